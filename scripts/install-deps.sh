@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs, with apt-get, the Debian 12 packages that building, running and testing Vorlent need.
+# Only what is missing is installed, so running it again is cheap.
+set -euo pipefail
+
+packages=(
+  # build
+  g++ cmake make pkg-config
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev time
+  # fuzzing and sanitizers (clang's libFuzzer and runtimes)
+  clang libclang-rt-14-dev
+  # windows and chart
+  qt6-base-dev qt6-charts-dev libgl-dev
+  # Japanese and Latin fonts the windows ask for
+  fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation fonts-urw-base35 fontconfig
+  # a real X server and input events for the end-to-end test
+  xvfb xauth xdotool
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "install-deps: missing packages: ${missing[*]}; run as root or install them with apt-get." >&2
+  exit 1
+fi
+
+echo "install-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,23 @@
+#include "errors.h"
+
+namespace vorlent {
+
+ConversionError::ConversionError(const std::string& text)
+    : CommandError("'" + text + "' は浮動小数点数ではありません"), text_(text) {}
+
+InvalidOperationError::InvalidOperationError() : CommandError("不正な浮動小数点数演算命令") {}
+
+ZeroDivideError::ZeroDivideError() : CommandError("0 による浮動小数点数除算") {}
+
+OverflowError::OverflowError() : CommandError("浮動小数点数のオーバーフロー") {}
+
+std::string ErrorReportText(const std::string& message) {
+    if (message.empty()) return message;
+    // Step back over UTF-8 continuation bytes to the first byte of the last character.
+    std::size_t last = message.size() - 1;
+    while (last > 0 && (static_cast<unsigned char>(message[last]) & 0xC0) == 0x80) --last;
+    const auto first = static_cast<unsigned char>(message[last]);
+    return first > static_cast<unsigned char>('.') ? message + "." : message;
+}
+
+}  // namespace vorlent

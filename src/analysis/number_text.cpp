@@ -1,0 +1,95 @@
+#include "number_text.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+
+#include "decimal_scale.h"
+
+namespace vorlent {
+namespace {
+
+constexpr long double kTenTo17 = 1e17L;
+constexpr long double kTenTo18 = 1e18L;
+constexpr std::uint64_t kTenTo14 = 100000000000000ULL;
+constexpr std::uint64_t kTenTo15 = 1000000000000000ULL;
+constexpr std::uint64_t kTenTo17Int = 100000000000000000ULL;
+
+struct Decimal {
+    std::string digits;  // 1 to 15 digits, the first not 0, no trailing 0
+    int exponent;        // value = 0.digits * 10^exponent
+};
+
+// 18 significant digits of a (> 0): a times the power of ten that brings it
+// into [10^17, 10^18), rounded to long double, then to a whole number.
+std::uint64_t EighteenDigits(long double a, int& exponent) {
+    int binaryExponent = 0;
+    std::frexp(a, &binaryExponent);
+    exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521L)) + 1;
+    long double scaled = ScaleByPowerOfTen(a, 18 - exponent);
+    while (scaled >= kTenTo18) scaled = ScaleByPowerOfTen(a, 18 - ++exponent);
+    while (scaled < kTenTo17) scaled = ScaleByPowerOfTen(a, 18 - --exponent);
+    auto whole = static_cast<std::uint64_t>(std::nearbyint(scaled));
+    if (whole == static_cast<std::uint64_t>(kTenTo18)) {
+        whole = kTenTo17Int;
+        ++exponent;
+    }
+    return whole;
+}
+
+Decimal FifteenDigits(long double a) {
+    Decimal d{};
+    const std::uint64_t eighteen = EighteenDigits(a, d.exponent);
+    std::uint64_t fifteen = eighteen / 1000;
+    if (eighteen % 1000 >= 500) ++fifteen;
+    if (fifteen == kTenTo15) {
+        fifteen = kTenTo14;
+        ++d.exponent;
+    }
+    d.digits = std::to_string(fifteen);
+    d.digits.erase(d.digits.find_last_not_of('0') + 1);
+    return d;
+}
+
+}  // namespace
+
+std::string NumberText(long double x, std::string_view separator) {
+    if (std::isnan(x)) return "NAN";
+    if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
+    const long double a = std::fabs(x);
+    if (a < LDBL_MIN) return "0";
+
+    const Decimal d = FifteenDigits(a);
+    const int k = static_cast<int>(d.digits.size());
+    const int e = d.exponent;
+
+    std::string text;
+    text.reserve(24);
+    if (x < 0) text += '-';
+    if (e > 15 || e < -3) {
+        text += d.digits[0];
+        if (k > 1) {
+            text += separator;
+            text.append(d.digits, 1);
+        }
+        text += 'E';
+        text += std::to_string(e - 1);
+    } else if (e >= 1) {
+        if (k <= e) {
+            text += d.digits;
+            text.append(static_cast<std::size_t>(e - k), '0');
+        } else {
+            text.append(d.digits, 0, static_cast<std::size_t>(e));
+            text += separator;
+            text.append(d.digits, static_cast<std::size_t>(e));
+        }
+    } else {
+        text += '0';
+        text += separator;
+        text.append(static_cast<std::size_t>(-e), '0');
+        text += d.digits;
+    }
+    return text;
+}
+
+}  // namespace vorlent

@@ -1,0 +1,19 @@
+#pragma once
+// The text in which every figure is written.
+
+#include <string>
+#include <string_view>
+
+namespace vorlent {
+
+// Writes x with at most 15 significant digits and no trailing zeros; the
+// exponent form is used below 0.0001 and from 10^15 on. The digits come from
+// two roundings: first to 18 significant digits (ties to even), then those to
+// 15 (half up). Zero of either sign, and magnitudes below the smallest normal
+// long double, are written "0". `separator` is the decimal separator.
+//   50 -> "50"    0.0001 -> "0.0001"    0.00001 -> "1E-5"    -1.5 -> "-1.5"
+//   1000000000000000 -> "1E15"    1234567890123456 -> "1.23456789012346E15"
+//   2/3 -> "0.666666666666667"    (2.5, ",") -> "2,5"
+std::string NumberText(long double x, std::string_view separator = ".");
+
+}  // namespace vorlent

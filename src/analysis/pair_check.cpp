@@ -1,0 +1,59 @@
+#include "pair_check.h"
+
+#include <string_view>
+
+namespace vorlent {
+
+const char* const kCommaFaultMessage =
+    "どこかの列にカンマ「,」が二つ以上あったりしませんか？二変数です。確認して下さい。"
+    "または空白箇所はありませんか？";
+const char* const kContentFaultMessage =
+    "どこかの行に小数・或いは整数ではないものが含まれていませんか？確認して下さい。"
+    "またはカンマが抜けていませんか？必ず値は２つ以上入力して下さい。";
+
+namespace {
+
+bool IsPairedValueByte(char c) { return c == '-' || c == '.' || (c >= '0' && c <= '9'); }
+
+bool AllPairedValueBytes(std::string_view text) {
+    for (char c : text)
+        if (!IsPairedValueByte(c)) return false;
+    return true;
+}
+
+}  // namespace
+
+TPairCheck CheckPairedLines(const DataLines& lines) {
+    TPairCheck check;
+    const std::size_t n = lines.size();
+    check.XTexts.resize(n);
+    check.YTexts.resize(n);
+
+    if (LineAt(lines, 0).empty()) check.CommaFault = true;
+    if (n == 1 || LineAt(lines, 0).find(',') == std::string_view::npos) check.ContentFault = true;
+
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string_view line = lines[i];
+        const std::size_t comma = line.find(',');
+        if (comma == std::string_view::npos) {
+            check.ContentFault = true;
+            continue;
+        }
+        const std::string_view x = line.substr(0, comma);
+        const std::string_view y = line.substr(comma + 1);
+        check.XTexts[i] = x;
+        check.YTexts[i] = y;
+        if (y.find(',') != std::string_view::npos) check.CommaFault = true;
+        if (!AllPairedValueBytes(x) || !AllPairedValueBytes(y)) check.ContentFault = true;
+    }
+    return check;
+}
+
+std::vector<std::string> PairCheckMessages(const TPairCheck& check) {
+    std::vector<std::string> messages;
+    if (check.CommaFault) messages.emplace_back(kCommaFaultMessage);
+    if (check.ContentFault) messages.emplace_back(kContentFaultMessage);
+    return messages;
+}
+
+}  // namespace vorlent

@@ -1,0 +1,34 @@
+#pragma once
+// The two-variable command's computation: the figures of both columns, their
+// co-variation, covariance and correlation, and the least-squares line.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorlent {
+
+// The 21 result lines for the pairs (xTexts[i], yTexts[i]); nothing is
+// returned before every figure is computed and rounded. Variances divide by
+// n - 1, the covariance by n. Sums, means, variations, variances, standard
+// deviations, co-variation and covariance are rounded with RoundToFactor; the
+// correlation coefficient, intercept and slope with RoundOneDecimalMore.
+// An empty name becomes "データⅠ" / "データⅡ". A column whose values all
+// equal its first has that value as its mean exactly.
+//   x 2,4,6,8,10 / y 3,5,4,9,8, index 2 -> ... "相関係数：0.855", "", "　★最小二乗法★　", " y= 0.7x + 1.6"
+// Throws ConversionError at the first rejected text (x0, y0, x1, ...);
+// InvalidOperationError when a column has variation 0 or a figure cannot be
+// rounded; ZeroDivideError or OverflowError for extreme data.
+std::vector<std::string> ComputePairStatistics(const std::vector<std::string>& xTexts,
+                                               const std::vector<std::string>& yTexts,
+                                               int precisionIndex, std::string_view name1,
+                                               std::string_view name2,
+                                               std::string_view separator = ".");
+
+// The least-squares line from the rounded slope S and intercept I, compared exactly:
+//   (2, 1) -> " y= 2x + 1"    (1, 0) -> " y= x "    (-1, 0) -> " y= -1x "
+//   (0, -2) -> " y= - 2"      (0, 0) -> " y= 0"
+std::string FormatLineEquation(long double slope, long double intercept,
+                               std::string_view separator = ".");
+
+}  // namespace vorlent

@@ -1,0 +1,32 @@
+#pragma once
+// The command line of vorlent-cli.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vorlent::cli {
+
+enum class Command { Deviation, Pairs, Help, Version };
+
+struct Options {
+    Command command = Command::Help;
+    int precisionIndex = 2;
+    std::string xName;
+    std::string yName;
+    std::string inputPath = "-";  // "-" is standard input
+    std::optional<std::string> outputPath;
+};
+
+// The arguments after the program name. Throws UsageError with a one-line
+// reason for an unknown command or option, a missing value, a precision that
+// is not 0 to 5, or more than one file.
+Options ParseArguments(const std::vector<std::string>& args);
+
+struct UsageError {
+    std::string reason;
+};
+
+extern const char* const kUsage;
+
+}  // namespace vorlent::cli

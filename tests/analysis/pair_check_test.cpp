@@ -1,0 +1,59 @@
+#include "pair_check.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlent {
+namespace {
+
+TEST(CheckPairedLines, DecidesBothFaults) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool commaFault;
+        bool contentFault;
+    };
+    const Case cases[] = {
+        {"empty box", "", true, true},
+        {"single line", "1,2", false, true},
+        {"single line with final break", "1,2\n", false, true},
+        {"two lines with final break", "1,2\n3,4\n", false, false},
+        {"two final breaks", "1,2\n3,4\n\n", false, true},
+        {"empty first line", "\n1,2\n3,4", true, true},
+        {"empty line between", "1,2\n\n3,4", false, true},
+        {"two commas", "1,2\n1,2,3", true, true},
+        {"blank after the comma", "1, 2\n3,4", false, true},
+        {"plus sign", "+1,2\n3,4", false, true},
+        {"exponent", "1e3,2\n3,4", false, true},
+        {"full-width digits", "１,２\n3,4", false, true},
+        {"full-width comma", "1，2\n3,4", false, true},
+        {"no comma on the first line", "12\n3,4", false, true},
+        {"empty x text", ",5\n3,4", false, false},
+        {"empty y text", "5,\n3,4", false, false},
+        {"lone minus", "-,5\n3,4", false, false},
+        {"minus inside", "1-2,3\n3,4", false, false},
+        {"two full stops", "1.2.3,4\n3,4", false, false},
+        {"negative values", "-3,-4.5\n3,4", false, false},
+    };
+    for (const auto& c : cases) {
+        const TPairCheck check = CheckPairedLines(SplitDataLines(c.text));
+        EXPECT_EQ(check.CommaFault, c.commaFault) << c.name;
+        EXPECT_EQ(check.ContentFault, c.contentFault) << c.name;
+    }
+}
+
+TEST(CheckPairedLines, SplitsAtTheFirstComma) {
+    const TPairCheck check = CheckPairedLines(SplitDataLines("-3,-4.5\n.,5\n7,\n8"));
+    EXPECT_EQ(check.XTexts, (std::vector<std::string>{"-3", ".", "7", ""}));
+    EXPECT_EQ(check.YTexts, (std::vector<std::string>{"-4.5", "5", "", ""}));
+}
+
+TEST(PairCheckMessages, CommaFaultComesFirst) {
+    const auto messages = PairCheckMessages(CheckPairedLines({}));
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], kCommaFaultMessage);
+    EXPECT_EQ(messages[1], kContentFaultMessage);
+    EXPECT_TRUE(PairCheckMessages(CheckPairedLines({"1,2", "3,4"})).empty());
+}
+
+}  // namespace
+}  // namespace vorlent

@@ -1,0 +1,151 @@
+// vorlent-cli on small files: standard output, standard error and exit code.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+class Cli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("vorlent-cli-test-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string File(const std::string& name, const std::string& content) {
+        const fs::path path = dir_ / name;
+        std::ofstream(path, std::ios::binary) << content;
+        return path.string();
+    }
+
+    static std::string Slurp(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    // Runs the program with arguments (already shell-quoted) in the C locale.
+    Outcome Run(const std::string& args, const std::string& input = "") {
+        const fs::path in = dir_ / "stdin", out = dir_ / "stdout", err = dir_ / "stderr";
+        std::ofstream(in, std::ios::binary) << input;
+        const std::string command = "LC_ALL=C " + std::string(VORLENT_CLI) + " " + args + " < '" +
+                                    in.string() + "' > '" + out.string() + "' 2> '" + err.string() + "'";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+    }
+
+    fs::path dir_;
+};
+
+const char* const kWorkedResult =
+    "85（63.01）\n72（56.24）\n60（50）\n45（42.2）\n38（38.56）\n------------------\n"
+    "　　総計：300\n　標本数：5\n　　平均：60\n　　変動：1478\n　　分散：369.5\n標準偏差：19.22\n";
+
+TEST_F(Cli, DeviationCompletesWithExitZero) {
+    const Outcome file = Run("deviation " + File("scores.txt", "45\n60\n72\n38\n85\n"));
+    EXPECT_EQ(file.exitCode, 0);
+    EXPECT_EQ(file.out, kWorkedResult);
+    EXPECT_EQ(file.err, "");
+
+    const Outcome piped = Run("deviation --precision 0 -", "45\r\n60\r\n72\r\n38\r\n85");
+    EXPECT_EQ(piped.exitCode, 0);
+    EXPECT_NE(piped.out.find("標準偏差：19\n"), std::string::npos) << piped.out;
+}
+
+TEST_F(Cli, FailedCheckExitsTwoWithTheMessageOnly) {
+    const Outcome single = Run("deviation", "5\n");
+    EXPECT_EQ(single.exitCode, 2);
+    EXPECT_EQ(single.out, "");
+    EXPECT_EQ(single.err,
+              "使えるのは半角の1～9までと小数点「.」だけです。どこかの行が空白とかいうことがありませんか？"
+              "確認して下さい。また、値は２つ以上入力して下さい。\n");
+
+    const Outcome pairs = Run("pairs", "");
+    EXPECT_EQ(pairs.exitCode, 2);
+    EXPECT_EQ(pairs.out, "");
+    EXPECT_EQ(pairs.err,
+              "どこかの列にカンマ「,」が二つ以上あったりしませんか？二変数です。確認して下さい。"
+              "または空白箇所はありませんか？\n"
+              "どこかの行に小数・或いは整数ではないものが含まれていませんか？確認して下さい。"
+              "またはカンマが抜けていませんか？必ず値は２つ以上入力して下さい。\n");
+}
+
+TEST_F(Cli, ComputationErrorExitsOneWithTheLinesWrittenBeforeIt) {
+    const Outcome conversion = Run("deviation", "45\n1.2.3\n60\n");
+    EXPECT_EQ(conversion.exitCode, 1);
+    EXPECT_EQ(conversion.out, "");
+    EXPECT_EQ(conversion.err, "'1.2.3' は浮動小数点数ではありません.\n");
+
+    const Outcome rounding = Run("deviation --precision 2", "1000000000\n2000000000\n");
+    EXPECT_EQ(rounding.exitCode, 1);
+    EXPECT_EQ(rounding.out,
+              "2000000000（57.07）\n1000000000（42.93）\n------------------\n"
+              "　　総計：3000000000\n　標本数：2\n");
+    EXPECT_EQ(rounding.err, "不正な浮動小数点数演算命令.\n");
+
+    const Outcome pairs = Run("pairs", "3,1\n3,2\n3,4\n");
+    EXPECT_EQ(pairs.exitCode, 1);
+    EXPECT_EQ(pairs.out, "");
+    EXPECT_EQ(pairs.err, "不正な浮動小数点数演算命令.\n");
+}
+
+TEST_F(Cli, PairsWritesTheTwentyOneLinesWithTheNamesGiven) {
+    const Outcome o = Run("pairs --x-name '携帯電話の重さ（g）' --y-name '  '", "2,3\n4,5\n6,4\n8,9\n10,8\n");
+    EXPECT_EQ(o.exitCode, 0);
+    EXPECT_EQ(o.out.rfind("x：携帯電話の重さ（g）\n", 0), 0u) << o.out;
+    EXPECT_NE(o.out.find("\ny：  \n"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("\n\n　★最小二乗法★　\n y= 0.7x + 1.6\n"), std::string::npos) << o.out;
+}
+
+TEST_F(Cli, BadUsageExitsSixtyFourWithAReason) {
+    struct Case {
+        std::string args;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"deviation " + (dir_ / "missing.txt").string(), "No such file or directory"},
+        {"deviation " + dir_.string(), "Is a directory"},
+        {"deviation --precision 6", "--precision takes a whole number from 0 to 5"},
+        {"deviation --precision x", "--precision takes a whole number from 0 to 5"},
+        {"deviation --precision", "--precision needs a value"},
+        {"deviation --frobnicate", "unknown option '--frobnicate'"},
+        {"deviation --x-name a", "--x-name belongs to the pairs command"},
+        {"average", "unknown command 'average'"},
+        {"", "no command given"},
+        {"deviation a b", "more than one input file"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Run(c.args);
+        EXPECT_EQ(o.exitCode, 64) << c.args;
+        EXPECT_EQ(o.out, "") << c.args;
+        EXPECT_NE(o.err.find(c.reason), std::string::npos) << c.args << ": " << o.err;
+        EXPECT_EQ(o.err.rfind("vorlent-cli: ", 0), 0u) << c.args;
+    }
+}
+
+TEST_F(Cli, HelpAndVersion) {
+    const Outcome help = Run("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("usage: vorlent-cli deviation", 0), 0u);
+    const Outcome version = Run("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("vorlent-cli ", 0), 0u);
+}
+
+}  // namespace
