@@ -1,9 +1,12 @@
 #include "data_lines.h"
 
+#include <algorithm>
+
 namespace vorlent {
 
 DataLines SplitDataLines(std::string_view text) {
     DataLines lines;
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);

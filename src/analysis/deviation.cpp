@@ -13,26 +13,44 @@ namespace {
 
 struct Values {
     std::vector<long double> x;
-    std::vector<std::string> texts;
-    std::size_t width = 0;  // length of the longest value text
     long double total = 0;
     bool allEqual = true;
 };
 
+// Converts every line in order; the first rejected text ends the run here.
 Values ConvertAll(const DataLines& lines, std::string_view separator) {
     Values v;
     v.x.reserve(lines.size());
-    v.texts.reserve(lines.size());
     for (const auto& line : lines) {
         const long double x = ParseNumber(line, separator);
-        std::string text = NumberText(x, separator);
-        v.width = std::max(v.width, text.size());
         v.total = ext::Add(v.total, x);
         if (!v.x.empty() && x != v.x.front()) v.allEqual = false;
         v.x.push_back(x);
-        v.texts.push_back(std::move(text));
     }
     return v;
+}
+
+// A distinct value, how often it occurs, and its number text.
+struct Distinct {
+    long double x;
+    std::size_t count;
+    std::string text;
+};
+
+// Equal values give identical lines, so each line is formed once per distinct
+// value (measurements repeat a lot) and written as often as the value occurs.
+std::vector<Distinct> DistinctValues(std::vector<long double> x, std::string_view separator,
+                                     std::size_t& width) {
+    std::sort(x.begin(), x.end());
+    std::vector<Distinct> distinct;
+    for (std::size_t i = 0; i < x.size();) {
+        std::size_t j = i + 1;
+        while (j < x.size() && x[j] == x[i]) ++j;
+        distinct.push_back({x[i], j - i, NumberText(x[i], separator)});
+        width = std::max(width, distinct.back().text.size());
+        i = j;
+    }
+    return distinct;
 }
 
 std::string PerValueLine(const std::string& valueText, std::size_t width, long double rounded,
@@ -51,7 +69,7 @@ std::string PerValueLine(const std::string& valueText, std::size_t width, long d
 
 void ComputeDeviationResult(const DataLines& lines, int precisionIndex, ResultList& result,
                             std::string_view separator) {
-    Values v = ConvertAll(lines, separator);
+    const Values v = ConvertAll(lines, separator);
     const std::size_t n = v.x.size();
     const auto count = static_cast<long double>(n);
 
@@ -68,17 +86,21 @@ void ComputeDeviationResult(const DataLines& lines, int precisionIndex, ResultLi
     const long double sd = ext::Sqrt(ext::Div(variation, count - 1));
     const std::int32_t factor = PrecisionFactor(precisionIndex);
 
-    std::vector<std::string> perValue;
-    perValue.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
+    std::size_t width = 0;
+    std::vector<Distinct> distinct = DistinctValues(v.x, separator, width);
+    std::vector<std::pair<std::string, std::size_t>> perValue;
+    perValue.reserve(distinct.size());
+    for (Distinct& d : distinct) {
         long double g = 50;
-        if (sd != 0) g = ext::Add(ext::Div(ext::Mul(ext::Sub(v.x[i], mean), 10), sd), 50);
-        perValue.push_back(PerValueLine(v.texts[i], v.width, RoundToFactor(g, factor), separator));
+        if (sd != 0) g = ext::Add(ext::Div(ext::Mul(ext::Sub(d.x, mean), 10), sd), 50);
+        perValue.emplace_back(PerValueLine(d.text, width, RoundToFactor(g, factor), separator), d.count);
     }
-    v.texts = {};
-    std::sort(perValue.begin(), perValue.end());
+    distinct = {};
+    // Descending byte order of the lines: blank < "-" < "." < digits < "E".
+    std::sort(perValue.begin(), perValue.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
     result.reserve(result.size() + n + 7);
-    std::move(perValue.rbegin(), perValue.rend(), std::back_inserter(result));
+    for (const auto& [line, times] : perValue) result.insert(result.end(), times, line);
 
     result.emplace_back("------------------");
     result.push_back("　　総計：" + NumberText(v.total, separator));

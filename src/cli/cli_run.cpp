@@ -44,9 +44,10 @@ int RunDeviation(const DataLines& lines, const Options& options, const std::stri
     return kExitComplete;
 }
 
-int RunPairs(const DataLines& lines, const Options& options, const std::string& separator,
-             std::FILE* out, std::FILE* err) {
+int RunPairs(DataLines lines, const Options& options, const std::string& separator, std::FILE* out,
+             std::FILE* err) {
     const TPairCheck check = CheckPairedLines(lines);
+    lines = {};  // the split texts hold everything from here on
     if (!check.Passed()) {
         for (const auto& message : PairCheckMessages(check)) WriteMessage(message, err);
         return kExitCheckFailed;
@@ -76,9 +77,9 @@ int Run(const Options& options, const std::string& separator, std::FILE* out, st
         case Command::Pairs:
             break;
     }
-    const DataLines lines = SplitDataLines(ReadInput(options.inputPath));
+    DataLines lines = SplitDataLines(ReadInput(options.inputPath));
     return options.command == Command::Deviation ? RunDeviation(lines, options, separator, out, err)
-                                                 : RunPairs(lines, options, separator, out, err);
+                                                 : RunPairs(std::move(lines), options, separator, out, err);
 }
 
 int Main(int argc, char** argv, std::FILE* out, std::FILE* err) {
