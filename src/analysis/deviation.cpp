@@ -69,7 +69,7 @@ std::string PerValueLine(const std::string& valueText, std::size_t width, long d
 
 void ComputeDeviationResult(const DataLines& lines, int precisionIndex, ResultList& result,
                             std::string_view separator) {
-    const Values v = ConvertAll(lines, separator);
+    Values v = ConvertAll(lines, separator);
     const std::size_t n = v.x.size();
     const auto count = static_cast<long double>(n);
 
@@ -87,7 +87,7 @@ void ComputeDeviationResult(const DataLines& lines, int precisionIndex, ResultLi
     const std::int32_t factor = PrecisionFactor(precisionIndex);
 
     std::size_t width = 0;
-    std::vector<Distinct> distinct = DistinctValues(v.x, separator, width);
+    std::vector<Distinct> distinct = DistinctValues(std::move(v.x), separator, width);
     std::vector<std::pair<std::string, std::size_t>> perValue;
     perValue.reserve(distinct.size());
     for (Distinct& d : distinct) {
@@ -100,7 +100,10 @@ void ComputeDeviationResult(const DataLines& lines, int precisionIndex, ResultLi
     std::sort(perValue.begin(), perValue.end(),
               [](const auto& a, const auto& b) { return a.first > b.first; });
     result.reserve(result.size() + n + 7);
-    for (const auto& [line, times] : perValue) result.insert(result.end(), times, line);
+    for (auto& [line, times] : perValue) {
+        result.insert(result.end(), times - 1, line);
+        result.push_back(std::move(line));
+    }
 
     result.emplace_back("------------------");
     result.push_back("　　総計：" + NumberText(v.total, separator));
