@@ -23,6 +23,8 @@ struct Target {
 
 // Follows a link to the file it leads to; a dangling link is replaced itself.
 Target FindTarget(const std::string& name) {
+    // The system calls would end the name at a NUL and write another file.
+    if (name.find('\0') != std::string::npos) throw FileCreationError(name);
     struct stat entry {};
     if (::lstat(name.c_str(), &entry) != 0) {
         if (errno == ENOENT) return {name, std::nullopt};

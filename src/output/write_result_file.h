@@ -22,10 +22,10 @@ std::size_t WriteToDescriptor(int fd, std::string_view bytes);
 // A new file gets 0666 less the umask; a replaced file keeps its permission
 // bits; a link is followed and the file it leads to is replaced.
 // Throws FileCreationError(name) when the folder is missing or unwritable,
-// `name` is a folder or not a regular file, or the existing file grants no
-// write permission (mode & 0222 == 0, refused even for root); throws
-// StreamWriteError when `writer` stores fewer bytes than given or the data
-// cannot be flushed to the disk.
+// `name` is a folder, not a regular file, or holds a NUL, or the existing file
+// grants no write permission (mode & 0222 == 0, refused even for root);
+// throws StreamWriteError when `writer` stores fewer bytes than given or the
+// data cannot be flushed to the disk.
 //   WriteResultFile("data.txt", ResultFileBytes(lines));
 void WriteResultFile(const std::string& name, std::string_view bytes,
                      const ByteWriter& writer = WriteToDescriptor);

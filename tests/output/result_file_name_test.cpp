@@ -46,6 +46,7 @@ TEST(ResultFileExists, IsAnExactTestOfAFileThatIsNoFolder) {
     };
     for (const auto& [leaf, exists] : cases)
         EXPECT_EQ(ResultFileExists((dir / leaf).string()), exists) << "name=" << leaf;
+    EXPECT_FALSE(ResultFileExists((dir / std::string("data1.txt\0.txt", 14)).string()));
     fs::remove_all(dir);
 }
 

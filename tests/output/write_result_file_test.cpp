@@ -126,6 +126,7 @@ TEST_F(WriteResultFileTest, FileThatCannotBeCreatedIsRefusedAndNothingChanges) {
         {Path("readonly.txt"), "a read-only file (refused even for root)"},
         {Path("plain.txt/data.txt"), "a file used as a folder"},
         {"", "an empty name"},
+        {Path(std::string("plain.txt\0.txt", 14)), "a NUL, which would cut the name to an existing file"},
         {Path(std::string(300, 'n') + ".txt"), "a name too long for the file system"},
     };
     for (const auto& c : cases) {
@@ -133,10 +134,12 @@ TEST_F(WriteResultFileTest, FileThatCannotBeCreatedIsRefusedAndNothingChanges) {
             WriteResultFile(c.name, kBytes);
             ADD_FAILURE() << "no error for " << c.why;
         } catch (const FileCreationError& error) {
-            EXPECT_EQ(std::string(error.what()), "ファイル " + c.name + " を作成できません") << c.why;
+            EXPECT_EQ(error.name(), c.name) << c.why;
+            EXPECT_STREQ(error.what(), ("ファイル " + c.name + " を作成できません").c_str()) << c.why;
         }
     }
     EXPECT_EQ(Slurp(Path("readonly.txt")), "keep me");
+    EXPECT_EQ(Slurp(Path("plain.txt")), "plain");
     EXPECT_EQ(ModeOf(Path("readonly.txt")), 0444u);
     EXPECT_TRUE(fs::is_directory(dir_ / "data.txt"));
     EXPECT_TRUE(fs::is_empty(dir_ / "data.txt"));
