@@ -3,8 +3,8 @@
 namespace vorlent::cli {
 
 const char* const kUsage =
-    "usage: vorlent-cli deviation [--precision N] [FILE]\n"
-    "       vorlent-cli pairs [--precision N] [--x-name TEXT] [--y-name TEXT] [FILE]\n"
+    "usage: vorlent-cli deviation [--precision N] [--output FILE] [FILE]\n"
+    "       vorlent-cli pairs [--precision N] [--x-name TEXT] [--y-name TEXT] [--output FILE] [FILE]\n"
     "       vorlent-cli --help | --version\n";
 
 namespace {

@@ -9,7 +9,9 @@
 #include "input_file.h"
 #include "pair_check.h"
 #include "pair_statistics.h"
+#include "result_file_bytes.h"
 #include "single_value_check.h"
+#include "write_result_file.h"
 
 namespace vorlent::cli {
 namespace {
@@ -26,6 +28,22 @@ void WriteMessage(const std::string& message, std::FILE* err) {
     std::fputc('\n', err);
 }
 
+// A complete result goes to standard output, or with --output only to that
+// file, in the bytes the window's save writes.
+int Deliver(const ResultList& result, const Options& options, std::FILE* out, std::FILE* err) {
+    if (!options.outputPath) {
+        WriteLines(result, out);
+        return kExitComplete;
+    }
+    try {
+        WriteResultFile(*options.outputPath, ResultFileBytes(result));
+    } catch (const CommandError& error) {
+        WriteMessage(ErrorReportText(error.what()), err);
+        return kExitComputationError;
+    }
+    return kExitComplete;
+}
+
 int RunDeviation(const DataLines& lines, const Options& options, const std::string& separator,
                  std::FILE* out, std::FILE* err) {
     if (!CheckSingleValueLines(lines)) {
@@ -40,8 +58,7 @@ int RunDeviation(const DataLines& lines, const Options& options, const std::stri
         WriteMessage(ErrorReportText(error.what()), err);
         return kExitComputationError;
     }
-    WriteLines(result, out);
-    return kExitComplete;
+    return Deliver(result, options, out, err);
 }
 
 int RunPairs(DataLines lines, const Options& options, const std::string& separator, std::FILE* out,
@@ -52,15 +69,15 @@ int RunPairs(DataLines lines, const Options& options, const std::string& separat
         for (const auto& message : PairCheckMessages(check)) WriteMessage(message, err);
         return kExitCheckFailed;
     }
+    ResultList result;
     try {
-        WriteLines(ComputePairStatistics(check.XTexts, check.YTexts, options.precisionIndex,
-                                         options.xName, options.yName, separator),
-                   out);
+        result = ComputePairStatistics(check.XTexts, check.YTexts, options.precisionIndex, options.xName,
+                                       options.yName, separator);
     } catch (const CommandError& error) {
         WriteMessage(ErrorReportText(error.what()), err);
         return kExitComputationError;
     }
-    return kExitComplete;
+    return Deliver(result, options, out, err);
 }
 
 }  // namespace

@@ -113,6 +113,41 @@ TEST_F(Cli, PairsWritesTheTwentyOneLinesWithTheNamesGiven) {
     EXPECT_NE(o.out.find("\n\n　★最小二乗法★　\n y= 0.7x + 1.6\n"), std::string::npos) << o.out;
 }
 
+TEST_F(Cli, OutputWritesTheSavedFileBytesInsteadOfStandardOutput) {
+    const std::string target = (dir_ / "result.bin").string();
+    File("result.bin", "an older, longer file that must be replaced whole");
+    const Outcome o = Run("deviation --output '" + target + "'", "45\n60\n72\n38\n85\n");
+    EXPECT_EQ(o.exitCode, 0);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, "");
+    const std::string bytes = Slurp(target);
+    // Shift-JIS with CR LF: "85（63.01）" first, "標準偏差：19.22" last.
+    EXPECT_EQ(bytes.rfind("85\x81\x69" "63.01\x81\x6A\r\n72\x81\x69", 0), 0u) << bytes;
+    const std::string last = "\r\n\x95\x57\x8F\x80\x95\xCE\x8D\xB7\x81\x46" "19.22\r\n";
+    ASSERT_GE(bytes.size(), last.size());
+    EXPECT_EQ(bytes.substr(bytes.size() - last.size()), last);
+
+    const Outcome pairs = Run("pairs --output '" + target + "'", "2,3\n4,5\n6,4\n8,9\n10,8\n");
+    EXPECT_EQ(pairs.exitCode, 0);
+    EXPECT_EQ(pairs.out, "");
+    EXPECT_NE(Slurp(target).find("\r\n\r\n\x81\x40\x81\x9A"), std::string::npos);  // the empty line, "　★"
+}
+
+TEST_F(Cli, OutputErrorsWriteNoFile) {
+    const std::string missing = (dir_ / "nowhere" / "r.txt").string();
+    const Outcome o = Run("deviation --output '" + missing + "'", "45\n60\n");
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, "ファイル " + missing + " を作成できません.\n");
+
+    const std::string target = (dir_ / "r.txt").string();
+    const Outcome check = Run("deviation --output '" + target + "'", "5\n");
+    EXPECT_EQ(check.exitCode, 2);
+    const Outcome computation = Run("pairs --output '" + target + "'", "3,1\n3,2\n");
+    EXPECT_EQ(computation.exitCode, 1);
+    EXPECT_FALSE(fs::exists(target));
+}
+
 TEST_F(Cli, BadUsageExitsSixtyFourWithAReason) {
     struct Case {
         std::string args;
