@@ -37,12 +37,21 @@ TForm1::TForm1(Dialogs& dialogs)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     ApplyLook();
-    setFixedSize(489, 394 + menuBar()->sizeHint().height());
+    centralWidget()->setFixedSize(489, 394);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
 
     ListBox2->setModel(resultModel_);
     QRadioButton* const items[] = {RadioGroup1Item0, RadioGroup1Item1, RadioGroup1Item2,
                                    RadioGroup1Item3, RadioGroup1Item4, RadioGroup1Item5};
     for (int i = 0; i < 6; ++i) precisionGroup_->addButton(items[i], i);
+    // Tab enters the precision choice at the chosen item, as a radio group does.
+    auto tabIntoChosenItem = [this] {
+        for (QAbstractButton* item : precisionGroup_->buttons())
+            item->setFocusPolicy(item->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    connect(precisionGroup_, &QButtonGroup::idToggled, this, tabIntoChosenItem);
+    tabIntoChosenItem();
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);

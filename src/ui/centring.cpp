@@ -13,6 +13,8 @@ QPoint CentredPosition(QSize display, QSize outer) {
 void CentreOnScreen(QWidget& window) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
+    // A window that exists on the platform may already know its frame.
+    window.winId();
     window.move(CentredPosition(screen->geometry().size(), window.frameGeometry().size()));
 }
 

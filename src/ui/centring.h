@@ -16,8 +16,8 @@ namespace vorlent {
 QPoint CentredPosition(QSize display, QSize outer);
 
 // Moves `window` so that its outer (frame) rectangle is centred on the whole
-// primary screen, task bar included. Before the window is first shown the
-// frame is not known yet and its own size stands in for it.
+// primary screen, task bar included. Where the platform does not yet know
+// the frame of a window that was never shown, the window's own size stands in.
 void CentreOnScreen(QWidget& window);
 
 }  // namespace vorlent

@@ -4,10 +4,10 @@
 
 namespace vorlent {
 
-std::vector<QString> ScriptedDialogs::TextsOf(Kind kind) const {
-    std::vector<QString> texts;
+QStringList ScriptedDialogs::TextsOf(Kind kind) const {
+    QStringList texts;
     for (const auto& s : shown_)
-        if (s.kind == kind) texts.push_back(s.text);
+        if (s.kind == kind) texts << s.text;
     return texts;
 }
 

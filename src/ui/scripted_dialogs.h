@@ -2,6 +2,7 @@
 // Dialogs for tests: answers come from queues, and every box "shown" is
 // recorded with its kind, caption and text.
 
+#include <QStringList>
 #include <deque>
 #include <vector>
 
@@ -26,7 +27,7 @@ public:
     void QueueInput(std::optional<QString> text) { inputAnswers_.push_back(std::move(text)); }
 
     const std::vector<Shown>& shown() const { return shown_; }
-    std::vector<QString> TextsOf(Kind kind) const;
+    QStringList TextsOf(Kind kind) const;
     void Forget() { shown_.clear(); }
 
     void Information(const QString& text) override;
