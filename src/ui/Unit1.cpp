@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QStringListModel>
 
 #include "Unit2.h"
 #include "Unit4.h"
@@ -17,6 +16,7 @@
 #include "memo_lines.h"
 #include "pair_check.h"
 #include "pair_statistics.h"
+#include "result_list_model.h"
 #include "single_value_check.h"
 
 namespace vorlent {
@@ -30,7 +30,7 @@ DataLines SnapshotLines(const QPlainTextEdit& memo) {
 
 TForm1::TForm1(Dialogs& dialogs)
     : dialogs_(dialogs),
-      resultModel_(new QStringListModel(this)),
+      resultModel_(new ResultListModel(this)),
       precisionGroup_(new QButtonGroup(this)) {
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -70,25 +70,12 @@ void TForm1::AttachWindows(TForm2* form2, TForm4* form4) {
     form4_ = form4;
 }
 
-std::vector<std::string> TForm1::ResultLines() const {
-    const QStringList& shown = resultModel_->stringList();
-    std::vector<std::string> lines;
-    lines.reserve(shown.size());
-    for (const QString& line : shown) lines.push_back(line.toStdString());
-    return lines;
-}
+const std::vector<std::string>& TForm1::ResultLines() const { return resultModel_->Lines(); }
 
 int TForm1::PrecisionIndex() const { return precisionGroup_->checkedId(); }
 
-void TForm1::ShowResultLines(const std::vector<std::string>& lines) {
-    QStringList shown;
-    shown.reserve(static_cast<qsizetype>(lines.size()));
-    for (const std::string& line : lines) shown.append(QString::fromStdString(line));
-    resultModel_->setStringList(shown);
-}
-
 void TForm1::RunAnalysis(const std::function<void(std::vector<std::string>&)>& compute) {
-    resultModel_->setStringList({});
+    resultModel_->Clear();
     Button1->setEnabled(false);
     Button2->setEnabled(false);
     RadioGroup1->setEnabled(false);
@@ -99,12 +86,12 @@ void TForm1::RunAnalysis(const std::function<void(std::vector<std::string>&)>& c
     } catch (const CommandError&) {
         // The lines written before the error stay. The user may correct the
         // data and run again, but there is no complete result to save.
-        ShowResultLines(lines);
+        resultModel_->SetLines(std::move(lines));
         Button1->setEnabled(true);
         RadioGroup1->setEnabled(true);
         throw;
     }
-    ShowResultLines(lines);
+    resultModel_->SetLines(std::move(lines));
     Button1->setEnabled(true);
     Button2->setEnabled(true);
     Button5->setEnabled(true);
@@ -144,7 +131,7 @@ void TForm1::Button3Click() {
 
 void TForm1::Button4Click() {
     if (!dialogs_.Confirm(QStringLiteral("左のデータをすべて消去しますが、よろしいですか？"))) return;
-    resultModel_->setStringList({});
+    resultModel_->Clear();
     Memo1->clear();
     Edit1->clear();
     Edit2->clear();

@@ -10,11 +10,11 @@
 #include "ui_Unit1.h"
 
 class QButtonGroup;
-class QStringListModel;
 
 namespace vorlent {
 
 class Dialogs;
+class ResultListModel;
 class TForm2;
 class TForm4;
 
@@ -28,7 +28,7 @@ public:
     void AttachWindows(TForm2* form2, TForm4* form4);
 
     // The result list, one entry per line, UTF-8.
-    std::vector<std::string> ResultLines() const;
+    const std::vector<std::string>& ResultLines() const;
     // The chosen item of RadioGroup1, 0 (whole numbers) to 5 (five decimals).
     int PrecisionIndex() const;
     TForm4* Form4() const { return form4_; }
@@ -50,13 +50,12 @@ protected:
 
 private:
     void ApplyLook();
-    void ShowResultLines(const std::vector<std::string>& lines);
     // Empties the result list, switches the controls off, runs `compute`,
     // shows what it wrote and switches the controls on again.
     void RunAnalysis(const std::function<void(std::vector<std::string>&)>& compute);
 
     Dialogs& dialogs_;
-    QStringListModel* resultModel_;
+    ResultListModel* resultModel_;
     QButtonGroup* precisionGroup_;
     TForm2* form2_ = nullptr;
     TForm4* form4_ = nullptr;

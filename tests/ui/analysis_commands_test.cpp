@@ -69,6 +69,7 @@ private slots:
                  QStringList({"85（63.01）", "72（56.24）", "60（50）", "45（42.2）", "38（38.56）",
                               QString(18, '-'), "　　総計：300", "　標本数：5", "　　平均：60",
                               "　　変動：1478", "　　分散：369.5", "標準偏差：19.22"}));
+        QCOMPARE(AccessorLines(form()), ShownLines(form()));
         QCOMPARE(StatesOf(form()), kAllOn);
         QVERIFY(dialogs_->shown().empty());
 

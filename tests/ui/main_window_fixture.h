@@ -33,7 +33,16 @@ inline char* toString(const SwitchedStates& s) {
 inline constexpr SwitchedStates kStartUpStates{true, false, false, true};
 inline constexpr SwitchedStates kAllOn{true, true, true, true};
 
+// The result list as the list view shows it.
 inline QStringList ShownLines(const TForm1& form) {
+    const QAbstractItemModel* model = form.ListBox2->model();
+    QStringList lines;
+    for (int row = 0; row < model->rowCount(); ++row) lines << model->index(row, 0).data().toString();
+    return lines;
+}
+
+// The result list as the save and chart commands read it.
+inline QStringList AccessorLines(const TForm1& form) {
     QStringList lines;
     for (const std::string& line : form.ResultLines()) lines << QString::fromStdString(line);
     return lines;
