@@ -6,6 +6,8 @@ namespace vorlent {
 
 TForm3::TForm3() {
     setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     SetPixelFont(*this, kMsPGothic, 12);
 }
 
