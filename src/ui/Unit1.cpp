@@ -29,13 +29,10 @@ DataLines SnapshotLines(const QPlainTextEdit& memo) {
 }  // namespace
 
 TForm1::TForm1(Dialogs& dialogs)
-    : dialogs_(dialogs),
-      resultModel_(new ResultListModel(this)),
-      precisionGroup_(new QButtonGroup(this)) {
+    : dialogs_(dialogs), resultModel_(new ResultListModel(this)), precisionGroup_(new QButtonGroup(this)) {
     setupUi(this);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ApplyLook();
     centralWidget()->setFixedSize(489, 394);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -138,7 +135,8 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::N1Click() {
-    dialogs_.Information(QStringLiteral("偏差値を求めたいのならば、ただそのまま数値を改行して書いていけばいいです。"));
+    dialogs_.Information(
+        QStringLiteral("偏差値を求めたいのならば、ただそのまま数値を改行して書いていけばいいです。"));
     dialogs_.Information(QStringLiteral("二変数を使うのならば以下のように書きます。"));
     for (const char* line : {"120,34", "76,78", "90,23.45", "73.4,21.5", "83.3,30"})
         AddMemoLine(*Memo1, QString::fromLatin1(line));

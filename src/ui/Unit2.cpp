@@ -15,14 +15,15 @@ constexpr QColor kNavy(0, 0, 128);
 
 TForm2::TForm2(QWidget& mainWindow) : mainWindow_(mainWindow) {
     setupUi(this);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(275, 200);
     SetPixelFont(*this, kMsPGothic, 12);
 
     // Each text is drawn twice: the later, transparent copy in colour over the
     // earlier, opaque one, which shows as its shadow or outline.
-    for (QWidget* title : {Label1, Label4, Label13, Label14}) SetPixelFont(*title, kCentury, 32, Slant::Italic);
+    for (QWidget* title : {Label1, Label4, Label13, Label14})
+        SetPixelFont(*title, kCentury, 32, Slant::Italic);
     for (QWidget* yellow : {Label4, Label14}) SetTextColour(*yellow, kYellow);
     for (QWidget* subtitle : {Label2, Label3}) SetPixelFont(*subtitle, kMsPGothic, 15);
     SetTextColour(*Label3, kGreen);

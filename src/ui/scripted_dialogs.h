@@ -16,7 +16,7 @@ public:
     struct Shown {
         Kind kind;
         QString caption;
-        QString text;  // the message, or the prompt of a text input
+        QString text;              // the message, or the prompt of a text input
         QString defaultText = {};  // text input only
         int maxLength = 0;         // text input only
     };

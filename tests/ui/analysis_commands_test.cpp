@@ -2,6 +2,7 @@
 // what they report, and how they switch Button1, Button2, Button5 and
 // RadioGroup1.
 
+#include <QLocale>
 #include <QTest>
 #include <memory>
 
@@ -23,10 +24,26 @@ const QString kPairData = "2,3\n4,5\n6,4\n8,9\n10,8";
 const QString kHyphens24(24, '-');
 
 QStringList PairExampleLines(const QString& name1, const QString& name2) {
-    return {"x：" + name1,  "　総計値：30",  "　平均値：6",    "　　変動：40",  "　　分散：10",
-            "標準偏差：3.16", kHyphens24,      "y：" + name2,   "　総計値：29",  "　平均値：5.8",
-            "　　変動：26.8", "　　分散：6.7", "標準偏差：2.59", kHyphens24,     "　標本数：5",
-            "　共変動：28",   "　共分散：5.6", "相関係数：0.855", "",            "　★最小二乗法★　",
+    return {"x：" + name1,
+            "　総計値：30",
+            "　平均値：6",
+            "　　変動：40",
+            "　　分散：10",
+            "標準偏差：3.16",
+            kHyphens24,
+            "y：" + name2,
+            "　総計値：29",
+            "　平均値：5.8",
+            "　　変動：26.8",
+            "　　分散：6.7",
+            "標準偏差：2.59",
+            kHyphens24,
+            "　標本数：5",
+            "　共変動：28",
+            "　共分散：5.6",
+            "相関係数：0.855",
+            "",
+            "　★最小二乗法★　",
             " y= 0.7x + 1.6"};
 }
 
@@ -81,6 +98,15 @@ private slots:
                  QStringList({"85（63）", "72（56）", "60（50）", "45（42）", "38（39）", QString(18, '-'),
                               "　　総計：300", "　標本数：5", "　　平均：60", "　　変動：1478",
                               "　　分散：370", "標準偏差：19"}));
+    }
+
+    // Figures are written with the decimal separator of the user's locale
+    // (this case also runs under a German locale, see CMakeLists.txt).
+    void figuresUseTheLocaleSeparator() {
+        const QString separator = QLocale::system().decimalPoint();
+        QCOMPARE(separator, qEnvironmentVariable("VORLENT_TEST_SEPARATOR", "."));
+        Run(form().Button1, kDeviationData);
+        QCOMPARE(ShownLines(form()).at(10), "　　分散：369" + separator + "5");
     }
 
     // A failed check shows its message(s) once and changes nothing, whether or
@@ -158,9 +184,8 @@ private slots:
 
     void deviationSummaryKeepsLinesWrittenBeforeTheError() {
         Run(form().Button1, "1000000000\n2000000000");
-        QCOMPARE(ShownLines(form()),
-                 QStringList({"2000000000（57.07）", "1000000000（42.93）", QString(18, '-'),
-                              "　　総計：3000000000", "　標本数：2"}));
+        QCOMPARE(ShownLines(form()), QStringList({"2000000000（57.07）", "1000000000（42.93）",
+                                                  QString(18, '-'), "　　総計：3000000000", "　標本数：2"}));
     }
 
     void pairWorkedExampleAfterWritingExample() {

@@ -1,5 +1,7 @@
 // The real boxes, answered as a user would: by clicking, Enter and Escape.
 
+#include "qt_dialogs.h"
+
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -9,7 +11,6 @@
 #include "Unit1.h"
 #include "main_window_fixture.h"
 #include "program.h"
-#include "qt_dialogs.h"
 
 using namespace vorlent;
 using namespace vorlent::testing;
@@ -94,8 +95,8 @@ private slots:
         QTest::newRow("OK keeps the default") << "" << int(Qt::Key_Return) << std::optional<QString>("data");
         QTest::newRow("typing replaces the selected default")
             << "res" << int(Qt::Key_Return) << std::optional<QString>("res");
-        QTest::newRow("at most the maximum length") << "abcdefgh" << int(Qt::Key_Return)
-                                                    << std::optional<QString>("abcde");
+        QTest::newRow("at most the maximum length")
+            << "abcdefgh" << int(Qt::Key_Return) << std::optional<QString>("abcde");
         QTest::newRow("Escape cancels") << "results" << int(Qt::Key_Escape) << std::optional<QString>();
     }
     void inputText() {

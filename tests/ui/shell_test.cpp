@@ -52,7 +52,8 @@ private slots:
         QTest::addColumn<QSize>("display");
         QTest::addColumn<QSize>("outer");
         QTest::addColumn<QPoint>("position");
-        QTest::newRow("odd difference rounds down") << QSize(1024, 768) << QSize(495, 421) << QPoint(264, 173);
+        QTest::newRow("odd difference rounds down")
+            << QSize(1024, 768) << QSize(495, 421) << QPoint(264, 173);
         QTest::newRow("wider than the display") << QSize(640, 480) << QSize(645, 487) << QPoint(-2, -3);
         QTest::newRow("same size") << QSize(800, 600) << QSize(800, 600) << QPoint(0, 0);
     }
@@ -67,7 +68,8 @@ private slots:
         QCOMPARE(QCoreApplication::applicationName(), QString("Vorlent & STATISTICS"));
         const QWidget* windows[] = {&program_->Form1(), &program_->Form2(), &program_->Form3(),
                                     &program_->Form4()};
-        for (const QWidget* window : windows) QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+        for (const QWidget* window : windows)
+            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
         QCOMPARE(program_->Form1().windowTitle(), QString("Vorlent"));
         QCOMPARE(program_->Form2().windowTitle(), QString("About"));
         QCOMPARE(program_->Form3().windowTitle(), QString("Sample"));
@@ -91,13 +93,20 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("pixels");
         QTest::addColumn<bool>("italic");
-        QTest::newRow("title") << "Label1" << "C059" << 32 << true;
-        QTest::newRow("name label") << "Label7" << "Liberation Serif" << 24 << true;
-        QTest::newRow("input box") << "Memo1" << "IPAGothic" << 12 << false;
-        QTest::newRow("result list") << "ListBox2" << "IPAGothic" << 13 << false;
-        QTest::newRow("command button") << "Button1" << "IPAPMincho" << 12 << false;
-        QTest::newRow("input caption") << "Label5" << "IPAMincho" << 12 << false;
-        QTest::newRow("default font") << "Edit1" << "IPAPGothic" << 12 << false;
+        QTest::newRow("title") << "Label1"
+                               << "C059" << 32 << true;
+        QTest::newRow("name label") << "Label7"
+                                    << "Liberation Serif" << 24 << true;
+        QTest::newRow("input box") << "Memo1"
+                                   << "IPAGothic" << 12 << false;
+        QTest::newRow("result list") << "ListBox2"
+                                     << "IPAGothic" << 13 << false;
+        QTest::newRow("command button") << "Button1"
+                                        << "IPAPMincho" << 12 << false;
+        QTest::newRow("input caption") << "Label5"
+                                       << "IPAMincho" << 12 << false;
+        QTest::newRow("default font") << "Edit1"
+                                      << "IPAPGothic" << 12 << false;
     }
     void fontsAreSubstituted() {
         QFETCH(QString, control);
@@ -125,8 +134,9 @@ private slots:
             visited << focus->objectName();
             QTest::keyClick(focus, Qt::Key_Tab);
         }
-        QCOMPARE(visited, QStringList({"Memo1", "Button1", "RadioGroup1Item2", "ListBox2", "Button3", "Edit1",
-                                       "Edit2", "Button4", "Memo1", "Button1", "RadioGroup1Item2", "ListBox2"}));
+        QCOMPARE(visited,
+                 QStringList({"Memo1", "Button1", "RadioGroup1Item2", "ListBox2", "Button3", "Edit1", "Edit2",
+                              "Button4", "Memo1", "Button1", "RadioGroup1Item2", "ListBox2"}));
         // Arrow keys move the choice; Tab then enters at the new one.
         form().RadioGroup1Item2->setFocus();
         QTest::keyClick(form().RadioGroup1Item2, Qt::Key_Down);
