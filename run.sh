@@ -7,5 +7,7 @@ cd "$(dirname "$0")"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build -j"$(nproc)" > /dev/null
 
-echo "vorlent-cli deviation examples/scores.txt:"
-exec build/src/cli/vorlent-cli deviation examples/scores.txt
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec build/src/ui/vorlent
+fi
+echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): use the command line instead, e.g. build/src/cli/vorlent-cli deviation examples/scores.txt"

@@ -1,0 +1,117 @@
+// Times the deviation command in the main window on 10^5 and 10^6 generated
+// scores: from the click to the filled result list (pending layout and paint
+// included), the parts of that time, and a scroll of the list to its end.
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+//   bench_main_window [count ...]      (default: 100000 1000000)
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Unit1.h"
+#include "data_lines.h"
+#include "deviation.h"
+#include "program.h"
+#include "scripted_dialogs.h"
+#include "single_value_check.h"
+
+namespace {
+
+constexpr int kRepeats = 5;
+
+// Scores between 0 and 100 with one or two decimals ("73.5", "48.25").
+QString Scores(int count) {
+    std::mt19937 random(20240601);
+    std::uniform_int_distribution<int> hundredths(0, 10000);
+    std::bernoulli_distribution twoDecimals(0.5);
+    QString text;
+    text.reserve(count * 7);
+    for (int i = 0; i < count; ++i) {
+        const int h = hundredths(random);
+        if (twoDecimals(random))
+            text += QString::asprintf("%d.%02d\n", h / 100, h % 100);
+        else
+            text += QString::asprintf("%d.%d\n", h / 100, (h % 100) / 10);
+    }
+    return text;
+}
+
+double Seconds(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e9;
+}
+
+void Measure(vorlent::TForm1& form, int count) {
+    const double fill = Seconds([&] {
+        form.Memo1->setPlainText(Scores(count));
+        QApplication::processEvents();
+    });
+
+    // The parts of the command, one by one.
+    std::string text;
+    const double snapshot = Seconds([&] { text = form.Memo1->toPlainText().toStdString(); });
+    vorlent::DataLines lines;
+    const double split = Seconds([&] { lines = vorlent::SplitDataLines(text); });
+    const double check = Seconds([&] { vorlent::CheckSingleValueLines(lines); });
+    vorlent::ResultList result;
+    const double compute = Seconds([&] { vorlent::ComputeDeviationResult(lines, 2, result); });
+    // The machine may be shared; the click is timed a few times.
+    std::vector<double> clicks;
+    for (int i = 0; i < kRepeats; ++i)
+        clicks.push_back(Seconds([&] {
+            form.Button1->click();
+            QApplication::processEvents();
+            form.ListBox2->viewport()->repaint();
+        }));
+    std::sort(clicks.begin(), clicks.end());
+    const auto shownCount = form.ResultLines().size();
+
+    const double scroll = Seconds([&] {
+        form.ListBox2->scrollToBottom();
+        QApplication::processEvents();
+        form.ListBox2->viewport()->repaint();
+    });
+    const double scrollBack = Seconds([&] {
+        form.ListBox2->scrollToTop();
+        QApplication::processEvents();
+        form.ListBox2->viewport()->repaint();
+    });
+
+    std::printf("values %d (result lines %zu)\n", count, shownCount);
+    std::printf("  fill Memo1 (setup)            %8.3f s\n", fill);
+    std::printf("  click to filled result list   %8.3f s median, %.3f s best of %d\n",
+                clicks[clicks.size() / 2], clicks.front(), kRepeats);
+    std::printf("    snapshot of Memo1 as UTF-8  %8.3f s\n", snapshot);
+    std::printf("    split into data lines       %8.3f s\n", split);
+    std::printf("    input check                 %8.3f s\n", check);
+    std::printf("    ComputeDeviationResult      %8.3f s\n", compute);
+    std::printf("  scroll result list to end     %8.3f s\n", scroll);
+    std::printf("  scroll back to top            %8.3f s\n", scrollBack);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    vorlent::PrepareApplication(app);
+    vorlent::ScriptedDialogs dialogs;
+    vorlent::Program program(dialogs);
+    vorlent::TForm1& form = program.Form1();
+    form.show();
+    QApplication::processEvents();
+
+    std::vector<int> counts;
+    for (int i = 1; i < argc; ++i) counts.push_back(std::stoi(argv[i]));
+    if (counts.empty()) counts = {100000, 1000000};
+    for (int count : counts) Measure(form, count);
+    return 0;
+}

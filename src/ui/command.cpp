@@ -1,0 +1,22 @@
+#include "command.h"
+
+#include <exception>
+
+#include "dialogs.h"
+#include "errors.h"
+
+namespace vorlent {
+
+void RunCommand(Dialogs& dialogs, const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const CommandError& e) {
+        dialogs.ErrorReport(e.what());
+    } catch (const std::exception& e) {
+        // Not an error the commands raise on purpose (for instance memory
+        // running out); still reported instead of ending the program.
+        dialogs.ErrorReport(e.what());
+    }
+}
+
+}  // namespace vorlent

@@ -1,0 +1,37 @@
+#pragma once
+// The boxes through which commands talk to the user. Windows get one instance
+// and never open a box themselves, so tests can script the answers.
+
+#include <QString>
+#include <optional>
+#include <string>
+
+namespace vorlent {
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // Modal; caption: the application title; no icon; one "OK" button.
+    virtual void Information(const QString& text) = 0;
+
+    // Modal; caption "確認"; question icon; "はい(&Y)" (default) and "いいえ(&N)"
+    // (taken by Escape). True only for "はい(&Y)"; Escape and closing the box are No.
+    virtual bool Confirm(const QString& text) = 0;
+
+    // Modal; one line field that starts with `defaultText`, all of it selected,
+    // and takes at most `maxLength` characters; "OK" (default) and "キャンセル".
+    // The field's text on OK; nullopt on Cancel, Escape or closing the box.
+    virtual std::optional<QString> InputText(const QString& caption, const QString& prompt,
+                                             const QString& defaultText, int maxLength) = 0;
+
+    // Modal; caption: the application title; critical icon; "OK". The message
+    // (UTF-8) is shown as ErrorReportText makes it: "不正な浮動小数点数演算命令"
+    // is shown as "不正な浮動小数点数演算命令.".
+    void ErrorReport(const std::string& message);
+
+protected:
+    virtual void ShowErrorReport(const QString& text) = 0;
+};
+
+}  // namespace vorlent

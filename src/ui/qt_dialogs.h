@@ -1,0 +1,19 @@
+#pragma once
+// The boxes as real Qt dialogs, each centred on the screen.
+
+#include "dialogs.h"
+
+namespace vorlent {
+
+class QtDialogs : public Dialogs {
+public:
+    void Information(const QString& text) override;
+    bool Confirm(const QString& text) override;
+    std::optional<QString> InputText(const QString& caption, const QString& prompt,
+                                     const QString& defaultText, int maxLength) override;
+
+protected:
+    void ShowErrorReport(const QString& text) override;
+};
+
+}  // namespace vorlent

@@ -1,0 +1,47 @@
+#pragma once
+// Dialogs for tests: answers come from queues, and every box "shown" is
+// recorded with its kind, caption and text.
+
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+#include "dialogs.h"
+
+namespace vorlent {
+
+class ScriptedDialogs : public Dialogs {
+public:
+    enum class Kind { Information, Confirmation, TextInput, ErrorReport };
+    struct Shown {
+        Kind kind;
+        QString caption;
+        QString text;              // the message, or the prompt of a text input
+        QString defaultText = {};  // text input only
+        int maxLength = 0;         // text input only
+    };
+
+    // Answers are taken in order; with none queued, Confirm answers No and
+    // InputText is cancelled.
+    void QueueConfirm(bool yes) { confirmAnswers_.push_back(yes); }
+    void QueueInput(std::optional<QString> text) { inputAnswers_.push_back(std::move(text)); }
+
+    const std::vector<Shown>& shown() const { return shown_; }
+    QStringList TextsOf(Kind kind) const;
+    void Forget() { shown_.clear(); }
+
+    void Information(const QString& text) override;
+    bool Confirm(const QString& text) override;
+    std::optional<QString> InputText(const QString& caption, const QString& prompt,
+                                     const QString& defaultText, int maxLength) override;
+
+protected:
+    void ShowErrorReport(const QString& text) override;
+
+private:
+    std::vector<Shown> shown_;
+    std::deque<bool> confirmAnswers_;
+    std::deque<std::optional<QString>> inputAnswers_;
+};
+
+}  // namespace vorlent

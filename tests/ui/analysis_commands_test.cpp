@@ -1,0 +1,225 @@
+// The deviation and two-variable commands in the main window: what they show,
+// what they report, and how they switch Button1, Button2, Button5 and
+// RadioGroup1.
+
+#include <QLocale>
+#include <QTest>
+#include <memory>
+
+#include "Unit1.h"
+#include "main_window_fixture.h"
+#include "pair_check.h"
+#include "program.h"
+#include "scripted_dialogs.h"
+#include "single_value_check.h"
+
+using namespace vorlent;
+using namespace vorlent::testing;
+using Kind = ScriptedDialogs::Kind;
+
+namespace {
+
+const QString kDeviationData = "45\n60\n72\n38\n85";
+const QString kPairData = "2,3\n4,5\n6,4\n8,9\n10,8";
+const QString kHyphens24(24, '-');
+
+QStringList PairExampleLines(const QString& name1, const QString& name2) {
+    return {"x：" + name1,
+            "　総計値：30",
+            "　平均値：6",
+            "　　変動：40",
+            "　　分散：10",
+            "標準偏差：3.16",
+            kHyphens24,
+            "y：" + name2,
+            "　総計値：29",
+            "　平均値：5.8",
+            "　　変動：26.8",
+            "　　分散：6.7",
+            "標準偏差：2.59",
+            kHyphens24,
+            "　標本数：5",
+            "　共変動：28",
+            "　共分散：5.6",
+            "相関係数：0.855",
+            "",
+            "　★最小二乗法★　",
+            " y= 0.7x + 1.6"};
+}
+
+}  // namespace
+
+class AnalysisCommandsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<Program> program_;
+    TForm1& form() { return program_->Form1(); }
+
+    void Run(QPushButton* button, const QString& data) {
+        form().Memo1->setPlainText(data);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+private slots:
+    void init() {
+        dialogs_ = std::make_unique<ScriptedDialogs>();
+        program_ = std::make_unique<Program>(*dialogs_);
+        form().show();
+    }
+    void cleanup() {
+        program_.reset();
+        dialogs_.reset();
+    }
+
+    void startUpState() {
+        QCOMPARE(StatesOf(form()), kStartUpStates);
+        QCOMPARE(form().PrecisionIndex(), 2);
+        QVERIFY(form().RadioGroup1Item2->isChecked());
+        QVERIFY(form().Memo1->toPlainText().isEmpty());
+        QVERIFY(ShownLines(form()).isEmpty());
+    }
+
+    void deviationWorkedExample() {
+        Run(form().Button1, kDeviationData);
+        QCOMPARE(ShownLines(form()),
+                 QStringList({"85（63.01）", "72（56.24）", "60（50）", "45（42.2）", "38（38.56）",
+                              QString(18, '-'), "　　総計：300", "　標本数：5", "　　平均：60",
+                              "　　変動：1478", "　　分散：369.5", "標準偏差：19.22"}));
+        QCOMPARE(AccessorLines(form()), ShownLines(form()));
+        QCOMPARE(StatesOf(form()), kAllOn);
+        QVERIFY(dialogs_->shown().empty());
+
+        // Another precision rebuilds the whole list.
+        QTest::mouseClick(form().RadioGroup1Item0, Qt::LeftButton);
+        QCOMPARE(form().PrecisionIndex(), 0);
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QCOMPARE(ShownLines(form()),
+                 QStringList({"85（63）", "72（56）", "60（50）", "45（42）", "38（39）", QString(18, '-'),
+                              "　　総計：300", "　標本数：5", "　　平均：60", "　　変動：1478",
+                              "　　分散：370", "標準偏差：19"}));
+    }
+
+    // Figures are written with the decimal separator of the user's locale
+    // (this case also runs under a German locale, see CMakeLists.txt).
+    void figuresUseTheLocaleSeparator() {
+        const QString separator = QLocale::system().decimalPoint();
+        QCOMPARE(separator, qEnvironmentVariable("VORLENT_TEST_SEPARATOR", "."));
+        Run(form().Button1, kDeviationData);
+        QCOMPARE(ShownLines(form()).at(10), "　　分散：369" + separator + "5");
+    }
+
+    // A failed check shows its message(s) once and changes nothing, whether or
+    // not an earlier run had switched the controls on.
+    void failedCheckChangesNothing_data() {
+        QTest::addColumn<bool>("deviation");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<bool>("afterCompletedRun");
+        QTest::addColumn<QStringList>("messages");
+        const QString single = QString::fromUtf8(kSingleValueCheckMessage);
+        const QString comma = QString::fromUtf8(kCommaFaultMessage);
+        const QString content = QString::fromUtf8(kContentFaultMessage);
+        QTest::newRow("deviation, one value") << true << "45" << false << QStringList{single};
+        QTest::newRow("deviation, pairs, after a run") << true << kPairData << true << QStringList{single};
+        QTest::newRow("pairs, empty box") << false << "" << false << QStringList{comma, content};
+        QTest::newRow("pairs, empty box, after a run") << false << "" << true << QStringList{comma, content};
+        QTest::newRow("pairs, no comma, after a run") << false << "1\n2" << true << QStringList{content};
+    }
+    void failedCheckChangesNothing() {
+        QFETCH(bool, deviation);
+        QFETCH(QString, data);
+        QFETCH(bool, afterCompletedRun);
+        QFETCH(QStringList, messages);
+        if (afterCompletedRun) Run(form().Button1, kDeviationData);
+        const QStringList linesBefore = ShownLines(form());
+        const SwitchedStates statesBefore = StatesOf(form());
+
+        Run(deviation ? form().Button1 : form().Button3, data);
+
+        QCOMPARE(dialogs_->TextsOf(Kind::Information), messages);
+        QCOMPARE(dialogs_->shown().size(), std::size_t(messages.size()));
+        QCOMPARE(ShownLines(form()), linesBefore);
+        QCOMPARE(StatesOf(form()), statesBefore);
+    }
+
+    // An error after the check is reported with its message; the lines
+    // written before it stay; Button1 and RadioGroup1 come back on so that the
+    // data can be corrected, Button2 stays off, Button5 keeps its state.
+    void errorAfterCheck_data() {
+        QTest::addColumn<bool>("deviation");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<bool>("afterCompletedRun");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<int>("linesLeft");
+        const QString invalid = "不正な浮動小数点数演算命令.";
+        QTest::newRow("deviation, no number")
+            << true << "1\n1.2.3\n3" << false << "'1.2.3' は浮動小数点数ではありません." << 0;
+        QTest::newRow("deviation, variance too large to round, after a run")
+            << true << "1000000000\n2000000000" << true << invalid << 5;
+        QTest::newRow("pairs, all x equal") << false << "3,1\n3,2\n3,4" << false << invalid << 0;
+        QTest::newRow("pairs, lone minus sign, after a run")
+            << false << "1,2\n-,3" << true << "'-' は浮動小数点数ではありません." << 0;
+    }
+    void errorAfterCheck() {
+        QFETCH(bool, deviation);
+        QFETCH(QString, data);
+        QFETCH(bool, afterCompletedRun);
+        QFETCH(QString, report);
+        QFETCH(int, linesLeft);
+        if (afterCompletedRun) Run(form().Button3, kPairData);
+        QPushButton* command = deviation ? form().Button1 : form().Button3;
+
+        Run(command, data);
+
+        QCOMPARE(dialogs_->TextsOf(Kind::ErrorReport), QStringList{report});
+        QCOMPARE(dialogs_->shown().size(), std::size_t(1));
+        QCOMPARE(ShownLines(form()).size(), linesLeft);
+        QCOMPARE(StatesOf(form()), (SwitchedStates{true, false, afterCompletedRun, true}));
+
+        // Corrected data: the same command completes and switches all four on.
+        Run(command, deviation ? kDeviationData : kPairData);
+        QCOMPARE(StatesOf(form()), kAllOn);
+        QCOMPARE(dialogs_->shown().size(), std::size_t(1));
+    }
+
+    void deviationSummaryKeepsLinesWrittenBeforeTheError() {
+        Run(form().Button1, "1000000000\n2000000000");
+        QCOMPARE(ShownLines(form()), QStringList({"2000000000（57.07）", "1000000000（42.93）",
+                                                  QString(18, '-'), "　　総計：3000000000", "　標本数：2"}));
+    }
+
+    void pairWorkedExampleAfterWritingExample() {
+        form().N1Click();
+        form().Memo1->setPlainText(kPairData);
+        QTest::mouseClick(form().Button3, Qt::LeftButton);
+        QCOMPARE(ShownLines(form()), PairExampleLines("携帯電話の重さ（g）", "待受時間（分）"));
+
+        form().Edit1->clear();
+        form().Edit2->clear();
+        QTest::mouseClick(form().Button3, Qt::LeftButton);
+        QCOMPARE(ShownLines(form()), PairExampleLines("データⅠ", "データⅡ"));
+        QCOMPARE(StatesOf(form()), kAllOn);
+        QCOMPARE(dialogs_->TextsOf(Kind::ErrorReport), QStringList());
+    }
+
+    void writingExampleDataIsAcceptedByTheTwoVariableCommand() {
+        form().N1Click();
+        QTest::mouseClick(form().Button3, Qt::LeftButton);
+        const QStringList lines = ShownLines(form());
+        QCOMPARE(lines.size(), 21);
+        QCOMPARE(lines[0], QString("x：携帯電話の重さ（g）"));
+        QCOMPARE(lines[14], QString("　標本数：5"));
+        QCOMPARE(StatesOf(form()), kAllOn);
+        QCOMPARE(dialogs_->shown().size(), std::size_t(2));  // the writing example's own two boxes
+    }
+
+    // Two-variable results after a deviation run replace the list entirely.
+    void twoVariableRunReplacesDeviationLines() {
+        Run(form().Button1, kDeviationData);
+        Run(form().Button3, kPairData);
+        QCOMPARE(ShownLines(form()), PairExampleLines("データⅠ", "データⅡ"));
+    }
+};
+
+QTEST_MAIN(AnalysisCommandsTest)
+#include "analysis_commands_test.moc"

@@ -1,0 +1,162 @@
+// The real boxes, answered as a user would: by clicking, Enter and Escape.
+
+#include "qt_dialogs.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "Unit1.h"
+#include "main_window_fixture.h"
+#include "program.h"
+
+using namespace vorlent;
+using namespace vorlent::testing;
+
+namespace {
+
+QStringList ButtonTexts(const QMessageBox& box) {
+    QStringList texts;
+    for (const QAbstractButton* button : box.buttons()) texts << button->text();
+    return texts;
+}
+
+}  // namespace
+
+class QtDialogsTest : public QObject {
+    Q_OBJECT
+
+    QtDialogs dialogs_;
+
+private slots:
+    void informationAndErrorReport_data() {
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("information") << false << "メッセージ";
+        QTest::newRow("error report") << true << "不正な浮動小数点数演算命令.";
+    }
+    void informationAndErrorReport() {
+        QFETCH(bool, error);
+        QFETCH(QString, shown);
+        bool seen = false;
+        WhenModalOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            seen = true;
+            QCOMPARE(box->windowTitle(), QString("Vorlent & STATISTICS"));
+            QCOMPARE(box->text(), shown);
+            QCOMPARE(box->icon(), error ? QMessageBox::Critical : QMessageBox::NoIcon);
+            QCOMPARE(ButtonTexts(*box), QStringList{"OK"});
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        if (error)
+            dialogs_.ErrorReport("不正な浮動小数点数演算命令");
+        else
+            dialogs_.Information(shown);
+        QVERIFY(seen);
+    }
+
+    // Only "はい(&Y)" is Yes; Enter takes it, Escape takes "いいえ(&N)".
+    void confirm_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("click");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "" << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << "" << false;
+        QTest::newRow("click Yes") << 0 << "はい(&Y)" << true;
+        QTest::newRow("click No") << 0 << "いいえ(&N)" << false;
+    }
+    void confirm() {
+        QFETCH(int, key);
+        QFETCH(QString, click);
+        QFETCH(bool, yes);
+        WhenModalOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            QCOMPARE(box->windowTitle(), QString("確認"));
+            QCOMPARE(box->icon(), QMessageBox::Question);
+            QCOMPARE(ButtonTexts(*box), QStringList({"はい(&Y)", "いいえ(&N)"}));
+            if (key != 0) {
+                QTest::keyClick(box, Qt::Key(key));
+                return;
+            }
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == click) button->click();
+        });
+        QCOMPARE(dialogs_.Confirm("よろしいですか？"), yes);
+    }
+
+    void inputText_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<std::optional<QString>>("result");
+        QTest::newRow("OK keeps the default") << "" << int(Qt::Key_Return) << std::optional<QString>("data");
+        QTest::newRow("typing replaces the selected default")
+            << "res" << int(Qt::Key_Return) << std::optional<QString>("res");
+        QTest::newRow("at most the maximum length")
+            << "abcdefgh" << int(Qt::Key_Return) << std::optional<QString>("abcde");
+        QTest::newRow("Escape cancels") << "results" << int(Qt::Key_Escape) << std::optional<QString>();
+    }
+    void inputText() {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(std::optional<QString>, result);
+        WhenModalOpens([&](QWidget* modal) {
+            QCOMPARE(modal->windowTitle(), QString("保存"));
+            auto* field = modal->findChild<QLineEdit*>();
+            QVERIFY(field != nullptr);
+            QCOMPARE(field->selectedText(), QString("data"));
+            QStringList buttons;
+            for (const QPushButton* b : modal->findChildren<QPushButton*>()) buttons << b->text();
+            buttons.sort();
+            QCOMPARE(buttons, QStringList({"OK", "キャンセル"}));
+            QTest::keyClicks(field, typed);
+            QTest::keyClick(field, Qt::Key(key));
+        });
+        QCOMPARE(dialogs_.InputText("保存", "ファイル名", "data", 5), result);
+    }
+
+    // Clear through the real confirmation box: Escape keeps everything, Alt+Y clears.
+    void clearThroughTheRealBox() {
+        Program program(dialogs_);
+        TForm1& form = program.Form1();
+        form.show();
+        form.Memo1->setPlainText("45\n60");
+        form.Edit1->setText("x");
+        WhenModalOpens([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+        QTest::mouseClick(form.Button4, Qt::LeftButton);
+        QCOMPARE(form.Memo1->toPlainText(), QString("45\n60"));
+        QCOMPARE(form.Edit1->text(), QString("x"));
+
+        WhenModalOpens([](QWidget* modal) {
+            QVERIFY(QTest::qWaitForWindowActive(modal));
+            QTest::keyClick(modal, Qt::Key_Y, Qt::AltModifier);
+        });
+        QTest::mouseClick(form.Button4, Qt::LeftButton);
+        QVERIFY(form.Memo1->toPlainText().isEmpty());
+        QVERIFY(form.Edit1->text().isEmpty());
+    }
+
+    // A conversion error in the window reaches the user as a real error box.
+    void errorReportFromTheWindow() {
+        Program program(dialogs_);
+        TForm1& form = program.Form1();
+        form.show();
+        form.Memo1->setPlainText("1\n1.2.3");
+        QString shown;
+        WhenModalOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            shown = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QCOMPARE(shown, QString("'1.2.3' は浮動小数点数ではありません."));
+        QCOMPARE(StatesOf(form), (SwitchedStates{true, false, false, true}));
+    }
+};
+
+QTEST_MAIN(QtDialogsTest)
+#include "qt_dialogs_test.moc"
