@@ -7,3 +7,6 @@ cd "$(dirname "$0")"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build -j"$(nproc)"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+# The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+./scripts/sanitized-tests.sh

@@ -12,6 +12,8 @@ packages=(
   clang libclang-rt-14-dev
   # windows and chart
   qt6-base-dev qt6-charts-dev libgl-dev
+  # CMake config of Qt6OpenGL, without which find_package(Qt6 COMPONENTS Charts) fails
+  libqt6opengl6-dev
   # Japanese and Latin fonts the windows ask for
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation fonts-urw-base35 fontconfig
   # a real X server and input events for the end-to-end test

@@ -76,7 +76,7 @@ void ComputeDeviationResult(const DataLines& lines, int precisionIndex, ResultLi
     // Equal values whose sum does not divide back to them exactly would leave
     // every difference from the mean a tiny non-zero number, and noise for
     // deviation values; their mean is the value itself.
-    const long double mean = v.allEqual ? v.x.front() : ext::Div(v.total, count);
+    const long double mean = n > 0 && v.allEqual ? v.x.front() : ext::Div(v.total, count);
 
     long double variation = 0;
     for (const long double x : v.x) {

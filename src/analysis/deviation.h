@@ -24,7 +24,8 @@ using ResultList = std::vector<std::string>;
 //   {"45","60","72","38","85"}, index 2 -> "85（63.01）" ... "標準偏差：19.22"
 // Throws ConversionError before appending anything; OverflowError while
 // computing; InvalidOperationError when a summary figure cannot be rounded,
-// after the per-value lines and the first three summary lines were appended.
+// after the per-value lines and the first three summary lines were appended,
+// and, before appending anything, for fewer than two lines (0 / 0).
 void ComputeDeviationResult(const DataLines& lines, int precisionIndex, ResultList& result,
                             std::string_view separator = ".");
 

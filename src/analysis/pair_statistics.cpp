@@ -58,8 +58,8 @@ std::vector<std::string> ComputePairStatistics(const std::vector<std::string>& x
 
     // A column of equal values has that value as its mean exactly, so its
     // variation is 0 rather than the square of a last-bit remainder.
-    x.mean = x.allEqual ? x.values.front() : ext::Div(x.sum, count);
-    y.mean = y.allEqual ? y.values.front() : ext::Div(y.sum, count);
+    x.mean = n > 0 && x.allEqual ? x.values.front() : ext::Div(x.sum, count);
+    y.mean = n > 0 && y.allEqual ? y.values.front() : ext::Div(y.sum, count);
 
     for (std::size_t i = 0; i < n; ++i) {
         const long double d = ext::Sub(x.values[i], x.mean);

@@ -17,8 +17,9 @@ namespace vorlent {
 // equal its first has that value as its mean exactly.
 //   x 2,4,6,8,10 / y 3,5,4,9,8, index 2 -> ... "相関係数：0.855", "", "　★最小二乗法★　", " y= 0.7x + 1.6"
 // Throws ConversionError at the first rejected text (x0, y0, x1, ...);
-// InvalidOperationError when a column has variation 0 or a figure cannot be
-// rounded; ZeroDivideError or OverflowError for extreme data.
+// InvalidOperationError when a column has variation 0 (so also for fewer
+// than two pairs) or a figure cannot be rounded; ZeroDivideError or
+// OverflowError for extreme data.
 std::vector<std::string> ComputePairStatistics(const std::vector<std::string>& xTexts,
                                                const std::vector<std::string>& yTexts,
                                                int precisionIndex, std::string_view name1,

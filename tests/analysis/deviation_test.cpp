@@ -87,6 +87,16 @@ TEST(ComputeDeviationResult, RoundingErrorKeepsTheLinesBeforeIt) {
                                   "　　総計：3000000000", "　標本数：2"}));
 }
 
+// Outside what the input check lets through: no values at all once read the
+// first of an empty table.
+TEST(ComputeDeviationResult, FewerThanTwoLinesAreAnInvalidOperation) {
+    for (const DataLines& lines : {DataLines{}, DataLines{"5"}}) {
+        ResultList result;
+        EXPECT_THROW(ComputeDeviationResult(lines, 2, result), InvalidOperationError) << lines.size();
+        EXPECT_TRUE(result.empty());
+    }
+}
+
 TEST(ComputeDeviationResult, AppendsAfterWhatTheListHolds) {
     ResultList result{"kept"};
     ComputeDeviationResult({"1", "3"}, 0, result);

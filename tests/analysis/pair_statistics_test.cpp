@@ -81,6 +81,13 @@ TEST(ComputePairStatistics, ColumnOfEqualValuesIsAnInvalidOperation) {
     for (const char* text : texts) EXPECT_THROW(Pairs(text, 2), InvalidOperationError) << text;
 }
 
+// Outside what the check lets through: no pairs at all once read the first
+// of an empty column.
+TEST(ComputePairStatistics, FewerThanTwoPairsAreAnInvalidOperation) {
+    EXPECT_THROW(ComputePairStatistics({}, {}, 2, "", ""), InvalidOperationError);
+    EXPECT_THROW(ComputePairStatistics({"1"}, {"2"}, 2, "", ""), InvalidOperationError);
+}
+
 TEST(ComputePairStatistics, ConversionErrorNamesTheFirstRejectedText) {
     struct Case {
         const char* text;

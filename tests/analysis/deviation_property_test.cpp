@@ -1,0 +1,87 @@
+// Deviation values of random data (fixed seed): they average 50 and have the
+// sample standard deviation 10, up to their rounding at five decimals.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "deviation.h"
+#include "errors.h"
+#include "parse_number.h"
+
+namespace vorlent {
+namespace {
+
+// Values as the input check lets them through: digits and a full stop, at
+// scales from thousandths to billions, some on a large base with a tiny
+// spread, some all equal.
+DataLines RandomLines(std::mt19937_64& rng) {
+    const std::size_t n = 2 + rng() % 60;
+    const int kind = static_cast<int>(rng() % 5);
+    DataLines lines;
+    for (std::size_t i = 0; i < n; ++i) {
+        switch (kind) {
+            case 0: lines.push_back(std::to_string(rng() % 101)); break;
+            case 1: lines.push_back(std::to_string(rng() % 1000) + "." + std::to_string(rng() % 100000)); break;
+            case 2: lines.push_back("1000000." + std::to_string(rng() % 1000)); break;
+            case 3: lines.push_back(std::to_string(rng() % 10000000000ULL) + "." + std::to_string(rng() % 1000)); break;
+            default: lines.push_back("0.3"); break;
+        }
+    }
+    return lines;
+}
+
+// The deviation value of each per-value line "<value>（<deviation value>）".
+std::vector<long double> DeviationValues(const ResultList& result, std::size_t n) {
+    std::vector<long double> values;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string& line = result.at(i);
+        const std::size_t open = line.find("（") + std::string("（").size();
+        values.push_back(ParseNumber(line.substr(open, line.rfind("）") - open)));
+    }
+    return values;
+}
+
+// Each value is off by at most 0.000005 after rounding, so the mean is too,
+// and the standard deviation by at most 0.000005 * sqrt(n / (n - 1)).
+TEST(DeviationProperty, ValuesAverageFiftyWithStandardDeviationTen) {
+    std::mt19937_64 rng(50);
+    int spread = 0;
+    for (int run = 0; run < 3000; ++run) {
+        const DataLines lines = RandomLines(rng);
+        const std::size_t n = lines.size();
+        ResultList result;
+        try {
+            ComputeDeviationResult(lines, 5, result);
+        } catch (const InvalidOperationError&) {
+            // A variation of billions cannot be rounded at five decimals; the
+            // per-value lines are written before that.
+        }
+        const std::vector<long double> g = DeviationValues(result, n);
+
+        long double sum = 0;
+        for (const long double v : g) sum += v;
+        const long double mean = sum / n;
+        long double squares = 0;
+        for (const long double v : g) squares += (v - mean) * (v - mean);
+        const long double sd = std::sqrt(squares / (n - 1));
+
+        bool allEqual = true;
+        for (const auto& line : lines) allEqual = allEqual && ParseNumber(line) == ParseNumber(lines[0]);
+        const std::string shown = ::testing::PrintToString(lines);
+        EXPECT_NEAR(mean, 50, 0.0000051L) << shown;
+        if (allEqual) {
+            EXPECT_EQ(sd, 0) << shown;
+        } else {
+            EXPECT_NEAR(sd, 10, 0.0000051L * std::sqrt(static_cast<long double>(n) / (n - 1))) << shown;
+            ++spread;
+        }
+        if (HasFailure()) return;  // the first failing data say enough
+    }
+    EXPECT_GT(spread, 2000);
+}
+
+}  // namespace
+}  // namespace vorlent
