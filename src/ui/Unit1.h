@@ -5,9 +5,11 @@
 #include <QMainWindow>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui_Unit1.h"
+#include "write_result_file.h"
 
 class QButtonGroup;
 
@@ -33,6 +35,8 @@ public:
     int PrecisionIndex() const;
     TForm4* Form4() const { return form4_; }
     Dialogs& UserDialogs() const { return dialogs_; }
+    // How the save command stores the file's bytes; tests put in one that fails.
+    void SetSaveWriter(ByteWriter writer) { saveWriter_ = std::move(writer); }
 
 public slots:
     void FormCreate();
@@ -59,6 +63,7 @@ private:
     QButtonGroup* precisionGroup_;
     TForm2* form2_ = nullptr;
     TForm4* form4_ = nullptr;
+    ByteWriter saveWriter_ = WriteToDescriptor;
 };
 
 }  // namespace vorlent

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "../worked_example_bytes.h"
 #include "data_lines.h"
 #include "deviation.h"
 #include "pair_statistics.h"
@@ -14,74 +15,22 @@
 namespace vorlent {
 namespace {
 
-// Shift-JIS codes, written out so that the expected bytes do not come from iconv.
-// clang-format off
 #define CRLF "\r\n"
-#define SP "\x81\x40"                                   // 　 ideographic space
-#define COLON "\x81\x46"                                // ：
-#define LPAREN "\x81\x69"                               // （
-#define RPAREN "\x81\x6A"                               // ）
-#define STAR "\x81\x9A"                                 // ★
-#define DATA "\x83\x66\x81\x5B\x83\x5E"                 // データ
-#define ONE "\x87\x54"                                  // Ⅰ
-#define TWO "\x87\x55"                                  // Ⅱ
-#define TOTAL "\x91\x8D\x8C\x76"                        // 総計
-#define COUNT "\x95\x57\x96\x7B\x90\x94"                // 標本数
-#define MEAN "\x95\xBD\x8B\xCF"                         // 平均
-#define VALUE "\x92\x6C"                                // 値
-#define VARIATION "\x95\xCF\x93\xAE"                    // 変動
-#define VARIANCE "\x95\xAA\x8E\x55"                     // 分散
-#define SD "\x95\x57\x8F\x80\x95\xCE\x8D\xB7"           // 標準偏差
-#define CO "\x8B\xA4"                                   // 共
-#define CORRELATION "\x91\x8A\x8A\xD6\x8C\x57\x90\x94"  // 相関係数
-#define LEAST_SQUARES "\x8D\xC5\x8F\xAC\x93\xF1\x8F\xE6\x96\x40"  // 最小二乗法
+#define SP "\x81\x40"            // 　 ideographic space
+#define COLON "\x81\x46"         // ：
+#define MEAN "\x95\xBD\x8B\xCF"  // 平均
 
 TEST(ResultFileBytes, DeviationWorkedExample) {
     ResultList result;
     ComputeDeviationResult(DataLines{"45", "60", "72", "38", "85"}, 2, result);
-    const std::string expected =
-        "85" LPAREN "63.01" RPAREN CRLF
-        "72" LPAREN "56.24" RPAREN CRLF
-        "60" LPAREN "50" RPAREN CRLF
-        "45" LPAREN "42.2" RPAREN CRLF
-        "38" LPAREN "38.56" RPAREN CRLF
-        "------------------" CRLF
-        SP SP TOTAL COLON "300" CRLF
-        SP COUNT COLON "5" CRLF
-        SP SP MEAN COLON "60" CRLF
-        SP SP VARIATION COLON "1478" CRLF
-        SP SP VARIANCE COLON "369.5" CRLF
-        SD COLON "19.22" CRLF;
-    EXPECT_EQ(ResultFileBytes(result), expected);
+    EXPECT_EQ(ResultFileBytes(result), vorlent::testing::kDeviationExampleBytes);
 }
 
 TEST(ResultFileBytes, TwoVariableWorkedExampleWithItsEmptyLine) {
-    const auto result = ComputePairStatistics({"2", "4", "6", "8", "10"}, {"3", "5", "4", "9", "8"}, 2, "", "");
-    const std::string expected =
-        "x" COLON DATA ONE CRLF
-        SP TOTAL VALUE COLON "30" CRLF
-        SP MEAN VALUE COLON "6" CRLF
-        SP SP VARIATION COLON "40" CRLF
-        SP SP VARIANCE COLON "10" CRLF
-        SD COLON "3.16" CRLF
-        "------------------------" CRLF
-        "y" COLON DATA TWO CRLF
-        SP TOTAL VALUE COLON "29" CRLF
-        SP MEAN VALUE COLON "5.8" CRLF
-        SP SP VARIATION COLON "26.8" CRLF
-        SP SP VARIANCE COLON "6.7" CRLF
-        SD COLON "2.59" CRLF
-        "------------------------" CRLF
-        SP COUNT COLON "5" CRLF
-        SP CO VARIATION COLON "28" CRLF
-        SP CO VARIANCE COLON "5.6" CRLF
-        CORRELATION COLON "0.855" CRLF
-        CRLF
-        SP STAR LEAST_SQUARES STAR SP CRLF
-        " y= 0.7x + 1.6" CRLF;
-    EXPECT_EQ(ResultFileBytes(result), expected);
+    const auto result =
+        ComputePairStatistics({"2", "4", "6", "8", "10"}, {"3", "5", "4", "9", "8"}, 2, "", "");
+    EXPECT_EQ(ResultFileBytes(result), vorlent::testing::kPairExampleBytes);
 }
-// clang-format on
 
 TEST(ResultFileBytes, LineLayout) {
     EXPECT_EQ(ResultFileBytes({}), "");
