@@ -39,15 +39,15 @@ TEST(ScaleAxis, KnownRanges) {
         double min, max, step;
     };
     const Case cases[] = {
-        {73.4, 120, 450, 70, 130, 10},      // the top value sits on a tick: one step more
-        {21.5, 78, 250, 20, 80, 20},        // room enough at both ends already
-        {0, 100, 450, -20, 120, 20},        // both ends on ticks
-        {-4.5, -3, 250, -5, -2.5, 0.5},     // negative values
-        {5, 5, 250, 4.4, 5.6, 0.2},         // one point: widened by a tenth
-        {0, 0, 250, -1.5, 1.5, 0.5},        // one point at zero: widened by 1
+        {73.4, 120, 450, 70, 130, 10},          // the top value sits on a tick: one step more
+        {21.5, 78, 250, 20, 80, 20},            // room enough at both ends already
+        {0, 100, 450, -20, 120, 20},            // both ends on ticks
+        {-4.5, -3, 250, -5, -2.5, 0.5},         // negative values
+        {5, 5, 250, 4.4, 5.6, 0.2},             // one point: widened by a tenth
+        {0, 0, 250, -1.5, 1.5, 0.5},            // one point at zero: widened by 1
         {1, 1 + 1e-15, 250, 0.85, 1.15, 0.05},  // equal to nine digits counts as equal
         {0.001, 0.004, 450, 0.0005, 0.0045, 0.0005},
-        {120, 73.4, 450, 70, 130, 10},      // ends given the wrong way round
+        {120, 73.4, 450, 70, 130, 10},  // ends given the wrong way round
     };
     for (const auto& c : cases) {
         const AxisScale s = ScaleAxis(c.lo, c.hi, c.pixels, kMarker);
@@ -96,25 +96,27 @@ std::string Label(const std::string& format, double value) {
 // Labels side by side get a step wide enough for the longest of them.
 TEST(ScaleAxis, HorizontalLabelsFitBetweenTicks) {
     const TickSpacing spacing{50, 7};
-    const double ranges[][2] = {{1e12, 4e12}, {-0.000123, 0.000456}, {123456.7, 123459.1}, {-7.3e6, 2e6},
-                                {73.4, 120}};
+    const double ranges[][2] = {
+        {1e12, 4e12}, {-0.000123, 0.000456}, {123456.7, 123459.1}, {-7.3e6, 2e6}, {73.4, 120}};
     for (const auto& r : ranges) {
         for (double pixels : {250.0, 450.0}) {
             const AxisScale s = ScaleAxis(r[0], r[1], pixels, kMarker, spacing);
             const std::string what = Describe(r[0], r[1], pixels);
-            const std::size_t longest = std::max(Label(s.ticks.labelFormat, s.min).size(),
-                                                 Label(s.ticks.labelFormat, s.max).size());
-            EXPECT_GE(pixels / s.intervals, longest * spacing.charPixels) << what << " " << s.ticks.labelFormat;
+            const std::size_t longest =
+                std::max(Label(s.ticks.labelFormat, s.min).size(), Label(s.ticks.labelFormat, s.max).size());
+            EXPECT_GE(pixels / s.intervals, longest * spacing.charPixels)
+                << what << " " << s.ticks.labelFormat;
             EXPECT_GE(s.intervals, 2) << what;
         }
     }
     // Without the labels' length the same data gets denser ticks.
-    EXPECT_LT(ScaleAxis(1e12, 4e12, 450, kMarker).ticks.step, ScaleAxis(1e12, 4e12, 450, kMarker, spacing).ticks.step);
+    EXPECT_LT(ScaleAxis(1e12, 4e12, 450, kMarker).ticks.step,
+              ScaleAxis(1e12, 4e12, 450, kMarker, spacing).ticks.step);
 }
 
 TEST(ScaleAxis, ExtremeValuesStayFinite) {
-    const double cases[][2] = {{-DBL_MAX, DBL_MAX}, {DBL_MAX, DBL_MAX}, {-DBL_MAX, -DBL_MAX},
-                               {4.9e-324, 4.9e-324}, {0, 4.9e-324}};
+    const double cases[][2] = {
+        {-DBL_MAX, DBL_MAX}, {DBL_MAX, DBL_MAX}, {-DBL_MAX, -DBL_MAX}, {4.9e-324, 4.9e-324}, {0, 4.9e-324}};
     for (const auto& c : cases) {
         for (double pixels : {0.0, 1.0, 450.0}) {
             const AxisScale s = ScaleAxis(c[0], c[1], pixels, kMarker);

@@ -17,8 +17,7 @@ TPairCheck Checked(const char* text) { return CheckPairedLines(SplitDataLines(te
 
 TEST(ChartPoints, WritingExampleGivesItsFivePairsInOrder) {
     const auto points = ChartPoints(Checked("120,34\n76,78\n90,23.45\n73.4,21.5\n83.3,30\n"));
-    const std::vector<ChartPoint> expected = {
-        {120, 34}, {76, 78}, {90, 23.45}, {73.4, 21.5}, {83.3, 30}};
+    const std::vector<ChartPoint> expected = {{120, 34}, {76, 78}, {90, 23.45}, {73.4, 21.5}, {83.3, 30}};
     EXPECT_EQ(points, expected);
 }
 
@@ -34,12 +33,8 @@ TEST(ChartPoints, FirstFailingTextInLineOrderXBeforeY) {
         const char* failing;
     };
     const Case cases[] = {
-        {"120,34\n5,\n76,78", ""},
-        {"120,34\n,5\n76,78", ""},
-        {"1,2\n1-2,5-", "1-2"},
-        {"1,5-\n1-2,3", "5-"},
-        {"1,2\n3,4\n-,5", "-"},
-        {"1.2.3,4\n3,4", "1.2.3"},
+        {"120,34\n5,\n76,78", ""}, {"120,34\n,5\n76,78", ""}, {"1,2\n1-2,5-", "1-2"},
+        {"1,5-\n1-2,3", "5-"},     {"1,2\n3,4\n-,5", "-"},    {"1.2.3,4\n3,4", "1.2.3"},
     };
     for (const auto& c : cases) {
         try {

@@ -15,8 +15,7 @@ using vorlent::ScatterChartView;
 
 namespace {
 
-const std::vector<ChartPoint> kWritingExample = {
-    {120, 34}, {76, 78}, {90, 23.45}, {73.4, 21.5}, {83.3, 30}};
+const std::vector<ChartPoint> kWritingExample = {{120, 34}, {76, 78}, {90, 23.45}, {73.4, 21.5}, {83.3, 30}};
 
 struct Range {
     qreal min, max;
@@ -92,6 +91,8 @@ private slots:
     }
 
     void setPointsReplacesEveryPoint() {
+        QVERIFY(ScatterChartView().Points().isEmpty());
+
         view_->SetPoints(kWritingExample);
         QCOMPARE(view_->Points().size(), 5);
         QCOMPARE(view_->Points().at(2), QPointF(90, 23.45));
@@ -123,8 +124,10 @@ private slots:
             const qreal r = ScatterChartView::kMarkerSize / 2;
             for (const QPointF& p : view_->Points()) {
                 const QPointF at = chart->mapToPosition(p, view_->Series1());
-                QVERIFY2(plot.adjusted(r, r, -r, -r).contains(at),
-                         qPrintable(QStringLiteral("(%1, %2) at %3 px wide").arg(p.x()).arg(p.y()).arg(size.width())));
+                QVERIFY2(
+                    plot.adjusted(r, r, -r, -r).contains(at),
+                    qPrintable(
+                        QStringLiteral("(%1, %2) at %3 px wide").arg(p.x()).arg(p.y()).arg(size.width())));
             }
             // Fixed ticks, both ends round multiples of a 1-2-5 step.
             for (const QValueAxis* axis : {view_->AxisX(), view_->AxisY()}) {
@@ -137,8 +140,23 @@ private slots:
                 QVERIFY(std::abs(axis->min() / step - std::round(axis->min() / step)) < 1e-9);
             }
             // The ranges were found for the plot area as laid out, not for a guess.
-            const auto y = vorlent::ScaleAxis(21.5, 78, plot.height(), ScatterChartView::kMarkerSize, {40, 0});
+            const auto y =
+                vorlent::ScaleAxis(21.5, 78, plot.height(), ScatterChartView::kMarkerSize, {40, 0});
             QCOMPARE(RangeOf(view_->AxisY()), (Range{y.min, y.max}));
+        }
+    }
+
+    // The circles are stamped by the series, not drawn as items: look at the pixels.
+    void drawsEveryPointAsARedCircle() {
+        const QImage image = view_->grab().toImage();
+        const auto isRed = [&](QPointF at) {
+            const QColor c = image.pixelColor(at.toPoint());
+            return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        };
+        for (const QPointF& p : view_->Points()) {
+            const QPointF at = view_->chart()->mapToPosition(p, view_->Series1());
+            QVERIFY2(isRed(at), qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+            QVERIFY(!isRed(at + QPointF(ScatterChartView::kMarkerSize, 0)));
         }
     }
 
@@ -202,12 +220,31 @@ private slots:
         QVERIFY(x.min < fullX.min && x.max < fullX.max);
         QVERIFY(y.min > fullY.min && y.max > fullY.max);
         QVERIFY(std::abs((x.max - x.min) - (fullX.max - fullX.min)) < 1e-9);
-        QVERIFY(std::abs((x.min - fullX.min) + 0.2 * (fullX.max - fullX.min)) < 0.02 * (fullX.max - fullX.min));
+        QVERIFY(std::abs((x.min - fullX.min) + 0.2 * (fullX.max - fullX.min)) <
+                0.02 * (fullX.max - fullX.min));
 
         QTest::mouseDClick(Surface(), Qt::LeftButton, {}, InPlot(0.5, 0.5));
         Settle();
         QCOMPARE(RangeOf(view_->AxisX()), fullX);
         QCOMPARE(RangeOf(view_->AxisY()), fullY);
+    }
+
+    // Positions are computed in double: neither values near the largest
+    // double nor zooming on and on may make them infinite.
+    void extremeValuesAndDeepZoomStayDrawable() {
+        view_->SetPoints({{-1.7e308, 0}, {1.7e308, 1e-300}, {0, -1e-300}});
+        Settle();
+        QVERIFY(std::isfinite(view_->AxisX()->max() - view_->AxisX()->min()));
+        QVERIFY(!view_->grab().isNull());
+
+        view_->SetPoints(kWritingExample);
+        Settle();
+        const qreal fullSpan = view_->AxisX()->max() - view_->AxisX()->min();
+        for (int i = 0; i < 12; ++i) Drag(Qt::LeftButton, InPlot(0.45, 0.45), InPlot(0.55, 0.55));
+        const qreal span = view_->AxisX()->max() - view_->AxisX()->min();
+        QVERIFY2(span >= fullSpan * 1e-9 && span < fullSpan * 1e-7,
+                 qPrintable(QString::number(span / fullSpan)));
+        QVERIFY(!view_->grab().isNull());
     }
 
     void newPointsEndTheZoom() {

@@ -31,14 +31,17 @@ struct Step {
     // Tick number n, computed from the exact integer n * mantissa so that a
     // tick such as 0.3 is the nearest value to the decimal, not 3 * 0.1.
     long double Tick(long double n) const { return ScaleByPowerOfTen(n * mantissa, exponent); }
-    Step Larger() const { return mantissa == 5 ? Step{1, exponent + 1} : Step{mantissa == 1 ? 2 : 5, exponent}; }
+    Step Larger() const {
+        return mantissa == 5 ? Step{1, exponent + 1} : Step{mantissa == 1 ? 2 : 5, exponent};
+    }
 };
 
 long double Magnitude(long double a, long double b) { return std::max(std::fabs(a), std::fabs(b)); }
 
 // The smallest nice step of at least span / (the intervals that fit at minPixels apart).
 Step FirstStep(long double span, double pixelLength, double minPixels, long double magnitude) {
-    const long double intervals = std::max(1.0L, std::floor(static_cast<long double>(pixelLength) / minPixels));
+    const long double intervals =
+        std::max(1.0L, std::floor(static_cast<long double>(pixelLength) / minPixels));
     const long double raw = std::max({span / intervals, magnitude * kLeastRelativeStep, kLeastStep});
     const int k = static_cast<int>(std::floor(std::log10(raw)));
     for (Step s{1, k}; s.exponent <= k + 1; s = s.Larger()) {
@@ -73,11 +76,14 @@ bool LabelsFit(const Step& step, long double first, long double last, long doubl
                const TickSpacing& spacing) {
     if (spacing.charPixels <= 0) return true;
     const std::string format = LabelFormat(step.Tick(first), step.Tick(last), step);
-    const std::size_t chars = std::max(LabelLength(format, step.Tick(first)), LabelLength(format, step.Tick(last)));
+    const std::size_t chars =
+        std::max(LabelLength(format, step.Tick(first)), LabelLength(format, step.Tick(last)));
     return step.Value() * pixelsPerUnit >= chars * spacing.charPixels + kLabelGap;
 }
 
-double ClampToDouble(long double v) { return static_cast<double>(std::clamp<long double>(v, -DBL_MAX, DBL_MAX)); }
+double ClampToDouble(long double v) {
+    return static_cast<double>(std::clamp<long double>(v, -DBL_MAX, DBL_MAX));
+}
 
 }  // namespace
 
@@ -87,7 +93,8 @@ AxisTicks NiceTicks(double min, double max, double pixelLength, const TickSpacin
     const long double pixelsPerUnit = hi > lo ? pixelLength / (hi - lo) : 0;
     Step step = FirstStep(hi - lo, pixelLength, spacing.minPixels, Magnitude(lo, hi));
     for (int i = 0; i < kMostStepIncreases; ++i) {
-        if (LabelsFit(step, std::ceil(lo / step.Value()), std::floor(hi / step.Value()), pixelsPerUnit, spacing))
+        if (LabelsFit(step, std::ceil(lo / step.Value()), std::floor(hi / step.Value()), pixelsPerUnit,
+                      spacing))
             break;
         step = step.Larger();
     }

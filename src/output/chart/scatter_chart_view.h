@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPoint>
 #include <QPointF>
+#include <QSizeF>
 #include <QString>
 #include <vector>
 
@@ -28,7 +29,7 @@ public:
     explicit ScatterChartView(QWidget* parent = nullptr);
 
     // Replaces every point with the given ones in one step and shows the
-    // full view of them.
+    // full view of them. Values beyond +-4.4e307 are drawn at that bound.
     void SetPoints(const std::vector<ChartPoint>& points);
     // The titles of the horizontal (x) and the vertical (y) axis.
     void SetAxisTitles(const QString& x, const QString& y);
@@ -70,6 +71,7 @@ private:
     bool hasPoints_ = false;
     double minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;
     bool zoomed_ = false;
+    QSizeF fullSpan_{1, 1};  // the ranges' widths in the full view
 
     Drag drag_ = Drag::None;
     QPoint dragOrigin_;
