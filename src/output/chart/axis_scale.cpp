@@ -36,6 +36,10 @@ struct Step {
     }
 };
 
+double ClampToDouble(long double v) {
+    return static_cast<double>(std::clamp<long double>(v, -DBL_MAX, DBL_MAX));
+}
+
 long double Magnitude(long double a, long double b) { return std::max(std::fabs(a), std::fabs(b)); }
 
 // The smallest nice step of at least span / (the intervals that fit at minPixels apart).
@@ -66,7 +70,7 @@ std::string LabelFormat(long double min, long double max, const Step& step) {
 
 std::size_t LabelLength(const std::string& format, long double value) {
     char label[64];
-    std::snprintf(label, sizeof label, format.c_str(), static_cast<double>(value));
+    std::snprintf(label, sizeof label, format.c_str(), ClampToDouble(value));
     return std::strlen(label);
 }
 
@@ -79,10 +83,6 @@ bool LabelsFit(const Step& step, long double first, long double last, long doubl
     const std::size_t chars =
         std::max(LabelLength(format, step.Tick(first)), LabelLength(format, step.Tick(last)));
     return step.Value() * pixelsPerUnit >= chars * spacing.charPixels + kLabelGap;
-}
-
-double ClampToDouble(long double v) {
-    return static_cast<double>(std::clamp<long double>(v, -DBL_MAX, DBL_MAX));
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ AxisTicks NiceTicks(double min, double max, double pixelLength, const TickSpacin
         step = step.Larger();
     }
     AxisTicks ticks;
-    ticks.step = static_cast<double>(step.Value());
+    ticks.step = ClampToDouble(step.Value());
     ticks.anchor = ClampToDouble(step.Tick(std::ceil(lo / step.Value())));
     ticks.labelFormat = LabelFormat(lo, hi, step);
     return ticks;
@@ -141,7 +141,7 @@ AxisScale ScaleAxis(double dataMin, double dataMax, double pixelLength, double m
     scale.min = ClampToDouble(step.Tick(first));
     scale.max = ClampToDouble(step.Tick(last));
     scale.intervals = static_cast<int>(std::min(last - first, 1e6L));
-    scale.ticks.step = static_cast<double>(step.Value());
+    scale.ticks.step = ClampToDouble(step.Value());
     scale.ticks.anchor = scale.min;
     scale.ticks.labelFormat = LabelFormat(step.Tick(first), step.Tick(last), step);
     return scale;

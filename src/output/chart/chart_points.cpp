@@ -1,6 +1,7 @@
 #include "chart_points.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "errors.h"
@@ -9,9 +10,15 @@
 namespace vorlent {
 
 double NarrowToDouble(long double value) {
-    const double narrowed = static_cast<double>(value);
-    if (std::isinf(narrowed)) throw OverflowError();
-    return narrowed;
+    // Half a unit in the last place above DBL_MAX: from there on (ties go to
+    // even, and DBL_MAX is odd) the nearest double is infinity. Converting
+    // such a value is undefined, so it is caught before the conversion.
+    const long double roundsToInfinity =
+        static_cast<long double>(DBL_MAX) + std::ldexp(1.0L, DBL_MAX_EXP - DBL_MANT_DIG - 1);
+    const long double magnitude = std::fabs(value);
+    if (magnitude >= roundsToInfinity) throw OverflowError();
+    if (magnitude > DBL_MAX) return std::signbit(value) ? -DBL_MAX : DBL_MAX;
+    return static_cast<double>(value);
 }
 
 std::vector<ChartPoint> ChartPoints(const TPairCheck& check, std::string_view separator) {

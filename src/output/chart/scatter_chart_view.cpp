@@ -98,7 +98,9 @@ std::pair<double, double> SubRange(const QValueAxis* axis, qreal from, qreal to)
 }  // namespace
 
 ScatterChartView::ScatterChartView(QWidget* parent)
-    : QChartView(parent),
+    // Given the chart at once: a chart set later would only release the
+    // default one, not delete it.
+    : QChartView(new QChart, parent),
       series_(new QScatterSeries),
       axisX_(new QValueAxis),
       axisY_(new QValueAxis),
@@ -106,7 +108,7 @@ ScatterChartView::ScatterChartView(QWidget* parent)
     setObjectName(QStringLiteral("Chart1"));
     setRenderHint(QPainter::Antialiasing);
 
-    auto* chart = new QChart;
+    QChart* chart = this->chart();
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setTitle(QStringLiteral("散布図"));
     chart->setTitleFont(PixelFont(QStringLiteral("ＭＳ 明朝"), 13));
@@ -147,7 +149,6 @@ ScatterChartView::ScatterChartView(QWidget* parent)
     // away, lets it pick them up cheaply.
     series_->append(0, 0);
     series_->clear();
-    setChart(chart);
     // Every marker is an item of the scene and every new range moves them
     // all; keeping a spatial index of them costs far more than it saves.
     scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
