@@ -1,0 +1,150 @@
+#include "axis_scale.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "decimal_scale.h"
+
+namespace vorlent {
+namespace {
+
+// Below this share of the values' magnitude a span counts as no span at all.
+constexpr long double kLeastRelativeSpan = 1e-9L;
+// Below this share of the magnitude a tick step would no longer move a double.
+constexpr long double kLeastRelativeStep = 1e-12L;
+// Steps and ticks stay well inside the normal doubles.
+constexpr long double kLeastStep = 1e-300L;
+// Free pixels between two labels side by side.
+constexpr double kLabelGap = 12;
+// Enough larger steps to go from the densest ticks to a single interval.
+constexpr int kMostStepIncreases = 12;
+
+// mantissa x 10^exponent, with mantissa 1, 2 or 5.
+struct Step {
+    int mantissa = 1;
+    int exponent = 0;
+
+    long double Value() const { return ScaleByPowerOfTen(mantissa, exponent); }
+    // Tick number n, computed from the exact integer n * mantissa so that a
+    // tick such as 0.3 is the nearest value to the decimal, not 3 * 0.1.
+    long double Tick(long double n) const { return ScaleByPowerOfTen(n * mantissa, exponent); }
+    Step Larger() const {
+        return mantissa == 5 ? Step{1, exponent + 1} : Step{mantissa == 1 ? 2 : 5, exponent};
+    }
+};
+
+double ClampToDouble(long double v) {
+    return static_cast<double>(std::clamp<long double>(v, -DBL_MAX, DBL_MAX));
+}
+
+long double Magnitude(long double a, long double b) { return std::max(std::fabs(a), std::fabs(b)); }
+
+// The smallest nice step of at least span / (the intervals that fit at minPixels apart).
+Step FirstStep(long double span, double pixelLength, double minPixels, long double magnitude) {
+    const long double intervals =
+        std::max(1.0L, std::floor(static_cast<long double>(pixelLength) / minPixels));
+    const long double raw = std::max({span / intervals, magnitude * kLeastRelativeStep, kLeastStep});
+    const int k = static_cast<int>(std::floor(std::log10(raw)));
+    for (Step s{1, k}; s.exponent <= k + 1; s = s.Larger()) {
+        if (s.Value() >= raw) return s;
+    }
+    return Step{1, k + 1};
+}
+
+std::string LabelFormat(long double min, long double max, const Step& step) {
+    const int decimals = std::max(0, -step.exponent);
+    const long double magnitude = Magnitude(min, max);
+    char format[16];
+    if (magnitude < 1e9L && decimals <= 9) {
+        std::snprintf(format, sizeof format, "%%.%df", decimals);
+    } else {
+        const int leading = magnitude > 0 ? static_cast<int>(std::floor(std::log10(magnitude))) : 0;
+        const int digits = std::clamp(leading - step.exponent + 1, 1, 17);
+        std::snprintf(format, sizeof format, "%%.%dg", digits);
+    }
+    return format;
+}
+
+std::size_t LabelLength(const std::string& format, long double value) {
+    char label[64];
+    std::snprintf(label, sizeof label, format.c_str(), ClampToDouble(value));
+    return std::strlen(label);
+}
+
+// Whether the labels of the ticks first and last, the outermost ones, fit
+// side by side at the distance that one step takes on the axis.
+bool LabelsFit(const Step& step, long double first, long double last, long double pixelsPerUnit,
+               const TickSpacing& spacing) {
+    if (spacing.charPixels <= 0) return true;
+    const std::string format = LabelFormat(step.Tick(first), step.Tick(last), step);
+    const std::size_t chars =
+        std::max(LabelLength(format, step.Tick(first)), LabelLength(format, step.Tick(last)));
+    return step.Value() * pixelsPerUnit >= chars * spacing.charPixels + kLabelGap;
+}
+
+}  // namespace
+
+AxisTicks NiceTicks(double min, double max, double pixelLength, const TickSpacing& spacing) {
+    const long double lo = std::min(min, max);
+    const long double hi = std::max(min, max);
+    const long double pixelsPerUnit = hi > lo ? pixelLength / (hi - lo) : 0;
+    Step step = FirstStep(hi - lo, pixelLength, spacing.minPixels, Magnitude(lo, hi));
+    for (int i = 0; i < kMostStepIncreases; ++i) {
+        if (LabelsFit(step, std::ceil(lo / step.Value()), std::floor(hi / step.Value()), pixelsPerUnit,
+                      spacing))
+            break;
+        step = step.Larger();
+    }
+    AxisTicks ticks;
+    ticks.step = ClampToDouble(step.Value());
+    ticks.anchor = ClampToDouble(step.Tick(std::ceil(lo / step.Value())));
+    ticks.labelFormat = LabelFormat(lo, hi, step);
+    return ticks;
+}
+
+AxisScale ScaleAxis(double dataMin, double dataMax, double pixelLength, double markerSize,
+                    const TickSpacing& spacing) {
+    long double lo = std::min(dataMin, dataMax);
+    long double hi = std::max(dataMin, dataMax);
+    if (hi - lo <= Magnitude(lo, hi) * kLeastRelativeSpan) {
+        const long double middle = lo / 2 + hi / 2;
+        const long double widening = middle != 0 ? std::fabs(middle) / 10 : 1;
+        lo = middle - widening;
+        hi = middle + widening;
+    }
+    // The marker's radius and one pixel of its outline must fit between the
+    // extreme value and the end of the axis.
+    const long double room = markerSize / 2 + 1;
+
+    Step step = FirstStep(hi - lo, pixelLength, spacing.minPixels, Magnitude(lo, hi));
+    long double first = 0;
+    long double last = 0;
+    for (int i = 0; i < kMostStepIncreases; ++i) {
+        first = std::floor(lo / step.Value());
+        last = std::ceil(hi / step.Value());
+        for (int pass = 0; pass < 3; ++pass) {
+            const long double pixelsPerUnit = pixelLength / (step.Tick(last) - step.Tick(first));
+            bool widened = false;
+            if ((lo - step.Tick(first)) * pixelsPerUnit < room) first -= 1, widened = true;
+            if ((step.Tick(last) - hi) * pixelsPerUnit < room) last += 1, widened = true;
+            if (!widened) break;
+        }
+        const long double pixelsPerUnit = pixelLength / (step.Tick(last) - step.Tick(first));
+        if (LabelsFit(step, first, last, pixelsPerUnit, spacing)) break;
+        step = step.Larger();
+    }
+
+    AxisScale scale;
+    scale.min = ClampToDouble(step.Tick(first));
+    scale.max = ClampToDouble(step.Tick(last));
+    scale.intervals = static_cast<int>(std::min(last - first, 1e6L));
+    scale.ticks.step = ClampToDouble(step.Value());
+    scale.ticks.anchor = scale.min;
+    scale.ticks.labelFormat = LabelFormat(step.Tick(first), step.Tick(last), step);
+    return scale;
+}
+
+}  // namespace vorlent

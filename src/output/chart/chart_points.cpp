@@ -1,0 +1,37 @@
+#include "chart_points.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "errors.h"
+#include "parse_number.h"
+
+namespace vorlent {
+
+double NarrowToDouble(long double value) {
+    // Half a unit in the last place above DBL_MAX: from there on (ties go to
+    // even, and DBL_MAX is odd) the nearest double is infinity. Converting
+    // such a value is undefined, so it is caught before the conversion.
+    const long double roundsToInfinity =
+        static_cast<long double>(DBL_MAX) + std::ldexp(1.0L, DBL_MAX_EXP - DBL_MANT_DIG - 1);
+    const long double magnitude = std::fabs(value);
+    if (magnitude >= roundsToInfinity) throw OverflowError();
+    if (magnitude > DBL_MAX) return std::signbit(value) ? -DBL_MAX : DBL_MAX;
+    return static_cast<double>(value);
+}
+
+std::vector<ChartPoint> ChartPoints(const TPairCheck& check, std::string_view separator) {
+    const std::size_t n = std::min(check.XTexts.size(), check.YTexts.size());
+    std::vector<ChartPoint> points;
+    points.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        ChartPoint p;
+        p.x = NarrowToDouble(ParseNumber(check.XTexts[i], separator));
+        p.y = NarrowToDouble(ParseNumber(check.YTexts[i], separator));
+        points.push_back(p);
+    }
+    return points;
+}
+
+}  // namespace vorlent
