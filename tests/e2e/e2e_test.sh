@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Starts the real vorlent in a real X server (Xvfb) and drives it with real
+# input events from xdotool: typing, clicking, answering the dialogs and
+# saving. The saved files' bytes are compared with the expected Shift-JIS.
+#   tests/e2e/e2e_test.sh BUILD_DIR
+set -euo pipefail
+
+build=$(realpath "${1:?usage: e2e_test.sh BUILD_DIR}")
+app=$build/src/ui/vorlent
+cli=$build/src/cli/vorlent-cli
+
+for tool in Xvfb xvfb-run xdotool iconv; do
+    if ! command -v "$tool" > /dev/null; then
+        echo "e2e: SKIPPED, and counted as a failure: '$tool' is missing (scripts/install-deps.sh installs it)" >&2
+        exit 1
+    fi
+done
+
+# The windows must reach the X server, whatever platform the caller chose.
+export QT_QPA_PLATFORM=xcb
+
+if [ -z "${VORLENT_E2E_INNER:-}" ]; then
+    exec env VORLENT_E2E_INNER=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2> /dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work"
+
+fail() {
+    echo "e2e: FAILED: $*" >&2
+    exit 1
+}
+
+# Waits for a visible window whose title matches; sets window to its id.
+wait_window() {
+    window=$(timeout 15 xdotool search --sync --onlyvisible --name "$1" 2> /dev/null | head -1) || true
+    [ -n "$window" ] || fail "no window '$1' appeared"
+}
+
+# Waits for a window, moves the pointer onto it so that its keys reach it,
+# then runs the xdotool command given.
+keys_to() {
+    wait_window "$1"
+    shift
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + 8))
+    sleep 0.2
+    xdotool "$@"
+}
+
+wait_file() {
+    for _ in $(seq 100); do
+        [ -s "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "the file $1 was not written"
+}
+
+"$app" > "$work/app.log" 2>&1 &
+app_pid=$!
+wait_window '^Vorlent$'
+eval "$(xdotool getwindowgeometry --shell "$window")"
+origin_x=$X
+menu_bar_height=$((HEIGHT - 394))  # the client area lies below the menu bar
+origin_y=$((Y + menu_bar_height))
+
+# Clicks at a point given in the main window's client coordinates.
+click() {
+    xdotool mousemove $((origin_x + $1)) $((origin_y + $2)) click 1
+    sleep 0.3
+}
+
+save_as() {
+    click 200 163  # 保存
+    keys_to '^確認$' key Return
+    keys_to 'テキスト形式で保存' type --delay 30 "$1"
+    xdotool key Return
+    wait_file "$1.txt"
+}
+
+# 1. The deviation worked example, typed into the input box.
+click 88 190  # Memo1
+for value in 45 60 72 38 85; do
+    xdotool type --delay 30 "$value"
+    xdotool key Return
+done
+click 228 91  # 偏差値変換→
+save_as worked
+
+printf '%s\r\n' '85（63.01）' '72（56.24）' '60（50）' '45（42.2）' '38（38.56）' '------------------' \
+    '　　総計：300' '　標本数：5' '　　平均：60' '　　変動：1478' '　　分散：369.5' '標準偏差：19.22' \
+    | iconv -f UTF-8 -t CP932 > expected-worked.bin
+cmp worked.txt expected-worked.bin || fail "worked.txt differs from the expected bytes: $(xxd worked.txt | head -5)"
+echo "e2e: deviation example typed, computed and saved byte-exact"
+
+# 2. Writing example from the Help menu, then the two-variable command.
+click 88 190
+xdotool key ctrl+a BackSpace
+click 81 $((-menu_bar_height / 2))  # ヘルプ in the menu bar
+click 110 12                      # 書き方の例, the first item below it
+for _ in 1 2; do
+    keys_to '^Vorlent & STATISTICS$' key Return
+    sleep 0.3
+done
+click 228 115  # 二変数のデータ→
+save_as pairs
+
+printf '120,34\n76,78\n90,23.45\n73.4,21.5\n83.3,30\n' |
+    "$cli" pairs --x-name '携帯電話の重さ（g）' --y-name '待受時間（分）' --output expected-pairs.bin -
+cmp pairs.txt expected-pairs.bin || fail "pairs.txt differs from the expected bytes: $(xxd pairs.txt | head -5)"
+echo "e2e: writing example and two-variable result saved byte-exact"
+echo "e2e: 2 passed, 0 failed"
