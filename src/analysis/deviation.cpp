@@ -7,6 +7,7 @@
 #include "number_text.h"
 #include "parse_number.h"
 #include "rounding.h"
+#include "value_counts.h"
 
 namespace vorlent {
 namespace {
@@ -39,16 +40,18 @@ struct Distinct {
 
 // Equal values give identical lines, so each line is formed once per distinct
 // value (measurements repeat a lot) and written as often as the value occurs.
-std::vector<Distinct> DistinctValues(std::vector<long double> x, std::string_view separator,
+std::vector<Distinct> DistinctValues(const std::vector<long double>& x, std::string_view separator,
                                      std::size_t& width) {
-    std::sort(x.begin(), x.end());
+    std::vector<ValueCount> counts = CountDistinctValues(x);
+    // Numeric order brings the lines close to their final order, which the
+    // sort of the lines below then finishes quickly.
+    std::sort(counts.begin(), counts.end(),
+              [](const ValueCount& a, const ValueCount& b) { return a.value > b.value; });
     std::vector<Distinct> distinct;
-    for (std::size_t i = 0; i < x.size();) {
-        std::size_t j = i + 1;
-        while (j < x.size() && x[j] == x[i]) ++j;
-        distinct.push_back({x[i], j - i, NumberText(x[i], separator)});
+    distinct.reserve(counts.size());
+    for (const ValueCount& c : counts) {
+        distinct.push_back({c.value, c.count, NumberText(c.value, separator)});
         width = std::max(width, distinct.back().text.size());
-        i = j;
     }
     return distinct;
 }
@@ -87,7 +90,7 @@ void ComputeDeviationResult(const DataLines& lines, int precisionIndex, ResultLi
     const std::int32_t factor = PrecisionFactor(precisionIndex);
 
     std::size_t width = 0;
-    std::vector<Distinct> distinct = DistinctValues(std::move(v.x), separator, width);
+    std::vector<Distinct> distinct = DistinctValues(v.x, separator, width);
     std::vector<std::pair<std::string, std::size_t>> perValue;
     perValue.reserve(distinct.size());
     for (Distinct& d : distinct) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "errors.h"
+#include "value_counts.h"
 
 namespace vorlent {
 namespace {
@@ -117,6 +118,35 @@ TEST(ComputeDeviationResult, NegativeDeviationValuesRoundHalfUp) {
     lines.push_back("0");
     const ResultList result = Deviation(lines, 0);
     EXPECT_EQ(result[30], "   0（-4）");
+}
+
+}  // namespace
+}  // namespace vorlent
+
+namespace vorlent {
+namespace {
+
+TEST(CountDistinctValues, CountsInOrderOfFirstOccurrence) {
+    const auto counts = CountDistinctValues({2, 1, 2, -0.0L, 0, 0.1L, 2});
+    ASSERT_EQ(counts.size(), 4u);
+    const long double values[] = {2, 1, 0, 0.1L};
+    const std::size_t times[] = {3, 1, 2, 1};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(counts[i].value, values[i]) << i;
+        EXPECT_EQ(counts[i].count, times[i]) << i;
+    }
+}
+
+TEST(CountDistinctValues, ManyDistinctValuesGrowTheTable) {
+    std::vector<long double> values;
+    for (int i = 0; i < 5000; ++i) values.push_back(i / 7.0L);
+    for (int i = 0; i < 5000; ++i) values.push_back(i / 7.0L);
+    const auto counts = CountDistinctValues(values);
+    ASSERT_EQ(counts.size(), 5000u);
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        EXPECT_EQ(counts[i].value, static_cast<long double>(i) / 7.0L);
+        EXPECT_EQ(counts[i].count, 2u);
+    }
 }
 
 }  // namespace

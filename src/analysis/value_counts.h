@@ -1,0 +1,19 @@
+#pragma once
+// Counting equal values.
+
+#include <cstddef>
+#include <vector>
+
+namespace vorlent {
+
+struct ValueCount {
+    long double value;
+    std::size_t count;
+};
+
+// Each distinct value once, in the order of its first occurrence, with how
+// often it occurs; 0 and -0 count as equal. Expected time linear in the count.
+//   {2, 1, 2, -0, 0} -> {{2, 2}, {1, 1}, {-0, 2}}
+std::vector<ValueCount> CountDistinctValues(const std::vector<long double>& values);
+
+}  // namespace vorlent
