@@ -6,6 +6,8 @@ namespace vorlent {
 
 TForm4::TForm4() {
     setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     SetPixelFont(*this, kMsPGothic, 12);
 }
 

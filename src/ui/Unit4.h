@@ -1,5 +1,7 @@
 #pragma once
-// The chart window.
+// The chart window: the scatter chart `Chart1` of the paired values, filling
+// the window. It has no handlers; the main window's chart command fills and
+// shows it.
 
 #include <QWidget>
 

@@ -1,0 +1,93 @@
+// Times the chart command in the main window on generated pairs: from the
+// click to the chart window shown and painted, for new data after the
+// writing example and for the same data clicked again.
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+//   bench_chart_command [count ...]      (default: 10000 100000)
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Unit1.h"
+#include "Unit4.h"
+#include "program.h"
+#include "scatter_chart_view.h"
+#include "scripted_dialogs.h"
+
+namespace {
+
+constexpr int kRepeats = 5;
+const QString kWritingExample = "120,34\n76,78\n90,23.45\n73.4,21.5\n83.3,30";
+
+// Pairs such as "73.4,21.5": x between 50 and 150, y between 0 and 100.
+QString Pairs(int count) {
+    std::mt19937 random(20240602);
+    std::uniform_int_distribution<int> tenths(0, 1000);
+    QString text;
+    text.reserve(count * 11);
+    for (int i = 0; i < count; ++i) {
+        const int x = tenths(random) + 500, y = tenths(random);
+        text += QString::asprintf("%d.%d,%d.%d\n", x / 10, x % 10, y / 10, y % 10);
+    }
+    return text;
+}
+
+double Seconds(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e9;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void Measure(vorlent::TForm1& form, int count) {
+    vorlent::TForm4& window = *form.Form4();
+    const auto click = [&] {
+        form.Button5Click();
+        QApplication::processEvents();
+        window.repaint();
+    };
+    const QString pairs = Pairs(count);
+
+    std::vector<double> fresh, again;
+    for (int i = 0; i < kRepeats; ++i) {
+        form.Memo1->setPlainText(kWritingExample);
+        click();
+        form.Memo1->setPlainText(pairs);
+        fresh.push_back(Seconds(click));
+        again.push_back(Seconds(click));
+    }
+    std::printf("pairs %d (points shown %lld)\n", count,
+                static_cast<long long>(window.Chart1->Points().size()));
+    std::printf("  new data after the example    %8.3f s median of %d\n", Median(fresh), kRepeats);
+    std::printf("  same data clicked again       %8.3f s median of %d\n", Median(again), kRepeats);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    vorlent::PrepareApplication(app);
+    vorlent::ScriptedDialogs dialogs;
+    vorlent::Program program(dialogs);
+    vorlent::TForm1& form = program.Form1();
+    form.show();
+    QApplication::processEvents();
+
+    std::vector<int> counts;
+    for (int i = 1; i < argc; ++i) counts.push_back(std::stoi(argv[i]));
+    if (counts.empty()) counts = {10000, 100000};
+    for (int count : counts) Measure(form, count);
+    return 0;
+}

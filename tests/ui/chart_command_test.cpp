@@ -1,0 +1,230 @@
+// The chart window and the chart command: which points and axis titles it
+// shows, where it puts the window, and what a fault or an error leaves alone.
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+
+#include "Unit1.h"
+#include "Unit4.h"
+#include "centring.h"
+#include "main_window_fixture.h"
+#include "pair_check.h"
+#include "program.h"
+#include "scatter_chart_view.h"
+#include "scripted_dialogs.h"
+
+using namespace vorlent;
+using namespace vorlent::testing;
+using Kind = ScriptedDialogs::Kind;
+
+namespace {
+
+const QString kSamplePairs = "120,34\n76,78\n90,23.45\n73.4,21.5\n83.3,30";
+const QList<QPointF> kSamplePoints = {{120, 34}, {76, 78}, {90, 23.45}, {73.4, 21.5}, {83.3, 30}};
+const QString kSampleX = "携帯電話の重さ（g）";
+const QString kSampleY = "待受時間（分）";
+
+// What the user sees of the chart window.
+struct ChartState {
+    QList<QPointF> points;
+    QString xTitle, yTitle;
+    bool visible;
+    bool operator==(const ChartState&) const = default;
+};
+
+ChartState StateOf(const TForm4& window) {
+    return {window.Chart1->Points(), window.Chart1->XAxisTitle(), window.Chart1->YAxisTitle(),
+            window.isVisible()};
+}
+
+char* toString(const ChartState& s) {
+    QStringList points;
+    for (const QPointF& p : s.points) points << QString("(%1, %2)").arg(p.x()).arg(p.y());
+    return QTest::toString(QString("points [%1], x title \"%2\", y title \"%3\", %4")
+                               .arg(points.join(", "), s.xTitle, s.yTitle, s.visible ? "shown" : "hidden"));
+}
+
+QPoint ScreenCentreFor(const QWidget& window) {
+    return CentredPosition(QGuiApplication::primaryScreen()->geometry().size(),
+                           window.frameGeometry().size());
+}
+
+const QPoint kAwayFromCentre(3, 5);
+
+}  // namespace
+
+class ChartCommandTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<Program> program_;
+    TForm1& form() { return program_->Form1(); }
+    TForm4& chartWindow() { return program_->Form4(); }
+
+    void Chart(const QString& data, const QString& xName = kSampleX, const QString& yName = kSampleY) {
+        form().Memo1->setPlainText(data);
+        form().Edit1->setText(xName);
+        form().Edit2->setText(yName);
+        form().Button5Click();
+    }
+
+private slots:
+    void initTestCase() { PrepareApplication(*qobject_cast<QApplication*>(qApp)); }
+    void init() {
+        dialogs_ = std::make_unique<ScriptedDialogs>();
+        program_ = std::make_unique<Program>(*dialogs_);
+        form().show();
+    }
+    void cleanup() {
+        program_.reset();
+        dialogs_.reset();
+    }
+
+    // Resizable, with the chart filling it edge to edge.
+    void windowLook() {
+        TForm4& window = chartWindow();
+        QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+        QCOMPARE(QFontInfo(window.font()).family().section(" [", 0, 0), QString("IPAPGothic"));
+        QCOMPARE(QFontInfo(window.font()).pixelSize(), 12);
+        QCOMPARE(window.Chart1->objectName(), QString("Chart1"));
+        window.show();
+        window.resize(700, 500);
+        QTRY_COMPARE(window.Chart1->geometry(), window.rect());
+    }
+
+    // The writing example, as the menu writes it, charted with a click.
+    void writingExample() {
+        form().N1Click();
+        dialogs_->Forget();
+        QTest::mouseClick(form().Button3, Qt::LeftButton);  // enables Button5
+        const SwitchedStates states = StatesOf(form());
+        QTest::mouseClick(form().Button5, Qt::LeftButton);
+
+        QCOMPARE(StateOf(chartWindow()), (ChartState{kSamplePoints, kSampleX, kSampleY, true}));
+        QVERIFY(dialogs_->shown().empty());
+        QCOMPARE(chartWindow().pos(), ScreenCentreFor(chartWindow()));
+        QTRY_COMPARE(QApplication::activeWindow(), &chartWindow());
+        QCOMPARE(StatesOf(form()), states);
+    }
+
+    void axisTitles_data() {
+        QTest::addColumn<QString>("xName");
+        QTest::addColumn<QString>("yName");
+        QTest::addColumn<QString>("xTitle");
+        QTest::addColumn<QString>("yTitle");
+        QTest::newRow("empty names") << "" << "" << "ｘ→" << "ｙ→";
+        QTest::newRow("blanks kept") << "  " << "　" << "  " << "　";
+        QTest::newRow("one name empty") << "" << "y" << "ｘ→" << "y";
+    }
+    void axisTitles() {
+        QFETCH(QString, xName);
+        QFETCH(QString, yName);
+        QFETCH(QString, xTitle);
+        QFETCH(QString, yTitle);
+        Chart(kSamplePairs, xName, yName);
+        QCOMPARE(chartWindow().Chart1->XAxisTitle(), xTitle);
+        QCOMPARE(chartWindow().Chart1->YAxisTitle(), yTitle);
+    }
+
+    // A fault of the check changes nothing but the window's position, whether
+    // the window was hidden or shown, fresh or holding an earlier chart.
+    void checkFault_data() {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("chartedBefore");
+        QTest::addColumn<bool>("openBefore");
+        const QString comma = QString::fromUtf8(kCommaFaultMessage);
+        const QString content = QString::fromUtf8(kContentFaultMessage);
+        QTest::newRow("single values, never charted") << "45\n60\n72" << QStringList{content} << false << false;
+        QTest::newRow("single values, chart open") << "45\n60\n72" << QStringList{content} << true << true;
+        QTest::newRow("empty box, chart closed") << "" << QStringList{comma, content} << true << false;
+        QTest::newRow("two commas, chart open") << "1,2,3\n4,5" << QStringList{comma, content} << true << true;
+    }
+    void checkFault() {
+        QFETCH(QString, data);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, chartedBefore);
+        QFETCH(bool, openBefore);
+        if (chartedBefore) Chart(kSamplePairs);
+        if (!openBefore) chartWindow().close();
+        const ChartState before = StateOf(chartWindow());
+        QCOMPARE(before.visible, openBefore);
+        chartWindow().move(kAwayFromCentre);
+        dialogs_->Forget();
+
+        Chart(data, "other x", "other y");
+
+        QCOMPARE(dialogs_->TextsOf(Kind::Information), messages);
+        QCOMPARE(dialogs_->shown().size(), size_t(messages.size()));
+        QCOMPARE(StateOf(chartWindow()), before);
+        QCOMPARE(chartWindow().pos(), ScreenCentreFor(chartWindow()));
+    }
+
+    // The same data twice shows each pair once, and the window returns to
+    // the centre wherever the user moved it.
+    void chartingAgain() {
+        Chart(kSamplePairs);
+        chartWindow().move(kAwayFromCentre);
+        QCOMPARE(chartWindow().pos(), kAwayFromCentre);
+        Chart(kSamplePairs);
+        QCOMPARE(StateOf(chartWindow()), (ChartState{kSamplePoints, kSampleX, kSampleY, true}));
+        QCOMPARE(chartWindow().pos(), ScreenCentreFor(chartWindow()));
+
+        Chart("-3,-4.5\n.,5\n-3,-4.5", "a", "b");
+        QCOMPARE(StateOf(chartWindow()), (ChartState{{{-3, -4.5}, {0, 5}, {-3, -4.5}}, "a", "b", true}));
+    }
+
+    // A text the check lets through but the conversion refuses ends the
+    // command with the error report before the chart changes.
+    void conversionError_data() {
+        QTest::addColumn<bool>("openBefore");
+        QTest::newRow("chart open") << true;
+        QTest::newRow("chart closed") << false;
+    }
+    void conversionError() {
+        QFETCH(bool, openBefore);
+        Chart(kSamplePairs);
+        if (!openBefore) chartWindow().close();
+        const ChartState before = StateOf(chartWindow());
+        dialogs_->Forget();
+
+        Chart("120,34\n5,\n76,78", "other x", "other y");
+
+        QCOMPARE(dialogs_->TextsOf(Kind::ErrorReport), QStringList{"'' は浮動小数点数ではありません."});
+        QCOMPARE(dialogs_->shown().size(), size_t(1));
+        QCOMPARE(StateOf(chartWindow()), before);
+    }
+
+    // The chart window is modeless: the main window takes input and runs its
+    // commands, none of which touches the chart.
+    void mainWindowStaysUsable() {
+        form().Memo1->setPlainText(kSamplePairs);
+        QTest::mouseClick(form().Button3, Qt::LeftButton);
+        QTest::mouseClick(form().Button5, Qt::LeftButton);
+        QVERIFY(chartWindow().isVisible());
+        QVERIFY(!chartWindow().isModal());
+        QVERIFY(form().isEnabled());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        const ChartState charted = StateOf(chartWindow());
+        QCOMPARE(charted.points, kSamplePoints);
+
+        form().Memo1->setPlainText("45\n60\n72\n38\n85");
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QVERIFY(!ShownLines(form()).isEmpty());
+        form().Memo1->setPlainText("2,3\n4,5\n6,4");
+        form().Edit1->setText("changed");
+        QTest::mouseClick(form().Button3, Qt::LeftButton);
+        dialogs_->QueueConfirm(true);
+        QTest::mouseClick(form().Button4, Qt::LeftButton);
+        QVERIFY(form().Memo1->toPlainText().isEmpty());
+
+        QCOMPARE(StateOf(chartWindow()), charted);
+    }
+};
+
+QTEST_MAIN(ChartCommandTest)
+#include "chart_command_test.moc"
