@@ -26,8 +26,8 @@ bool AllPairedValueBytes(std::string_view text) {
 TPairCheck CheckPairedLines(const DataLines& lines) {
     TPairCheck check;
     const std::size_t n = lines.size();
-    check.XTexts.resize(n);
-    check.YTexts.resize(n);
+    check.XTexts.reserve(n);
+    check.YTexts.reserve(n);
 
     if (LineAt(lines, 0).empty()) check.CommaFault = true;
     if (n == 1 || LineAt(lines, 0).find(',') == std::string_view::npos) check.ContentFault = true;
@@ -37,12 +37,12 @@ TPairCheck CheckPairedLines(const DataLines& lines) {
         const std::size_t comma = line.find(',');
         if (comma == std::string_view::npos) {
             check.ContentFault = true;
+            check.XTexts.emplace_back();
+            check.YTexts.emplace_back();
             continue;
         }
-        const std::string_view x = line.substr(0, comma);
-        const std::string_view y = line.substr(comma + 1);
-        check.XTexts[i] = x;
-        check.YTexts[i] = y;
+        const std::string_view x = check.XTexts.emplace_back(line.substr(0, comma));
+        const std::string_view y = check.YTexts.emplace_back(line.substr(comma + 1));
         if (y.find(',') != std::string_view::npos) check.CommaFault = true;
         if (!AllPairedValueBytes(x) || !AllPairedValueBytes(y)) check.ContentFault = true;
     }
