@@ -20,13 +20,6 @@
 #include "single_value_check.h"
 
 namespace vorlent {
-namespace {
-
-DataLines SnapshotLines(const QPlainTextEdit& memo) {
-    return SplitDataLines(memo.toPlainText().toStdString());
-}
-
-}  // namespace
 
 TForm1::TForm1(Dialogs& dialogs)
     : dialogs_(dialogs), resultModel_(new ResultListModel(this)), precisionGroup_(new QButtonGroup(this)) {
@@ -95,11 +88,20 @@ void TForm1::RunAnalysis(const std::function<void(std::vector<std::string>&)>& c
     RadioGroup1->setEnabled(true);
 }
 
+DataLines TForm1::MemoLines() const { return SplitDataLines(Memo1->toPlainText().toStdString()); }
+
+std::optional<TPairCheck> TForm1::CheckedPairs() {
+    TPairCheck check = CheckPairedLines(MemoLines());
+    if (check.Passed()) return check;
+    for (const std::string& message : PairCheckMessages(check)) dialogs_.Information(QString::fromStdString(message));
+    return std::nullopt;
+}
+
 void TForm1::FormCreate() { CentreOnScreen(*this); }
 
 void TForm1::Button1Click() {
     RunCommand(dialogs_, [this] {
-        const DataLines lines = SnapshotLines(*Memo1);
+        const DataLines lines = MemoLines();
         if (!CheckSingleValueLines(lines)) {
             dialogs_.Information(QString::fromUtf8(kSingleValueCheckMessage));
             return;
@@ -112,14 +114,10 @@ void TForm1::Button1Click() {
 
 void TForm1::Button3Click() {
     RunCommand(dialogs_, [this] {
-        const TPairCheck check = CheckPairedLines(SnapshotLines(*Memo1));
-        if (!check.Passed()) {
-            for (const std::string& message : PairCheckMessages(check))
-                dialogs_.Information(QString::fromStdString(message));
-            return;
-        }
+        const std::optional<TPairCheck> check = CheckedPairs();
+        if (!check) return;
         RunAnalysis([&](std::vector<std::string>& result) {
-            result = ComputePairStatistics(check.XTexts, check.YTexts, PrecisionIndex(),
+            result = ComputePairStatistics(check->XTexts, check->YTexts, PrecisionIndex(),
                                            Edit1->text().toStdString(), Edit2->text().toStdString(),
                                            LocaleDecimalSeparator());
         });

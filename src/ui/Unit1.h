@@ -4,9 +4,13 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "data_lines.h"
+#include "pair_check.h"
 
 #include "ui_Unit1.h"
 #include "write_result_file.h"
@@ -57,6 +61,11 @@ private:
     // Empties the result list, switches the controls off, runs `compute`,
     // shows what it wrote and switches the controls on again.
     void RunAnalysis(const std::function<void(std::vector<std::string>&)>& compute);
+    // The data lines as they stand in Memo1 now.
+    DataLines MemoLines() const;
+    // The paired-line check of Memo1; on a fault its messages are shown
+    // (the comma fault first) and nothing is returned.
+    std::optional<TPairCheck> CheckedPairs();
 
     Dialogs& dialogs_;
     ResultListModel* resultModel_;

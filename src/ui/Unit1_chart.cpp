@@ -3,10 +3,8 @@
 #include "centring.h"
 #include "chart_points.h"
 #include "command.h"
-#include "data_lines.h"
 #include "dialogs.h"
 #include "locale_separator.h"
-#include "pair_check.h"
 
 namespace vorlent {
 namespace {
@@ -22,13 +20,9 @@ void TForm1::Button5Click() {
         if (form4_ == nullptr) return;
         // The window goes back to the centre on every click, whatever follows.
         CentreOnScreen(*form4_);
-        const TPairCheck check = CheckPairedLines(SplitDataLines(Memo1->toPlainText().toStdString()));
-        if (!check.Passed()) {
-            for (const std::string& message : PairCheckMessages(check))
-                dialogs_.Information(QString::fromStdString(message));
-            return;
-        }
-        const std::vector<ChartPoint> points = ChartPoints(check, LocaleDecimalSeparator());
+        const std::optional<TPairCheck> check = CheckedPairs();
+        if (!check) return;
+        const std::vector<ChartPoint> points = ChartPoints(*check, LocaleDecimalSeparator());
 
         ScatterChartView& chart = *form4_->Chart1;
         chart.SetPoints(points);
