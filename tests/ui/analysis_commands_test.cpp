@@ -49,12 +49,9 @@ QStringList PairExampleLines(const QString& name1, const QString& name2) {
 
 }  // namespace
 
-class AnalysisCommandsTest : public QObject {
+class AnalysisCommandsTest : public ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<Program> program_;
-    TForm1& form() { return program_->Form1(); }
 
     void Run(QPushButton* button, const QString& data) {
         form().Memo1->setPlainText(data);
@@ -63,13 +60,11 @@ class AnalysisCommandsTest : public QObject {
 
 private slots:
     void init() {
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-        program_ = std::make_unique<Program>(*dialogs_);
+        StartProgram();
         form().show();
     }
     void cleanup() {
-        program_.reset();
-        dialogs_.reset();
+        StopProgram();
     }
 
     void startUpState() {

@@ -56,12 +56,9 @@ const QPoint kAwayFromCentre(3, 5);
 
 }  // namespace
 
-class ChartCommandTest : public QObject {
+class ChartCommandTest : public ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<Program> program_;
-    TForm1& form() { return program_->Form1(); }
     TForm4& chartWindow() { return program_->Form4(); }
 
     void Chart(const QString& data, const QString& xName = kSampleX, const QString& yName = kSampleY) {
@@ -74,13 +71,11 @@ class ChartCommandTest : public QObject {
 private slots:
     void initTestCase() { PrepareApplication(*qobject_cast<QApplication*>(qApp)); }
     void init() {
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-        program_ = std::make_unique<Program>(*dialogs_);
+        StartProgram();
         form().show();
     }
     void cleanup() {
-        program_.reset();
-        dialogs_.reset();
+        StopProgram();
     }
 
     // Resizable, with the chart filling it edge to edge.

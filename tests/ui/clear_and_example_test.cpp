@@ -17,22 +17,17 @@ namespace {
 const QString kSamplePairs = "120,34\n76,78\n90,23.45\n73.4,21.5\n83.3,30";
 }
 
-class ClearAndExampleTest : public QObject {
+class ClearAndExampleTest : public ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<Program> program_;
-    TForm1& form() { return program_->Form1(); }
 
 private slots:
     void init() {
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-        program_ = std::make_unique<Program>(*dialogs_);
+        StartProgram();
         form().show();
     }
     void cleanup() {
-        program_.reset();
-        dialogs_.reset();
+        StopProgram();
     }
 
     // After a completed run at precision 4, with names typed: only Yes

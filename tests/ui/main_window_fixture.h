@@ -7,10 +7,31 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "Unit1.h"
+#include "program.h"
+#include "scripted_dialogs.h"
 
 namespace vorlent::testing {
+
+// A fresh program with scripted dialogs for every test function: test classes
+// derive from it and call StartProgram() in init() and StopProgram() in cleanup().
+class ProgramFixture : public QObject {
+protected:
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<Program> program_;
+
+    TForm1& form() { return program_->Form1(); }
+    void StartProgram() {
+        dialogs_ = std::make_unique<ScriptedDialogs>();
+        program_ = std::make_unique<Program>(*dialogs_);
+    }
+    void StopProgram() {
+        program_.reset();
+        dialogs_.reset();
+    }
+};
 
 // Enabled states of Button1, Button2, Button5 and RadioGroup1, as set on the
 // controls themselves (unaffected by the window being disabled).

@@ -44,14 +44,11 @@ void Put(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-class SaveCommandTest : public QObject {
+class SaveCommandTest : public ProgramFixture {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> folder_;
     QString previousCurrent_;
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<Program> program_;
-    TForm1& form() { return program_->Form1(); }
 
     void Analyse(QPushButton* button, const QString& data) {
         form().Memo1->setPlainText(data);
@@ -79,13 +76,11 @@ private slots:
         QVERIFY(folder_->isValid());
         previousCurrent_ = QDir::currentPath();
         QVERIFY(QDir::setCurrent(folder_->path()));
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-        program_ = std::make_unique<Program>(*dialogs_);
+        StartProgram();
         form().show();
     }
     void cleanup() {
-        program_.reset();
-        dialogs_.reset();
+        StopProgram();
         QDir::setCurrent(previousCurrent_);
         folder_.reset();
     }

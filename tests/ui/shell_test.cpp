@@ -30,22 +30,17 @@ QPoint ScreenCentreFor(const QWidget& window) {
 
 }  // namespace
 
-class ShellTest : public QObject {
+class ShellTest : public ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<Program> program_;
-    TForm1& form() { return program_->Form1(); }
 
 private slots:
     void initTestCase() { PrepareApplication(*qobject_cast<QApplication*>(qApp)); }
     void init() {
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-        program_ = std::make_unique<Program>(*dialogs_);
+        StartProgram();
     }
     void cleanup() {
-        program_.reset();
-        dialogs_.reset();
+        StopProgram();
     }
 
     void centredPosition_data() {
