@@ -14,14 +14,15 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "window_bench.h"
 #include "Unit4.h"
-#include "program.h"
 #include "scatter_chart_view.h"
-#include "scripted_dialogs.h"
 
 namespace {
 
-constexpr int kRepeats = 5;
+using vorlent::bench::kRepeats;
+using vorlent::bench::Median;
+using vorlent::bench::Seconds;
 const QString kWritingExample = "120,34\n76,78\n90,23.45\n73.4,21.5\n83.3,30";
 
 // Pairs such as "73.4,21.5": x between 50 and 150, y between 0 and 100.
@@ -35,18 +36,6 @@ QString Pairs(int count) {
         text += QString::asprintf("%d.%d,%d.%d\n", x / 10, x % 10, y / 10, y % 10);
     }
     return text;
-}
-
-double Seconds(const std::function<void()>& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e9;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 void Measure(vorlent::TForm1& form, int count) {
@@ -75,19 +64,4 @@ void Measure(vorlent::TForm1& form, int count) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    vorlent::PrepareApplication(app);
-    vorlent::ScriptedDialogs dialogs;
-    vorlent::Program program(dialogs);
-    vorlent::TForm1& form = program.Form1();
-    form.show();
-    QApplication::processEvents();
-
-    std::vector<int> counts;
-    for (int i = 1; i < argc; ++i) counts.push_back(std::stoi(argv[i]));
-    if (counts.empty()) counts = {10000, 100000};
-    for (int count : counts) Measure(form, count);
-    return 0;
-}
+int main(int argc, char* argv[]) { return vorlent::bench::RunOnMainWindow(argc, argv, {10000, 100000}, Measure); }

@@ -14,15 +14,16 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "window_bench.h"
 #include "data_lines.h"
 #include "deviation.h"
-#include "program.h"
-#include "scripted_dialogs.h"
 #include "single_value_check.h"
 
 namespace {
 
-constexpr int kRepeats = 5;
+using vorlent::bench::kRepeats;
+using vorlent::bench::Median;
+using vorlent::bench::Seconds;
 
 // Scores between 0 and 100 with one or two decimals ("73.5", "48.25").
 QString Scores(int count) {
@@ -39,13 +40,6 @@ QString Scores(int count) {
             text += QString::asprintf("%d.%d\n", h / 100, (h % 100) / 10);
     }
     return text;
-}
-
-double Seconds(const std::function<void()>& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e9;
 }
 
 void Measure(vorlent::TForm1& form, int count) {
@@ -99,19 +93,4 @@ void Measure(vorlent::TForm1& form, int count) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    vorlent::PrepareApplication(app);
-    vorlent::ScriptedDialogs dialogs;
-    vorlent::Program program(dialogs);
-    vorlent::TForm1& form = program.Form1();
-    form.show();
-    QApplication::processEvents();
-
-    std::vector<int> counts;
-    for (int i = 1; i < argc; ++i) counts.push_back(std::stoi(argv[i]));
-    if (counts.empty()) counts = {100000, 1000000};
-    for (int count : counts) Measure(form, count);
-    return 0;
-}
+int main(int argc, char* argv[]) { return vorlent::bench::RunOnMainWindow(argc, argv, {100000, 1000000}, Measure); }

@@ -19,8 +19,6 @@ using Kind = ScriptedDialogs::Kind;
 
 namespace {
 
-const QString kDeviationData = "45\n60\n72\n38\n85";
-const QString kPairData = "2,3\n4,5\n6,4\n8,9\n10,8";
 const QString kHyphens24(24, '-');
 
 QStringList PairExampleLines(const QString& name1, const QString& name2) {

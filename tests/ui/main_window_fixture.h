@@ -15,6 +15,10 @@
 
 namespace vorlent::testing {
 
+// The data of the two worked examples, as typed into Memo1.
+inline const QString kDeviationData = "45\n60\n72\n38\n85";
+inline const QString kPairData = "2,3\n4,5\n6,4\n8,9\n10,8";
+
 // A fresh program with scripted dialogs for every test function: test classes
 // derive from it and call StartProgram() in init() and StopProgram() in cleanup().
 class ProgramFixture : public QObject {

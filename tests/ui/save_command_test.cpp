@@ -24,8 +24,6 @@ using Kind = ScriptedDialogs::Kind;
 
 namespace {
 
-const QString kDeviationData = "45\n60\n72\n38\n85";
-const QString kPairData = "2,3\n4,5\n6,4\n8,9\n10,8";
 const QString kSaveQuestion = "このデータをテキスト形式として保存しますか？";
 const QByteArray kOldBytes = "old\r\n";
 

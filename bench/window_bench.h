@@ -1,0 +1,50 @@
+#pragma once
+// What the window benchmarks share: timing, and a program on the offscreen
+// platform whose main window is measured for each count given on the command
+// line (or the default counts).
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Unit1.h"
+#include "program.h"
+#include "scripted_dialogs.h"
+
+namespace vorlent::bench {
+
+constexpr int kRepeats = 5;
+
+inline double Seconds(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e9;
+}
+
+inline double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+inline int RunOnMainWindow(int argc, char* argv[], std::vector<int> counts,
+                           const std::function<void(TForm1&, int)>& measure) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    PrepareApplication(app);
+    ScriptedDialogs dialogs;
+    Program program(dialogs);
+    TForm1& form = program.Form1();
+    form.show();
+    QApplication::processEvents();
+
+    if (argc > 1) counts.clear();
+    for (int i = 1; i < argc; ++i) counts.push_back(std::stoi(argv[i]));
+    for (int count : counts) measure(form, count);
+    return 0;
+}
+
+}  // namespace vorlent::bench
