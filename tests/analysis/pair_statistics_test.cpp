@@ -66,7 +66,7 @@ TEST(ComputePairStatistics, SmallExamples) {
 }
 
 // Negative sums, means and intercepts round half up: truncation toward zero
-// would show the sum of y as -6, its mean as -2 and the line as " y= - 2".
+// would show the sum of y as -6, its mean as -1 and the line as " y= - 2".
 TEST(ComputePairStatistics, NegativeFiguresRoundHalfUp) {
     const Lines lines = Pairs("1,-2.2\n2,-2.3\n3,-2.4", 0);
     EXPECT_EQ(lines[8], "　総計値：-7");
