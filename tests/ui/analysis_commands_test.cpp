@@ -50,7 +50,6 @@ QStringList PairExampleLines(const QString& name1, const QString& name2) {
 class AnalysisCommandsTest : public ProgramFixture {
     Q_OBJECT
 
-
     void Run(QPushButton* button, const QString& data) {
         form().Memo1->setPlainText(data);
         QTest::mouseClick(button, Qt::LeftButton);
@@ -61,9 +60,7 @@ private slots:
         StartProgram();
         form().show();
     }
-    void cleanup() {
-        StopProgram();
-    }
+    void cleanup() { StopProgram(); }
 
     void startUpState() {
         QCOMPARE(StatesOf(form()), kStartUpStates);

@@ -74,9 +74,7 @@ private slots:
         StartProgram();
         form().show();
     }
-    void cleanup() {
-        StopProgram();
-    }
+    void cleanup() { StopProgram(); }
 
     // Resizable, with the chart filling it edge to edge.
     void windowLook() {

@@ -20,15 +20,12 @@ const QString kSamplePairs = "120,34\n76,78\n90,23.45\n73.4,21.5\n83.3,30";
 class ClearAndExampleTest : public ProgramFixture {
     Q_OBJECT
 
-
 private slots:
     void init() {
         StartProgram();
         form().show();
     }
-    void cleanup() {
-        StopProgram();
-    }
+    void cleanup() { StopProgram(); }
 
     // After a completed run at precision 4, with names typed: only Yes
     // empties the result list, the data and the names; states and precision stay.

@@ -33,15 +33,12 @@ QPoint ScreenCentreFor(const QWidget& window) {
 class ShellTest : public ProgramFixture {
     Q_OBJECT
 
-
 private slots:
     void initTestCase() { PrepareApplication(*qobject_cast<QApplication*>(qApp)); }
     void init() {
         StartProgram();
     }
-    void cleanup() {
-        StopProgram();
-    }
+    void cleanup() { StopProgram(); }
 
     void centredPosition_data() {
         QTest::addColumn<QSize>("display");
