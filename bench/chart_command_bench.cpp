@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "Unit1.h"
-#include "window_bench.h"
 #include "Unit4.h"
 #include "scatter_chart_view.h"
+#include "window_bench.h"
 
 namespace {
 
@@ -64,4 +64,6 @@ void Measure(vorlent::TForm1& form, int count) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) { return vorlent::bench::RunOnMainWindow(argc, argv, {10000, 100000}, Measure); }
+int main(int argc, char* argv[]) {
+    return vorlent::bench::RunOnMainWindow(argc, argv, {10000, 100000}, Measure);
+}

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "Unit1.h"
-#include "window_bench.h"
 #include "data_lines.h"
 #include "deviation.h"
 #include "single_value_check.h"
+#include "window_bench.h"
 
 namespace {
 
@@ -93,4 +93,6 @@ void Measure(vorlent::TForm1& form, int count) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) { return vorlent::bench::RunOnMainWindow(argc, argv, {100000, 1000000}, Measure); }
+int main(int argc, char* argv[]) {
+    return vorlent::bench::RunOnMainWindow(argc, argv, {100000, 1000000}, Measure);
+}

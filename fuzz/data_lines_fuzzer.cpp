@@ -74,9 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (check.Passed()) {
         FUZZ_REQUIRE(lines.size() >= 2, "passed with %zu lines", lines.size());
         for (std::size_t i = 0; i < lines.size(); ++i)
-            FUZZ_REQUIRE(ConvertsOrIsRejected(check.XTexts[i], true) &&
-                             ConvertsOrIsRejected(check.YTexts[i], true),
-                         "line %zu", i);
+            FUZZ_REQUIRE(
+                ConvertsOrIsRejected(check.XTexts[i], true) && ConvertsOrIsRejected(check.YTexts[i], true),
+                "line %zu", i);
     }
     return 0;
 }

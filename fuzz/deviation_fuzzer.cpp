@@ -27,8 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         vorlent::ComputeDeviationResult(lines, precisionIndex, result);
         FUZZ_REQUIRE(result.size() == 1 + n + 7, "n=%zu, %zu lines", n, result.size());
     } catch (const vorlent::CommandError&) {
-        FUZZ_REQUIRE(result.size() == 1 || result.size() == 1 + n + 3, "n=%zu, %zu lines", n,
-                     result.size());
+        FUZZ_REQUIRE(result.size() == 1 || result.size() == 1 + n + 3, "n=%zu, %zu lines", n, result.size());
     }
     FUZZ_REQUIRE(result.front() == "earlier line", "the earlier line was changed");
     return 0;

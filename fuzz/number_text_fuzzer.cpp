@@ -42,8 +42,8 @@ void CheckRoundTrip(long double x, const char* separator) {
     // read back below it, where every value is written "0".
     if (std::fabs(back) < LDBL_MIN && std::fabs(x) >= LDBL_MIN) return;
     const std::string again = vorlent::NumberText(back, separator);
-    FUZZ_REQUIRE(again == text, "value=%.21Lg text='%s' parses to %.21Lg written '%s'", x,
-                 text.c_str(), back, again.c_str());
+    FUZZ_REQUIRE(again == text, "value=%.21Lg text='%s' parses to %.21Lg written '%s'", x, text.c_str(), back,
+                 again.c_str());
 }
 
 }  // namespace

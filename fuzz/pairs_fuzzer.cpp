@@ -24,11 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (checked && !check.Passed()) return 0;
 
     try {
-        const auto result = vorlent::ComputePairStatistics(
-            check.XTexts, check.YTexts, precisionIndex, named ? "重さ" : "", named ? " " : "");
+        const auto result = vorlent::ComputePairStatistics(check.XTexts, check.YTexts, precisionIndex,
+                                                           named ? "重さ" : "", named ? " " : "");
         FUZZ_REQUIRE(result.size() == 21, "%zu lines", result.size());
-        FUZZ_REQUIRE(result[14] == "　標本数：" + std::to_string(lines.size()), "'%s'",
-                     result[14].c_str());
+        FUZZ_REQUIRE(result[14] == "　標本数：" + std::to_string(lines.size()), "'%s'", result[14].c_str());
     } catch (const vorlent::CommandError&) {
     }
     return 0;

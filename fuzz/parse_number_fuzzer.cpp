@@ -2,11 +2,12 @@
 // only ConversionError may escape, an accepted value is finite, and it is the
 // value the C library's correctly rounded strtold gives for the same text.
 
+#include <locale.h>
+
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
 
 #include "errors.h"

@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev time
   # fuzzing and sanitizers (clang's libFuzzer and runtimes)
   clang libclang-rt-14-dev
+  # formatting check
+  clang-format
   # windows and chart
   qt6-base-dev qt6-charts-dev libgl-dev
   # CMake config of Qt6OpenGL, without which find_package(Qt6 COMPONENTS Charts) fails

@@ -43,9 +43,9 @@ void ColumnLines(std::vector<std::string>& lines, std::string_view axis, std::st
 }  // namespace
 
 std::vector<std::string> ComputePairStatistics(const std::vector<std::string>& xTexts,
-                                               const std::vector<std::string>& yTexts,
-                                               int precisionIndex, std::string_view name1,
-                                               std::string_view name2, std::string_view separator) {
+                                               const std::vector<std::string>& yTexts, int precisionIndex,
+                                               std::string_view name1, std::string_view name2,
+                                               std::string_view separator) {
     const std::size_t n = xTexts.size();
     const auto count = static_cast<long double>(n);
     Column x, y;
@@ -86,8 +86,8 @@ std::vector<std::string> ComputePairStatistics(const std::vector<std::string>& x
 
     // Rounded in this order; the first figure that cannot be rounded ends the run.
     const std::int32_t f = PrecisionFactor(precisionIndex);
-    for (long double* figure : {&x.sum, &y.sum, &x.mean, &y.mean, &x.variation, &y.variation,
-                                &x.variance, &y.variance, &x.sd, &y.sd, &coVariation, &covariance})
+    for (long double* figure : {&x.sum, &y.sum, &x.mean, &y.mean, &x.variation, &y.variation, &x.variance,
+                                &y.variance, &x.sd, &y.sd, &coVariation, &covariance})
         *figure = RoundToFactor(*figure, f);
     for (long double* figure : {&correlation, &intercept, &slope}) *figure = RoundOneDecimalMore(*figure, f);
 

@@ -21,15 +21,13 @@ namespace vorlent {
 // than two pairs) or a figure cannot be rounded; ZeroDivideError or
 // OverflowError for extreme data.
 std::vector<std::string> ComputePairStatistics(const std::vector<std::string>& xTexts,
-                                               const std::vector<std::string>& yTexts,
-                                               int precisionIndex, std::string_view name1,
-                                               std::string_view name2,
+                                               const std::vector<std::string>& yTexts, int precisionIndex,
+                                               std::string_view name1, std::string_view name2,
                                                std::string_view separator = ".");
 
 // The least-squares line from the rounded slope S and intercept I, compared exactly:
 //   (2, 1) -> " y= 2x + 1"    (1, 0) -> " y= x "    (-1, 0) -> " y= -1x "
 //   (0, -2) -> " y= - 2"      (0, 0) -> " y= 0"
-std::string FormatLineEquation(long double slope, long double intercept,
-                               std::string_view separator = ".");
+std::string FormatLineEquation(long double slope, long double intercept, std::string_view separator = ".");
 
 }  // namespace vorlent

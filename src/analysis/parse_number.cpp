@@ -1,10 +1,11 @@
 #include "parse_number.h"
 
+#include <locale.h>
+
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
 
 #include "decimal_scale.h"
@@ -17,10 +18,10 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 struct Scanned {
     bool negative = false;
-    std::string_view whole;      // digits before the separator
-    std::string_view fraction;   // digits after it
+    std::string_view whole;     // digits before the separator
+    std::string_view fraction;  // digits after it
     bool hasExponent = false;
-    std::string_view exponent;   // optional sign and digits
+    std::string_view exponent;  // optional sign and digits
 };
 
 // Splits the text by the grammar; false when it does not follow it.

@@ -44,8 +44,8 @@ int Deliver(const ResultList& result, const Options& options, std::FILE* out, st
     return kExitComplete;
 }
 
-int RunDeviation(const DataLines& lines, const Options& options, const std::string& separator,
-                 std::FILE* out, std::FILE* err) {
+int RunDeviation(const DataLines& lines, const Options& options, const std::string& separator, std::FILE* out,
+                 std::FILE* err) {
     if (!CheckSingleValueLines(lines)) {
         WriteMessage(kSingleValueCheckMessage, err);
         return kExitCheckFailed;

@@ -93,7 +93,8 @@ DataLines TForm1::MemoLines() const { return SplitDataLines(Memo1->toPlainText()
 std::optional<TPairCheck> TForm1::CheckedPairs() {
     TPairCheck check = CheckPairedLines(MemoLines());
     if (check.Passed()) return check;
-    for (const std::string& message : PairCheckMessages(check)) dialogs_.Information(QString::fromStdString(message));
+    for (const std::string& message : PairCheckMessages(check))
+        dialogs_.Information(QString::fromStdString(message));
     return std::nullopt;
 }
 

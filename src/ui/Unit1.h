@@ -11,7 +11,6 @@
 
 #include "data_lines.h"
 #include "pair_check.h"
-
 #include "ui_Unit1.h"
 #include "write_result_file.h"
 

@@ -23,11 +23,21 @@ DataLines RandomLines(std::mt19937_64& rng) {
     DataLines lines;
     for (std::size_t i = 0; i < n; ++i) {
         switch (kind) {
-            case 0: lines.push_back(std::to_string(rng() % 101)); break;
-            case 1: lines.push_back(std::to_string(rng() % 1000) + "." + std::to_string(rng() % 100000)); break;
-            case 2: lines.push_back("1000000." + std::to_string(rng() % 1000)); break;
-            case 3: lines.push_back(std::to_string(rng() % 10000000000ULL) + "." + std::to_string(rng() % 1000)); break;
-            default: lines.push_back("0.3"); break;
+            case 0:
+                lines.push_back(std::to_string(rng() % 101));
+                break;
+            case 1:
+                lines.push_back(std::to_string(rng() % 1000) + "." + std::to_string(rng() % 100000));
+                break;
+            case 2:
+                lines.push_back("1000000." + std::to_string(rng() % 1000));
+                break;
+            case 3:
+                lines.push_back(std::to_string(rng() % 10000000000ULL) + "." + std::to_string(rng() % 1000));
+                break;
+            default:
+                lines.push_back("0.3");
+                break;
         }
     }
     return lines;

@@ -30,7 +30,7 @@ public:
                 const auto k = static_cast<long double>(rng_() % 2000000);
                 const long double half = (k + 0.5L) / factor_;
                 const int step = static_cast<int>(rng_() % 3) - 1;
-                const long double beside = step < 0 ? std::nextafter(half, 0.0L)
+                const long double beside = step < 0   ? std::nextafter(half, 0.0L)
                                            : step > 0 ? std::nextafter(half, limit)
                                                       : half;
                 return sign * beside;

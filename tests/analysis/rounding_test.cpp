@@ -27,10 +27,18 @@ TEST(PrecisionFactor, IsThePowerOfTenOfTheIndex) {
 // Negative values round half up too (floor, not truncation toward zero).
 TEST(RoundToFactor, RoundsHalfUpAtTheChosenPlace) {
     const RoundCase cases[] = {
-        {2.5L, 1, "3"},         {47.5L, 1, "48"},         {53.846L, 100, "53.85"},
-        {0.125L, 100, "0.13"},  {123.456L, 10, "123.5"},  {-0.125L, 100, "-0.12"},
-        {-2.5L, 1, "-2"},       {-2.7L, 1, "-3"},         {-2.2L, 1, "-2"},
-        {-1, 1, "-1"},          {-0.5L, 100, "-0.5"},     {-1, 1000, "-1"},
+        {2.5L, 1, "3"},
+        {47.5L, 1, "48"},
+        {53.846L, 100, "53.85"},
+        {0.125L, 100, "0.13"},
+        {123.456L, 10, "123.5"},
+        {-0.125L, 100, "-0.12"},
+        {-2.5L, 1, "-2"},
+        {-2.7L, 1, "-3"},
+        {-2.2L, 1, "-2"},
+        {-1, 1, "-1"},
+        {-0.5L, 100, "-0.5"},
+        {-1, 1000, "-1"},
         {92233720368547.0L, 100000, "92233720368547"},
     };
     for (const auto& c : cases)
@@ -48,9 +56,9 @@ TEST(RoundToFactor, OutsideTheSigned64BitRangeIsAnInvalidOperation) {
 
 TEST(RoundOneDecimalMore, RoundsAtOneMorePlace) {
     const RoundCase cases[] = {
-        {0.85523597L, 100, "0.855"}, {0.7L, 100, "0.7"},     {1.6L, 100, "1.6"},
-        {1.6666666L, 100, "1.667"},  {-1, 100, "-1"},        {-0.5L, 100, "-0.5"},
-        {0.85523597L, 1, "0.9"},     {-0.25L, 1, "-0.2"},    {-0.26L, 1, "-0.3"},
+        {0.85523597L, 100, "0.855"}, {0.7L, 100, "0.7"},  {1.6L, 100, "1.6"},
+        {1.6666666L, 100, "1.667"},  {-1, 100, "-1"},     {-0.5L, 100, "-0.5"},
+        {0.85523597L, 1, "0.9"},     {-0.25L, 1, "-0.2"}, {-0.26L, 1, "-0.3"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NumberText(RoundOneDecimalMore(c.value, c.factor)), c.text)

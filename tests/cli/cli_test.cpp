@@ -122,8 +122,14 @@ TEST_F(Cli, OutputWritesTheSavedFileBytesInsteadOfStandardOutput) {
     EXPECT_EQ(o.err, "");
     const std::string bytes = Slurp(target);
     // Shift-JIS with CR LF: "85（63.01）" first, "標準偏差：19.22" last.
-    EXPECT_EQ(bytes.rfind("85\x81\x69" "63.01\x81\x6A\r\n72\x81\x69", 0), 0u) << bytes;
-    const std::string last = "\r\n\x95\x57\x8F\x80\x95\xCE\x8D\xB7\x81\x46" "19.22\r\n";
+    EXPECT_EQ(bytes.rfind("85\x81\x69"
+                          "63.01\x81\x6A\r\n72\x81\x69",
+                          0),
+              0u)
+        << bytes;
+    const std::string last =
+        "\r\n\x95\x57\x8F\x80\x95\xCE\x8D\xB7\x81\x46"
+        "19.22\r\n";
     ASSERT_GE(bytes.size(), last.size());
     EXPECT_EQ(bytes.substr(bytes.size() - last.size()), last);
 

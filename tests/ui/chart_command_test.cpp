@@ -109,9 +109,18 @@ private slots:
         QTest::addColumn<QString>("yName");
         QTest::addColumn<QString>("xTitle");
         QTest::addColumn<QString>("yTitle");
-        QTest::newRow("empty names") << "" << "" << "ｘ→" << "ｙ→";
-        QTest::newRow("blanks kept") << "  " << "　" << "  " << "　";
-        QTest::newRow("one name empty") << "" << "y" << "ｘ→" << "y";
+        QTest::newRow("empty names") << ""
+                                     << ""
+                                     << "ｘ→"
+                                     << "ｙ→";
+        QTest::newRow("blanks kept") << "  "
+                                     << "　"
+                                     << "  "
+                                     << "　";
+        QTest::newRow("one name empty") << ""
+                                        << "y"
+                                        << "ｘ→"
+                                        << "y";
     }
     void axisTitles() {
         QFETCH(QString, xName);
@@ -132,10 +141,12 @@ private slots:
         QTest::addColumn<bool>("openBefore");
         const QString comma = QString::fromUtf8(kCommaFaultMessage);
         const QString content = QString::fromUtf8(kContentFaultMessage);
-        QTest::newRow("single values, never charted") << "45\n60\n72" << QStringList{content} << false << false;
+        QTest::newRow("single values, never charted")
+            << "45\n60\n72" << QStringList{content} << false << false;
         QTest::newRow("single values, chart open") << "45\n60\n72" << QStringList{content} << true << true;
         QTest::newRow("empty box, chart closed") << "" << QStringList{comma, content} << true << false;
-        QTest::newRow("two commas, chart open") << "1,2,3\n4,5" << QStringList{comma, content} << true << true;
+        QTest::newRow("two commas, chart open")
+            << "1,2,3\n4,5" << QStringList{comma, content} << true << true;
     }
     void checkFault() {
         QFETCH(QString, data);

@@ -35,9 +35,7 @@ class ShellTest : public ProgramFixture {
 
 private slots:
     void initTestCase() { PrepareApplication(*qobject_cast<QApplication*>(qApp)); }
-    void init() {
-        StartProgram();
-    }
+    void init() { StartProgram(); }
     void cleanup() { StopProgram(); }
 
     void centredPosition_data() {
