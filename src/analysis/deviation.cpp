@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "extended.h"
+#include "column_figures.h"
 #include "number_text.h"
 #include "parse_number.h"
 #include "rounding.h"
@@ -14,8 +14,7 @@ namespace {
 
 struct Values {
     std::vector<long double> x;
-    long double total = 0;
-    bool allEqual = true;
+    ColumnSum sum;
 };
 
 // Converts every line in order; the first rejected text ends the run here.
@@ -24,8 +23,7 @@ Values ConvertAll(const DataLines& lines, std::string_view separator) {
     v.x.reserve(lines.size());
     for (const auto& line : lines) {
         const long double x = ParseNumber(line, separator);
-        v.total = ext::Add(v.total, x);
-        if (!v.x.empty() && x != v.x.front()) v.allEqual = false;
+        v.sum.Add(x);
         v.x.push_back(x);
     }
     return v;
@@ -71,22 +69,9 @@ std::string PerValueLine(const std::string& valueText, std::size_t width, long d
 }  // namespace
 
 void ComputeDeviationResult(const DataLines& lines, int precisionIndex, ResultList& result,
-                            std::string_view separator) {
+                            std::string_view separator, Divisor divisor) {
     Values v = ConvertAll(lines, separator);
-    const std::size_t n = v.x.size();
-    const auto count = static_cast<long double>(n);
-
-    // Equal values whose sum does not divide back to them exactly would leave
-    // every difference from the mean a tiny non-zero number, and noise for
-    // deviation values; their mean is the value itself.
-    const long double mean = n > 0 && v.allEqual ? v.x.front() : ext::Div(v.total, count);
-
-    long double variation = 0;
-    for (const long double x : v.x) {
-        const long double t = ext::Sub(x, mean);
-        variation = ext::Add(ext::Mul(t, t), variation);
-    }
-    const long double sd = ext::Sqrt(ext::Div(variation, count - 1));
+    const ColumnFigures figures = ComputeColumnFigures(v.x, v.sum, divisor);
     const std::int32_t factor = PrecisionFactor(precisionIndex);
 
     std::size_t width = 0;
@@ -94,14 +79,14 @@ void ComputeDeviationResult(const DataLines& lines, int precisionIndex, ResultLi
     std::vector<std::pair<std::string, std::size_t>> perValue;
     perValue.reserve(distinct.size());
     for (Distinct& d : distinct) {
-        long double g = 50;
-        if (sd != 0) g = ext::Add(ext::Div(ext::Mul(ext::Sub(d.x, mean), 10), sd), 50);
+        const long double g = DeviationValue(d.x, figures);
         perValue.emplace_back(PerValueLine(d.text, width, RoundToFactor(g, factor), separator), d.count);
     }
     distinct = {};
     // Descending byte order of the lines: blank < "-" < "." < digits < "E".
     std::sort(perValue.begin(), perValue.end(),
               [](const auto& a, const auto& b) { return a.first > b.first; });
+    const std::size_t n = v.x.size();
     result.reserve(result.size() + n + 7);
     for (auto& [line, times] : perValue) {
         result.insert(result.end(), times - 1, line);
@@ -109,19 +94,20 @@ void ComputeDeviationResult(const DataLines& lines, int precisionIndex, ResultLi
     }
 
     result.emplace_back("------------------");
-    result.push_back("　　総計：" + NumberText(v.total, separator));
+    result.push_back("　　総計：" + NumberText(figures.total, separator));
     result.push_back("　標本数：" + std::to_string(n));
 
     // Rounded in this order; a figure that cannot be rounded ends the run here.
-    const long double meanShown = RoundToFactor(mean, factor);
-    const long double sdShown = RoundToFactor(sd, factor);
-    const long double varianceShown = RoundToFactor(ext::Div(variation, count - 1), factor);
-    const long double variationShown = RoundToFactor(variation, factor);
+    const long double meanShown = RoundToFactor(figures.mean, factor);
+    const long double sdShown = RoundToFactor(figures.standardDeviation, factor);
+    const long double varianceShown = RoundToFactor(figures.variance, factor);
+    const long double variationShown = RoundToFactor(figures.variation, factor);
 
+    const bool population = divisor == Divisor::kPopulation;
     result.push_back("　　平均：" + NumberText(meanShown, separator));
     result.push_back("　　変動：" + NumberText(variationShown, separator));
-    result.push_back("　　分散：" + NumberText(varianceShown, separator));
-    result.push_back("標準偏差：" + NumberText(sdShown, separator));
+    result.push_back((population ? "　母分散：" : "　　分散：") + NumberText(varianceShown, separator));
+    result.push_back((population ? "母標準偏差：" : "標準偏差：") + NumberText(sdShown, separator));
 }
 
 }  // namespace vorlent

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "column_figures.h"
 #include "data_lines.h"
 
 namespace vorlent {
@@ -26,7 +27,10 @@ using ResultList = std::vector<std::string>;
 // computing; InvalidOperationError when a summary figure cannot be rounded,
 // after the per-value lines and the first three summary lines were appended,
 // and, before appending anything, for fewer than two lines (0 / 0).
+// With Divisor::kPopulation the variance and standard deviation divide by n,
+// the deviation values use that standard deviation, and the last two labels
+// read "　母分散：" and "母標準偏差：".
 void ComputeDeviationResult(const DataLines& lines, int precisionIndex, ResultList& result,
-                            std::string_view separator = ".");
+                            std::string_view separator = ".", Divisor divisor = Divisor::kSampleMinusOne);
 
 }  // namespace vorlent

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "column_figures.h"
 #include "extended.h"
 #include "number_text.h"
 #include "parse_number.h"
@@ -13,30 +14,28 @@ namespace {
 
 const char* const kRule = "------------------------";
 
+// A column's values and, once computed, its figures (rounded for showing).
 struct Column {
     std::vector<long double> values;
-    long double sum = 0;
-    long double mean = 0;
-    long double variation = 0;
-    long double variance = 0;
-    long double sd = 0;
-    bool allEqual = true;
+    ColumnSum sum;
+    ColumnFigures f;
 
     void Add(long double v) {
-        if (!values.empty() && v != values.front()) allEqual = false;
         values.push_back(v);
-        sum = ext::Add(sum, v);
+        sum.Add(v);
     }
 };
 
 void ColumnLines(std::vector<std::string>& lines, std::string_view axis, std::string_view name,
-                 const Column& rounded, std::string_view separator) {
+                 const ColumnFigures& rounded, Divisor divisor, std::string_view separator) {
+    const bool population = divisor == Divisor::kPopulation;
     lines.push_back(std::string(axis) + "：" + std::string(name));
-    lines.push_back("　総計値：" + NumberText(rounded.sum, separator));
+    lines.push_back("　総計値：" + NumberText(rounded.total, separator));
     lines.push_back("　平均値：" + NumberText(rounded.mean, separator));
     lines.push_back("　　変動：" + NumberText(rounded.variation, separator));
-    lines.push_back("　　分散：" + NumberText(rounded.variance, separator));
-    lines.push_back("標準偏差：" + NumberText(rounded.sd, separator));
+    lines.push_back((population ? "　母分散：" : "　　分散：") + NumberText(rounded.variance, separator));
+    lines.push_back((population ? "母標準偏差：" : "標準偏差：") +
+                    NumberText(rounded.standardDeviation, separator));
     lines.emplace_back(kRule);
 }
 
@@ -45,7 +44,7 @@ void ColumnLines(std::vector<std::string>& lines, std::string_view axis, std::st
 std::vector<std::string> ComputePairStatistics(const std::vector<std::string>& xTexts,
                                                const std::vector<std::string>& yTexts, int precisionIndex,
                                                std::string_view name1, std::string_view name2,
-                                               std::string_view separator) {
+                                               std::string_view separator, Divisor divisor) {
     const std::size_t n = xTexts.size();
     const auto count = static_cast<long double>(n);
     Column x, y;
@@ -56,45 +55,35 @@ std::vector<std::string> ComputePairStatistics(const std::vector<std::string>& x
         y.Add(ParseNumber(yTexts[i], separator));
     }
 
-    // A column of equal values has that value as its mean exactly, so its
-    // variation is 0 rather than the square of a last-bit remainder.
-    x.mean = n > 0 && x.allEqual ? x.values.front() : ext::Div(x.sum, count);
-    y.mean = n > 0 && y.allEqual ? y.values.front() : ext::Div(y.sum, count);
-
-    for (std::size_t i = 0; i < n; ++i) {
-        const long double d = ext::Sub(x.values[i], x.mean);
-        x.variation = ext::Add(x.variation, ext::Mul(d, d));
-        const long double e = ext::Sub(y.values[i], y.mean);
-        y.variation = ext::Add(y.variation, ext::Mul(e, e));
-    }
-    x.variance = ext::Div(x.variation, count - 1);
-    y.variance = ext::Div(y.variation, count - 1);
-    x.sd = ext::Sqrt(x.variance);
-    y.sd = ext::Sqrt(y.variance);
+    // Each column's figures in the steps of the deviation command; a column
+    // of equal values has that value as its mean exactly.
+    x.f = ComputeColumnFigures(x.values, x.sum, divisor);
+    y.f = ComputeColumnFigures(y.values, y.sum, divisor);
 
     long double coVariation = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const long double e = ext::Sub(y.values[i], y.mean);
-        const long double d = ext::Sub(x.values[i], x.mean);
+        const long double e = ext::Sub(y.values[i], y.f.mean);
+        const long double d = ext::Sub(x.values[i], x.f.mean);
         coVariation = ext::Add(coVariation, ext::Mul(d, e));
     }
     long double covariance = ext::Div(coVariation, count);
-    const long double q = ext::Sqrt(ext::Mul(x.variation, y.variation));
+    const long double q = ext::Sqrt(ext::Mul(x.f.variation, y.f.variation));
     long double correlation = ext::Div(coVariation, q);
-    long double slope = ext::Div(coVariation, x.variation);
-    long double intercept = ext::Sub(y.mean, ext::Mul(slope, x.mean));
+    long double slope = ext::Div(coVariation, x.f.variation);
+    long double intercept = ext::Sub(y.f.mean, ext::Mul(slope, x.f.mean));
 
     // Rounded in this order; the first figure that cannot be rounded ends the run.
     const std::int32_t f = PrecisionFactor(precisionIndex);
-    for (long double* figure : {&x.sum, &y.sum, &x.mean, &y.mean, &x.variation, &y.variation, &x.variance,
-                                &y.variance, &x.sd, &y.sd, &coVariation, &covariance})
+    for (long double* figure :
+         {&x.f.total, &y.f.total, &x.f.mean, &y.f.mean, &x.f.variation, &y.f.variation, &x.f.variance,
+          &y.f.variance, &x.f.standardDeviation, &y.f.standardDeviation, &coVariation, &covariance})
         *figure = RoundToFactor(*figure, f);
     for (long double* figure : {&correlation, &intercept, &slope}) *figure = RoundOneDecimalMore(*figure, f);
 
     std::vector<std::string> lines;
     lines.reserve(21);
-    ColumnLines(lines, "x", name1.empty() ? std::string_view("データⅠ") : name1, x, separator);
-    ColumnLines(lines, "y", name2.empty() ? std::string_view("データⅡ") : name2, y, separator);
+    ColumnLines(lines, "x", name1.empty() ? std::string_view("データⅠ") : name1, x.f, divisor, separator);
+    ColumnLines(lines, "y", name2.empty() ? std::string_view("データⅡ") : name2, y.f, divisor, separator);
     lines.push_back("　標本数：" + std::to_string(n));
     lines.push_back("　共変動：" + NumberText(coVariation, separator));
     lines.push_back("　共分散：" + NumberText(covariance, separator));

@@ -6,11 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "column_figures.h"
+
 namespace vorlent {
 
 // The 21 result lines for the pairs (xTexts[i], yTexts[i]); nothing is
 // returned before every figure is computed and rounded. Variances divide by
-// n - 1, the covariance by n. Sums, means, variations, variances, standard
+// n - 1 (or n with Divisor::kPopulation, whose labels read "　母分散：" and
+// "母標準偏差："), the covariance by n. Sums, means, variations, variances, standard
 // deviations, co-variation and covariance are rounded with RoundToFactor; the
 // correlation coefficient, intercept and slope with RoundOneDecimalMore.
 // An empty name becomes "データⅠ" / "データⅡ". A column whose values all
@@ -23,7 +26,8 @@ namespace vorlent {
 std::vector<std::string> ComputePairStatistics(const std::vector<std::string>& xTexts,
                                                const std::vector<std::string>& yTexts, int precisionIndex,
                                                std::string_view name1, std::string_view name2,
-                                               std::string_view separator = ".");
+                                               std::string_view separator = ".",
+                                               Divisor divisor = Divisor::kSampleMinusOne);
 
 // The least-squares line from the rounded slope S and intercept I, compared exactly:
 //   (2, 1) -> " y= 2x + 1"    (1, 0) -> " y= x "    (-1, 0) -> " y= -1x "

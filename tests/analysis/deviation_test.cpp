@@ -134,6 +134,22 @@ TEST(ComputeDeviationResult, NegativeDeviationValuesRoundHalfUp) {
     EXPECT_EQ(result[30], "   0（-4）");
 }
 
+// The population divisor n, as most Japanese school materials use it.
+TEST(ComputeDeviationResult, PopulationDivisorWorkedExample) {
+    ResultList result;
+    ComputeDeviationResult({"45", "60", "72", "38", "85"}, 2, result, ".", Divisor::kPopulation);
+    EXPECT_EQ(result, (ResultList{"85（64.54）", "72（56.98）", "60（50）", "45（41.28）", "38（37.2）",
+                                  "------------------", "　　総計：300", "　標本数：5", "　　平均：60",
+                                  "　　変動：1478", "　母分散：295.6", "母標準偏差：17.19"}));
+}
+
+TEST(ComputeDeviationResult, PopulationDivisorTakesOneValue) {
+    ResultList result;
+    ComputeDeviationResult({"7"}, 2, result, ".", Divisor::kPopulation);
+    EXPECT_EQ(result.front(), "7（50）");
+    EXPECT_EQ(result.back(), "母標準偏差：0");
+}
+
 }  // namespace
 }  // namespace vorlent
 

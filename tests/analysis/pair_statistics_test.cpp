@@ -158,5 +158,20 @@ TEST(FormatLineEquation, WritesTheLine) {
     for (const auto& c : cases) EXPECT_EQ(FormatLineEquation(c.slope, c.intercept), c.line) << c.line;
 }
 
+// With the population divisor only the variances, standard deviations and
+// their labels change.
+TEST(ComputePairStatistics, PopulationDivisor) {
+    const TPairCheck check = CheckPairedLines(SplitDataLines(kWorked));
+    const Lines sample = ComputePairStatistics(check.XTexts, check.YTexts, 2, "", "");
+    const Lines population =
+        ComputePairStatistics(check.XTexts, check.YTexts, 2, "", "", ".", Divisor::kPopulation);
+    Lines expected = sample;
+    expected[4] = "　母分散：8";
+    expected[5] = "母標準偏差：2.83";
+    expected[11] = "　母分散：5.36";
+    expected[12] = "母標準偏差：2.32";
+    EXPECT_EQ(population, expected);
+}
+
 }  // namespace
 }  // namespace vorlent
