@@ -87,7 +87,7 @@ done
 
 # Every command and option of the usage must be in the manual page and the
 # completion; a new option added without them fails here.
-words="$(grep -oE -- '--[a-z-]+|\b(deviation|pairs)\b' <<<"$usage" | sort -u)"
+words="$( (grep -oE -- '--[a-z-]+' <<<"$usage" && grep -oE 'vorlent-cli [a-z]+' <<<"$usage" | cut -d' ' -f2) | sort -u)"
 manual="$(MANWIDTH=200 man -E UTF-8 -l "$root/usr/share/man/man1/vorlent-cli.1.gz" 2>/dev/null)"
 completion="$root/usr/share/bash-completion/completions/vorlent-cli"
 for word in $words; do
