@@ -9,5 +9,8 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build -j"$(nproc)"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)"
 
+# The Debian package built from the same folder, and its metadata.
+./scripts/check-package.sh
+
 # The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 ./scripts/sanitized-tests.sh

@@ -20,6 +20,9 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation fonts-urw-base35 fontconfig
   # a real X server and input events for the end-to-end test
   xvfb xauth xdotool
+  # the Debian package (shlibdeps) and its checks: desktop entry, AppStream
+  # metadata, manual pages, bash completion
+  dpkg-dev desktop-file-utils appstream man-db bash-completion
 )
 
 missing=()

@@ -1,10 +1,17 @@
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
 
 #include "Unit1.h"
 #include "program.h"
 #include "qt_dialogs.h"
 
 int main(int argc, char* argv[]) {
+    // Answered before QApplication is made, which needs a display.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::puts("vorlent " VORLENT_VERSION);
+        return 0;
+    }
     QApplication app(argc, argv);
     vorlent::PrepareApplication(app);
     vorlent::QtDialogs dialogs;

@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder and checks it: its control
+# fields, the files it holds, the version both programs print, the desktop
+# entry and AppStream metadata (when their validators are installed), the
+# manual pages and the bash completion.
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+failures=0
+fail() {
+  echo "check-package: $*" >&2
+  failures=$((failures + 1))
+}
+
+deb="$("$top/scripts/package.sh" "$work")"
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$top/build/CMakeCache.txt")"
+arch="$(dpkg --print-architecture)"
+[ "$(basename "$deb")" = "vorlent_${version}_${arch}.deb" ] || fail "package named $(basename "$deb")"
+
+# Control fields: the version, the fonts, and the libraries shlibdeps found.
+[ "$(dpkg-deb -f "$deb" Package)" = vorlent ] || fail "Package: $(dpkg-deb -f "$deb" Package)"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version: $(dpkg-deb -f "$deb" Version)"
+depends="$(dpkg-deb -f "$deb" Depends)"
+for needed in fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation fonts-urw-base35 \
+  libc6 libstdc++6 libqt6widgets6 libqt6charts6; do
+  [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
+done
+
+# The files, exactly: a missing one and a stray one (a test binary, a header) both fail.
+expected="./usr/bin/vorlent
+./usr/bin/vorlent-cli
+./usr/share/applications/io.github.vorlent.Vorlent.desktop
+./usr/share/bash-completion/completions/vorlent-cli
+./usr/share/doc/vorlent/examples/pairs.txt
+./usr/share/doc/vorlent/examples/scores.txt
+./usr/share/icons/hicolor/128x128/apps/vorlent.png
+./usr/share/icons/hicolor/16x16/apps/vorlent.png
+./usr/share/icons/hicolor/24x24/apps/vorlent.png
+./usr/share/icons/hicolor/256x256/apps/vorlent.png
+./usr/share/icons/hicolor/32x32/apps/vorlent.png
+./usr/share/icons/hicolor/48x48/apps/vorlent.png
+./usr/share/icons/hicolor/64x64/apps/vorlent.png
+./usr/share/icons/hicolor/scalable/apps/vorlent.svg
+./usr/share/man/man1/vorlent-cli.1.gz
+./usr/share/man/man1/vorlent.1.gz
+./usr/share/metainfo/io.github.vorlent.Vorlent.metainfo.xml"
+actual="$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort)"
+if [ "$actual" != "$(LC_ALL=C sort <<<"$expected")" ]; then
+  fail "the package's files differ from the expected ones:"
+  diff <(LC_ALL=C sort <<<"$expected") <(echo "$actual") >&2 || true
+fi
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+
+# One version everywhere; the window program answers without a display.
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/vorlent" --version)" = "vorlent $version" ] ||
+  fail "vorlent --version does not print $version"
+[ "$("$root/usr/bin/vorlent-cli" --version)" = "vorlent-cli $version" ] ||
+  fail "vorlent-cli --version does not print $version"
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/io.github.vorlent.Vorlent.metainfo.xml" ||
+  fail "the AppStream release is not $version"
+
+if command -v desktop-file-validate > /dev/null; then
+  # Hints are advice, not faults: the three categories are asked for, and
+  # Education and Science are both main categories.
+  status=0
+  report="$(desktop-file-validate "$root/usr/share/applications/io.github.vorlent.Vorlent.desktop" 2>&1)" || status=$?
+  if [ "$status" -ne 0 ] || grep -qE '(error|warning):' <<<"$report"; then
+    fail "desktop-file-validate: $report"
+  fi
+fi
+if command -v appstreamcli > /dev/null; then
+  appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.vorlent.Vorlent.metainfo.xml" > "$work/as.log" 2>&1 ||
+    { cat "$work/as.log" >&2; fail "appstreamcli validate"; }
+fi
+
+usage="$("$root/usr/bin/vorlent-cli" --help)"
+for page in vorlent vorlent-cli; do
+  file="$root/usr/share/man/man1/$page.1.gz"
+  warnings="$(MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>&1 > /dev/null)"
+  [ -z "$warnings" ] || fail "man $page: $warnings"
+  zgrep -q "^\.TH .* \"Vorlent $version\"" "$file" || fail "man $page: not version $version"
+done
+
+# Every command and option of the usage must be in the manual page and the
+# completion; a new option added without them fails here.
+words="$( (grep -oE -- '--[a-z-]+' <<<"$usage" && grep -oE 'vorlent-cli [a-z]+' <<<"$usage" | cut -d' ' -f2) | sort -u)"
+manual="$(MANWIDTH=200 man -E UTF-8 -l "$root/usr/share/man/man1/vorlent-cli.1.gz" 2>/dev/null)"
+completion="$root/usr/share/bash-completion/completions/vorlent-cli"
+for word in $words; do
+  grep -qF -- "$word" <<<"$manual" || fail "man vorlent-cli does not describe $word"
+  grep -qF -- "$word" "$completion" || fail "the completion does not offer $word"
+done
+
+# The completion, as bash runs it: words typed so far -> what it offers.
+if [ -r /usr/share/bash-completion/bash_completion ]; then
+  cd "$work"
+  touch data.txt
+  while IFS='|' read -r line offered; do
+    got="$(
+      bash --norc -c '
+        source /usr/share/bash-completion/bash_completion
+        source "$1"
+        read -ra COMP_WORDS <<<"$2"
+        [[ $2 == *" " ]] && COMP_WORDS+=("")
+        COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+        COMP_LINE="$2" COMP_POINT=${#2}
+        _vorlent_cli vorlent-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+        printf "%s\n" "${COMPREPLY[@]}" | LC_ALL=C sort | xargs' _ "$completion" "$line"
+    )"
+    [ "$got" = "$offered" ] || fail "completion of '$line' offers '$got', not '$offered'"
+  done <<'CASES'
+vorlent-cli |--help --version deviation pairs
+vorlent-cli pa|pairs
+vorlent-cli deviation --|--help --output --precision
+vorlent-cli pairs --|--help --output --precision --x-name --y-name
+vorlent-cli pairs --precision |0 1 2 3 4 5
+vorlent-cli pairs --x-name |
+vorlent-cli deviation da|data.txt
+vorlent-cli deviation --output da|data.txt
+CASES
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "check-package: $failures fault(s) in $(basename "$deb")" >&2
+  exit 1
+fi
+echo "check-package: $(basename "$deb") is sound ($(du -k "$deb" | cut -f1) KiB)"
