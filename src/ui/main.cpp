@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "Unit1.h"
+#include "main_window.h"
 #include "program.h"
 #include "qt_dialogs.h"
 
@@ -9,6 +9,6 @@ int main(int argc, char* argv[]) {
     vorlent::PrepareApplication(app);
     vorlent::QtDialogs dialogs;
     vorlent::Program program(dialogs);
-    program.Form1().show();
+    program.Main().show();
     return app.exec();
 }

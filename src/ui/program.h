@@ -8,32 +8,32 @@ class QApplication;
 namespace vorlent {
 
 class Dialogs;
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
+class MainWindow;
+class AboutWindow;
+class SampleWindow;
+class ChartWindow;
 
 // Sets the application title and registers the font substitutes. Call once,
 // right after the QApplication is made and before any window is created.
 void PrepareApplication(QApplication& app);
 
-// The four windows, created hidden in the order Form1, Form2, Form3, Form4,
-// and kept until the program ends. Form1 is centred as it is created.
+// The program's four windows, created hidden and kept until the program
+// ends. The main window is centred as it is created.
 class Program {
 public:
     explicit Program(Dialogs& dialogs);
     ~Program();
 
-    TForm1& Form1() { return *form1_; }
-    TForm2& Form2() { return *form2_; }
-    TForm3& Form3() { return *form3_; }
-    TForm4& Form4() { return *form4_; }
+    MainWindow& Main() { return *mainWindow_; }
+    AboutWindow& About() { return *aboutWindow_; }
+    SampleWindow& Sample() { return *sampleWindow_; }
+    ChartWindow& Chart() { return *chartWindow_; }
 
 private:
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm2> form2_;
-    std::unique_ptr<TForm3> form3_;
-    std::unique_ptr<TForm4> form4_;
+    std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<AboutWindow> aboutWindow_;
+    std::unique_ptr<SampleWindow> sampleWindow_;
+    std::unique_ptr<ChartWindow> chartWindow_;
 };
 
 }  // namespace vorlent

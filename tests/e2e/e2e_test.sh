@@ -85,7 +85,7 @@ save_as() {
 }
 
 # 1. The deviation worked example, typed into the input box.
-click 88 190  # Memo1
+click 88 190  # the input box
 for value in 45 60 72 38 85; do
     xdotool type --delay 30 "$value"
     xdotool key Return

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "Unit1.h"
+#include "main_window.h"
 #include "main_window_fixture.h"
 #include "program.h"
 
@@ -121,30 +121,30 @@ private slots:
     // Clear through the real confirmation box: Escape keeps everything, Alt+Y clears.
     void clearThroughTheRealBox() {
         Program program(dialogs_);
-        TForm1& form = program.Form1();
-        form.show();
-        form.Memo1->setPlainText("45\n60");
-        form.Edit1->setText("x");
+        MainWindow& window = program.Main();
+        window.show();
+        window.dataEdit->setPlainText("45\n60");
+        window.xNameEdit->setText("x");
         WhenModalOpens([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-        QTest::mouseClick(form.Button4, Qt::LeftButton);
-        QCOMPARE(form.Memo1->toPlainText(), QString("45\n60"));
-        QCOMPARE(form.Edit1->text(), QString("x"));
+        QTest::mouseClick(window.clearButton, Qt::LeftButton);
+        QCOMPARE(window.dataEdit->toPlainText(), QString("45\n60"));
+        QCOMPARE(window.xNameEdit->text(), QString("x"));
 
         WhenModalOpens([](QWidget* modal) {
             QVERIFY(QTest::qWaitForWindowActive(modal));
             QTest::keyClick(modal, Qt::Key_Y, Qt::AltModifier);
         });
-        QTest::mouseClick(form.Button4, Qt::LeftButton);
-        QVERIFY(form.Memo1->toPlainText().isEmpty());
-        QVERIFY(form.Edit1->text().isEmpty());
+        QTest::mouseClick(window.clearButton, Qt::LeftButton);
+        QVERIFY(window.dataEdit->toPlainText().isEmpty());
+        QVERIFY(window.xNameEdit->text().isEmpty());
     }
 
     // A conversion error in the window reaches the user as a real error box.
     void errorReportFromTheWindow() {
         Program program(dialogs_);
-        TForm1& form = program.Form1();
-        form.show();
-        form.Memo1->setPlainText("1\n1.2.3");
+        MainWindow& window = program.Main();
+        window.show();
+        window.dataEdit->setPlainText("1\n1.2.3");
         QString shown;
         WhenModalOpens([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
@@ -152,9 +152,9 @@ private slots:
             shown = box->text();
             QTest::keyClick(box, Qt::Key_Return);
         });
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QTest::mouseClick(window.deviationButton, Qt::LeftButton);
         QCOMPARE(shown, QString("'1.2.3' は浮動小数点数ではありません."));
-        QCOMPARE(StatesOf(form), (SwitchedStates{true, false, false, true}));
+        QCOMPARE(StatesOf(window), (SwitchedStates{true, false, false, true}));
     }
 };
 

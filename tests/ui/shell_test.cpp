@@ -9,13 +9,13 @@
 #include <QTimer>
 #include <memory>
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "about_window.h"
 #include "centring.h"
+#include "chart_window.h"
+#include "main_window.h"
 #include "main_window_fixture.h"
 #include "program.h"
+#include "sample_window.h"
 #include "scripted_dialogs.h"
 
 using namespace vorlent;
@@ -56,25 +56,25 @@ private slots:
 
     void startUp() {
         QCOMPARE(QCoreApplication::applicationName(), QString("Vorlent & STATISTICS"));
-        const QWidget* windows[] = {&program_->Form1(), &program_->Form2(), &program_->Form3(),
-                                    &program_->Form4()};
+        const QWidget* windows[] = {&program_->Main(), &program_->About(), &program_->Sample(),
+                                    &program_->Chart()};
         for (const QWidget* window : windows)
             QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
-        QCOMPARE(program_->Form1().windowTitle(), QString("Vorlent"));
-        QCOMPARE(program_->Form2().windowTitle(), QString("About"));
-        QCOMPARE(program_->Form3().windowTitle(), QString("Sample"));
-        QCOMPARE(program_->Form4().windowTitle(), QString("図"));
+        QCOMPARE(program_->Main().windowTitle(), QString("Vorlent"));
+        QCOMPARE(program_->About().windowTitle(), QString("About"));
+        QCOMPARE(program_->Sample().windowTitle(), QString("Sample"));
+        QCOMPARE(program_->Chart().windowTitle(), QString("図"));
 
         // Main window: fixed client area below the menu bar, no maximise box, centred.
-        QCOMPARE(form().centralWidget()->size(), QSize(489, 394));
-        QCOMPARE(form().minimumSize(), form().maximumSize());
-        QVERIFY(!(form().windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(form().windowFlags() & Qt::WindowMinimizeButtonHint);
-        QCOMPARE(form().pos(), ScreenCentreFor(form()));
-        QCOMPARE(program_->Form2().size(), QSize(275, 200));
-        QCOMPARE(program_->Form3().size(), QSize(521, 339));
-        QCOMPARE(program_->Form4().size(), QSize(545, 381));
-        QVERIFY(program_->Form4().minimumSize() != program_->Form4().maximumSize());
+        QCOMPARE(mainWindow().centralWidget()->size(), QSize(489, 394));
+        QCOMPARE(mainWindow().minimumSize(), mainWindow().maximumSize());
+        QVERIFY(!(mainWindow().windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(mainWindow().windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(mainWindow().pos(), ScreenCentreFor(mainWindow()));
+        QCOMPARE(program_->About().size(), QSize(275, 200));
+        QCOMPARE(program_->Sample().size(), QSize(521, 339));
+        QCOMPARE(program_->Chart().size(), QSize(545, 381));
+        QVERIFY(program_->Chart().minimumSize() != program_->Chart().maximumSize());
     }
 
     // The families asked for are mapped onto installed fonts.
@@ -83,19 +83,19 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("pixels");
         QTest::addColumn<bool>("italic");
-        QTest::newRow("title") << "Label1"
+        QTest::newRow("title") << "titleShadowLabel"
                                << "C059" << 32 << true;
-        QTest::newRow("name label") << "Label7"
+        QTest::newRow("name label") << "xNameLabel"
                                     << "Liberation Serif" << 24 << true;
-        QTest::newRow("input box") << "Memo1"
+        QTest::newRow("input box") << "dataEdit"
                                    << "IPAGothic" << 12 << false;
-        QTest::newRow("result list") << "ListBox2"
+        QTest::newRow("result list") << "resultList"
                                      << "IPAGothic" << 13 << false;
-        QTest::newRow("command button") << "Button1"
+        QTest::newRow("command button") << "deviationButton"
                                         << "IPAPMincho" << 12 << false;
-        QTest::newRow("input caption") << "Label5"
+        QTest::newRow("input caption") << "dataCaptionLabel"
                                        << "IPAMincho" << 12 << false;
-        QTest::newRow("default font") << "Edit1"
+        QTest::newRow("default font") << "xNameEdit"
                                       << "IPAPGothic" << 12 << false;
     }
     void fontsAreSubstituted() {
@@ -103,7 +103,7 @@ private slots:
         QFETCH(QString, family);
         QFETCH(int, pixels);
         QFETCH(bool, italic);
-        const auto* widget = form().findChild<QWidget*>(control);
+        const auto* widget = mainWindow().findChild<QWidget*>(control);
         QVERIFY(widget != nullptr);
         const QFontInfo info(widget->font());
         QCOMPARE(info.family().section(" [", 0, 0), family);  // without the foundry
@@ -113,9 +113,9 @@ private slots:
 
     // Tab visits the working controls in order and never a hidden one.
     void tabOrder() {
-        form().show();
-        QVERIFY(QTest::qWaitForWindowActive(&form()));
-        form().Memo1->setFocus();
+        mainWindow().show();
+        QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
+        mainWindow().dataEdit->setFocus();
         QStringList visited;
         for (int i = 0; i < 12; ++i) {
             QWidget* focus = QApplication::focusWidget();
@@ -124,45 +124,45 @@ private slots:
             visited << focus->objectName();
             QTest::keyClick(focus, Qt::Key_Tab);
         }
-        QCOMPARE(visited,
-                 QStringList({"Memo1", "Button1", "RadioGroup1Item2", "ListBox2", "Button3", "Edit1", "Edit2",
-                              "Button4", "Memo1", "Button1", "RadioGroup1Item2", "ListBox2"}));
+        QCOMPARE(visited, QStringList({"dataEdit", "deviationButton", "precision2Button", "resultList",
+                                       "pairsButton", "xNameEdit", "yNameEdit", "clearButton", "dataEdit",
+                                       "deviationButton", "precision2Button", "resultList"}));
         // Arrow keys move the choice; Tab then enters at the new one.
-        form().RadioGroup1Item2->setFocus();
-        QTest::keyClick(form().RadioGroup1Item2, Qt::Key_Down);
-        QCOMPARE(form().PrecisionIndex(), 3);
-        form().Button1->setFocus();
-        QTest::keyClick(form().Button1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form().RadioGroup1Item3);
+        mainWindow().precision2Button->setFocus();
+        QTest::keyClick(mainWindow().precision2Button, Qt::Key_Down);
+        QCOMPARE(mainWindow().PrecisionIndex(), 3);
+        mainWindow().deviationButton->setFocus();
+        QTest::keyClick(mainWindow().deviationButton, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), mainWindow().precision3Button);
     }
 
     void aboutDisablesTheMainWindowUntilClosed() {
-        form().show();
-        form().N2->trigger();
-        TForm2& about = program_->Form2();
+        mainWindow().show();
+        mainWindow().aboutAction->trigger();
+        AboutWindow& about = program_->About();
         QVERIFY(about.isVisible());
-        QVERIFY(!form().isEnabled());
+        QVERIFY(!mainWindow().isEnabled());
         QCOMPARE(about.pos(), ScreenCentreFor(about));
-        QCOMPARE(StatesOf(form()), kStartUpStates);  // the controls' own states are kept
+        QCOMPARE(StatesOf(mainWindow()), kStartUpStates);  // the controls' own states are kept
 
         about.move(10, 10);
         QVERIFY(about.close());
         QVERIFY(!about.isVisible());
-        QVERIFY(form().isEnabled());
-        QVERIFY(form().Button1->isEnabled());
+        QVERIFY(mainWindow().isEnabled());
+        QVERIFY(mainWindow().deviationButton->isEnabled());
 
         // Opened again: centred again, wherever it was left.
-        form().N2->trigger();
+        mainWindow().aboutAction->trigger();
         QCOMPARE(about.pos(), ScreenCentreFor(about));
         about.close();
-        QVERIFY(form().isEnabled());
+        QVERIFY(mainWindow().isEnabled());
     }
 
     // Closing the main window ends the program, also with the chart window open.
     void exitEndsTheProgramWithTheChartWindowOpen() {
-        form().show();
-        program_->Form4().show();
-        QTimer::singleShot(0, &form(), [this] { form().Exit1->trigger(); });
+        mainWindow().show();
+        program_->Chart().show();
+        QTimer::singleShot(0, &mainWindow(), [this] { mainWindow().exitAction->trigger(); });
         bool timedOut = false;
         QTimer::singleShot(5000, qApp, [&timedOut] {
             timedOut = true;
@@ -170,8 +170,8 @@ private slots:
         });
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!timedOut);
-        QVERIFY(!form().isVisible());
-        QVERIFY(!program_->Form4().isVisible());
+        QVERIFY(!mainWindow().isVisible());
+        QVERIFY(!program_->Chart().isVisible());
     }
 };
 

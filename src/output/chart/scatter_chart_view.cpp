@@ -105,7 +105,7 @@ ScatterChartView::ScatterChartView(QWidget* parent)
       axisX_(new QValueAxis),
       axisY_(new QValueAxis),
       rubberBand_(new QRubberBand(QRubberBand::Rectangle, viewport())) {
-    setObjectName(QStringLiteral("Chart1"));
+    setObjectName(QStringLiteral("scatterChart"));
     setRenderHint(QPainter::Antialiasing);
 
     QChart* chart = this->chart();
@@ -124,7 +124,7 @@ ScatterChartView::ScatterChartView(QWidget* parent)
     chart->legend()->setLabelColor(Qt::black);
     chart->legend()->hide();
 
-    series_->setObjectName(QStringLiteral("Series1"));
+    series_->setObjectName(QStringLiteral("points"));
     series_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
     series_->setMarkerSize(kMarkerSize);
     series_->setColor(Qt::red);

@@ -4,16 +4,16 @@
 
 #include <QWidget>
 
-#include "ui_Unit2.h"
+#include "ui_about_window.h"
 
 namespace vorlent {
 
-class TForm2 : public QWidget, public Ui::TForm2 {
+class AboutWindow : public QWidget, public Ui::AboutWindow {
     Q_OBJECT
 
 public:
     // `mainWindow` is enabled again whenever this window is closed.
-    explicit TForm2(QWidget& mainWindow);
+    explicit AboutWindow(QWidget& mainWindow);
 
 public slots:
     void FormClose();

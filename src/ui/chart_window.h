@@ -1,19 +1,19 @@
 #pragma once
-// The chart window: the scatter chart `Chart1` of the paired values, filling
+// The chart window: the scatter chart of the paired values, filling
 // the window. It has no handlers; the main window's chart command fills and
 // shows it.
 
 #include <QWidget>
 
-#include "ui_Unit4.h"
+#include "ui_chart_window.h"
 
 namespace vorlent {
 
-class TForm4 : public QWidget, public Ui::TForm4 {
+class ChartWindow : public QWidget, public Ui::ChartWindow {
     Q_OBJECT
 
 public:
-    TForm4();
+    ChartWindow();
 };
 
 }  // namespace vorlent
