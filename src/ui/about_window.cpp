@@ -1,19 +1,10 @@
 #include "about_window.h"
 
-#include <QCloseEvent>
-
 #include "fonts.h"
 
 namespace vorlent {
-namespace {
 
-constexpr QColor kGreen(0, 128, 0);
-constexpr QColor kYellow(255, 255, 0);
-constexpr QColor kNavy(0, 0, 128);
-
-}  // namespace
-
-AboutWindow::AboutWindow(QWidget& mainWindow) : mainWindow_(mainWindow) {
+AboutWindow::AboutWindow() {
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -41,16 +32,6 @@ AboutWindow::AboutWindow(QWidget& mainWindow) : mainWindow_(mainWindow) {
 
     // A label is as wide as its text; its height is the line height of its font.
     for (QLabel* label : findChildren<QLabel*>()) label->resize(label->sizeHint().width(), label->height());
-}
-
-void AboutWindow::FormClose() {
-    hide();
-    mainWindow_.setEnabled(true);
-}
-
-void AboutWindow::closeEvent(QCloseEvent* event) {
-    FormClose();
-    event->accept();
 }
 
 }  // namespace vorlent

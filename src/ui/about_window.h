@@ -1,6 +1,7 @@
 #pragma once
-// The About window: the program's name, maker and contact lines. While it is
-// shown the main window takes no input.
+// The About window: the program's name, maker and contact lines. The main
+// window opens it modal to itself, so the main window takes no input while
+// it is shown.
 
 #include <QWidget>
 
@@ -12,17 +13,7 @@ class AboutWindow : public QWidget, public Ui::AboutWindow {
     Q_OBJECT
 
 public:
-    // `mainWindow` is enabled again whenever this window is closed.
-    explicit AboutWindow(QWidget& mainWindow);
-
-public slots:
-    void FormClose();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    QWidget& mainWindow_;
+    AboutWindow();
 };
 
 }  // namespace vorlent

@@ -1,7 +1,6 @@
 #pragma once
-// The chart window: the scatter chart of the paired values, filling
-// the window. It has no handlers; the main window's chart command fills and
-// shows it.
+// The chart window: the scatter chart of the paired values, filling the
+// window. The main window's chart command fills and shows it.
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QMenuBar>
+#include <QWindow>
 
 #include "about_window.h"
 #include "append_line.h"
@@ -12,7 +12,6 @@
 #include "data_lines.h"
 #include "deviation.h"
 #include "dialogs.h"
-#include "errors.h"
 #include "locale_separator.h"
 #include "pair_check.h"
 #include "pair_statistics.h"
@@ -21,8 +20,12 @@
 
 namespace vorlent {
 
-MainWindow::MainWindow(Dialogs& dialogs)
-    : dialogs_(dialogs), resultModel_(new ResultListModel(this)), precisionButtons_(new QButtonGroup(this)) {
+MainWindow::MainWindow(Dialogs& dialogs, AboutWindow& about, ChartWindow& chart)
+    : dialogs_(dialogs),
+      about_(about),
+      chart_(chart),
+      resultModel_(new ResultListModel(this)),
+      precisionButtons_(new QButtonGroup(this)) {
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -53,11 +56,12 @@ MainWindow::MainWindow(Dialogs& dialogs)
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
 
     CentreOnScreen(*this);
-}
 
-void MainWindow::AttachWindows(AboutWindow* about, ChartWindow* chart) {
-    aboutWindow_ = about;
-    chartWindow_ = chart;
+    // While the About window is shown this window takes no input; the chart
+    // window stays usable.
+    about_.setWindowModality(Qt::WindowModal);
+    about_.winId();
+    about_.windowHandle()->setTransientParent(windowHandle());
 }
 
 const std::vector<std::string>& MainWindow::ResultLines() const { return resultModel_->Lines(); }
@@ -73,7 +77,7 @@ void MainWindow::RunAnalysis(const std::function<void(std::vector<std::string>&)
     std::vector<std::string> lines;
     try {
         compute(lines);
-    } catch (const CommandError&) {
+    } catch (...) {
         // The lines written before the error stay. The user may correct the
         // data and run again, but there is no complete result to save.
         resultModel_->SetLines(std::move(lines));
@@ -142,18 +146,16 @@ void MainWindow::FillWritingExample() {
 }
 
 void MainWindow::ShowAbout() {
-    if (aboutWindow_ == nullptr) return;
-    setEnabled(false);
-    CentreOnScreen(*aboutWindow_);
-    aboutWindow_->show();
-    aboutWindow_->raise();
-    aboutWindow_->activateWindow();
+    CentreOnScreen(about_);
+    about_.show();
+    about_.raise();
+    about_.activateWindow();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // The other windows go with the main window, so the program ends.
-    if (aboutWindow_ != nullptr) aboutWindow_->hide();
-    if (chartWindow_ != nullptr) chartWindow_->hide();
+    about_.hide();
+    chart_.hide();
     event->accept();
 }
 

@@ -18,28 +18,31 @@ class QButtonGroup;
 
 namespace vorlent {
 
-class Dialogs;
-class ResultListModel;
 class AboutWindow;
 class ChartWindow;
+class Dialogs;
+class ResultListModel;
 
 class MainWindow : public QMainWindow, public Ui::MainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(Dialogs& dialogs);
-
-    // The About and chart windows, created after this one.
-    void AttachWindows(AboutWindow* about, ChartWindow* chart);
+    // `about` and `chart` are the windows that the About and chart commands
+    // open; they must outlive this window.
+    MainWindow(Dialogs& dialogs, AboutWindow& about, ChartWindow& chart);
 
     // The result list, one entry per line, UTF-8.
     const std::vector<std::string>& ResultLines() const;
     // The chosen precision, 0 (whole numbers) to 5 (five decimals).
     int PrecisionIndex() const;
-    ChartWindow* Chart() const { return chartWindow_; }
-    Dialogs& UserDialogs() const { return dialogs_; }
     // How the save command stores the file's bytes; tests put in one that fails.
     void SetSaveWriter(ByteWriter writer) { saveWriter_ = std::move(writer); }
+
+    // Empties the result list, switches the controls off, runs `compute` and
+    // shows what it wrote. The controls are switched on again however
+    // `compute` ends; the save and chart buttons only when it completes. An
+    // exception is passed on after that.
+    void RunAnalysis(const std::function<void(std::vector<std::string>&)>& compute);
 
 public slots:
     void RunDeviation();
@@ -55,20 +58,17 @@ protected:
 
 private:
     void ApplyLook();
-    // Empties the result list, switches the controls off, runs `compute`,
-    // shows what it wrote and switches the controls on again.
-    void RunAnalysis(const std::function<void(std::vector<std::string>&)>& compute);
     // The data lines as they stand in the input box now.
     DataLines InputLines() const;
-    // The paired-line check of the input box; on a fault its messages are shown
-    // (the comma fault first) and nothing is returned.
+    // The paired-line check of the input box; on a fault its messages are
+    // shown (the comma fault first) and nothing is returned.
     std::optional<PairCheck> CheckedPairs();
 
     Dialogs& dialogs_;
+    AboutWindow& about_;
+    ChartWindow& chart_;
     ResultListModel* resultModel_;
     QButtonGroup* precisionButtons_;
-    AboutWindow* aboutWindow_ = nullptr;
-    ChartWindow* chartWindow_ = nullptr;
     ByteWriter saveWriter_ = WriteToDescriptor;
 };
 

@@ -17,20 +17,19 @@ QString AxisTitle(const QString& name, const QString& fallback) { return name.is
 // converted before the chart changes, so an error leaves it as it was.
 void MainWindow::ShowScatterChart() {
     RunCommand(dialogs_, [this] {
-        if (chartWindow_ == nullptr) return;
         // The window goes back to the centre on every click, whatever follows.
-        CentreOnScreen(*chartWindow_);
+        CentreOnScreen(chart_);
         const std::optional<PairCheck> check = CheckedPairs();
         if (!check) return;
         const std::vector<ChartPoint> points = ChartPoints(*check, LocaleDecimalSeparator());
 
-        ScatterChartView& chart = *chartWindow_->scatterChart;
+        ScatterChartView& chart = *chart_.scatterChart;
         chart.SetPoints(points);
         chart.SetAxisTitles(AxisTitle(xNameEdit->text(), QStringLiteral("ｘ→")),
                             AxisTitle(yNameEdit->text(), QStringLiteral("ｙ→")));
-        chartWindow_->show();
-        chartWindow_->raise();
-        chartWindow_->activateWindow();
+        chart_.show();
+        chart_.raise();
+        chart_.activateWindow();
     });
 }
 

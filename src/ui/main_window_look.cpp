@@ -8,9 +8,6 @@
 namespace vorlent {
 namespace {
 
-constexpr QColor kGreen(0, 128, 0);
-constexpr QColor kYellow(255, 255, 0);
-
 class FixedRowHeightDelegate : public QStyledItemDelegate {
 public:
     FixedRowHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}

@@ -19,12 +19,10 @@ void PrepareApplication(QApplication& app) {
 }
 
 Program::Program(Dialogs& dialogs)
-    : mainWindow_(std::make_unique<MainWindow>(dialogs)),
-      aboutWindow_(std::make_unique<AboutWindow>(*mainWindow_)),
-      sampleWindow_(std::make_unique<SampleWindow>()),
-      chartWindow_(std::make_unique<ChartWindow>()) {
-    mainWindow_->AttachWindows(aboutWindow_.get(), chartWindow_.get());
-}
+    : about_(std::make_unique<AboutWindow>()),
+      sample_(std::make_unique<SampleWindow>()),
+      chart_(std::make_unique<ChartWindow>()),
+      main_(std::make_unique<MainWindow>(dialogs, *about_, *chart_)) {}
 
 Program::~Program() = default;
 

@@ -5,7 +5,10 @@
 #include <QLocale>
 #include <QTest>
 #include <memory>
+#include <new>
+#include <stdexcept>
 
+#include "command.h"
 #include "main_window.h"
 #include "main_window_fixture.h"
 #include "pair_check.h"
@@ -170,6 +173,35 @@ private slots:
         Run(command, deviation ? kDeviationData : kPairData);
         QCOMPARE(StatesOf(mainWindow()), kAllOn);
         QCOMPARE(dialogs_->shown().size(), std::size_t(1));
+    }
+
+    // A computation that ends with an exception the analyses do not raise on
+    // purpose is reported, keeps the lines written before it and leaves the
+    // controls as after an error of the analysis.
+    void ordinaryExceptionLeavesTheControlsUsable_data() {
+        QTest::addColumn<bool>("outOfMemory");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("out of range") << false << "index 7 out of range.";
+        QTest::newRow("out of memory") << true << "std::bad_alloc.";
+    }
+    void ordinaryExceptionLeavesTheControlsUsable() {
+        QFETCH(bool, outOfMemory);
+        QFETCH(QString, report);
+        Run(mainWindow().pairsButton, kPairData);
+
+        RunCommand(*dialogs_, [&] {
+            mainWindow().RunAnalysis([&](std::vector<std::string>& lines) {
+                lines.push_back("written before");
+                if (outOfMemory) throw std::bad_alloc();
+                throw std::out_of_range("index 7 out of range");
+            });
+        });
+
+        QCOMPARE(dialogs_->TextsOf(Kind::ErrorReport), QStringList{report});
+        QCOMPARE(ShownLines(mainWindow()), QStringList{"written before"});
+        QCOMPARE(StatesOf(mainWindow()), (SwitchedStates{true, false, true, true}));
+        Run(mainWindow().deviationButton, kDeviationData);
+        QCOMPARE(StatesOf(mainWindow()), kAllOn);
     }
 
     void deviationSummaryKeepsLinesWrittenBeforeTheError() {

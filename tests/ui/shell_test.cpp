@@ -2,6 +2,7 @@
 // quitting.
 
 #include <QApplication>
+#include <QChart>
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QScreen>
@@ -136,26 +137,46 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), mainWindow().precision3Button);
     }
 
-    void aboutDisablesTheMainWindowUntilClosed() {
+    // The About window is modal to the main window only: clicks on the main
+    // window do not reach it, which is not greyed out; the chart window stays usable.
+    void aboutIsModalToTheMainWindow() {
         mainWindow().show();
+        mainWindow().dataEdit->setPlainText(kPairData);
+        mainWindow().ShowScatterChart();
+        ChartWindow& chart = program_->Chart();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        const auto clickClear = [this] {
+            QPushButton* clear = mainWindow().clearButton;
+            QTest::mouseClick(mainWindow().windowHandle(), Qt::LeftButton, {},
+                              clear->mapTo(&mainWindow(), clear->rect().center()));
+        };
+
         mainWindow().aboutAction->trigger();
         AboutWindow& about = program_->About();
         QVERIFY(about.isVisible());
-        QVERIFY(!mainWindow().isEnabled());
+        QCOMPARE(QApplication::activeModalWidget(), &about);
         QCOMPARE(about.pos(), ScreenCentreFor(about));
-        QCOMPARE(StatesOf(mainWindow()), kStartUpStates);  // the controls' own states are kept
+        QVERIFY(mainWindow().isEnabled());
+        clickClear();
+        QVERIFY(dialogs_->shown().empty());
+        const QRect plot = chart.scatterChart->chart()->plotArea().toRect();
+        const QPoint from = chart.scatterChart->mapTo(&chart, plot.topLeft() + QPoint(20, 20));
+        QTest::mousePress(chart.windowHandle(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(chart.windowHandle(), from + QPoint(30, 30));
+        QTest::mouseRelease(chart.windowHandle(), Qt::LeftButton, {}, from + QPoint(60, 60));
+        QVERIFY(chart.scatterChart->IsZoomed());
 
         about.move(10, 10);
         QVERIFY(about.close());
         QVERIFY(!about.isVisible());
-        QVERIFY(mainWindow().isEnabled());
-        QVERIFY(mainWindow().deviationButton->isEnabled());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        clickClear();
+        QCOMPARE(dialogs_->TextsOf(ScriptedDialogs::Kind::Confirmation).size(), 1);
 
         // Opened again: centred again, wherever it was left.
         mainWindow().aboutAction->trigger();
         QCOMPARE(about.pos(), ScreenCentreFor(about));
         about.close();
-        QVERIFY(mainWindow().isEnabled());
     }
 
     // Closing the main window ends the program, also with the chart window open.
