@@ -55,6 +55,9 @@ MainWindow::MainWindow(Dialogs& dialogs, AboutWindow& about, ChartWindow& chart)
     connect(aboutAction, &QAction::triggered, this, &MainWindow::ShowAbout);
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
 
+    // The frame only draws a box round the name fields; the labels under it
+    // keep the mouse, and so show their hints.
+    namesFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
     CentreOnScreen(*this);
 
     // While the About window is shown this window takes no input; the chart

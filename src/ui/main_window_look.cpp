@@ -1,25 +1,9 @@
 // Fonts, colours and the result list's row height of the main window.
 
-#include <QStyledItemDelegate>
-
 #include "fonts.h"
 #include "main_window.h"
 
 namespace vorlent {
-namespace {
-
-class FixedRowHeightDelegate : public QStyledItemDelegate {
-public:
-    FixedRowHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
-    }
-
-private:
-    int height_;
-};
-
-}  // namespace
 
 void MainWindow::ApplyLook() {
     SetPixelFont(*this, kMsPGothic, 12);
@@ -39,7 +23,7 @@ void MainWindow::ApplyLook() {
         SetPixelFont(*control, kMsPMincho, 12);
 
     SetPixelFont(*resultList, kMsGothic, 13);
-    resultList->setItemDelegate(new FixedRowHeightDelegate(13, resultList));
+    resultList->SetRowHeight(13);
 }
 
 }  // namespace vorlent

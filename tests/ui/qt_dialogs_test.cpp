@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
+#include "centring.h"
 #include "main_window.h"
 #include "main_window_fixture.h"
 #include "program.h"
@@ -16,6 +18,11 @@ using namespace vorlent;
 using namespace vorlent::testing;
 
 namespace {
+
+// Where the windows' centring rule puts the box.
+QPoint ScreenCentreFor(const QWidget& box) {
+    return CentredPosition(QGuiApplication::primaryScreen()->geometry().size(), box.frameGeometry().size());
+}
 
 QStringList ButtonTexts(const QMessageBox& box) {
     QStringList texts;
@@ -49,6 +56,7 @@ private slots:
             QCOMPARE(box->text(), shown);
             QCOMPARE(box->icon(), error ? QMessageBox::Critical : QMessageBox::NoIcon);
             QCOMPARE(ButtonTexts(*box), QStringList{"OK"});
+            QCOMPARE(box->pos(), ScreenCentreFor(*box));
             QTest::keyClick(box, Qt::Key_Escape);
         });
         if (error)
@@ -78,6 +86,7 @@ private slots:
             QCOMPARE(box->windowTitle(), QString("確認"));
             QCOMPARE(box->icon(), QMessageBox::Question);
             QCOMPARE(ButtonTexts(*box), QStringList({"はい(&Y)", "いいえ(&N)"}));
+            QCOMPARE(box->pos(), ScreenCentreFor(*box));
             if (key != 0) {
                 QTest::keyClick(box, Qt::Key(key));
                 return;
@@ -105,6 +114,7 @@ private slots:
         QFETCH(std::optional<QString>, result);
         WhenModalOpens([&](QWidget* modal) {
             QCOMPARE(modal->windowTitle(), QString("保存"));
+            QCOMPARE(modal->pos(), ScreenCentreFor(*modal));
             auto* field = modal->findChild<QLineEdit*>();
             QVERIFY(field != nullptr);
             QCOMPARE(field->selectedText(), QString("data"));

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <memory>
 
 #include "about_window.h"
@@ -177,6 +178,39 @@ private slots:
         mainWindow().aboutAction->trigger();
         QCOMPARE(about.pos(), ScreenCentreFor(about));
         about.close();
+    }
+
+    // A help event where a control with a hint is drawn shows that hint,
+    // also for controls that lie inside a frame.
+    void everyHintShows() {
+        mainWindow().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow()));
+        int hints = 0;
+        for (QWidget* control : mainWindow().findChildren<QWidget*>()) {
+            if (control->toolTip().isEmpty() || !control->isVisible()) continue;
+            ++hints;
+            const QPoint centre = control->mapTo(&mainWindow(), control->rect().center());
+            QWidget* under = mainWindow().childAt(centre);
+            QVERIFY2(under != nullptr, qPrintable(control->objectName()));
+            QHelpEvent help(QEvent::ToolTip, under->mapFrom(&mainWindow(), centre),
+                            mainWindow().mapToGlobal(centre));
+            QApplication::sendEvent(under, &help);
+            QVERIFY2(QToolTip::isVisible(), qPrintable(control->objectName()));
+            QCOMPARE(QToolTip::text(), control->toolTip());
+            QToolTip::hideText();
+        }
+        QCOMPARE(hints, 7);
+    }
+
+    // The result list keeps a little room between its frame and its first line.
+    void resultListPadding() {
+        mainWindow().show();
+        mainWindow().dataEdit->setPlainText(kDeviationData);
+        mainWindow().deviationButton->click();
+        const QListView& list = *mainWindow().resultList;
+        const QRect firstRow = list.visualRect(list.model()->index(0, 0));
+        const int top = list.viewport()->mapTo(&list, firstRow.topLeft()).y();
+        QCOMPARE(top, list.frameWidth() + 2);
     }
 
     // Closing the main window ends the program, also with the chart window open.
