@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "Unit1.h"
-#include "Unit4.h"
+#include "chart_window.h"
+#include "main_window.h"
 #include "scatter_chart_view.h"
 #include "window_bench.h"
 
@@ -38,25 +38,26 @@ QString Pairs(int count) {
     return text;
 }
 
-void Measure(vorlent::TForm1& form, int count) {
-    vorlent::TForm4& window = *form.Form4();
+void Measure(vorlent::Program& program, int count) {
+    vorlent::MainWindow& window = program.Main();
+    vorlent::ChartWindow& chart = program.Chart();
     const auto click = [&] {
-        form.Button5Click();
+        window.ShowScatterChart();
         QApplication::processEvents();
-        window.repaint();
+        chart.repaint();
     };
     const QString pairs = Pairs(count);
 
     std::vector<double> fresh, again;
     for (int i = 0; i < kRepeats; ++i) {
-        form.Memo1->setPlainText(kWritingExample);
+        window.dataEdit->setPlainText(kWritingExample);
         click();
-        form.Memo1->setPlainText(pairs);
+        window.dataEdit->setPlainText(pairs);
         fresh.push_back(Seconds(click));
         again.push_back(Seconds(click));
     }
     std::printf("pairs %d (points shown %lld)\n", count,
-                static_cast<long long>(window.Chart1->Points().size()));
+                static_cast<long long>(chart.scatterChart->Points().size()));
     std::printf("  new data after the example    %8.3f s median of %d\n", Median(fresh), kRepeats);
     std::printf("  same data clicked again       %8.3f s median of %d\n", Median(again), kRepeats);
     std::fflush(stdout);

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "Unit1.h"
 #include "data_lines.h"
 #include "deviation.h"
+#include "main_window.h"
 #include "single_value_check.h"
 #include "window_bench.h"
 
@@ -42,15 +42,16 @@ QString Scores(int count) {
     return text;
 }
 
-void Measure(vorlent::TForm1& form, int count) {
+void Measure(vorlent::Program& program, int count) {
+    vorlent::MainWindow& window = program.Main();
     const double fill = Seconds([&] {
-        form.Memo1->setPlainText(Scores(count));
+        window.dataEdit->setPlainText(Scores(count));
         QApplication::processEvents();
     });
 
     // The parts of the command, one by one.
     std::string text;
-    const double snapshot = Seconds([&] { text = form.Memo1->toPlainText().toStdString(); });
+    const double snapshot = Seconds([&] { text = window.dataEdit->toPlainText().toStdString(); });
     vorlent::DataLines lines;
     const double split = Seconds([&] { lines = vorlent::SplitDataLines(text); });
     const double check = Seconds([&] { vorlent::CheckSingleValueLines(lines); });
@@ -60,29 +61,29 @@ void Measure(vorlent::TForm1& form, int count) {
     std::vector<double> clicks;
     for (int i = 0; i < kRepeats; ++i)
         clicks.push_back(Seconds([&] {
-            form.Button1->click();
+            window.deviationButton->click();
             QApplication::processEvents();
-            form.ListBox2->viewport()->repaint();
+            window.resultList->viewport()->repaint();
         }));
     std::sort(clicks.begin(), clicks.end());
-    const auto shownCount = form.ResultLines().size();
+    const auto shownCount = window.ResultLines().size();
 
     const double scroll = Seconds([&] {
-        form.ListBox2->scrollToBottom();
+        window.resultList->scrollToBottom();
         QApplication::processEvents();
-        form.ListBox2->viewport()->repaint();
+        window.resultList->viewport()->repaint();
     });
     const double scrollBack = Seconds([&] {
-        form.ListBox2->scrollToTop();
+        window.resultList->scrollToTop();
         QApplication::processEvents();
-        form.ListBox2->viewport()->repaint();
+        window.resultList->viewport()->repaint();
     });
 
     std::printf("values %d (result lines %zu)\n", count, shownCount);
-    std::printf("  fill Memo1 (setup)            %8.3f s\n", fill);
+    std::printf("  fill the input box (setup)    %8.3f s\n", fill);
     std::printf("  click to filled result list   %8.3f s median, %.3f s best of %d\n",
                 clicks[clicks.size() / 2], clicks.front(), kRepeats);
-    std::printf("    snapshot of Memo1 as UTF-8  %8.3f s\n", snapshot);
+    std::printf("    snapshot as UTF-8           %8.3f s\n", snapshot);
     std::printf("    split into data lines       %8.3f s\n", split);
     std::printf("    input check                 %8.3f s\n", check);
     std::printf("    ComputeDeviationResult      %8.3f s\n", compute);

@@ -1,6 +1,6 @@
 #pragma once
 // What the window benchmarks share: timing, and a program on the offscreen
-// platform whose main window is measured for each count given on the command
+// platform whose windows are measured for each count given on the command
 // line (or the default counts).
 
 #include <QApplication>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Unit1.h"
+#include "main_window.h"
 #include "program.h"
 #include "scripted_dialogs.h"
 
@@ -31,19 +31,18 @@ inline double Median(std::vector<double> values) {
 }
 
 inline int RunOnMainWindow(int argc, char* argv[], std::vector<int> counts,
-                           const std::function<void(TForm1&, int)>& measure) {
+                           const std::function<void(Program&, int)>& measure) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     PrepareApplication(app);
     ScriptedDialogs dialogs;
     Program program(dialogs);
-    TForm1& form = program.Form1();
-    form.show();
+    program.Main().show();
     QApplication::processEvents();
 
     if (argc > 1) counts.clear();
     for (int i = 1; i < argc; ++i) counts.push_back(std::stoi(argv[i]));
-    for (int count : counts) measure(form, count);
+    for (int count : counts) measure(program, count);
     return 0;
 }
 

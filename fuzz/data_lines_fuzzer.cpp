@@ -57,25 +57,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_REQUIRE(!line.empty() && ConvertsOrIsRejected(line, false), "line='%s'", line.c_str());
     }
 
-    const vorlent::TPairCheck check = vorlent::CheckPairedLines(lines);
-    FUZZ_REQUIRE(check.XTexts.size() == lines.size() && check.YTexts.size() == lines.size(),
-                 "%zu lines, %zu x, %zu y", lines.size(), check.XTexts.size(), check.YTexts.size());
+    const vorlent::PairCheck check = vorlent::CheckPairedLines(lines);
+    FUZZ_REQUIRE(check.xTexts.size() == lines.size() && check.yTexts.size() == lines.size(),
+                 "%zu lines, %zu x, %zu y", lines.size(), check.xTexts.size(), check.yTexts.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const bool hasComma = lines[i].find(',') != std::string::npos;
         if (hasComma)
-            FUZZ_REQUIRE(check.XTexts[i] + "," + check.YTexts[i] == lines[i] &&
-                             check.XTexts[i].find(',') == std::string::npos,
+            FUZZ_REQUIRE(check.xTexts[i] + "," + check.yTexts[i] == lines[i] &&
+                             check.xTexts[i].find(',') == std::string::npos,
                          "line %zu split wrongly", i);
         else
-            FUZZ_REQUIRE(check.ContentFault && check.XTexts[i].empty() && check.YTexts[i].empty(),
+            FUZZ_REQUIRE(check.contentFault && check.xTexts[i].empty() && check.yTexts[i].empty(),
                          "line %zu has no comma", i);
     }
-    if (lines.empty()) FUZZ_REQUIRE(check.CommaFault && check.ContentFault, "empty input passed");
+    if (lines.empty()) FUZZ_REQUIRE(check.commaFault && check.contentFault, "empty input passed");
     if (check.Passed()) {
         FUZZ_REQUIRE(lines.size() >= 2, "passed with %zu lines", lines.size());
         for (std::size_t i = 0; i < lines.size(); ++i)
             FUZZ_REQUIRE(
-                ConvertsOrIsRejected(check.XTexts[i], true) && ConvertsOrIsRejected(check.YTexts[i], true),
+                ConvertsOrIsRejected(check.xTexts[i], true) && ConvertsOrIsRejected(check.yTexts[i], true),
                 "line %zu", i);
     }
     return 0;

@@ -20,11 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool named = (data[0] & 0x40) != 0;
     const vorlent::DataLines lines =
         vorlent::SplitDataLines(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
-    const vorlent::TPairCheck check = vorlent::CheckPairedLines(lines);
+    const vorlent::PairCheck check = vorlent::CheckPairedLines(lines);
     if (checked && !check.Passed()) return 0;
 
     try {
-        const auto result = vorlent::ComputePairStatistics(check.XTexts, check.YTexts, precisionIndex,
+        const auto result = vorlent::ComputePairStatistics(check.xTexts, check.yTexts, precisionIndex,
                                                            named ? "重さ" : "", named ? " " : "");
         FUZZ_REQUIRE(result.size() == 21, "%zu lines", result.size());
         FUZZ_REQUIRE(result[14] == "　標本数：" + std::to_string(lines.size()), "'%s'", result[14].c_str());

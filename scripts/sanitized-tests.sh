@@ -8,7 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build-asan
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLENT_SANITIZE=ON -DVORLENT_BENCH=OFF > /dev/null
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON  # in CI every compiler warning fails the build
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLENT_SANITIZE=ON -DVORLENT_BENCH=OFF \
+  -DVORLENT_WERROR="$werror" > /dev/null
 cmake --build "$build" -j"$(nproc)"
 
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"

@@ -23,36 +23,36 @@ bool AllPairedValueBytes(std::string_view text) {
 
 }  // namespace
 
-TPairCheck CheckPairedLines(const DataLines& lines) {
-    TPairCheck check;
+PairCheck CheckPairedLines(const DataLines& lines) {
+    PairCheck check;
     const std::size_t n = lines.size();
-    check.XTexts.reserve(n);
-    check.YTexts.reserve(n);
+    check.xTexts.reserve(n);
+    check.yTexts.reserve(n);
 
-    if (LineAt(lines, 0).empty()) check.CommaFault = true;
-    if (n == 1 || LineAt(lines, 0).find(',') == std::string_view::npos) check.ContentFault = true;
+    if (LineAt(lines, 0).empty()) check.commaFault = true;
+    if (n == 1 || LineAt(lines, 0).find(',') == std::string_view::npos) check.contentFault = true;
 
     for (std::size_t i = 0; i < n; ++i) {
         const std::string_view line = lines[i];
         const std::size_t comma = line.find(',');
         if (comma == std::string_view::npos) {
-            check.ContentFault = true;
-            check.XTexts.emplace_back();
-            check.YTexts.emplace_back();
+            check.contentFault = true;
+            check.xTexts.emplace_back();
+            check.yTexts.emplace_back();
             continue;
         }
-        const std::string_view x = check.XTexts.emplace_back(line.substr(0, comma));
-        const std::string_view y = check.YTexts.emplace_back(line.substr(comma + 1));
-        if (y.find(',') != std::string_view::npos) check.CommaFault = true;
-        if (!AllPairedValueBytes(x) || !AllPairedValueBytes(y)) check.ContentFault = true;
+        const std::string_view x = check.xTexts.emplace_back(line.substr(0, comma));
+        const std::string_view y = check.yTexts.emplace_back(line.substr(comma + 1));
+        if (y.find(',') != std::string_view::npos) check.commaFault = true;
+        if (!AllPairedValueBytes(x) || !AllPairedValueBytes(y)) check.contentFault = true;
     }
     return check;
 }
 
-std::vector<std::string> PairCheckMessages(const TPairCheck& check) {
+std::vector<std::string> PairCheckMessages(const PairCheck& check) {
     std::vector<std::string> messages;
-    if (check.CommaFault) messages.emplace_back(kCommaFaultMessage);
-    if (check.ContentFault) messages.emplace_back(kContentFaultMessage);
+    if (check.commaFault) messages.emplace_back(kCommaFaultMessage);
+    if (check.contentFault) messages.emplace_back(kContentFaultMessage);
     return messages;
 }
 

@@ -11,27 +11,27 @@ namespace vorlent {
 extern const char* const kCommaFaultMessage;
 extern const char* const kContentFaultMessage;
 
-struct TPairCheck {
+struct PairCheck {
     // The first line is empty, or some y text holds a further comma.
-    bool CommaFault = false;
+    bool commaFault = false;
     // Exactly one line, or a line without a comma, or a byte outside "-", "."
     // and the digits in an x or y text.
-    bool ContentFault = false;
+    bool contentFault = false;
     // One entry per line: the text before / after the first comma; both stay
     // empty for a line without a comma. Used only when both faults are clear.
-    std::vector<std::string> XTexts;
-    std::vector<std::string> YTexts;
+    std::vector<std::string> xTexts;
+    std::vector<std::string> yTexts;
 
-    bool Passed() const { return !CommaFault && !ContentFault; }
+    bool Passed() const { return !commaFault && !contentFault; }
 };
 
 // Decides both faults over all lines without stopping at the first. An empty
 // input sets both.
 //   {"1,2", "3,4"} -> no fault    {"1,2,3", "3,4"} -> both    {"1,2"} -> content
 //   {",5", "5,"} -> no fault (the conversion rejects the empty texts later)
-TPairCheck CheckPairedLines(const DataLines& lines);
+PairCheck CheckPairedLines(const DataLines& lines);
 
 // The fault messages in the order they are shown: the comma fault first.
-std::vector<std::string> PairCheckMessages(const TPairCheck& check);
+std::vector<std::string> PairCheckMessages(const PairCheck& check);
 
 }  // namespace vorlent

@@ -63,7 +63,7 @@ int RunDeviation(const DataLines& lines, const Options& options, const std::stri
 
 int RunPairs(DataLines lines, const Options& options, const std::string& separator, std::FILE* out,
              std::FILE* err) {
-    const TPairCheck check = CheckPairedLines(lines);
+    const PairCheck check = CheckPairedLines(lines);
     lines = {};  // the split texts hold everything from here on
     if (!check.Passed()) {
         for (const auto& message : PairCheckMessages(check)) WriteMessage(message, err);
@@ -71,7 +71,7 @@ int RunPairs(DataLines lines, const Options& options, const std::string& separat
     }
     ResultList result;
     try {
-        result = ComputePairStatistics(check.XTexts, check.YTexts, options.precisionIndex, options.xName,
+        result = ComputePairStatistics(check.xTexts, check.yTexts, options.precisionIndex, options.xName,
                                        options.yName, separator);
     } catch (const CommandError& error) {
         WriteMessage(ErrorReportText(error.what()), err);

@@ -1,6 +1,5 @@
 #include "fonts.h"
 
-#include <QFont>
 #include <QPalette>
 #include <QWidget>
 
@@ -15,11 +14,15 @@ void RegisterFontSubstitutes() {
     QFont::insertSubstitution(kTimesNewRoman, QStringLiteral("Liberation Serif"));
 }
 
-void SetPixelFont(QWidget& widget, const QString& family, int pixels, Slant slant) {
+QFont PixelFont(const QString& family, int pixels, Slant slant) {
     QFont font(family);
     font.setPixelSize(pixels);
     font.setItalic(slant == Slant::Italic);
-    widget.setFont(font);
+    return font;
+}
+
+void SetPixelFont(QWidget& widget, const QString& family, int pixels, Slant slant) {
+    widget.setFont(PixelFont(family, pixels, slant));
 }
 
 void SetTextColour(QWidget& widget, const QColor& colour) {

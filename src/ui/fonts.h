@@ -3,6 +3,7 @@
 // that stand in for them.
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 class QWidget;
@@ -20,9 +21,14 @@ inline const QString kTimesNewRoman = QStringLiteral("Times New Roman");
 // Serif). Call once before the first window is created.
 void RegisterFontSubstitutes();
 
+inline constexpr QColor kGreen(0, 128, 0);
+inline constexpr QColor kYellow(255, 255, 0);
+inline constexpr QColor kNavy(0, 0, 128);
+
 enum class Slant { Upright, Italic };
 
 // `pixels` is the character height in pixels.
+QFont PixelFont(const QString& family, int pixels, Slant slant = Slant::Upright);
 void SetPixelFont(QWidget& widget, const QString& family, int pixels, Slant slant = Slant::Upright);
 
 // The colour of the widget's text, kept also while the widget is disabled.

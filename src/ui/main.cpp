@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Unit1.h"
+#include "main_window.h"
 #include "program.h"
 #include "qt_dialogs.h"
 
@@ -16,6 +16,6 @@ int main(int argc, char* argv[]) {
     vorlent::PrepareApplication(app);
     vorlent::QtDialogs dialogs;
     vorlent::Program program(dialogs);
-    program.Form1().show();
+    program.Main().show();
     return app.exec();
 }

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "about_window.h"
 #include "application_title.h"
+#include "chart_window.h"
 #include "fonts.h"
+#include "main_window.h"
+#include "sample_window.h"
 
 namespace vorlent {
 
@@ -19,12 +19,10 @@ void PrepareApplication(QApplication& app) {
 }
 
 Program::Program(Dialogs& dialogs)
-    : form1_(std::make_unique<TForm1>(dialogs)),
-      form2_(std::make_unique<TForm2>(*form1_)),
-      form3_(std::make_unique<TForm3>()),
-      form4_(std::make_unique<TForm4>()) {
-    form1_->AttachWindows(form2_.get(), form4_.get());
-}
+    : about_(std::make_unique<AboutWindow>()),
+      sample_(std::make_unique<SampleWindow>()),
+      chart_(std::make_unique<ChartWindow>()),
+      main_(std::make_unique<MainWindow>(dialogs, *about_, *chart_)) {}
 
 Program::~Program() = default;
 

@@ -7,33 +7,34 @@ class QApplication;
 
 namespace vorlent {
 
+class AboutWindow;
+class ChartWindow;
 class Dialogs;
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
+class MainWindow;
+class SampleWindow;
 
 // Sets the application title and registers the font substitutes. Call once,
 // right after the QApplication is made and before any window is created.
 void PrepareApplication(QApplication& app);
 
-// The four windows, created hidden in the order Form1, Form2, Form3, Form4,
-// and kept until the program ends. Form1 is centred as it is created.
+// The program's four windows, created hidden and kept until the program
+// ends. The main window comes last, so that it is given the windows its
+// commands open; it is centred as it is created.
 class Program {
 public:
     explicit Program(Dialogs& dialogs);
     ~Program();
 
-    TForm1& Form1() { return *form1_; }
-    TForm2& Form2() { return *form2_; }
-    TForm3& Form3() { return *form3_; }
-    TForm4& Form4() { return *form4_; }
+    MainWindow& Main() { return *main_; }
+    AboutWindow& About() { return *about_; }
+    SampleWindow& Sample() { return *sample_; }
+    ChartWindow& Chart() { return *chart_; }
 
 private:
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm2> form2_;
-    std::unique_ptr<TForm3> form3_;
-    std::unique_ptr<TForm4> form4_;
+    std::unique_ptr<AboutWindow> about_;
+    std::unique_ptr<SampleWindow> sample_;
+    std::unique_ptr<ChartWindow> chart_;
+    std::unique_ptr<MainWindow> main_;
 };
 
 }  // namespace vorlent

@@ -9,13 +9,27 @@
 #include <QVBoxLayout>
 
 #include "application_title.h"
+#include "centring.h"
 
 namespace vorlent {
 namespace {
 
-// Without a parent the box is application-modal and Qt centres it on the screen.
+// A box without a parent, so application-modal, centred on the screen by the
+// windows' rule once it has its size.
+template <class Box>
+class CentredBox : public Box {
+public:
+    using Box::Box;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        Box::showEvent(event);
+        CentreOnScreen(*this);
+    }
+};
+
 void ShowWithOkButton(QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::NoButton);
+    CentredBox<QMessageBox> box(icon, ApplicationTitle(), text, QMessageBox::NoButton);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -29,7 +43,7 @@ void QtDialogs::Information(const QString& text) { ShowWithOkButton(QMessageBox:
 void QtDialogs::ShowErrorReport(const QString& text) { ShowWithOkButton(QMessageBox::Critical, text); }
 
 bool QtDialogs::Confirm(const QString& text) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), text, QMessageBox::NoButton);
+    CentredBox<QMessageBox> box(QMessageBox::Question, QStringLiteral("確認"), text, QMessageBox::NoButton);
     QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
@@ -40,7 +54,7 @@ bool QtDialogs::Confirm(const QString& text) {
 
 std::optional<QString> QtDialogs::InputText(const QString& caption, const QString& prompt,
                                             const QString& defaultText, int maxLength) {
-    QDialog dialog;
+    CentredBox<QDialog> dialog;
     dialog.setWindowTitle(caption);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel(prompt, &dialog));

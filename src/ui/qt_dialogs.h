@@ -1,5 +1,5 @@
 #pragma once
-// The boxes as real Qt dialogs, each centred on the screen.
+// The boxes as real Qt dialogs, each centred on the screen like the windows.
 
 #include "dialogs.h"
 

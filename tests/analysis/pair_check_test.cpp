@@ -35,16 +35,16 @@ TEST(CheckPairedLines, DecidesBothFaults) {
         {"negative values", "-3,-4.5\n3,4", false, false},
     };
     for (const auto& c : cases) {
-        const TPairCheck check = CheckPairedLines(SplitDataLines(c.text));
-        EXPECT_EQ(check.CommaFault, c.commaFault) << c.name;
-        EXPECT_EQ(check.ContentFault, c.contentFault) << c.name;
+        const PairCheck check = CheckPairedLines(SplitDataLines(c.text));
+        EXPECT_EQ(check.commaFault, c.commaFault) << c.name;
+        EXPECT_EQ(check.contentFault, c.contentFault) << c.name;
     }
 }
 
 TEST(CheckPairedLines, SplitsAtTheFirstComma) {
-    const TPairCheck check = CheckPairedLines(SplitDataLines("-3,-4.5\n.,5\n7,\n8"));
-    EXPECT_EQ(check.XTexts, (std::vector<std::string>{"-3", ".", "7", ""}));
-    EXPECT_EQ(check.YTexts, (std::vector<std::string>{"-4.5", "5", "", ""}));
+    const PairCheck check = CheckPairedLines(SplitDataLines("-3,-4.5\n.,5\n7,\n8"));
+    EXPECT_EQ(check.xTexts, (std::vector<std::string>{"-3", ".", "7", ""}));
+    EXPECT_EQ(check.yTexts, (std::vector<std::string>{"-4.5", "5", "", ""}));
 }
 
 TEST(PairCheckMessages, CommaFaultComesFirst) {

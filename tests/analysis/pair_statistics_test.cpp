@@ -11,9 +11,9 @@ namespace {
 using Lines = std::vector<std::string>;
 
 Lines Pairs(const char* text, int index, std::string_view name1 = "", std::string_view name2 = "") {
-    const TPairCheck check = CheckPairedLines(SplitDataLines(text));
+    const PairCheck check = CheckPairedLines(SplitDataLines(text));
     EXPECT_TRUE(check.Passed()) << text;
-    return ComputePairStatistics(check.XTexts, check.YTexts, index, name1, name2);
+    return ComputePairStatistics(check.xTexts, check.yTexts, index, name1, name2);
 }
 
 const char* const kWorked = "2,3\n4,5\n6,4\n8,9\n10,8";

@@ -13,7 +13,7 @@
 namespace vorlent {
 namespace {
 
-TPairCheck Checked(const char* text) { return CheckPairedLines(SplitDataLines(text)); }
+PairCheck Checked(const char* text) { return CheckPairedLines(SplitDataLines(text)); }
 
 TEST(ChartPoints, WritingExampleGivesItsFivePairsInOrder) {
     const auto points = ChartPoints(Checked("120,34\n76,78\n90,23.45\n73.4,21.5\n83.3,30\n"));
@@ -57,9 +57,9 @@ TEST(ChartPoints, ValueBeyondTheLargestDoubleOverflows) {
 }
 
 TEST(ChartPoints, UsesTheGivenDecimalSeparator) {
-    TPairCheck check;
-    check.XTexts = {"2.5", "1"};
-    check.YTexts = {"3", "4"};
+    PairCheck check;
+    check.xTexts = {"2.5", "1"};
+    check.yTexts = {"3", "4"};
     EXPECT_EQ(ChartPoints(check, ".").front(), (ChartPoint{2.5, 3}));
     EXPECT_THROW(ChartPoints(check, ","), ConversionError);
 }

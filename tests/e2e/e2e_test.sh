@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Starts the real vorlent in a real X server (Xvfb) and drives it with real
 # input events from xdotool: typing, clicking, answering the dialogs and
-# saving. The saved files' bytes are compared with the expected Shift-JIS.
+# saving. The saved files' bytes are compared with the expected Shift-JIS,
+# written out here line by line.
 #   tests/e2e/e2e_test.sh BUILD_DIR
 set -euo pipefail
 
 build=$(realpath "${1:?usage: e2e_test.sh BUILD_DIR}")
 app=$build/src/ui/vorlent
-cli=$build/src/cli/vorlent-cli
 
 for tool in Xvfb xvfb-run xdotool iconv; do
     if ! command -v "$tool" > /dev/null; then
@@ -85,7 +85,7 @@ save_as() {
 }
 
 # 1. The deviation worked example, typed into the input box.
-click 88 190  # Memo1
+click 88 190  # the input box
 for value in 45 60 72 38 85; do
     xdotool type --delay 30 "$value"
     xdotool key Return
@@ -111,8 +111,12 @@ done
 click 228 115  # 二変数のデータ→
 save_as pairs
 
-printf '120,34\n76,78\n90,23.45\n73.4,21.5\n83.3,30\n' |
-    "$cli" pairs --x-name '携帯電話の重さ（g）' --y-name '待受時間（分）' --output expected-pairs.bin -
+hyphens='------------------------'
+printf '%s\r\n' 'x：携帯電話の重さ（g）' '　総計値：442.7' '　平均値：88.54' '　　変動：1405.79' '　　分散：351.45' \
+    '標準偏差：18.75' "$hyphens" 'y：待受時間（分）' '　総計値：186.95' '　平均値：37.39' '　　変動：2162.09' \
+    '　　分散：540.52' '標準偏差：23.25' "$hyphens" '　標本数：5' '　共変動：-356.95' '　共分散：-71.39' \
+    '相関係数：-0.205' '' '　★最小二乗法★　' ' y= -0.254x + 59.872' \
+    | iconv -f UTF-8 -t CP932 > expected-pairs.bin
 cmp pairs.txt expected-pairs.bin || fail "pairs.txt differs from the expected bytes: $(xxd pairs.txt | head -5)"
 echo "e2e: writing example and two-variable result saved byte-exact"
 echo "e2e: 2 passed, 0 failed"

@@ -1,12 +1,15 @@
 // The deviation and two-variable commands in the main window: what they show,
-// what they report, and how they switch Button1, Button2, Button5 and
-// RadioGroup1.
+// what they report, and how they switch the deviation, save and chart buttons
+// and the precision group.
 
 #include <QLocale>
 #include <QTest>
 #include <memory>
+#include <new>
+#include <stdexcept>
 
-#include "Unit1.h"
+#include "command.h"
+#include "main_window.h"
 #include "main_window_fixture.h"
 #include "pair_check.h"
 #include "program.h"
@@ -51,40 +54,40 @@ class AnalysisCommandsTest : public ProgramFixture {
     Q_OBJECT
 
     void Run(QPushButton* button, const QString& data) {
-        form().Memo1->setPlainText(data);
+        mainWindow().dataEdit->setPlainText(data);
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
 private slots:
     void init() {
         StartProgram();
-        form().show();
+        mainWindow().show();
     }
     void cleanup() { StopProgram(); }
 
     void startUpState() {
-        QCOMPARE(StatesOf(form()), kStartUpStates);
-        QCOMPARE(form().PrecisionIndex(), 2);
-        QVERIFY(form().RadioGroup1Item2->isChecked());
-        QVERIFY(form().Memo1->toPlainText().isEmpty());
-        QVERIFY(ShownLines(form()).isEmpty());
+        QCOMPARE(StatesOf(mainWindow()), kStartUpStates);
+        QCOMPARE(mainWindow().PrecisionIndex(), 2);
+        QVERIFY(mainWindow().precision2Button->isChecked());
+        QVERIFY(mainWindow().dataEdit->toPlainText().isEmpty());
+        QVERIFY(ShownLines(mainWindow()).isEmpty());
     }
 
     void deviationWorkedExample() {
-        Run(form().Button1, kDeviationData);
-        QCOMPARE(ShownLines(form()),
+        Run(mainWindow().deviationButton, kDeviationData);
+        QCOMPARE(ShownLines(mainWindow()),
                  QStringList({"85（63.01）", "72（56.24）", "60（50）", "45（42.2）", "38（38.56）",
                               QString(18, '-'), "　　総計：300", "　標本数：5", "　　平均：60",
                               "　　変動：1478", "　　分散：369.5", "標準偏差：19.22"}));
-        QCOMPARE(AccessorLines(form()), ShownLines(form()));
-        QCOMPARE(StatesOf(form()), kAllOn);
+        QCOMPARE(AccessorLines(mainWindow()), ShownLines(mainWindow()));
+        QCOMPARE(StatesOf(mainWindow()), kAllOn);
         QVERIFY(dialogs_->shown().empty());
 
         // Another precision rebuilds the whole list.
-        QTest::mouseClick(form().RadioGroup1Item0, Qt::LeftButton);
-        QCOMPARE(form().PrecisionIndex(), 0);
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
-        QCOMPARE(ShownLines(form()),
+        QTest::mouseClick(mainWindow().precision0Button, Qt::LeftButton);
+        QCOMPARE(mainWindow().PrecisionIndex(), 0);
+        QTest::mouseClick(mainWindow().deviationButton, Qt::LeftButton);
+        QCOMPARE(ShownLines(mainWindow()),
                  QStringList({"85（63）", "72（56）", "60（50）", "45（42）", "38（39）", QString(18, '-'),
                               "　　総計：300", "　標本数：5", "　　平均：60", "　　変動：1478",
                               "　　分散：370", "標準偏差：19"}));
@@ -95,8 +98,8 @@ private slots:
     void figuresUseTheLocaleSeparator() {
         const QString separator = QLocale::system().decimalPoint();
         QCOMPARE(separator, qEnvironmentVariable("VORLENT_TEST_SEPARATOR", "."));
-        Run(form().Button1, kDeviationData);
-        QCOMPARE(ShownLines(form()).at(10), "　　分散：369" + separator + "5");
+        Run(mainWindow().deviationButton, kDeviationData);
+        QCOMPARE(ShownLines(mainWindow()).at(10), "　　分散：369" + separator + "5");
     }
 
     // A failed check shows its message(s) once and changes nothing, whether or
@@ -120,21 +123,21 @@ private slots:
         QFETCH(QString, data);
         QFETCH(bool, afterCompletedRun);
         QFETCH(QStringList, messages);
-        if (afterCompletedRun) Run(form().Button1, kDeviationData);
-        const QStringList linesBefore = ShownLines(form());
-        const SwitchedStates statesBefore = StatesOf(form());
+        if (afterCompletedRun) Run(mainWindow().deviationButton, kDeviationData);
+        const QStringList linesBefore = ShownLines(mainWindow());
+        const SwitchedStates statesBefore = StatesOf(mainWindow());
 
-        Run(deviation ? form().Button1 : form().Button3, data);
+        Run(deviation ? mainWindow().deviationButton : mainWindow().pairsButton, data);
 
         QCOMPARE(dialogs_->TextsOf(Kind::Information), messages);
         QCOMPARE(dialogs_->shown().size(), std::size_t(messages.size()));
-        QCOMPARE(ShownLines(form()), linesBefore);
-        QCOMPARE(StatesOf(form()), statesBefore);
+        QCOMPARE(ShownLines(mainWindow()), linesBefore);
+        QCOMPARE(StatesOf(mainWindow()), statesBefore);
     }
 
     // An error after the check is reported with its message; the lines
-    // written before it stay; Button1 and RadioGroup1 come back on so that the
-    // data can be corrected, Button2 stays off, Button5 keeps its state.
+    // written before it stay; the deviation button and the precision group come
+    // back on so that the data can be corrected, save stays off, chart keeps its state.
     void errorAfterCheck_data() {
         QTest::addColumn<bool>("deviation");
         QTest::addColumn<QString>("data");
@@ -156,58 +159,88 @@ private slots:
         QFETCH(bool, afterCompletedRun);
         QFETCH(QString, report);
         QFETCH(int, linesLeft);
-        if (afterCompletedRun) Run(form().Button3, kPairData);
-        QPushButton* command = deviation ? form().Button1 : form().Button3;
+        if (afterCompletedRun) Run(mainWindow().pairsButton, kPairData);
+        QPushButton* command = deviation ? mainWindow().deviationButton : mainWindow().pairsButton;
 
         Run(command, data);
 
         QCOMPARE(dialogs_->TextsOf(Kind::ErrorReport), QStringList{report});
         QCOMPARE(dialogs_->shown().size(), std::size_t(1));
-        QCOMPARE(ShownLines(form()).size(), linesLeft);
-        QCOMPARE(StatesOf(form()), (SwitchedStates{true, false, afterCompletedRun, true}));
+        QCOMPARE(ShownLines(mainWindow()).size(), linesLeft);
+        QCOMPARE(StatesOf(mainWindow()), (SwitchedStates{true, false, afterCompletedRun, true}));
 
         // Corrected data: the same command completes and switches all four on.
         Run(command, deviation ? kDeviationData : kPairData);
-        QCOMPARE(StatesOf(form()), kAllOn);
+        QCOMPARE(StatesOf(mainWindow()), kAllOn);
         QCOMPARE(dialogs_->shown().size(), std::size_t(1));
     }
 
+    // A computation that ends with an exception the analyses do not raise on
+    // purpose is reported, keeps the lines written before it and leaves the
+    // controls as after an error of the analysis.
+    void ordinaryExceptionLeavesTheControlsUsable_data() {
+        QTest::addColumn<bool>("outOfMemory");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("out of range") << false << "index 7 out of range.";
+        QTest::newRow("out of memory") << true << "std::bad_alloc.";
+    }
+    void ordinaryExceptionLeavesTheControlsUsable() {
+        QFETCH(bool, outOfMemory);
+        QFETCH(QString, report);
+        Run(mainWindow().pairsButton, kPairData);
+
+        RunCommand(*dialogs_, [&] {
+            mainWindow().RunAnalysis([&](std::vector<std::string>& lines) {
+                lines.push_back("written before");
+                if (outOfMemory) throw std::bad_alloc();
+                throw std::out_of_range("index 7 out of range");
+            });
+        });
+
+        QCOMPARE(dialogs_->TextsOf(Kind::ErrorReport), QStringList{report});
+        QCOMPARE(ShownLines(mainWindow()), QStringList{"written before"});
+        QCOMPARE(StatesOf(mainWindow()), (SwitchedStates{true, false, true, true}));
+        Run(mainWindow().deviationButton, kDeviationData);
+        QCOMPARE(StatesOf(mainWindow()), kAllOn);
+    }
+
     void deviationSummaryKeepsLinesWrittenBeforeTheError() {
-        Run(form().Button1, "1000000000\n2000000000");
-        QCOMPARE(ShownLines(form()), QStringList({"2000000000（57.07）", "1000000000（42.93）",
-                                                  QString(18, '-'), "　　総計：3000000000", "　標本数：2"}));
+        Run(mainWindow().deviationButton, "1000000000\n2000000000");
+        QCOMPARE(ShownLines(mainWindow()),
+                 QStringList({"2000000000（57.07）", "1000000000（42.93）", QString(18, '-'),
+                              "　　総計：3000000000", "　標本数：2"}));
     }
 
     void pairWorkedExampleAfterWritingExample() {
-        form().N1Click();
-        form().Memo1->setPlainText(kPairData);
-        QTest::mouseClick(form().Button3, Qt::LeftButton);
-        QCOMPARE(ShownLines(form()), PairExampleLines("携帯電話の重さ（g）", "待受時間（分）"));
+        mainWindow().FillWritingExample();
+        mainWindow().dataEdit->setPlainText(kPairData);
+        QTest::mouseClick(mainWindow().pairsButton, Qt::LeftButton);
+        QCOMPARE(ShownLines(mainWindow()), PairExampleLines("携帯電話の重さ（g）", "待受時間（分）"));
 
-        form().Edit1->clear();
-        form().Edit2->clear();
-        QTest::mouseClick(form().Button3, Qt::LeftButton);
-        QCOMPARE(ShownLines(form()), PairExampleLines("データⅠ", "データⅡ"));
-        QCOMPARE(StatesOf(form()), kAllOn);
+        mainWindow().xNameEdit->clear();
+        mainWindow().yNameEdit->clear();
+        QTest::mouseClick(mainWindow().pairsButton, Qt::LeftButton);
+        QCOMPARE(ShownLines(mainWindow()), PairExampleLines("データⅠ", "データⅡ"));
+        QCOMPARE(StatesOf(mainWindow()), kAllOn);
         QCOMPARE(dialogs_->TextsOf(Kind::ErrorReport), QStringList());
     }
 
     void writingExampleDataIsAcceptedByTheTwoVariableCommand() {
-        form().N1Click();
-        QTest::mouseClick(form().Button3, Qt::LeftButton);
-        const QStringList lines = ShownLines(form());
+        mainWindow().FillWritingExample();
+        QTest::mouseClick(mainWindow().pairsButton, Qt::LeftButton);
+        const QStringList lines = ShownLines(mainWindow());
         QCOMPARE(lines.size(), 21);
         QCOMPARE(lines[0], QString("x：携帯電話の重さ（g）"));
         QCOMPARE(lines[14], QString("　標本数：5"));
-        QCOMPARE(StatesOf(form()), kAllOn);
+        QCOMPARE(StatesOf(mainWindow()), kAllOn);
         QCOMPARE(dialogs_->shown().size(), std::size_t(2));  // the writing example's own two boxes
     }
 
     // Two-variable results after a deviation run replace the list entirely.
     void twoVariableRunReplacesDeviationLines() {
-        Run(form().Button1, kDeviationData);
-        Run(form().Button3, kPairData);
-        QCOMPARE(ShownLines(form()), PairExampleLines("データⅠ", "データⅡ"));
+        Run(mainWindow().deviationButton, kDeviationData);
+        Run(mainWindow().pairsButton, kPairData);
+        QCOMPARE(ShownLines(mainWindow()), PairExampleLines("データⅠ", "データⅡ"));
     }
 };
 

@@ -7,9 +7,9 @@
 #include <QTest>
 #include <memory>
 
-#include "Unit1.h"
-#include "Unit4.h"
 #include "centring.h"
+#include "chart_window.h"
+#include "main_window.h"
 #include "main_window_fixture.h"
 #include "pair_check.h"
 #include "program.h"
@@ -35,9 +35,9 @@ struct ChartState {
     bool operator==(const ChartState&) const = default;
 };
 
-ChartState StateOf(const TForm4& window) {
-    return {window.Chart1->Points(), window.Chart1->XAxisTitle(), window.Chart1->YAxisTitle(),
-            window.isVisible()};
+ChartState StateOf(const ChartWindow& window) {
+    return {window.scatterChart->Points(), window.scatterChart->XAxisTitle(),
+            window.scatterChart->YAxisTitle(), window.isVisible()};
 }
 
 char* toString(const ChartState& s) {
@@ -59,49 +59,49 @@ const QPoint kAwayFromCentre(3, 5);
 class ChartCommandTest : public ProgramFixture {
     Q_OBJECT
 
-    TForm4& chartWindow() { return program_->Form4(); }
+    ChartWindow& chartWindow() { return program_->Chart(); }
 
     void Chart(const QString& data, const QString& xName = kSampleX, const QString& yName = kSampleY) {
-        form().Memo1->setPlainText(data);
-        form().Edit1->setText(xName);
-        form().Edit2->setText(yName);
-        form().Button5Click();
+        mainWindow().dataEdit->setPlainText(data);
+        mainWindow().xNameEdit->setText(xName);
+        mainWindow().yNameEdit->setText(yName);
+        mainWindow().ShowScatterChart();
     }
 
 private slots:
     void initTestCase() { PrepareApplication(*qobject_cast<QApplication*>(qApp)); }
     void init() {
         StartProgram();
-        form().show();
+        mainWindow().show();
     }
     void cleanup() { StopProgram(); }
 
     // Resizable, with the chart filling it edge to edge.
     void windowLook() {
-        TForm4& window = chartWindow();
+        ChartWindow& window = chartWindow();
         QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(window.windowFlags() & Qt::WindowMaximizeButtonHint);
         QCOMPARE(QFontInfo(window.font()).family().section(" [", 0, 0), QString("IPAPGothic"));
         QCOMPARE(QFontInfo(window.font()).pixelSize(), 12);
-        QCOMPARE(window.Chart1->objectName(), QString("Chart1"));
+        QCOMPARE(window.scatterChart->objectName(), QString("scatterChart"));
         window.show();
         window.resize(700, 500);
-        QTRY_COMPARE(window.Chart1->geometry(), window.rect());
+        QTRY_COMPARE(window.scatterChart->geometry(), window.rect());
     }
 
     // The writing example, as the menu writes it, charted with a click.
     void writingExample() {
-        form().N1Click();
+        mainWindow().FillWritingExample();
         dialogs_->Forget();
-        QTest::mouseClick(form().Button3, Qt::LeftButton);  // enables Button5
-        const SwitchedStates states = StatesOf(form());
-        QTest::mouseClick(form().Button5, Qt::LeftButton);
+        QTest::mouseClick(mainWindow().pairsButton, Qt::LeftButton);  // enables the chart button
+        const SwitchedStates states = StatesOf(mainWindow());
+        QTest::mouseClick(mainWindow().chartButton, Qt::LeftButton);
 
         QCOMPARE(StateOf(chartWindow()), (ChartState{kSamplePoints, kSampleX, kSampleY, true}));
         QVERIFY(dialogs_->shown().empty());
         QCOMPARE(chartWindow().pos(), ScreenCentreFor(chartWindow()));
         QTRY_COMPARE(QApplication::activeWindow(), &chartWindow());
-        QCOMPARE(StatesOf(form()), states);
+        QCOMPARE(StatesOf(mainWindow()), states);
     }
 
     void axisTitles_data() {
@@ -128,8 +128,8 @@ private slots:
         QFETCH(QString, xTitle);
         QFETCH(QString, yTitle);
         Chart(kSamplePairs, xName, yName);
-        QCOMPARE(chartWindow().Chart1->XAxisTitle(), xTitle);
-        QCOMPARE(chartWindow().Chart1->YAxisTitle(), yTitle);
+        QCOMPARE(chartWindow().scatterChart->XAxisTitle(), xTitle);
+        QCOMPARE(chartWindow().scatterChart->YAxisTitle(), yTitle);
     }
 
     // A fault of the check changes nothing but the window's position, whether
@@ -206,25 +206,25 @@ private slots:
     // The chart window is modeless: the main window takes input and runs its
     // commands, none of which touches the chart.
     void mainWindowStaysUsable() {
-        form().Memo1->setPlainText(kSamplePairs);
-        QTest::mouseClick(form().Button3, Qt::LeftButton);
-        QTest::mouseClick(form().Button5, Qt::LeftButton);
+        mainWindow().dataEdit->setPlainText(kSamplePairs);
+        QTest::mouseClick(mainWindow().pairsButton, Qt::LeftButton);
+        QTest::mouseClick(mainWindow().chartButton, Qt::LeftButton);
         QVERIFY(chartWindow().isVisible());
         QVERIFY(!chartWindow().isModal());
-        QVERIFY(form().isEnabled());
+        QVERIFY(mainWindow().isEnabled());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         const ChartState charted = StateOf(chartWindow());
         QCOMPARE(charted.points, kSamplePoints);
 
-        form().Memo1->setPlainText("45\n60\n72\n38\n85");
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
-        QVERIFY(!ShownLines(form()).isEmpty());
-        form().Memo1->setPlainText("2,3\n4,5\n6,4");
-        form().Edit1->setText("changed");
-        QTest::mouseClick(form().Button3, Qt::LeftButton);
+        mainWindow().dataEdit->setPlainText("45\n60\n72\n38\n85");
+        QTest::mouseClick(mainWindow().deviationButton, Qt::LeftButton);
+        QVERIFY(!ShownLines(mainWindow()).isEmpty());
+        mainWindow().dataEdit->setPlainText("2,3\n4,5\n6,4");
+        mainWindow().xNameEdit->setText("changed");
+        QTest::mouseClick(mainWindow().pairsButton, Qt::LeftButton);
         dialogs_->QueueConfirm(true);
-        QTest::mouseClick(form().Button4, Qt::LeftButton);
-        QVERIFY(form().Memo1->toPlainText().isEmpty());
+        QTest::mouseClick(mainWindow().clearButton, Qt::LeftButton);
+        QVERIFY(mainWindow().dataEdit->toPlainText().isEmpty());
 
         QCOMPARE(StateOf(chartWindow()), charted);
     }

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <memory>
 
-#include "Unit1.h"
+#include "main_window.h"
 #include "main_window_fixture.h"
 #include "program.h"
 #include "scripted_dialogs.h"
@@ -23,7 +23,7 @@ class ClearAndExampleTest : public ProgramFixture {
 private slots:
     void init() {
         StartProgram();
-        form().show();
+        mainWindow().show();
     }
     void cleanup() { StopProgram(); }
 
@@ -36,25 +36,25 @@ private slots:
     }
     void clear() {
         QFETCH(bool, yes);
-        form().Memo1->setPlainText("45\n60\n72\n38\n85");
-        QTest::mouseClick(form().RadioGroup1Item4, Qt::LeftButton);
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
-        form().Edit1->setText("x name");
-        form().Edit2->setText("y name");
-        const QStringList lines = ShownLines(form());
+        mainWindow().dataEdit->setPlainText("45\n60\n72\n38\n85");
+        QTest::mouseClick(mainWindow().precision4Button, Qt::LeftButton);
+        QTest::mouseClick(mainWindow().deviationButton, Qt::LeftButton);
+        mainWindow().xNameEdit->setText("x name");
+        mainWindow().yNameEdit->setText("y name");
+        const QStringList lines = ShownLines(mainWindow());
         QCOMPARE(lines.size(), 12);
 
         dialogs_->QueueConfirm(yes);
-        QTest::mouseClick(form().Button4, Qt::LeftButton);
+        QTest::mouseClick(mainWindow().clearButton, Qt::LeftButton);
 
         QCOMPARE(dialogs_->TextsOf(Kind::Confirmation),
                  QStringList{"左のデータをすべて消去しますが、よろしいですか？"});
-        QCOMPARE(ShownLines(form()), yes ? QStringList() : lines);
-        QCOMPARE(form().Memo1->toPlainText(), yes ? QString() : QString("45\n60\n72\n38\n85"));
-        QCOMPARE(form().Edit1->text(), yes ? QString() : QString("x name"));
-        QCOMPARE(form().Edit2->text(), yes ? QString() : QString("y name"));
-        QCOMPARE(StatesOf(form()), kAllOn);
-        QCOMPARE(form().PrecisionIndex(), 4);
+        QCOMPARE(ShownLines(mainWindow()), yes ? QStringList() : lines);
+        QCOMPARE(mainWindow().dataEdit->toPlainText(), yes ? QString() : QString("45\n60\n72\n38\n85"));
+        QCOMPARE(mainWindow().xNameEdit->text(), yes ? QString() : QString("x name"));
+        QCOMPARE(mainWindow().yNameEdit->text(), yes ? QString() : QString("y name"));
+        QCOMPARE(StatesOf(mainWindow()), kAllOn);
+        QCOMPARE(mainWindow().PrecisionIndex(), 4);
     }
 
     // The five sample lines are added after whatever the box holds, by the
@@ -72,23 +72,23 @@ private slots:
         QFETCH(QString, before);
         QFETCH(int, runs);
         QFETCH(QString, after);
-        form().Memo1->setPlainText(before);
-        form().Edit1->setText("typed 1");
-        form().Edit2->setText("typed 2");
+        mainWindow().dataEdit->setPlainText(before);
+        mainWindow().xNameEdit->setText("typed 1");
+        mainWindow().yNameEdit->setText("typed 2");
 
-        for (int i = 0; i < runs; ++i) form().N1->trigger();
+        for (int i = 0; i < runs; ++i) mainWindow().writingExampleAction->trigger();
 
-        QCOMPARE(form().Memo1->toPlainText(), after);
-        QCOMPARE(form().Edit1->text(), QString("携帯電話の重さ（g）"));
-        QCOMPARE(form().Edit2->text(), QString("待受時間（分）"));
+        QCOMPARE(mainWindow().dataEdit->toPlainText(), after);
+        QCOMPARE(mainWindow().xNameEdit->text(), QString("携帯電話の重さ（g）"));
+        QCOMPARE(mainWindow().yNameEdit->text(), QString("待受時間（分）"));
         QStringList boxes;
         for (int i = 0; i < runs; ++i)
             boxes << "偏差値を求めたいのならば、ただそのまま数値を改行して書いていけばいいです。"
                   << "二変数を使うのならば以下のように書きます。";
         QCOMPARE(dialogs_->TextsOf(Kind::Information), boxes);
         QCOMPARE(dialogs_->shown().size(), std::size_t(boxes.size()));
-        QCOMPARE(StatesOf(form()), kStartUpStates);
-        QVERIFY(ShownLines(form()).isEmpty());
+        QCOMPARE(StatesOf(mainWindow()), kStartUpStates);
+        QVERIFY(ShownLines(mainWindow()).isEmpty());
     }
 };
 

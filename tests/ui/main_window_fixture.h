@@ -9,13 +9,13 @@
 #include <functional>
 #include <memory>
 
-#include "Unit1.h"
+#include "main_window.h"
 #include "program.h"
 #include "scripted_dialogs.h"
 
 namespace vorlent::testing {
 
-// The data of the two worked examples, as typed into Memo1.
+// The data of the two worked examples, as typed into the input box.
 inline const QString kDeviationData = "45\n60\n72\n38\n85";
 inline const QString kPairData = "2,3\n4,5\n6,4\n8,9\n10,8";
 
@@ -26,7 +26,7 @@ protected:
     std::unique_ptr<ScriptedDialogs> dialogs_;
     std::unique_ptr<Program> program_;
 
-    TForm1& form() { return program_->Form1(); }
+    MainWindow& mainWindow() { return program_->Main(); }
     void StartProgram() {
         dialogs_ = std::make_unique<ScriptedDialogs>();
         program_ = std::make_unique<Program>(*dialogs_);
@@ -37,39 +37,39 @@ protected:
     }
 };
 
-// Enabled states of Button1, Button2, Button5 and RadioGroup1, as set on the
-// controls themselves (unaffected by the window being disabled).
+// Enabled states of the deviation, save and chart buttons and the precision
+// group, as set on the controls themselves (unaffected by the window's own state).
 struct SwitchedStates {
-    bool button1, button2, button5, radioGroup1;
+    bool deviation, save, chart, precision;
     bool operator==(const SwitchedStates&) const = default;
 };
 
-inline SwitchedStates StatesOf(const TForm1& form) {
-    return {form.Button1->isEnabledTo(&form), form.Button2->isEnabledTo(&form),
-            form.Button5->isEnabledTo(&form), form.RadioGroup1->isEnabledTo(&form)};
+inline SwitchedStates StatesOf(const MainWindow& window) {
+    return {window.deviationButton->isEnabledTo(&window), window.saveButton->isEnabledTo(&window),
+            window.chartButton->isEnabledTo(&window), window.precisionGroup->isEnabledTo(&window)};
 }
 
 inline char* toString(const SwitchedStates& s) {
-    return QTest::toString(QString("Button1 %1, Button2 %2, Button5 %3, RadioGroup1 %4")
-                               .arg(s.button1 ? "on" : "off", s.button2 ? "on" : "off",
-                                    s.button5 ? "on" : "off", s.radioGroup1 ? "on" : "off"));
+    return QTest::toString(QString("deviation %1, save %2, chart %3, precision %4")
+                               .arg(s.deviation ? "on" : "off", s.save ? "on" : "off", s.chart ? "on" : "off",
+                                    s.precision ? "on" : "off"));
 }
 
 inline constexpr SwitchedStates kStartUpStates{true, false, false, true};
 inline constexpr SwitchedStates kAllOn{true, true, true, true};
 
 // The result list as the list view shows it.
-inline QStringList ShownLines(const TForm1& form) {
-    const QAbstractItemModel* model = form.ListBox2->model();
+inline QStringList ShownLines(const MainWindow& window) {
+    const QAbstractItemModel* model = window.resultList->model();
     QStringList lines;
     for (int row = 0; row < model->rowCount(); ++row) lines << model->index(row, 0).data().toString();
     return lines;
 }
 
 // The result list as the save and chart commands read it.
-inline QStringList AccessorLines(const TForm1& form) {
+inline QStringList AccessorLines(const MainWindow& window) {
     QStringList lines;
-    for (const std::string& line : form.ResultLines()) lines << QString::fromStdString(line);
+    for (const std::string& line : window.ResultLines()) lines << QString::fromStdString(line);
     return lines;
 }
 

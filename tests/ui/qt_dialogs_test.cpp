@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
-#include "Unit1.h"
+#include "centring.h"
+#include "main_window.h"
 #include "main_window_fixture.h"
 #include "program.h"
 
@@ -16,6 +18,11 @@ using namespace vorlent;
 using namespace vorlent::testing;
 
 namespace {
+
+// Where the windows' centring rule puts the box.
+QPoint ScreenCentreFor(const QWidget& box) {
+    return CentredPosition(QGuiApplication::primaryScreen()->geometry().size(), box.frameGeometry().size());
+}
 
 QStringList ButtonTexts(const QMessageBox& box) {
     QStringList texts;
@@ -49,6 +56,7 @@ private slots:
             QCOMPARE(box->text(), shown);
             QCOMPARE(box->icon(), error ? QMessageBox::Critical : QMessageBox::NoIcon);
             QCOMPARE(ButtonTexts(*box), QStringList{"OK"});
+            QCOMPARE(box->pos(), ScreenCentreFor(*box));
             QTest::keyClick(box, Qt::Key_Escape);
         });
         if (error)
@@ -78,6 +86,7 @@ private slots:
             QCOMPARE(box->windowTitle(), QString("確認"));
             QCOMPARE(box->icon(), QMessageBox::Question);
             QCOMPARE(ButtonTexts(*box), QStringList({"はい(&Y)", "いいえ(&N)"}));
+            QCOMPARE(box->pos(), ScreenCentreFor(*box));
             if (key != 0) {
                 QTest::keyClick(box, Qt::Key(key));
                 return;
@@ -105,6 +114,7 @@ private slots:
         QFETCH(std::optional<QString>, result);
         WhenModalOpens([&](QWidget* modal) {
             QCOMPARE(modal->windowTitle(), QString("保存"));
+            QCOMPARE(modal->pos(), ScreenCentreFor(*modal));
             auto* field = modal->findChild<QLineEdit*>();
             QVERIFY(field != nullptr);
             QCOMPARE(field->selectedText(), QString("data"));
@@ -121,30 +131,30 @@ private slots:
     // Clear through the real confirmation box: Escape keeps everything, Alt+Y clears.
     void clearThroughTheRealBox() {
         Program program(dialogs_);
-        TForm1& form = program.Form1();
-        form.show();
-        form.Memo1->setPlainText("45\n60");
-        form.Edit1->setText("x");
+        MainWindow& window = program.Main();
+        window.show();
+        window.dataEdit->setPlainText("45\n60");
+        window.xNameEdit->setText("x");
         WhenModalOpens([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-        QTest::mouseClick(form.Button4, Qt::LeftButton);
-        QCOMPARE(form.Memo1->toPlainText(), QString("45\n60"));
-        QCOMPARE(form.Edit1->text(), QString("x"));
+        QTest::mouseClick(window.clearButton, Qt::LeftButton);
+        QCOMPARE(window.dataEdit->toPlainText(), QString("45\n60"));
+        QCOMPARE(window.xNameEdit->text(), QString("x"));
 
         WhenModalOpens([](QWidget* modal) {
             QVERIFY(QTest::qWaitForWindowActive(modal));
             QTest::keyClick(modal, Qt::Key_Y, Qt::AltModifier);
         });
-        QTest::mouseClick(form.Button4, Qt::LeftButton);
-        QVERIFY(form.Memo1->toPlainText().isEmpty());
-        QVERIFY(form.Edit1->text().isEmpty());
+        QTest::mouseClick(window.clearButton, Qt::LeftButton);
+        QVERIFY(window.dataEdit->toPlainText().isEmpty());
+        QVERIFY(window.xNameEdit->text().isEmpty());
     }
 
     // A conversion error in the window reaches the user as a real error box.
     void errorReportFromTheWindow() {
         Program program(dialogs_);
-        TForm1& form = program.Form1();
-        form.show();
-        form.Memo1->setPlainText("1\n1.2.3");
+        MainWindow& window = program.Main();
+        window.show();
+        window.dataEdit->setPlainText("1\n1.2.3");
         QString shown;
         WhenModalOpens([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
@@ -152,9 +162,9 @@ private slots:
             shown = box->text();
             QTest::keyClick(box, Qt::Key_Return);
         });
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QTest::mouseClick(window.deviationButton, Qt::LeftButton);
         QCOMPARE(shown, QString("'1.2.3' は浮動小数点数ではありません."));
-        QCOMPARE(StatesOf(form), (SwitchedStates{true, false, false, true}));
+        QCOMPARE(StatesOf(window), (SwitchedStates{true, false, false, true}));
     }
 };
 

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "../worked_example_bytes.h"
-#include "Unit1.h"
+#include "main_window.h"
 #include "main_window_fixture.h"
 #include "program.h"
 #include "qt_dialogs.h"
@@ -49,16 +49,16 @@ class SaveCommandTest : public ProgramFixture {
     QString previousCurrent_;
 
     void Analyse(QPushButton* button, const QString& data) {
-        form().Memo1->setPlainText(data);
+        mainWindow().dataEdit->setPlainText(data);
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    // Clicks Button2 with the answers to the questions, in order, and the text
+    // Clicks the save button with the answers to the questions, in order, and the text
     // the name dialog returns (nullopt: cancelled).
     void Save(std::initializer_list<bool> answers, std::optional<QString> typed) {
         for (bool yes : answers) dialogs_->QueueConfirm(yes);
         dialogs_->QueueInput(std::move(typed));
-        QTest::mouseClick(form().Button2, Qt::LeftButton);
+        QTest::mouseClick(mainWindow().saveButton, Qt::LeftButton);
     }
 
     // Every entry of the folder, hidden ones included, so that a temporary
@@ -75,7 +75,7 @@ private slots:
         previousCurrent_ = QDir::currentPath();
         QVERIFY(QDir::setCurrent(folder_->path()));
         StartProgram();
-        form().show();
+        mainWindow().show();
     }
     void cleanup() {
         StopProgram();
@@ -94,8 +94,9 @@ private slots:
     void workedExamples() {
         QFETCH(bool, deviation);
         QFETCH(QByteArray, bytes);
-        Analyse(deviation ? form().Button1 : form().Button3, deviation ? kDeviationData : kPairData);
-        const QStringList lines = ShownLines(form());
+        Analyse(deviation ? mainWindow().deviationButton : mainWindow().pairsButton,
+                deviation ? kDeviationData : kPairData);
+        const QStringList lines = ShownLines(mainWindow());
 
         Save({true}, "data");
 
@@ -110,8 +111,8 @@ private slots:
         QCOMPARE(shown[1].maxLength, 255);
         QCOMPARE(Entries(), QStringList{"data.txt"});
         QCOMPARE(Slurp("data.txt"), bytes);
-        QCOMPARE(ShownLines(form()), lines);
-        QCOMPARE(StatesOf(form()), kAllOn);
+        QCOMPARE(ShownLines(mainWindow()), lines);
+        QCOMPARE(StatesOf(mainWindow()), kAllOn);
     }
 
     // ".txt" goes after exactly what was typed; the name is a path from the
@@ -142,7 +143,7 @@ private slots:
         QFETCH(QString, file);
         Put("dummy.txt", kOldBytes);
         QVERIFY(QDir().mkdir("sub"));
-        Analyse(form().Button1, kDeviationData);
+        Analyse(mainWindow().deviationButton, kDeviationData);
 
         Save({true}, typed.replace("{folder}", folder_->path()));
 
@@ -159,7 +160,7 @@ private slots:
     void overwriteQuestion() {
         QFETCH(bool, yes);
         Put("data.txt", kOldBytes);
-        Analyse(form().Button1, kDeviationData);
+        Analyse(mainWindow().deviationButton, kDeviationData);
 
         Save({true, yes}, "data");
 
@@ -197,8 +198,8 @@ private slots:
             QVERIFY(
                 QFile::setPermissions("data.txt", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         if (setup == "failed write")
-            form().SetSaveWriter([](int, std::string_view bytes) { return bytes.size() / 2; });
-        Analyse(form().Button1, kDeviationData);
+            mainWindow().SetSaveWriter([](int, std::string_view bytes) { return bytes.size() / 2; });
+        Analyse(mainWindow().deviationButton, kDeviationData);
         const QStringList before = Entries();
 
         Save({true, true}, typed);
@@ -207,25 +208,25 @@ private slots:
         QCOMPARE(dialogs_->TextsOf(Kind::ErrorReport), QStringList{report});
         QCOMPARE(Entries(), before);
         if (setup != "folder" && QFile::exists("data.txt")) QCOMPARE(Slurp("data.txt"), kOldBytes);
-        QCOMPARE(StatesOf(form()), kAllOn);
+        QCOMPARE(StatesOf(mainWindow()), kAllOn);
     }
 
     // Nothing builds up between saves: every file holds the result list as it
     // is at that moment, once; after Clear that is an empty file.
     void eachSaveWritesTheCurrentListOnce() {
-        Analyse(form().Button1, kDeviationData);
+        Analyse(mainWindow().deviationButton, kDeviationData);
         Save({true}, "first");
         Save({true, false}, "first");
         Save({true}, "second");
         QCOMPARE(Slurp("first.txt"), Bytes(kDeviationExampleBytes));
         QCOMPARE(Slurp("second.txt"), Bytes(kDeviationExampleBytes));
 
-        Analyse(form().Button3, kPairData);
+        Analyse(mainWindow().pairsButton, kPairData);
         Save({true}, "pairs");
         QCOMPARE(Slurp("pairs.txt"), Bytes(kPairExampleBytes));
 
         dialogs_->QueueConfirm(true);
-        QTest::mouseClick(form().Button4, Qt::LeftButton);
+        QTest::mouseClick(mainWindow().clearButton, Qt::LeftButton);
         Save({true}, "cleared");
         QCOMPARE(Slurp("cleared.txt"), QByteArray(""));
         QVERIFY(dialogs_->TextsOf(Kind::ErrorReport).isEmpty());
@@ -243,7 +244,7 @@ private slots:
         QFETCH(bool, yes);
         QFETCH(int, boxes);
         Put("data.txt", kOldBytes);
-        Analyse(form().Button1, kDeviationData);
+        Analyse(mainWindow().deviationButton, kDeviationData);
 
         Save({yes, true}, std::nullopt);
 
@@ -257,10 +258,10 @@ private slots:
     void throughTheRealBoxes() {
         QtDialogs real;
         Program program(real);
-        TForm1& window = program.Form1();
+        MainWindow& window = program.Main();
         window.show();
-        window.Memo1->setPlainText(kDeviationData);
-        QTest::mouseClick(window.Button1, Qt::LeftButton);
+        window.dataEdit->setPlainText(kDeviationData);
+        QTest::mouseClick(window.deviationButton, Qt::LeftButton);
 
         // A box after a cancelled name dialog is a fault; it is closed after a
         // second so that the test ends instead of waiting for it.
@@ -282,12 +283,12 @@ private slots:
             };
         };
         WhenModalOpens(answerNameDialog(Qt::Key_Return));
-        QTest::mouseClick(window.Button2, Qt::LeftButton);
+        QTest::mouseClick(window.saveButton, Qt::LeftButton);
         QCOMPARE(Slurp("data.txt"), Bytes(kDeviationExampleBytes));
 
         Put("data.txt", kOldBytes);
         WhenModalOpens(answerNameDialog(Qt::Key_Escape));
-        QTest::mouseClick(window.Button2, Qt::LeftButton);
+        QTest::mouseClick(window.saveButton, Qt::LeftButton);
         QCOMPARE(Slurp("data.txt"), kOldBytes);
         QVERIFY(!boxAfterCancel);
     }

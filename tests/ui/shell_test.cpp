@@ -2,20 +2,22 @@
 // quitting.
 
 #include <QApplication>
+#include <QChart>
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <memory>
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "about_window.h"
 #include "centring.h"
+#include "chart_window.h"
+#include "main_window.h"
 #include "main_window_fixture.h"
 #include "program.h"
+#include "sample_window.h"
 #include "scripted_dialogs.h"
 
 using namespace vorlent;
@@ -56,25 +58,25 @@ private slots:
 
     void startUp() {
         QCOMPARE(QCoreApplication::applicationName(), QString("Vorlent & STATISTICS"));
-        const QWidget* windows[] = {&program_->Form1(), &program_->Form2(), &program_->Form3(),
-                                    &program_->Form4()};
+        const QWidget* windows[] = {&program_->Main(), &program_->About(), &program_->Sample(),
+                                    &program_->Chart()};
         for (const QWidget* window : windows)
             QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
-        QCOMPARE(program_->Form1().windowTitle(), QString("Vorlent"));
-        QCOMPARE(program_->Form2().windowTitle(), QString("About"));
-        QCOMPARE(program_->Form3().windowTitle(), QString("Sample"));
-        QCOMPARE(program_->Form4().windowTitle(), QString("図"));
+        QCOMPARE(program_->Main().windowTitle(), QString("Vorlent"));
+        QCOMPARE(program_->About().windowTitle(), QString("About"));
+        QCOMPARE(program_->Sample().windowTitle(), QString("Sample"));
+        QCOMPARE(program_->Chart().windowTitle(), QString("図"));
 
         // Main window: fixed client area below the menu bar, no maximise box, centred.
-        QCOMPARE(form().centralWidget()->size(), QSize(489, 394));
-        QCOMPARE(form().minimumSize(), form().maximumSize());
-        QVERIFY(!(form().windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(form().windowFlags() & Qt::WindowMinimizeButtonHint);
-        QCOMPARE(form().pos(), ScreenCentreFor(form()));
-        QCOMPARE(program_->Form2().size(), QSize(275, 200));
-        QCOMPARE(program_->Form3().size(), QSize(521, 339));
-        QCOMPARE(program_->Form4().size(), QSize(545, 381));
-        QVERIFY(program_->Form4().minimumSize() != program_->Form4().maximumSize());
+        QCOMPARE(mainWindow().centralWidget()->size(), QSize(489, 394));
+        QCOMPARE(mainWindow().minimumSize(), mainWindow().maximumSize());
+        QVERIFY(!(mainWindow().windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(mainWindow().windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(mainWindow().pos(), ScreenCentreFor(mainWindow()));
+        QCOMPARE(program_->About().size(), QSize(275, 200));
+        QCOMPARE(program_->Sample().size(), QSize(521, 339));
+        QCOMPARE(program_->Chart().size(), QSize(545, 381));
+        QVERIFY(program_->Chart().minimumSize() != program_->Chart().maximumSize());
     }
 
     // The families asked for are mapped onto installed fonts.
@@ -83,19 +85,19 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("pixels");
         QTest::addColumn<bool>("italic");
-        QTest::newRow("title") << "Label1"
+        QTest::newRow("title") << "titleShadowLabel"
                                << "C059" << 32 << true;
-        QTest::newRow("name label") << "Label7"
+        QTest::newRow("name label") << "xNameLabel"
                                     << "Liberation Serif" << 24 << true;
-        QTest::newRow("input box") << "Memo1"
+        QTest::newRow("input box") << "dataEdit"
                                    << "IPAGothic" << 12 << false;
-        QTest::newRow("result list") << "ListBox2"
+        QTest::newRow("result list") << "resultList"
                                      << "IPAGothic" << 13 << false;
-        QTest::newRow("command button") << "Button1"
+        QTest::newRow("command button") << "deviationButton"
                                         << "IPAPMincho" << 12 << false;
-        QTest::newRow("input caption") << "Label5"
+        QTest::newRow("input caption") << "dataCaptionLabel"
                                        << "IPAMincho" << 12 << false;
-        QTest::newRow("default font") << "Edit1"
+        QTest::newRow("default font") << "xNameEdit"
                                       << "IPAPGothic" << 12 << false;
     }
     void fontsAreSubstituted() {
@@ -103,7 +105,7 @@ private slots:
         QFETCH(QString, family);
         QFETCH(int, pixels);
         QFETCH(bool, italic);
-        const auto* widget = form().findChild<QWidget*>(control);
+        const auto* widget = mainWindow().findChild<QWidget*>(control);
         QVERIFY(widget != nullptr);
         const QFontInfo info(widget->font());
         QCOMPARE(info.family().section(" [", 0, 0), family);  // without the foundry
@@ -113,9 +115,9 @@ private slots:
 
     // Tab visits the working controls in order and never a hidden one.
     void tabOrder() {
-        form().show();
-        QVERIFY(QTest::qWaitForWindowActive(&form()));
-        form().Memo1->setFocus();
+        mainWindow().show();
+        QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
+        mainWindow().dataEdit->setFocus();
         QStringList visited;
         for (int i = 0; i < 12; ++i) {
             QWidget* focus = QApplication::focusWidget();
@@ -124,45 +126,98 @@ private slots:
             visited << focus->objectName();
             QTest::keyClick(focus, Qt::Key_Tab);
         }
-        QCOMPARE(visited,
-                 QStringList({"Memo1", "Button1", "RadioGroup1Item2", "ListBox2", "Button3", "Edit1", "Edit2",
-                              "Button4", "Memo1", "Button1", "RadioGroup1Item2", "ListBox2"}));
+        QCOMPARE(visited, QStringList({"dataEdit", "deviationButton", "precision2Button", "resultList",
+                                       "pairsButton", "xNameEdit", "yNameEdit", "clearButton", "dataEdit",
+                                       "deviationButton", "precision2Button", "resultList"}));
         // Arrow keys move the choice; Tab then enters at the new one.
-        form().RadioGroup1Item2->setFocus();
-        QTest::keyClick(form().RadioGroup1Item2, Qt::Key_Down);
-        QCOMPARE(form().PrecisionIndex(), 3);
-        form().Button1->setFocus();
-        QTest::keyClick(form().Button1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form().RadioGroup1Item3);
+        mainWindow().precision2Button->setFocus();
+        QTest::keyClick(mainWindow().precision2Button, Qt::Key_Down);
+        QCOMPARE(mainWindow().PrecisionIndex(), 3);
+        mainWindow().deviationButton->setFocus();
+        QTest::keyClick(mainWindow().deviationButton, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), mainWindow().precision3Button);
     }
 
-    void aboutDisablesTheMainWindowUntilClosed() {
-        form().show();
-        form().N2->trigger();
-        TForm2& about = program_->Form2();
+    // The About window is modal to the main window only: clicks on the main
+    // window do not reach it, which is not greyed out; the chart window stays usable.
+    void aboutIsModalToTheMainWindow() {
+        mainWindow().show();
+        mainWindow().dataEdit->setPlainText(kPairData);
+        mainWindow().ShowScatterChart();
+        ChartWindow& chart = program_->Chart();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        const auto clickClear = [this] {
+            QPushButton* clear = mainWindow().clearButton;
+            QTest::mouseClick(mainWindow().windowHandle(), Qt::LeftButton, {},
+                              clear->mapTo(&mainWindow(), clear->rect().center()));
+        };
+
+        mainWindow().aboutAction->trigger();
+        AboutWindow& about = program_->About();
         QVERIFY(about.isVisible());
-        QVERIFY(!form().isEnabled());
+        QCOMPARE(QApplication::activeModalWidget(), &about);
         QCOMPARE(about.pos(), ScreenCentreFor(about));
-        QCOMPARE(StatesOf(form()), kStartUpStates);  // the controls' own states are kept
+        QVERIFY(mainWindow().isEnabled());
+        clickClear();
+        QVERIFY(dialogs_->shown().empty());
+        const QRect plot = chart.scatterChart->chart()->plotArea().toRect();
+        const QPoint from = chart.scatterChart->mapTo(&chart, plot.topLeft() + QPoint(20, 20));
+        QTest::mousePress(chart.windowHandle(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(chart.windowHandle(), from + QPoint(30, 30));
+        QTest::mouseRelease(chart.windowHandle(), Qt::LeftButton, {}, from + QPoint(60, 60));
+        QVERIFY(chart.scatterChart->IsZoomed());
 
         about.move(10, 10);
         QVERIFY(about.close());
         QVERIFY(!about.isVisible());
-        QVERIFY(form().isEnabled());
-        QVERIFY(form().Button1->isEnabled());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        clickClear();
+        QCOMPARE(dialogs_->TextsOf(ScriptedDialogs::Kind::Confirmation).size(), 1);
 
         // Opened again: centred again, wherever it was left.
-        form().N2->trigger();
+        mainWindow().aboutAction->trigger();
         QCOMPARE(about.pos(), ScreenCentreFor(about));
         about.close();
-        QVERIFY(form().isEnabled());
+    }
+
+    // A help event where a control with a hint is drawn shows that hint,
+    // also for controls that lie inside a frame.
+    void everyHintShows() {
+        mainWindow().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow()));
+        int hints = 0;
+        for (QWidget* control : mainWindow().findChildren<QWidget*>()) {
+            if (control->toolTip().isEmpty() || !control->isVisible()) continue;
+            ++hints;
+            const QPoint centre = control->mapTo(&mainWindow(), control->rect().center());
+            QWidget* under = mainWindow().childAt(centre);
+            QVERIFY2(under != nullptr, qPrintable(control->objectName()));
+            QHelpEvent help(QEvent::ToolTip, under->mapFrom(&mainWindow(), centre),
+                            mainWindow().mapToGlobal(centre));
+            QApplication::sendEvent(under, &help);
+            QVERIFY2(QToolTip::isVisible(), qPrintable(control->objectName()));
+            QCOMPARE(QToolTip::text(), control->toolTip());
+            QToolTip::hideText();
+        }
+        QCOMPARE(hints, 7);
+    }
+
+    // The result list keeps a little room between its frame and its first line.
+    void resultListPadding() {
+        mainWindow().show();
+        mainWindow().dataEdit->setPlainText(kDeviationData);
+        mainWindow().deviationButton->click();
+        const QListView& list = *mainWindow().resultList;
+        const QRect firstRow = list.visualRect(list.model()->index(0, 0));
+        const int top = list.viewport()->mapTo(&list, firstRow.topLeft()).y();
+        QCOMPARE(top, list.frameWidth() + 2);
     }
 
     // Closing the main window ends the program, also with the chart window open.
     void exitEndsTheProgramWithTheChartWindowOpen() {
-        form().show();
-        program_->Form4().show();
-        QTimer::singleShot(0, &form(), [this] { form().Exit1->trigger(); });
+        mainWindow().show();
+        program_->Chart().show();
+        QTimer::singleShot(0, &mainWindow(), [this] { mainWindow().exitAction->trigger(); });
         bool timedOut = false;
         QTimer::singleShot(5000, qApp, [&timedOut] {
             timedOut = true;
@@ -170,8 +225,8 @@ private slots:
         });
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!timedOut);
-        QVERIFY(!form().isVisible());
-        QVERIFY(!program_->Form4().isVisible());
+        QVERIFY(!mainWindow().isVisible());
+        QVERIFY(!program_->Chart().isVisible());
     }
 };
 

@@ -21,14 +21,14 @@ double NarrowToDouble(long double value) {
     return static_cast<double>(value);
 }
 
-std::vector<ChartPoint> ChartPoints(const TPairCheck& check, std::string_view separator) {
-    const std::size_t n = std::min(check.XTexts.size(), check.YTexts.size());
+std::vector<ChartPoint> ChartPoints(const PairCheck& check, std::string_view separator) {
+    const std::size_t n = std::min(check.xTexts.size(), check.yTexts.size());
     std::vector<ChartPoint> points;
     points.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         ChartPoint p;
-        p.x = NarrowToDouble(ParseNumber(check.XTexts[i], separator));
-        p.y = NarrowToDouble(ParseNumber(check.YTexts[i], separator));
+        p.x = NarrowToDouble(ParseNumber(check.xTexts[i], separator));
+        p.y = NarrowToDouble(ParseNumber(check.yTexts[i], separator));
         points.push_back(p);
     }
     return points;

@@ -28,6 +28,6 @@ double NarrowToDouble(long double value);
 //   {"120,34", "76,78"} -> {(120, 34), (76, 78)}
 //   {"120,34", "5,", "76,78"} -> ConversionError naming ""
 //   {"1,2", "1-2,5-"} -> ConversionError naming "1-2" (x text before y text)
-std::vector<ChartPoint> ChartPoints(const TPairCheck& check, std::string_view separator = ".");
+std::vector<ChartPoint> ChartPoints(const PairCheck& check, std::string_view separator = ".");
 
 }  // namespace vorlent

@@ -1,4 +1,4 @@
-#include "memo_lines.h"
+#include "append_line.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -7,8 +7,8 @@
 
 namespace vorlent {
 
-void AddMemoLine(QPlainTextEdit& memo, const QString& line) {
-    QTextDocument* document = memo.document();
+void AppendLine(QPlainTextEdit& box, const QString& line) {
+    QTextDocument* document = box.document();
     // The last block is empty exactly when the text is empty or ends with a line break.
     const bool atLineStart = document->lastBlock().text().isEmpty();
     QTextCursor cursor(document);

@@ -1,13 +1,13 @@
-#include "Unit4.h"
+#include "sample_window.h"
 
 #include "fonts.h"
 
 namespace vorlent {
 
-TForm4::TForm4() {
+SampleWindow::SampleWindow() {
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     SetPixelFont(*this, kMsPGothic, 12);
 }
 

@@ -1,13 +1,13 @@
-#include "Unit3.h"
+#include "chart_window.h"
 
 #include "fonts.h"
 
 namespace vorlent {
 
-TForm3::TForm3() {
+ChartWindow::ChartWindow() {
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     SetPixelFont(*this, kMsPGothic, 12);
 }
 

@@ -1,10 +1,10 @@
-#include "Unit1.h"
-#include "Unit4.h"
 #include "centring.h"
 #include "chart_points.h"
+#include "chart_window.h"
 #include "command.h"
 #include "dialogs.h"
 #include "locale_separator.h"
+#include "main_window.h"
 
 namespace vorlent {
 namespace {
@@ -15,22 +15,21 @@ QString AxisTitle(const QString& name, const QString& fallback) { return name.is
 
 // Shows the pairs of the current data lines, and only those: every line is
 // converted before the chart changes, so an error leaves it as it was.
-void TForm1::Button5Click() {
+void MainWindow::ShowScatterChart() {
     RunCommand(dialogs_, [this] {
-        if (form4_ == nullptr) return;
         // The window goes back to the centre on every click, whatever follows.
-        CentreOnScreen(*form4_);
-        const std::optional<TPairCheck> check = CheckedPairs();
+        CentreOnScreen(chart_);
+        const std::optional<PairCheck> check = CheckedPairs();
         if (!check) return;
         const std::vector<ChartPoint> points = ChartPoints(*check, LocaleDecimalSeparator());
 
-        ScatterChartView& chart = *form4_->Chart1;
+        ScatterChartView& chart = *chart_.scatterChart;
         chart.SetPoints(points);
-        chart.SetAxisTitles(AxisTitle(Edit1->text(), QStringLiteral("ｘ→")),
-                            AxisTitle(Edit2->text(), QStringLiteral("ｙ→")));
-        form4_->show();
-        form4_->raise();
-        form4_->activateWindow();
+        chart.SetAxisTitles(AxisTitle(xNameEdit->text(), QStringLiteral("ｘ→")),
+                            AxisTitle(yNameEdit->text(), QStringLiteral("ｙ→")));
+        chart_.show();
+        chart_.raise();
+        chart_.activateWindow();
     });
 }
 

@@ -39,7 +39,7 @@ public:
     QList<QPointF> Points() const;
     QString XAxisTitle() const;
     QString YAxisTitle() const;
-    QScatterSeries* Series1() const { return series_; }
+    QScatterSeries* PointSeries() const { return series_; }
     QValueAxis* AxisX() const { return axisX_; }
     QValueAxis* AxisY() const { return axisY_; }
     // True after the user zoomed or scrolled, until the full view returns.

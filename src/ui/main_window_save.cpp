@@ -1,8 +1,8 @@
 #include <optional>
 
-#include "Unit1.h"
 #include "command.h"
 #include "dialogs.h"
+#include "main_window.h"
 #include "result_file_bytes.h"
 #include "result_file_name.h"
 
@@ -10,7 +10,7 @@ namespace vorlent {
 
 // Each save writes the result list as it is now, once: nothing is kept from
 // an earlier save. A cancelled name dialog ends the command like a No.
-void TForm1::Button2Click() {
+void MainWindow::SaveResults() {
     RunCommand(dialogs_, [this] {
         if (!dialogs_.Confirm(QStringLiteral("このデータをテキスト形式として保存しますか？"))) return;
         const std::optional<QString> typed = dialogs_.InputText(

@@ -84,8 +84,8 @@ private slots:
         QCOMPARE(view_->AxisX()->alignment(), Qt::AlignBottom);
         QCOMPARE(view_->AxisY()->alignment(), Qt::AlignLeft);
         QCOMPARE(chart->series().size(), 1);
-        QCOMPARE(view_->Series1()->color(), QColor(Qt::red));
-        QCOMPARE(view_->Series1()->markerShape(), QScatterSeries::MarkerShapeCircle);
+        QCOMPARE(view_->PointSeries()->color(), QColor(Qt::red));
+        QCOMPARE(view_->PointSeries()->markerShape(), QScatterSeries::MarkerShapeCircle);
         QVERIFY(!chart->legend()->isVisible());
         QVERIFY(!chart->isPlotAreaBackgroundVisible());
     }
@@ -123,7 +123,7 @@ private slots:
             const QRectF plot = chart->plotArea();
             const qreal r = ScatterChartView::kMarkerSize / 2;
             for (const QPointF& p : view_->Points()) {
-                const QPointF at = chart->mapToPosition(p, view_->Series1());
+                const QPointF at = chart->mapToPosition(p, view_->PointSeries());
                 QVERIFY2(
                     plot.adjusted(r, r, -r, -r).contains(at),
                     qPrintable(
@@ -154,7 +154,7 @@ private slots:
             return c.red() > 200 && c.green() < 80 && c.blue() < 80;
         };
         for (const QPointF& p : view_->Points()) {
-            const QPointF at = view_->chart()->mapToPosition(p, view_->Series1());
+            const QPointF at = view_->chart()->mapToPosition(p, view_->PointSeries());
             QVERIFY2(isRed(at), qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
             QVERIFY(!isRed(at + QPointF(ScatterChartView::kMarkerSize, 0)));
         }

@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "axis_scale.h"
+#include "fonts.h"
 
 namespace vorlent {
 namespace {
@@ -59,12 +60,6 @@ bool RangeAllowed(double min, double max, double fullSpan) {
            span >= std::max(std::fabs(min), std::fabs(max)) * kLeastRelativeRange;
 }
 
-QFont PixelFont(const QString& family, int pixels) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    return font;
-}
-
 // One marker, drawn once: the series stamps this image at every point. It is
 // drawn at the screen's pixel density so that it stays sharp there.
 QImage CircleImage(qreal diameter, const QColor& colour) {
@@ -81,7 +76,7 @@ QImage CircleImage(qreal diameter, const QColor& colour) {
 }
 
 void StyleAxis(QValueAxis* axis) {
-    const QFont font = PixelFont(QStringLiteral("ＭＳ Ｐ明朝"), 12);
+    const QFont font = PixelFont(kMsPMincho, 12);
     axis->setLabelsFont(font);
     axis->setTitleFont(font);
     axis->setLabelsBrush(QBrush(Qt::black));
@@ -105,13 +100,13 @@ ScatterChartView::ScatterChartView(QWidget* parent)
       axisX_(new QValueAxis),
       axisY_(new QValueAxis),
       rubberBand_(new QRubberBand(QRubberBand::Rectangle, viewport())) {
-    setObjectName(QStringLiteral("Chart1"));
+    setObjectName(QStringLiteral("scatterChart"));
     setRenderHint(QPainter::Antialiasing);
 
     QChart* chart = this->chart();
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setTitle(QStringLiteral("散布図"));
-    chart->setTitleFont(PixelFont(QStringLiteral("ＭＳ 明朝"), 13));
+    chart->setTitleFont(PixelFont(kMsMincho, 13));
     chart->setTitleBrush(QBrush(Qt::blue));
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -120,11 +115,11 @@ ScatterChartView::ScatterChartView(QWidget* parent)
     // Flat, on the window's own colour, with the plot area left unfilled.
     chart->setBackgroundVisible(false);
     chart->setPlotAreaBackgroundVisible(false);
-    chart->legend()->setFont(PixelFont(QStringLiteral("ＭＳ Ｐ明朝"), 12));
+    chart->legend()->setFont(PixelFont(kMsPMincho, 12));
     chart->legend()->setLabelColor(Qt::black);
     chart->legend()->hide();
 
-    series_->setObjectName(QStringLiteral("Series1"));
+    series_->setObjectName(QStringLiteral("points"));
     series_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
     series_->setMarkerSize(kMarkerSize);
     series_->setColor(Qt::red);

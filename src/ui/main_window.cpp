@@ -1,0 +1,165 @@
+#include "main_window.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QWindow>
+
+#include "about_window.h"
+#include "append_line.h"
+#include "centring.h"
+#include "chart_window.h"
+#include "command.h"
+#include "data_lines.h"
+#include "deviation.h"
+#include "dialogs.h"
+#include "locale_separator.h"
+#include "pair_check.h"
+#include "pair_statistics.h"
+#include "result_list_model.h"
+#include "single_value_check.h"
+
+namespace vorlent {
+
+MainWindow::MainWindow(Dialogs& dialogs, AboutWindow& about, ChartWindow& chart)
+    : dialogs_(dialogs),
+      about_(about),
+      chart_(chart),
+      resultModel_(new ResultListModel(this)),
+      precisionButtons_(new QButtonGroup(this)) {
+    setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    ApplyLook();
+    centralWidget()->setFixedSize(489, 394);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+
+    resultList->setModel(resultModel_);
+    QRadioButton* const items[] = {precision0Button, precision1Button, precision2Button,
+                                   precision3Button, precision4Button, precision5Button};
+    for (int i = 0; i < 6; ++i) precisionButtons_->addButton(items[i], i);
+    // Tab enters the precision choice at the chosen item, as a radio group does.
+    auto tabIntoChosenItem = [this] {
+        for (QAbstractButton* item : precisionButtons_->buttons())
+            item->setFocusPolicy(item->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    connect(precisionButtons_, &QButtonGroup::idToggled, this, tabIntoChosenItem);
+    tabIntoChosenItem();
+
+    connect(deviationButton, &QPushButton::clicked, this, &MainWindow::RunDeviation);
+    connect(saveButton, &QPushButton::clicked, this, &MainWindow::SaveResults);
+    connect(pairsButton, &QPushButton::clicked, this, &MainWindow::RunPairStatistics);
+    connect(clearButton, &QPushButton::clicked, this, &MainWindow::ClearAll);
+    connect(chartButton, &QPushButton::clicked, this, &MainWindow::ShowScatterChart);
+    connect(writingExampleAction, &QAction::triggered, this, &MainWindow::FillWritingExample);
+    connect(aboutAction, &QAction::triggered, this, &MainWindow::ShowAbout);
+    connect(exitAction, &QAction::triggered, this, &QWidget::close);
+
+    // The frame only draws a box round the name fields; the labels under it
+    // keep the mouse, and so show their hints.
+    namesFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    CentreOnScreen(*this);
+
+    // While the About window is shown this window takes no input; the chart
+    // window stays usable.
+    about_.setWindowModality(Qt::WindowModal);
+    about_.winId();
+    about_.windowHandle()->setTransientParent(windowHandle());
+}
+
+const std::vector<std::string>& MainWindow::ResultLines() const { return resultModel_->Lines(); }
+
+int MainWindow::PrecisionIndex() const { return precisionButtons_->checkedId(); }
+
+void MainWindow::RunAnalysis(const std::function<void(std::vector<std::string>&)>& compute) {
+    resultModel_->Clear();
+    deviationButton->setEnabled(false);
+    saveButton->setEnabled(false);
+    precisionGroup->setEnabled(false);
+
+    std::vector<std::string> lines;
+    try {
+        compute(lines);
+    } catch (...) {
+        // The lines written before the error stay. The user may correct the
+        // data and run again, but there is no complete result to save.
+        resultModel_->SetLines(std::move(lines));
+        deviationButton->setEnabled(true);
+        precisionGroup->setEnabled(true);
+        throw;
+    }
+    resultModel_->SetLines(std::move(lines));
+    deviationButton->setEnabled(true);
+    saveButton->setEnabled(true);
+    chartButton->setEnabled(true);
+    precisionGroup->setEnabled(true);
+}
+
+DataLines MainWindow::InputLines() const { return SplitDataLines(dataEdit->toPlainText().toStdString()); }
+
+std::optional<PairCheck> MainWindow::CheckedPairs() {
+    PairCheck check = CheckPairedLines(InputLines());
+    if (check.Passed()) return check;
+    for (const std::string& message : PairCheckMessages(check))
+        dialogs_.Information(QString::fromStdString(message));
+    return std::nullopt;
+}
+
+void MainWindow::RunDeviation() {
+    RunCommand(dialogs_, [this] {
+        const DataLines lines = InputLines();
+        if (!CheckSingleValueLines(lines)) {
+            dialogs_.Information(QString::fromUtf8(kSingleValueCheckMessage));
+            return;
+        }
+        RunAnalysis([&](std::vector<std::string>& result) {
+            ComputeDeviationResult(lines, PrecisionIndex(), result, LocaleDecimalSeparator());
+        });
+    });
+}
+
+void MainWindow::RunPairStatistics() {
+    RunCommand(dialogs_, [this] {
+        const std::optional<PairCheck> check = CheckedPairs();
+        if (!check) return;
+        RunAnalysis([&](std::vector<std::string>& result) {
+            result = ComputePairStatistics(check->xTexts, check->yTexts, PrecisionIndex(),
+                                           xNameEdit->text().toStdString(), yNameEdit->text().toStdString(),
+                                           LocaleDecimalSeparator());
+        });
+    });
+}
+
+void MainWindow::ClearAll() {
+    if (!dialogs_.Confirm(QStringLiteral("左のデータをすべて消去しますが、よろしいですか？"))) return;
+    resultModel_->Clear();
+    dataEdit->clear();
+    xNameEdit->clear();
+    yNameEdit->clear();
+}
+
+void MainWindow::FillWritingExample() {
+    dialogs_.Information(
+        QStringLiteral("偏差値を求めたいのならば、ただそのまま数値を改行して書いていけばいいです。"));
+    dialogs_.Information(QStringLiteral("二変数を使うのならば以下のように書きます。"));
+    for (const char* line : {"120,34", "76,78", "90,23.45", "73.4,21.5", "83.3,30"})
+        AppendLine(*dataEdit, QString::fromLatin1(line));
+    xNameEdit->setText(QStringLiteral("携帯電話の重さ（g）"));
+    yNameEdit->setText(QStringLiteral("待受時間（分）"));
+}
+
+void MainWindow::ShowAbout() {
+    CentreOnScreen(about_);
+    about_.show();
+    about_.raise();
+    about_.activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The other windows go with the main window, so the program ends.
+    about_.hide();
+    chart_.hide();
+    event->accept();
+}
+
+}  // namespace vorlent
