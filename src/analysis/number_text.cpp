@@ -29,7 +29,7 @@ std::uint64_t EighteenDigits(long double a, int& exponent) {
     long double scaled = ScaleByPowerOfTen(a, 18 - exponent);
     while (scaled >= kTenTo18) scaled = ScaleByPowerOfTen(a, 18 - ++exponent);
     while (scaled < kTenTo17) scaled = ScaleByPowerOfTen(a, 18 - --exponent);
-    auto whole = static_cast<std::uint64_t>(std::nearbyint(scaled));
+    auto whole = static_cast<std::uint64_t>(std::rint(scaled));
     if (whole == static_cast<std::uint64_t>(kTenTo18)) {
         whole = kTenTo17Int;
         ++exponent;

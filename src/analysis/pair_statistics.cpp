@@ -14,18 +14,6 @@ namespace {
 
 const char* const kRule = "------------------------";
 
-// A column's values and, once computed, its figures (rounded for showing).
-struct Column {
-    std::vector<long double> values;
-    ColumnSum sum;
-    ColumnFigures f;
-
-    void Add(long double v) {
-        values.push_back(v);
-        sum.Add(v);
-    }
-};
-
 void ColumnLines(std::vector<std::string>& lines, std::string_view axis, std::string_view name,
                  const ColumnFigures& rounded, Divisor divisor, std::string_view separator) {
     const bool population = divisor == Divisor::kPopulation;
@@ -46,19 +34,35 @@ std::vector<std::string> ComputePairStatistics(const std::vector<std::string>& x
                                                std::string_view name1, std::string_view name2,
                                                std::string_view separator, Divisor divisor) {
     const std::size_t n = xTexts.size();
-    const auto count = static_cast<long double>(n);
-    Column x, y;
-    x.values.reserve(n);
-    y.values.reserve(n);
+    std::vector<long double> x, y;
+    ColumnSum xSum, ySum;
+    x.reserve(n);
+    y.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        x.Add(ParseNumber(xTexts[i], separator));
-        y.Add(ParseNumber(yTexts[i], separator));
+        x.push_back(ParseNumber(xTexts[i], separator));
+        xSum.Add(x.back());
+        y.push_back(ParseNumber(yTexts[i], separator));
+        ySum.Add(y.back());
     }
+    return PairStatisticsLines(x, xSum, y, ySum, precisionIndex, name1, name2, separator, divisor);
+}
+
+std::vector<std::string> PairStatisticsLines(std::span<const long double> xValues, const ColumnSum& xSum,
+                                             std::span<const long double> yValues, const ColumnSum& ySum,
+                                             int precisionIndex, std::string_view name1,
+                                             std::string_view name2, std::string_view separator,
+                                             Divisor divisor) {
+    const std::size_t n = xValues.size();
+    const auto count = static_cast<long double>(n);
+    struct Column {
+        std::span<const long double> values;
+        ColumnFigures f;
+    } x{xValues, {}}, y{yValues, {}};
 
     // Each column's figures in the steps of the deviation command; a column
     // of equal values has that value as its mean exactly.
-    x.f = ComputeColumnFigures(x.values, x.sum, divisor);
-    y.f = ComputeColumnFigures(y.values, y.sum, divisor);
+    x.f = ComputeColumnFigures(x.values, xSum, divisor);
+    y.f = ComputeColumnFigures(y.values, ySum, divisor);
 
     long double coVariation = 0;
     for (std::size_t i = 0; i < n; ++i) {

@@ -2,6 +2,7 @@
 // The two-variable command's computation: the figures of both columns, their
 // co-variation, covariance and correlation, and the least-squares line.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,14 @@ std::vector<std::string> ComputePairStatistics(const std::vector<std::string>& x
                                                std::string_view name1, std::string_view name2,
                                                std::string_view separator = ".",
                                                Divisor divisor = Divisor::kSampleMinusOne);
+
+// The 21 lines of ComputePairStatistics from the converted columns (in input
+// order) and their sums: every figure from here on, in the same steps.
+std::vector<std::string> PairStatisticsLines(std::span<const long double> x, const ColumnSum& xSum,
+                                             std::span<const long double> y, const ColumnSum& ySum,
+                                             int precisionIndex, std::string_view name1,
+                                             std::string_view name2, std::string_view separator = ".",
+                                             Divisor divisor = Divisor::kSampleMinusOne);
 
 // The least-squares line from the rounded slope S and intercept I, compared exactly:
 //   (2, 1) -> " y= 2x + 1"    (1, 0) -> " y= x "    (-1, 0) -> " y= -1x "

@@ -3,18 +3,21 @@
 #include <clocale>
 #include <cstring>
 #include <new>
+#include <optional>
+#include <thread>
 #include <vector>
 
-#include "data_lines.h"
 #include "deviation.h"
 #include "errors.h"
 #include "file_errors.h"
 #include "input_file.h"
 #include "pair_check.h"
+#include "pair_columns.h"
 #include "pair_statistics.h"
 #include "result_sink.h"
 #include "shown_text.h"
 #include "single_value_check.h"
+#include "value_column.h"
 
 namespace vorlent::cli {
 namespace {
@@ -31,13 +34,24 @@ std::string ReportOf(const CommandError& error) {
     return ErrorReportText(error.what());
 }
 
-void WriteLines(const ResultList& lines, ResultSink& sink) {
-    for (const auto& line : lines) sink.Line(line);
+// The result as lines: the per-value lines (each formed once, written as
+// often as its value occurs) and then the summary or the 21 pairs lines.
+struct Result {
+    const PerValueLines* perValue = nullptr;
+    const std::vector<std::string>* lines = nullptr;
+};
+
+void WriteLines(const Result& result, ResultSink& sink) {
+    if (result.perValue)
+        for (const PerValueLines::Entry& e : result.perValue->entries)
+            sink.Line(result.perValue->Line(e), e.count);
+    if (result.lines)
+        for (const auto& line : *result.lines) sink.Line(line);
 }
 
 // A complete result goes to standard output, or with --output only there, in
 // the bytes the window's save writes.
-int Deliver(const ResultList& result, const Options& options, OutputStream& out, std::FILE* err) {
+int Deliver(const Result& result, const Options& options, OutputStream& out, std::FILE* err) {
     try {
         if (!options.outputPath) {
             StandardOutputLines lines(out);
@@ -59,7 +73,7 @@ int Deliver(const ResultList& result, const Options& options, OutputStream& out,
 }
 
 // The lines written before an error go to standard output.
-int ComputationFailed(const ResultList& linesSoFar, const CommandError& error, OutputStream& out,
+int ComputationFailed(const Result& linesSoFar, const CommandError& error, OutputStream& out,
                       std::FILE* err) {
     StandardOutputLines lines(out);
     WriteLines(linesSoFar, lines);
@@ -68,37 +82,50 @@ int ComputationFailed(const ResultList& linesSoFar, const CommandError& error, O
     return kExitComputationError;
 }
 
-int RunDeviation(const DataLines& lines, const Options& options, const std::string& separator,
+int Threads() { return std::thread::hardware_concurrency() >= 2 ? 2 : 1; }
+
+int RunDeviation(std::string_view text, const Options& options, const std::string& separator,
                  OutputStream& out, std::FILE* err) {
-    if (!CheckSingleValueLines(lines)) {
-        WriteMessage(kSingleValueCheckMessage, err);
-        return kExitCheckFailed;
-    }
-    ResultList result;
+    DeviationLines lines;
     try {
-        ComputeDeviationResult(lines, options.precisionIndex, result, separator, options.divisor);
+        std::optional<ValueColumn> column = ReadValueColumn(text, separator, Threads());
+        if (!column) {
+            WriteMessage(kSingleValueCheckMessage, err);
+            return kExitCheckFailed;
+        }
+        lines = ComputeDeviationLines(column->values.span(), column->sum, options.precisionIndex, separator,
+                                      options.divisor, Threads());
     } catch (const CommandError& error) {
-        return ComputationFailed(result, error, out, err);
+        return ComputationFailed({}, error, out, err);
+    }
+    const Result result{&lines.perValue, &lines.summary};
+    if (lines.error) {
+        try {
+            std::rethrow_exception(lines.error);
+        } catch (const CommandError& error) {
+            return ComputationFailed(result, error, out, err);
+        }
     }
     return Deliver(result, options, out, err);
 }
 
-int RunPairs(DataLines lines, const Options& options, const std::string& separator, OutputStream& out,
+int RunPairs(std::string_view text, const Options& options, const std::string& separator, OutputStream& out,
              std::FILE* err) {
-    const TPairCheck check = CheckPairedLines(lines);
-    lines = {};  // the split texts hold everything from here on
-    if (!check.Passed()) {
-        for (const auto& message : PairCheckMessages(check)) WriteMessage(message, err);
-        return kExitCheckFailed;
-    }
-    ResultList result;
+    std::vector<std::string> lines;
     try {
-        result = ComputePairStatistics(check.XTexts, check.YTexts, options.precisionIndex, options.xName,
-                                       options.yName, separator, options.divisor);
+        const PairText pairs = ReadPairColumns(text, separator, Threads());
+        if (!pairs.Passed()) {
+            if (pairs.commaFault) WriteMessage(kCommaFaultMessage, err);
+            if (pairs.contentFault) WriteMessage(kContentFaultMessage, err);
+            return kExitCheckFailed;
+        }
+        const PairColumns& c = pairs.columns;
+        lines = PairStatisticsLines(c.x.span(), c.xSum, c.y.span(), c.ySum, options.precisionIndex,
+                                    options.xName, options.yName, separator, options.divisor);
     } catch (const CommandError& error) {
         return ComputationFailed({}, error, out, err);
     }
-    return Deliver(result, options, out, err);
+    return Deliver({nullptr, &lines}, options, out, err);
 }
 
 }  // namespace
@@ -116,9 +143,8 @@ int Run(const Options& options, const std::string& separator, OutputStream& out,
             break;
     }
     const InputText input = ReadInput(options.inputPath, InputBudget());
-    DataLines lines = SplitDataLines(input.text());
-    return options.command == Command::Deviation ? RunDeviation(lines, options, separator, out, err)
-                                                 : RunPairs(std::move(lines), options, separator, out, err);
+    return options.command == Command::Deviation ? RunDeviation(input.text(), options, separator, out, err)
+                                                 : RunPairs(input.text(), options, separator, out, err);
 }
 
 int Main(int argc, char** argv, int outFd, std::FILE* err) {

@@ -13,8 +13,8 @@
 #include <utility>
 
 #include "cli_options.h"
-#include "memory_advice.h"
 #include "shown_text.h"
+#include "value_buffer.h"
 
 namespace vorlent::cli {
 namespace {

@@ -20,7 +20,9 @@ using namespace cli_test;
 const char* const kScores = "45\n60\n72\n38\n85\n";
 
 // The Shift-JIS start of the worked example's saved file: "85（63.01）" CR LF.
-const char* const kSavedStart = "85\x81\x69" "63.01\x81\x6A\r\n";
+const char* const kSavedStart =
+    "85\x81\x69"
+    "63.01\x81\x6A\r\n";
 
 std::string ManyScores(int count) {
     std::string text;
@@ -58,7 +60,8 @@ TEST_F(Cli, WriteErrorsOnStandardOutputExitSeventyFour) {
     for (const auto& c : cases) {
         const Outcome o = RunShell(c.command, kScores, c.redirect);
         EXPECT_EQ(o.exitCode, 74) << c.why;
-        EXPECT_EQ(o.err, std::string("vorlent-cli: cannot write standard output: ") + c.reason + "\n") << c.why;
+        EXPECT_EQ(o.err, std::string("vorlent-cli: cannot write standard output: ") + c.reason + "\n")
+            << c.why;
     }
     const Outcome help = RunShell("$CLI --help", "", "> /dev/full");
     EXPECT_EQ(help.exitCode, 74);
@@ -107,9 +110,8 @@ TEST_F(Cli, OutOfMemoryExitsSeventyOneWithOneLine) {
 TEST_F(Cli, OutputFollowsLinksAndWritesOtherFilesInPlace) {
     // A link to standard output: the pipe gets the bytes, the link stays.
     fs::create_symlink("/proc/self/fd/1", dir_ / "so");
-    const Outcome piped =
-        RunShell("cd '" + dir_.string() + "' && $CLI deviation --output so", kScores, "| cat > '" +
-                                                                                      (dir_ / "stdout").string() + "'");
+    const Outcome piped = RunShell("cd '" + dir_.string() + "' && $CLI deviation --output so", kScores,
+                                   "| cat > '" + (dir_ / "stdout").string() + "'");
     EXPECT_EQ(piped.exitCode, 0) << piped.err;
     EXPECT_EQ(piped.out.rfind(kSavedStart, 0), 0u);
     EXPECT_TRUE(fs::is_symlink(dir_ / "so"));
@@ -138,8 +140,9 @@ TEST_F(Cli, LinkPlantedInAStickyFolderIsRefused) {
     ::chmod(dir_.c_str(), 0755);
     ::chmod(sticky.c_str(), 01777);
     const std::string victim = File("victim.txt", "root's file");
-    ASSERT_EQ(std::system((AsNobody() + "ln -s '" + victim + "' '" + (sticky / "planted").string() + "'").c_str()),
-              0);
+    ASSERT_EQ(
+        std::system((AsNobody() + "ln -s '" + victim + "' '" + (sticky / "planted").string() + "'").c_str()),
+        0);
     const Outcome root = Run("deviation --output '" + (sticky / "planted").string() + "'", kScores);
     EXPECT_EQ(root.exitCode, 73);
     EXPECT_EQ(root.err, "ファイル " + (sticky / "planted").string() + " を作成できません.\n");
@@ -154,8 +157,8 @@ TEST_F(Cli, LinkPlantedInAStickyFolderIsRefused) {
                            (sticky / "own").string() + "'")
                               .c_str()),
               0);
-    const Outcome owner = RunShell(AsNobody() + "$CLI deviation --output '" + (sticky / "own").string() + "'",
-                                   kScores);
+    const Outcome owner =
+        RunShell(AsNobody() + "$CLI deviation --output '" + (sticky / "own").string() + "'", kScores);
     EXPECT_EQ(owner.exitCode, 0) << owner.err;
     EXPECT_EQ(Slurp(shared / "own.txt").rfind(kSavedStart, 0), 0u);
 }

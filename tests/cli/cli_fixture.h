@@ -52,7 +52,8 @@ protected:
     // `outputRedirect` sends it elsewhere ("> /dev/full", "| cat > FILE").
     Outcome RunShell(const std::string& commandLine, const std::string& input = "",
                      const std::string& outputRedirect = "") {
-        const fs::path in = dir_ / "stdin", out = dir_ / "stdout", err = dir_ / "stderr", code = dir_ / "code";
+        const fs::path in = dir_ / "stdin", out = dir_ / "stdout", err = dir_ / "stderr",
+                       code = dir_ / "code";
         std::ofstream(in, std::ios::binary) << input;
         std::ofstream(out, std::ios::binary) << "";
         const std::string command = "( CLI='" + std::string(VORLENT_CLI) + "' LC_ALL=C; export CLI LC_ALL; " +

@@ -1,0 +1,34 @@
+#pragma once
+// The pairs command's input read straight from the text: the check of the
+// paired lines and the conversion of both columns in one pass, without a copy
+// of each line or text.
+
+#include <string_view>
+
+#include "column_figures.h"
+#include "value_buffer.h"
+
+namespace vorlent {
+
+struct PairColumns {
+    ValueBuffer x, y;  // in input order
+    ColumnSum xSum, ySum;
+};
+
+struct PairText {
+    bool commaFault = false;    // as TPairCheck::CommaFault
+    bool contentFault = false;  // as TPairCheck::ContentFault
+    PairColumns columns;        // converted only when both faults are clear
+
+    bool Passed() const { return !commaFault && !contentFault; }
+};
+
+// The faults CheckPairedLines(SplitDataLines(text)) finds and, when there are
+// none, the values and sums ComputePairStatistics converts, in the same
+// Extended steps. Throws ConversionError or OverflowError, whichever the
+// conversion in the order x0, y0, x1, y1, … meets first. With threads >= 2
+// the two halves of the text are read at the same time; the sums always run
+// in input order.
+PairText ReadPairColumns(std::string_view text, std::string_view separator = ".", int threads = 1);
+
+}  // namespace vorlent
