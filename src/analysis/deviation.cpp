@@ -28,31 +28,28 @@ void ConvertAll(const DataLines& lines, std::string_view separator, std::vector<
 bool Greater(const ValueCount& a, const ValueCount& b) { return a.value > b.value; }
 
 // Each distinct value once with how often it occurs, in descending numeric
-// order (0 and -0 are one value). Equal values give identical lines, so each
-// line is formed once per distinct value (measurements repeat a lot).
-std::vector<ValueCount> DistinctDescending(std::span<const long double> x, int threads) {
-    const std::size_t middle = threads >= 2 ? x.size() / 2 : x.size();
-    std::vector<ValueCount> halves[2];
+// order (0 and -0 are one value). Numeric order brings the lines close to
+// their final order, which the sort of the lines then mostly finds done.
+std::vector<ValueCount> SortedDistinct(std::vector<ValueCount> distinct, int threads) {
+    const auto middle =
+        distinct.begin() + static_cast<std::ptrdiff_t>(threads >= 2 ? distinct.size() / 2 : 0);
     RunTwoHalves(threads, [&](int h) {
-        halves[h] = CountDistinctValues(h == 0 ? x.first(middle) : x.subspan(middle));
-        // Numeric order brings the lines close to their final order, which
-        // the sort of the lines then mostly finds already done.
-        std::sort(halves[h].begin(), halves[h].end(), Greater);
-    });
-    std::vector<ValueCount> merged;
-    merged.reserve(halves[0].size() + halves[1].size());
-    std::merge(halves[0].begin(), halves[0].end(), halves[1].begin(), halves[1].end(),
-               std::back_inserter(merged), Greater);
-    // A value found in both halves stands twice, side by side.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < merged.size(); ++i) {
-        if (kept > 0 && merged[kept - 1].value == merged[i].value)
-            merged[kept - 1].count += merged[i].count;
+        if (h == 0)
+            std::sort(distinct.begin(), middle, Greater);
         else
-            merged[kept++] = merged[i];
+            std::sort(middle, distinct.end(), Greater);
+    });
+    std::inplace_merge(distinct.begin(), middle, distinct.end(), Greater);
+    // Equal values stand side by side now.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < distinct.size(); ++i) {
+        if (kept > 0 && distinct[kept - 1].value == distinct[i].value)
+            distinct[kept - 1].count += distinct[i].count;
+        else
+            distinct[kept++] = distinct[i];
     }
-    merged.resize(kept);
-    return merged;
+    distinct.resize(kept);
+    return distinct;
 }
 
 // "<value text>（<deviation value>）" for some of the distinct values, one
@@ -82,9 +79,9 @@ UnpaddedLines FormLines(std::span<const ValueCount> distinct, const ColumnFigure
     return lines;
 }
 
-PerValueLines PerValue(std::span<const long double> x, const ColumnFigures& figures, std::int32_t factor,
+PerValueLines PerValue(std::vector<ValueCount> unsorted, const ColumnFigures& figures, std::int32_t factor,
                        std::string_view separator, int threads) {
-    const std::vector<ValueCount> distinct = DistinctDescending(x, threads);
+    const std::vector<ValueCount> distinct = SortedDistinct(std::move(unsorted), threads);
     const std::size_t middle = threads >= 2 ? distinct.size() / 2 : distinct.size();
     const std::span<const ValueCount> all(distinct);
     UnpaddedLines halves[2];
@@ -134,18 +131,17 @@ PerValueLines PerValue(std::span<const long double> x, const ColumnFigures& figu
 
 }  // namespace
 
-DeviationLines ComputeDeviationLines(std::span<const long double> values, const ColumnSum& sum,
+DeviationLines ComputeDeviationLines(const ColumnFigures& figures, std::vector<ValueCount> distinct,
                                      int precisionIndex, std::string_view separator, Divisor divisor,
                                      int threads) {
-    const ColumnFigures figures = ComputeColumnFigures(values, sum, divisor);
     const std::int32_t factor = PrecisionFactor(precisionIndex);
     DeviationLines result;
-    result.perValue = PerValue(values, figures, factor, separator, threads);
+    result.perValue = PerValue(std::move(distinct), figures, factor, separator, threads);
 
     auto& summary = result.summary;
     summary.emplace_back("------------------");
     summary.push_back("　　総計：" + NumberText(figures.total, separator));
-    summary.push_back("　標本数：" + std::to_string(values.size()));
+    summary.push_back("　標本数：" + std::to_string(figures.count));
     try {
         // Rounded in this order; a figure that cannot be rounded ends the run here.
         const long double meanShown = RoundToFactor(figures.mean, factor);
@@ -169,7 +165,9 @@ void ComputeDeviationResult(const DataLines& lines, int precisionIndex, ResultLi
     std::vector<long double> x;
     ColumnSum sum;
     ConvertAll(lines, separator, x, sum);
-    DeviationLines computed = ComputeDeviationLines(x, sum, precisionIndex, separator, divisor);
+    const ColumnFigures figures = ComputeColumnFigures(x, sum, divisor);
+    DeviationLines computed =
+        ComputeDeviationLines(figures, CountDistinctValues(x), precisionIndex, separator, divisor);
     x = {};
     result.reserve(result.size() + lines.size() + 7);
     for (const PerValueLines::Entry& e : computed.perValue.entries)

@@ -3,13 +3,13 @@
 // basic statistics of the values.
 
 #include <exception>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "column_figures.h"
 #include "data_lines.h"
+#include "value_counts.h"
 
 namespace vorlent {
 
@@ -56,14 +56,16 @@ struct DeviationLines {
     std::exception_ptr error;
 };
 
-// The computation of ComputeDeviationResult from the values in input order
-// and their sum, without the copy of every line: each distinct line once,
-// with its count. Throws the errors that ComputeDeviationResult throws before
-// appending anything; an error after the first summary lines is returned in
-// `error`. With threads >= 2 the distinct values are counted, their lines
-// formed and sorted in two halves at the same time; every figure is computed
-// in the same Extended steps and the lines are the same.
-DeviationLines ComputeDeviationLines(std::span<const long double> values, const ColumnSum& sum,
+// The computation of ComputeDeviationResult after the figures of the values,
+// without the copy of every line: each distinct line once, with its count.
+// `distinct` holds every value with how often it occurs, in any order (a
+// value may stand more than once). Throws the errors that
+// ComputeDeviationResult throws before appending anything; an error after the
+// first summary lines is returned in `error`. With threads >= 2 the distinct
+// values are sorted and their lines formed and sorted in two halves at the
+// same time; every figure is computed in the same Extended steps and the
+// lines are the same.
+DeviationLines ComputeDeviationLines(const ColumnFigures& figures, std::vector<ValueCount> distinct,
                                      int precisionIndex, std::string_view separator = ".",
                                      Divisor divisor = Divisor::kSampleMinusOne, int threads = 1);
 

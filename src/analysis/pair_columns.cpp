@@ -59,19 +59,19 @@ TextScan ScanText(const char*& p, const char* end, bool& contentFault, bool& com
     return t;
 }
 
-HalfRead ReadHalf(std::string_view text, std::string_view separator, long double* x, long double* y) {
+HalfRead ReadHalf(std::string_view text, std::string_view separator, EncodedPart& x, EncodedPart& y) {
     HalfRead result;
     const char* p = text.data();
     const char* const end = p + text.size();
     const bool fullStopSeparator = separator == ".";
-    auto convert = [&](const TextScan& t, long double* out, std::size_t position) {
+    auto convert = [&](const TextScan& t, EncodedPart& out, std::size_t position) {
         if (t.d.Usable() && (fullStopSeparator || t.d.wholeDigits < 0)) {
-            *out = t.d.Value();
+            out.AddDecimal(t.d);
             return;
         }
         const std::string_view textOf(t.start, static_cast<std::size_t>(t.end - t.start));
         try {
-            *out = ParseNumber(textOf, separator);
+            out.AddValue(ParseNumber(textOf, separator));
         } catch (const ConversionError&) {
             result.firstRejected = position;
             result.rejectedText = textOf;
@@ -85,8 +85,8 @@ HalfRead ReadHalf(std::string_view text, std::string_view separator, long double
             ++p;  // the comma
             const TextScan yText = ScanText(p, end, result.contentFault, result.commaFault, true);
             if (result.firstRejected == kNone && !result.contentFault) {
-                convert(xText, x + line, 2 * line);
-                if (result.firstRejected == kNone) convert(yText, y + line, 2 * line + 1);
+                convert(xText, x, 2 * line);
+                if (result.firstRejected == kNone) convert(yText, y, 2 * line + 1);
             }
         }
         if (p < end) ++p;  // the line feed
@@ -112,13 +112,15 @@ PairText ReadPairColumns(std::string_view text, std::string_view separator, int 
     if (n < 2 || first.find(',') == std::string_view::npos) result.contentFault = true;
 
     PairColumns& c = result.columns;
-    c.x = ValueBuffer(n);
-    c.y = ValueBuffer(n);
+    c.x.parts.reserve(2);
+    c.y.parts.reserve(2);
+    for (const std::size_t part : lines) {
+        c.x.parts.emplace_back(part);
+        c.y.parts.emplace_back(part);
+    }
     HalfRead read[2];
-    RunTwoHalves(threads, [&](int h) {
-        const std::size_t offset = h == 0 ? 0 : lines[0];
-        read[h] = ReadHalf(halves[h], separator, c.x.data() + offset, c.y.data() + offset);
-    });
+    RunTwoHalves(threads,
+                 [&](int h) { read[h] = ReadHalf(halves[h], separator, c.x.parts[h], c.y.parts[h]); });
     for (const HalfRead& r : read) {
         result.commaFault |= r.commaFault;
         result.contentFault |= r.contentFault;
@@ -139,14 +141,25 @@ PairText ReadPairColumns(std::string_view text, std::string_view separator, int 
         converted = 2 * lines[0] + read[1].firstRejected;
         rejected = read[1].rejectedText;
     }
-    for (std::size_t k = 0; k < converted; ++k) {
-        if (k % 2 == 0)
-            c.xSum.Add(c.x[k / 2]);
-        else
-            c.ySum.Add(c.y[k / 2]);
+    std::size_t k = 0;
+    for (std::size_t h = 0; h < c.x.parts.size() && k < converted; ++h) {
+        const EncodedPart& x = c.x.parts[h];
+        const EncodedPart& y = c.y.parts[h];
+        for (std::size_t i = 0; i < x.size() && k < converted; ++i) {
+            c.xSum.Add(x[i]);
+            if (++k < converted) {
+                c.ySum.Add(y[i]);
+                ++k;
+            }
+        }
     }
     if (converted < 2 * n) throw ConversionError(std::string(rejected));
     return result;
+}
+
+PairFigures FiguresOf(const PairColumns& columns, Divisor divisor) {
+    return ComputePairFiguresOf(columns.size(), columns.xSum, columns.ySum, divisor,
+                                [&](auto&& f) { columns.ForEachPair(f); });
 }
 
 }  // namespace vorlent

@@ -20,7 +20,7 @@ struct HalfRead {
 
 // Reads the lines of `text` into out[0], out[1], …; every byte is checked,
 // conversion stops at the first rejected line.
-HalfRead ReadHalf(std::string_view text, std::string_view separator, long double* out) {
+HalfRead ReadHalf(std::string_view text, std::string_view separator, EncodedPart& out) {
     HalfRead result;
     const char* p = text.data();
     const char* const end = p + text.size();
@@ -43,11 +43,11 @@ HalfRead ReadHalf(std::string_view text, std::string_view separator, long double
         if (p < end) ++p;  // the line feed
         if (result.firstRejected == kNone) {
             if (d.Usable() && (fullStopSeparator || d.wholeDigits < 0)) {
-                out[line] = d.Value();
+                out.AddDecimal(d);
             } else {
                 const std::string_view lineText(start, static_cast<std::size_t>(lineEnd - start));
                 try {
-                    out[line] = ParseNumber(lineText, separator);
+                    out.AddValue(ParseNumber(lineText, separator));
                 } catch (const ConversionError&) {
                     result.firstRejected = line;
                     result.rejectedText = lineText;
@@ -69,16 +69,16 @@ std::optional<ValueColumn> ReadValueColumn(std::string_view text, std::string_vi
     if (lines[0] + lines[1] < 2) return std::nullopt;
 
     ValueColumn column;
-    column.values = ValueBuffer(lines[0] + lines[1]);
+    column.values.parts.reserve(2);
+    for (const std::size_t n : lines) column.values.parts.emplace_back(n);
     HalfRead read[2];
-    RunTwoHalves(threads, [&](int h) {
-        read[h] = ReadHalf(halves[h], separator, column.values.data() + (h == 0 ? 0 : lines[0]));
-    });
+    RunTwoHalves(threads, [&](int h) { read[h] = ReadHalf(halves[h], separator, column.values.parts[h]); });
     if (!read[0].passed || !read[1].passed) return std::nullopt;
 
     // The sum in input order up to the first rejected line, which ends the run
     // unless the sum overflows before it.
-    std::size_t converted = column.values.size();
+    const std::size_t n = lines[0] + lines[1];
+    std::size_t converted = n;
     std::string_view rejected;
     if (read[0].firstRejected != kNone) {
         converted = read[0].firstRejected;
@@ -87,9 +87,17 @@ std::optional<ValueColumn> ReadValueColumn(std::string_view text, std::string_vi
         converted = lines[0] + read[1].firstRejected;
         rejected = read[1].rejectedText;
     }
-    for (std::size_t i = 0; i < converted; ++i) column.sum.Add(column.values[i]);
-    if (converted < column.values.size()) throw ConversionError(std::string(rejected));
+    std::size_t added = 0;
+    column.values.ForEach([&](long double x) {
+        if (added++ < converted) column.sum.Add(x);
+    });
+    if (converted < n) throw ConversionError(std::string(rejected));
     return column;
+}
+
+ColumnFigures FiguresOf(const ValueColumn& column, Divisor divisor) {
+    return ComputeColumnFiguresOf(column.values.size(), column.sum, divisor,
+                                  [&](auto&& f) { column.values.ForEach(f); });
 }
 
 }  // namespace vorlent

@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "column_figures.h"
-#include "value_buffer.h"
+#include "encoded_column.h"
 
 namespace vorlent {
 
 struct ValueColumn {
-    ValueBuffer values;  // in input order
+    EncodedColumn values;
     ColumnSum sum;
 };
 
@@ -22,6 +22,9 @@ struct ValueColumn {
 // whichever the conversion in line order meets first. With threads >= 2 the
 // two halves of the text are read at the same time; the sum always runs in
 // input order.
+// ComputeColumnFigures of the values.
+ColumnFigures FiguresOf(const ValueColumn& column, Divisor divisor);
+
 std::optional<ValueColumn> ReadValueColumn(std::string_view text, std::string_view separator = ".",
                                            int threads = 1);
 

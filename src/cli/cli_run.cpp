@@ -93,8 +93,8 @@ int RunDeviation(std::string_view text, const Options& options, const std::strin
             WriteMessage(kSingleValueCheckMessage, err);
             return kExitCheckFailed;
         }
-        lines = ComputeDeviationLines(column->values.span(), column->sum, options.precisionIndex, separator,
-                                      options.divisor, Threads());
+        lines = ComputeDeviationLines(FiguresOf(*column, options.divisor), column->values.Distinct(),
+                                      options.precisionIndex, separator, options.divisor, Threads());
     } catch (const CommandError& error) {
         return ComputationFailed({}, error, out, err);
     }
@@ -120,8 +120,8 @@ int RunPairs(std::string_view text, const Options& options, const std::string& s
             return kExitCheckFailed;
         }
         const PairColumns& c = pairs.columns;
-        lines = PairStatisticsLines(c.x.span(), c.xSum, c.y.span(), c.ySum, options.precisionIndex,
-                                    options.xName, options.yName, separator, options.divisor);
+        lines = PairStatisticsLines(FiguresOf(c, options.divisor), options.precisionIndex, options.xName,
+                                    options.yName, separator, options.divisor);
     } catch (const CommandError& error) {
         return ComputationFailed({}, error, out, err);
     }

@@ -13,8 +13,8 @@
 #include <utility>
 
 #include "cli_options.h"
+#include "huge_pages.h"
 #include "shown_text.h"
-#include "value_buffer.h"
 
 namespace vorlent::cli {
 namespace {

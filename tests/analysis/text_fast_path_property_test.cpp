@@ -46,19 +46,32 @@ std::string Digits(std::mt19937_64& rng, std::size_t count) {
 // One value text: mostly ordinary numbers, sometimes the rare forms.
 std::string ValueText(std::mt19937_64& rng, bool signs) {
     switch (rng() % 20) {
-        case 0: return "";
-        case 1: return ".";
-        case 2: return Digits(rng, 1 + rng() % 3) + ".";
-        case 3: return "." + Digits(rng, 1 + rng() % 3);
-        case 4: return "1.2.3";
-        case 5: return Digits(rng, 18 + rng() % 4) + "." + Digits(rng, rng() % 4);  // around 19 digits
-        case 6: return "0.000000000" + Digits(rng, 12);
-        case 7: return std::string(4933, '9');  // beyond long double as a whole number
-        case 8: return std::string(4932, '9');  // its square overflows, the sum of two too
-        case 9: return signs ? "-" + Digits(rng, 2) : "x";
-        case 10: return signs ? Digits(rng, 2) + "-" : "7 ";
-        case 11: return signs ? "-" : "\r";
-        default: return Digits(rng, 1 + rng() % 3) + (rng() % 2 ? "." + Digits(rng, 1 + rng() % 2) : "");
+        case 0:
+            return "";
+        case 1:
+            return ".";
+        case 2:
+            return Digits(rng, 1 + rng() % 3) + ".";
+        case 3:
+            return "." + Digits(rng, 1 + rng() % 3);
+        case 4:
+            return "1.2.3";
+        case 5:
+            return Digits(rng, 18 + rng() % 4) + "." + Digits(rng, rng() % 4);  // around 19 digits
+        case 6:
+            return "0.000000000" + Digits(rng, 12);
+        case 7:
+            return std::string(4933, '9');  // beyond long double as a whole number
+        case 8:
+            return std::string(4932, '9');  // its square overflows, the sum of two too
+        case 9:
+            return signs ? "-" + Digits(rng, 2) : "x";
+        case 10:
+            return signs ? Digits(rng, 2) + "-" : "7 ";
+        case 11:
+            return signs ? "-" : "\r";
+        default:
+            return Digits(rng, 1 + rng() % 3) + (rng() % 2 ? "." + Digits(rng, 1 + rng() % 2) : "");
     }
 }
 
@@ -106,8 +119,8 @@ Outcome FastDeviation(const std::string& text, int precision, std::string_view s
         const std::optional<ValueColumn> column = ReadValueColumn(text, separator, threads);
         o.checkPassed = column.has_value();
         if (!column) return o;
-        const DeviationLines lines =
-            ComputeDeviationLines(column->values.span(), column->sum, precision, separator, divisor, threads);
+        const DeviationLines lines = ComputeDeviationLines(
+            FiguresOf(*column, divisor), column->values.Distinct(), precision, separator, divisor, threads);
         for (const auto& e : lines.perValue.entries)
             o.lines.insert(o.lines.end(), e.count, std::string(lines.perValue.Line(e)));
         o.lines.insert(o.lines.end(), lines.summary.begin(), lines.summary.end());
@@ -141,8 +154,7 @@ Outcome FastPairs(const std::string& text, int precision, std::string_view separ
         o.commaFault = pairs.commaFault;
         if (!pairs.Passed()) return o;
         const PairColumns& c = pairs.columns;
-        o.lines = PairStatisticsLines(c.x.span(), c.xSum, c.y.span(), c.ySum, precision, "", "x", separator,
-                                      divisor);
+        o.lines = PairStatisticsLines(FiguresOf(c, divisor), precision, "", "x", separator, divisor);
     } catch (const CommandError& e) {
         o.error = e.what();
     }
