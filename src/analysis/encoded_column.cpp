@@ -15,7 +15,9 @@ std::uint64_t HashOf(std::uint64_t number, unsigned fraction) {
 }  // namespace
 
 EncodedPart::EncodedPart(std::size_t lines)
-    : index_(new std::uint32_t[lines]), slots_(std::size_t{1} << kFirstSlotBits), shift_(64 - kFirstSlotBits) {
+    : index_(new std::uint32_t[lines]),
+      slots_(std::size_t{1} << kFirstSlotBits),
+      shift_(64 - kFirstSlotBits) {
     AdviseHugePages(index_.get(), lines * sizeof(std::uint32_t));
 }
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
+#include "huge_pages.h"
 #include "text_scan.h"
 #include "value_counts.h"
-#include "huge_pages.h"
 
 namespace vorlent {
 
