@@ -30,8 +30,9 @@ std::string Deviation(std::string_view text, bool fast, int precision, std::stri
         if (fast) {
             const std::optional<ValueColumn> column = ReadValueColumn(text, separator, threads);
             if (!column) return "check failed";
-            const DeviationLines lines = ComputeDeviationLines(FiguresOf(*column, divisor), column->values.Distinct(),
-                                                               precision, separator, divisor, threads);
+            const DeviationLines lines =
+                ComputeDeviationLines(FiguresOf(*column, divisor), column->values.Distinct(), precision,
+                                      separator, divisor, threads);
             for (const auto& e : lines.perValue.entries)
                 for (std::size_t i = 0; i < e.count; ++i) out += std::string(lines.perValue.Line(e)) + "\n";
             for (const auto& line : lines.summary) out += line + "\n";
@@ -54,15 +55,16 @@ std::string Deviation(std::string_view text, bool fast, int precision, std::stri
     return out;
 }
 
-std::string Pairs(std::string_view text, bool fast, int precision, std::string_view separator, Divisor divisor,
-                  int threads) {
+std::string Pairs(std::string_view text, bool fast, int precision, std::string_view separator,
+                  Divisor divisor, int threads) {
     std::string out;
     try {
         std::vector<std::string> lines;
         if (fast) {
             const PairText pairs = ReadPairColumns(text, separator, threads);
             if (!pairs.Passed()) return std::to_string(pairs.commaFault) + std::to_string(pairs.contentFault);
-            lines = PairStatisticsLines(FiguresOf(pairs.columns, divisor), precision, "", "", separator, divisor);
+            lines =
+                PairStatisticsLines(FiguresOf(pairs.columns, divisor), precision, "", "", separator, divisor);
         } else {
             const TPairCheck check = CheckPairedLines(SplitDataLines(text));
             if (!check.Passed()) return std::to_string(check.CommaFault) + std::to_string(check.ContentFault);
