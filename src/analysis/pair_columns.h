@@ -25,8 +25,8 @@ struct PairColumns {
 };
 
 struct PairText {
-    bool commaFault = false;    // as TPairCheck::CommaFault
-    bool contentFault = false;  // as TPairCheck::ContentFault
+    bool commaFault = false;    // the comma fault of CheckPairedLines
+    bool contentFault = false;  // its content fault
     PairColumns columns;        // converted only when both faults are clear
 
     bool Passed() const { return !commaFault && !contentFault; }
