@@ -87,6 +87,9 @@ TEST_F(Cli, WriteErrorsOnTheOutputFileExitSeventyFourAndLeaveNoTemporaryFile) {
 }
 
 TEST_F(Cli, OutOfMemoryExitsSeventyOneWithOneLine) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space, so ulimit -v stops it at start";
+#endif
     struct Case {
         const char* why;
         std::string command;
