@@ -1,5 +1,7 @@
 // Writes realistic benchmark input to standard output: exam scores with one
-// or two decimals, one per line ("values N") or as x,y pairs ("pairs N").
+// or two decimals, one per line ("values N") or as x,y pairs ("pairs N"); or
+// the worst case for the per-value lines, numbers below 100 with nine
+// decimals, nearly every one different ("distinct N").
 // The same arguments always give the same bytes.
 
 #include <cstdio>
@@ -24,16 +26,24 @@ std::string Score(std::mt19937_64& rng) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || (std::strcmp(argv[1], "values") != 0 && std::strcmp(argv[1], "pairs") != 0)) {
-        std::fprintf(stderr, "usage: make_bench_data values|pairs COUNT\n");
+    if (argc != 3 || (std::strcmp(argv[1], "values") != 0 && std::strcmp(argv[1], "pairs") != 0 &&
+                      std::strcmp(argv[1], "distinct") != 0)) {
+        std::fprintf(stderr, "usage: make_bench_data values|pairs|distinct COUNT\n");
         return 64;
     }
     const bool pairs = std::strcmp(argv[1], "pairs") == 0;
+    const bool distinct = std::strcmp(argv[1], "distinct") == 0;
     const long count = std::strtol(argv[2], nullptr, 10);
     std::mt19937_64 rng(20261215);
     std::string out;
     for (long i = 0; i < count; ++i) {
-        out += Score(rng);
+        if (distinct) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.9f", static_cast<double>(rng() % 100000000000ULL) / 1e9);
+            out += text;
+        } else {
+            out += Score(rng);
+        }
         if (pairs) {
             out += ',';
             out += Score(rng);

@@ -15,18 +15,9 @@ void ColumnSum::Add(long double x) {
 
 ColumnFigures ComputeColumnFigures(std::span<const long double> values, const ColumnSum& sum,
                                    Divisor divisor) {
-    ColumnFigures f;
-    f.count = values.size();
-    f.total = sum.total;
-    const auto n = static_cast<long double>(f.count);
-    f.mean = f.count > 0 && sum.allEqual ? sum.first : ext::Div(sum.total, n);
-    for (const long double x : values) {
-        const long double t = ext::Sub(x, f.mean);
-        f.variation = ext::Add(ext::Mul(t, t), f.variation);
-    }
-    f.variance = ext::Div(f.variation, divisor == Divisor::kPopulation ? n : n - 1);
-    f.standardDeviation = ext::Sqrt(f.variance);
-    return f;
+    return ComputeColumnFiguresOf(values.size(), sum, divisor, [values](auto&& f) {
+        for (const long double x : values) f(x);
+    });
 }
 
 long double DeviationValue(long double x, const ColumnFigures& figures) {

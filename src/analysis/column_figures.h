@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <span>
 
+#include "extended.h"
+
 namespace vorlent {
 
 // What the variance and the standard deviation divide the variation by.
@@ -45,6 +47,25 @@ struct ColumnFigures {
 // value; OverflowError when the variation overflows.
 ColumnFigures ComputeColumnFigures(std::span<const long double> values, const ColumnSum& sum,
                                    Divisor divisor);
+
+// The same from values given one by one: forEach(f) calls f(x) for each of
+// the `count` values, in input order.
+template <class ForEach>
+ColumnFigures ComputeColumnFiguresOf(std::size_t count, const ColumnSum& sum, Divisor divisor,
+                                     ForEach&& forEach) {
+    ColumnFigures f;
+    f.count = count;
+    f.total = sum.total;
+    const auto n = static_cast<long double>(f.count);
+    f.mean = f.count > 0 && sum.allEqual ? sum.first : ext::Div(sum.total, n);
+    forEach([&f](long double x) {
+        const long double t = ext::Sub(x, f.mean);
+        f.variation = ext::Add(ext::Mul(t, t), f.variation);
+    });
+    f.variance = ext::Div(f.variation, divisor == Divisor::kPopulation ? n : n - 1);
+    f.standardDeviation = ext::Sqrt(f.variance);
+    return f;
+}
 
 // ((x - mean) * 10) / sd + 50 from the unrounded figures, or exactly 50 when
 // sd is 0. Throws OverflowError for extreme values.

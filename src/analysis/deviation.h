@@ -2,12 +2,14 @@
 // The deviation command's computation: every value's deviation value and the
 // basic statistics of the values.
 
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "column_figures.h"
 #include "data_lines.h"
+#include "value_counts.h"
 
 namespace vorlent {
 
@@ -32,5 +34,39 @@ using ResultList = std::vector<std::string>;
 // read "　母分散：" and "母標準偏差：".
 void ComputeDeviationResult(const DataLines& lines, int precisionIndex, ResultList& result,
                             std::string_view separator = ".", Divisor divisor = Divisor::kSampleMinusOne);
+
+// The per-value lines, each formed once per distinct line, in output order.
+struct PerValueLines {
+    struct Entry {
+        std::size_t offset;
+        std::size_t length;
+        std::size_t count;  // how often the line is written
+    };
+    std::string text;  // the lines one after another
+    std::vector<Entry> entries;
+
+    std::string_view Line(const Entry& e) const { return std::string_view(text).substr(e.offset, e.length); }
+};
+
+// The whole deviation result of converted values: the per-value lines, the
+// summary lines, and the error that ends the result after them, if any.
+struct DeviationLines {
+    PerValueLines perValue;
+    std::vector<std::string> summary;
+    std::exception_ptr error;
+};
+
+// The computation of ComputeDeviationResult after the figures of the values,
+// without the copy of every line: each distinct line once, with its count.
+// `distinct` holds every value with how often it occurs, in any order (a
+// value may stand more than once). Throws the errors that
+// ComputeDeviationResult throws before appending anything; an error after the
+// first summary lines is returned in `error`. With threads >= 2 the distinct
+// values are sorted and their lines formed and sorted in two halves at the
+// same time; every figure is computed in the same Extended steps and the
+// lines are the same.
+DeviationLines ComputeDeviationLines(const ColumnFigures& figures, std::vector<ValueCount> distinct,
+                                     int precisionIndex, std::string_view separator = ".",
+                                     Divisor divisor = Divisor::kSampleMinusOne, int threads = 1);
 
 }  // namespace vorlent

@@ -2,8 +2,12 @@
 
 namespace vorlent {
 
+std::string ConversionMessage(std::string_view text) {
+    return "'" + std::string(text) + "' は浮動小数点数ではありません";
+}
+
 ConversionError::ConversionError(const std::string& text)
-    : CommandError("'" + text + "' は浮動小数点数ではありません"), text_(text) {}
+    : CommandError(ConversionMessage(text)), text_(text) {}
 
 InvalidOperationError::InvalidOperationError() : CommandError("不正な浮動小数点数演算命令") {}
 

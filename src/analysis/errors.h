@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace vorlent {
 
@@ -11,6 +12,10 @@ class CommandError : public std::runtime_error {
 public:
     explicit CommandError(const std::string& message) : std::runtime_error(message) {}
 };
+
+// The message of a ConversionError for `text`.
+//   "1.2.3" -> "'1.2.3' は浮動小数点数ではありません"
+std::string ConversionMessage(std::string_view text);
 
 // A text that ParseNumber rejects; the message quotes the whole text.
 class ConversionError : public CommandError {

@@ -20,16 +20,28 @@ struct Decimal {
     int exponent;        // value = 0.digits * 10^exponent
 };
 
+}  // namespace
+
+int DecimalExponentEstimate(int m) {
+    // floor(m * log10(2)) in 64-bit integers: 330985980542 / 2^40 is log10(2)
+    // to within 2^-41, too close to change the floor for any exponent of a
+    // long double.
+    return static_cast<int>((static_cast<std::int64_t>(m) * 330985980542LL) >> 40);
+}
+
+namespace {
+
 // 18 significant digits of a (> 0): a times the power of ten that brings it
 // into [10^17, 10^18), rounded to long double, then to a whole number.
 std::uint64_t EighteenDigits(long double a, int& exponent) {
     int binaryExponent = 0;
     std::frexp(a, &binaryExponent);
-    exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521L)) + 1;
+    exponent = DecimalExponentEstimate(binaryExponent - 1) + 1;
     long double scaled = ScaleByPowerOfTen(a, 18 - exponent);
     while (scaled >= kTenTo18) scaled = ScaleByPowerOfTen(a, 18 - ++exponent);
     while (scaled < kTenTo17) scaled = ScaleByPowerOfTen(a, 18 - --exponent);
-    auto whole = static_cast<std::uint64_t>(std::nearbyint(scaled));
+    // Below 2^63, so llrint rounds it (ties to even) in one step.
+    auto whole = static_cast<std::uint64_t>(std::llrint(scaled));
     if (whole == static_cast<std::uint64_t>(kTenTo18)) {
         whole = kTenTo17Int;
         ++exponent;

@@ -14,18 +14,6 @@ namespace {
 
 const char* const kRule = "------------------------";
 
-// A column's values and, once computed, its figures (rounded for showing).
-struct Column {
-    std::vector<long double> values;
-    ColumnSum sum;
-    ColumnFigures f;
-
-    void Add(long double v) {
-        values.push_back(v);
-        sum.Add(v);
-    }
-};
-
 void ColumnLines(std::vector<std::string>& lines, std::string_view axis, std::string_view name,
                  const ColumnFigures& rounded, Divisor divisor, std::string_view separator) {
     const bool population = divisor == Divisor::kPopulation;
@@ -46,44 +34,48 @@ std::vector<std::string> ComputePairStatistics(const std::vector<std::string>& x
                                                std::string_view name1, std::string_view name2,
                                                std::string_view separator, Divisor divisor) {
     const std::size_t n = xTexts.size();
+    std::vector<long double> x, y;
+    ColumnSum xSum, ySum;
+    x.reserve(n);
+    y.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        x.push_back(ParseNumber(xTexts[i], separator));
+        xSum.Add(x.back());
+        y.push_back(ParseNumber(yTexts[i], separator));
+        ySum.Add(y.back());
+    }
+    const PairFigures figures = ComputePairFiguresOf(n, xSum, ySum, divisor, [&](auto&& f) {
+        for (std::size_t i = 0; i < n; ++i) f(x[i], y[i]);
+    });
+    return PairStatisticsLines(figures, precisionIndex, name1, name2, separator, divisor);
+}
+
+std::vector<std::string> PairStatisticsLines(PairFigures figures, int precisionIndex, std::string_view name1,
+                                             std::string_view name2, std::string_view separator,
+                                             Divisor divisor) {
+    const std::size_t n = figures.x.count;
     const auto count = static_cast<long double>(n);
-    Column x, y;
-    x.values.reserve(n);
-    y.values.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        x.Add(ParseNumber(xTexts[i], separator));
-        y.Add(ParseNumber(yTexts[i], separator));
-    }
-
-    // Each column's figures in the steps of the deviation command; a column
-    // of equal values has that value as its mean exactly.
-    x.f = ComputeColumnFigures(x.values, x.sum, divisor);
-    y.f = ComputeColumnFigures(y.values, y.sum, divisor);
-
-    long double coVariation = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const long double e = ext::Sub(y.values[i], y.f.mean);
-        const long double d = ext::Sub(x.values[i], x.f.mean);
-        coVariation = ext::Add(coVariation, ext::Mul(d, e));
-    }
+    ColumnFigures& x = figures.x;
+    ColumnFigures& y = figures.y;
+    long double& coVariation = figures.coVariation;
     long double covariance = ext::Div(coVariation, count);
-    const long double q = ext::Sqrt(ext::Mul(x.f.variation, y.f.variation));
+    const long double q = ext::Sqrt(ext::Mul(x.variation, y.variation));
     long double correlation = ext::Div(coVariation, q);
-    long double slope = ext::Div(coVariation, x.f.variation);
-    long double intercept = ext::Sub(y.f.mean, ext::Mul(slope, x.f.mean));
+    long double slope = ext::Div(coVariation, x.variation);
+    long double intercept = ext::Sub(y.mean, ext::Mul(slope, x.mean));
 
     // Rounded in this order; the first figure that cannot be rounded ends the run.
     const std::int32_t f = PrecisionFactor(precisionIndex);
     for (long double* figure :
-         {&x.f.total, &y.f.total, &x.f.mean, &y.f.mean, &x.f.variation, &y.f.variation, &x.f.variance,
-          &y.f.variance, &x.f.standardDeviation, &y.f.standardDeviation, &coVariation, &covariance})
+         {&x.total, &y.total, &x.mean, &y.mean, &x.variation, &y.variation, &x.variance, &y.variance,
+          &x.standardDeviation, &y.standardDeviation, &coVariation, &covariance})
         *figure = RoundToFactor(*figure, f);
     for (long double* figure : {&correlation, &intercept, &slope}) *figure = RoundOneDecimalMore(*figure, f);
 
     std::vector<std::string> lines;
     lines.reserve(21);
-    ColumnLines(lines, "x", name1.empty() ? std::string_view("データⅠ") : name1, x.f, divisor, separator);
-    ColumnLines(lines, "y", name2.empty() ? std::string_view("データⅡ") : name2, y.f, divisor, separator);
+    ColumnLines(lines, "x", name1.empty() ? std::string_view("データⅠ") : name1, x, divisor, separator);
+    ColumnLines(lines, "y", name2.empty() ? std::string_view("データⅡ") : name2, y, divisor, separator);
     lines.push_back("　標本数：" + std::to_string(n));
     lines.push_back("　共変動：" + NumberText(coVariation, separator));
     lines.push_back("　共分散：" + NumberText(covariance, separator));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "column_figures.h"
+#include "extended.h"
 
 namespace vorlent {
 
@@ -28,6 +29,38 @@ std::vector<std::string> ComputePairStatistics(const std::vector<std::string>& x
                                                std::string_view name1, std::string_view name2,
                                                std::string_view separator = ".",
                                                Divisor divisor = Divisor::kSampleMinusOne);
+
+// The figures of both columns and their co-variation, in the steps of
+// ComputePairStatistics, from pairs given one by one: forEachPair(f) calls
+// f(x, y) for each of the `count` pairs, in input order.
+struct PairFigures {
+    ColumnFigures x, y;
+    long double coVariation = 0;
+};
+
+template <class ForEachPair>
+PairFigures ComputePairFiguresOf(std::size_t count, const ColumnSum& xSum, const ColumnSum& ySum,
+                                 Divisor divisor, ForEachPair&& forEachPair) {
+    // Each column's figures in the steps of the deviation command; a column
+    // of equal values has that value as its mean exactly.
+    PairFigures p;
+    p.x = ComputeColumnFiguresOf(count, xSum, divisor,
+                                 [&](auto&& f) { forEachPair([&](long double x, long double) { f(x); }); });
+    p.y = ComputeColumnFiguresOf(count, ySum, divisor,
+                                 [&](auto&& f) { forEachPair([&](long double, long double y) { f(y); }); });
+    forEachPair([&p](long double x, long double y) {
+        const long double e = ext::Sub(y, p.y.mean);
+        const long double d = ext::Sub(x, p.x.mean);
+        p.coVariation = ext::Add(p.coVariation, ext::Mul(d, e));
+    });
+    return p;
+}
+
+// The 21 lines of ComputePairStatistics from the figures: every step after
+// the co-variation.
+std::vector<std::string> PairStatisticsLines(PairFigures figures, int precisionIndex, std::string_view name1,
+                                             std::string_view name2, std::string_view separator = ".",
+                                             Divisor divisor = Divisor::kSampleMinusOne);
 
 // The least-squares line from the rounded slope S and intercept I, compared exactly:
 //   (2, 1) -> " y= 2x + 1"    (1, 0) -> " y= x "    (-1, 0) -> " y= -1x "

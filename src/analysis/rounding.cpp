@@ -10,8 +10,16 @@ namespace {
 
 constexpr long double kTwoTo63 = 9223372036854775808.0L;
 
+constexpr long double kTwoTo62 = 4611686018427387904.0L;
+
 // Rounds q down to a whole number that must fit a signed 64-bit integer.
 std::int64_t FloorToInt64(long double q) {
+    if (q > -kTwoTo62 && q < kTwoTo62) {
+        // The nearest whole number, one less when it lies above q: the same
+        // as floor, without switching the x87 rounding mode twice.
+        const long long nearest = std::llrint(q);
+        return static_cast<long double>(nearest) > q ? nearest - 1 : nearest;
+    }
     const long double n = std::floor(q);
     if (!(n >= -kTwoTo63 && n < kTwoTo63)) throw InvalidOperationError();
     return static_cast<std::int64_t>(n);

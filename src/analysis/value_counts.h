@@ -2,6 +2,7 @@
 // Counting equal values.
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace vorlent {
@@ -14,6 +15,6 @@ struct ValueCount {
 // Each distinct value once, in the order of its first occurrence, with how
 // often it occurs; 0 and -0 count as equal. Expected time linear in the count.
 //   {2, 1, 2, -0, 0} -> {{2, 2}, {1, 1}, {-0, 2}}
-std::vector<ValueCount> CountDistinctValues(const std::vector<long double>& values);
+std::vector<ValueCount> CountDistinctValues(std::span<const long double> values);
 
 }  // namespace vorlent

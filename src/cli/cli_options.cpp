@@ -1,18 +1,75 @@
 #include "cli_options.h"
 
+#include <algorithm>
+#include <span>
+
+#include "shown_text.h"
+
 namespace vorlent::cli {
-
-const char* const kUsage =
-    "usage: vorlent-cli deviation [--precision N] [--output FILE] [FILE]\n"
-    "       vorlent-cli pairs [--precision N] [--x-name TEXT] [--y-name TEXT] [--output FILE] [FILE]\n"
-    "       vorlent-cli --help | --version\n";
-
 namespace {
 
-int ParsePrecision(const std::string& text) {
+struct OptionSpec {
+    const char* name;
+    const char* valueName;
+    const char* help;
+    void (*apply)(Options&, const std::string& value);
+};
+
+void SetPrecision(Options& options, const std::string& text) {
     if (text.size() != 1 || text[0] < '0' || text[0] > '5')
-        throw UsageError{"--precision takes a whole number from 0 to 5, not '" + text + "'"};
-    return text[0] - '0';
+        throw UsageError{"--precision takes a whole number from 0 to 5, not '" + ShownText(text) + "'"};
+    options.precisionIndex = text[0] - '0';
+}
+
+void SetDivisor(Options& options, const std::string& text) {
+    if (text == "n")
+        options.divisor = Divisor::kPopulation;
+    else if (text == "n-1")
+        options.divisor = Divisor::kSampleMinusOne;
+    else
+        throw UsageError{"--divisor takes n or n-1, not '" + ShownText(text) + "'"};
+}
+
+const OptionSpec kPrecision{"--precision", "N", "decimal places of the figures, 0 to 5 (default 2)",
+                            SetPrecision};
+const OptionSpec kDivisor{"--divisor", "n|n-1",
+                          "what the variance divides the variation by:\n"
+                          "                        n (population) or n-1 (default)",
+                          SetDivisor};
+const OptionSpec kXName{"--x-name", "TEXT", "name of the first column (default データⅠ)",
+                        [](Options& o, const std::string& v) { o.xName = v; }};
+const OptionSpec kYName{"--y-name", "TEXT", "name of the second column (default データⅡ)",
+                        [](Options& o, const std::string& v) { o.yName = v; }};
+const OptionSpec kOutput{"--output", "FILE",
+                         "write the bytes of the window's saved file (Shift-JIS,\n"
+                         "                        CR LF) to FILE instead of the lines; - is standard output",
+                         [](Options& o, const std::string& v) { o.outputPath = v; }};
+
+struct CommandSpec {
+    const char* name;
+    Command command;
+    std::vector<const OptionSpec*> options;
+};
+
+const std::vector<CommandSpec>& Commands() {
+    static const std::vector<CommandSpec> commands = {
+        {"deviation", Command::Deviation, {&kPrecision, &kDivisor, &kOutput}},
+        {"pairs", Command::Pairs, {&kPrecision, &kDivisor, &kXName, &kYName, &kOutput}},
+    };
+    return commands;
+}
+
+const OptionSpec* Find(std::span<const OptionSpec* const> options, const std::string& name) {
+    const auto found =
+        std::find_if(options.begin(), options.end(), [&](const OptionSpec* o) { return name == o->name; });
+    return found == options.end() ? nullptr : *found;
+}
+
+// The command that has the option, for the message about a misplaced one.
+const CommandSpec* OwnerOf(const std::string& name) {
+    for (const CommandSpec& c : Commands())
+        if (Find(c.options, name)) return &c;
+    return nullptr;
 }
 
 }  // namespace
@@ -26,43 +83,97 @@ Options ParseArguments(const std::vector<std::string>& args) {
         options.command = Command::Version;
         return options;
     }
-    if (command == "deviation")
-        options.command = Command::Deviation;
-    else if (command == "pairs")
-        options.command = Command::Pairs;
-    else
-        throw UsageError{"unknown command '" + command + "'"};
+    const auto& commands = Commands();
+    const auto spec = std::find_if(commands.begin(), commands.end(),
+                                   [&](const CommandSpec& c) { return command == c.name; });
+    if (spec == commands.end()) throw UsageError{"unknown command '" + ShownText(command) + "'"};
+    options.command = spec->command;
 
     bool haveFile = false;
+    bool optionsEnded = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw UsageError{arg + " needs a value"};
-            return args[++i];
-        };
-        const bool pairsOnly = arg == "--x-name" || arg == "--y-name";
-        if (pairsOnly && options.command != Command::Pairs)
-            throw UsageError{arg + " belongs to the pairs command"};
-        if (arg == "--help" || arg == "-h") {
-            options.command = Command::Help;
-            return options;
-        } else if (arg == "--precision") {
-            options.precisionIndex = ParsePrecision(value());
-        } else if (arg == "--x-name") {
-            options.xName = value();
-        } else if (arg == "--y-name") {
-            options.yName = value();
-        } else if (arg == "--output") {
-            options.outputPath = value();
-        } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
-            throw UsageError{"unknown option '" + arg + "'"};
-        } else {
+        const bool isOption = !optionsEnded && arg.size() > 1 && arg[0] == '-';
+        if (!isOption) {
             if (haveFile) throw UsageError{"more than one input file"};
             options.inputPath = arg;
             haveFile = true;
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            options.command = Command::Help;
+            return options;
+        }
+        const std::size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        const OptionSpec* option = Find(spec->options, name);
+        if (!option) {
+            const CommandSpec* owner = OwnerOf(name);
+            if (owner) throw UsageError{name + " belongs to the " + owner->name + " command"};
+            throw UsageError{"unknown option '" + ShownText(arg) + "'"};
+        }
+        if (equals != std::string::npos) {
+            option->apply(options, arg.substr(equals + 1));
+        } else {
+            if (i + 1 >= args.size()) throw UsageError{name + " needs a value"};
+            option->apply(options, args[++i]);
         }
     }
     return options;
+}
+
+std::string UsageText() {
+    std::string text;
+    for (const CommandSpec& c : Commands()) {
+        text += text.empty() ? "usage: vorlent-cli " : "       vorlent-cli ";
+        text += c.name;
+        for (const OptionSpec* o : c.options) text += std::string(" [") + o->name + " " + o->valueName + "]";
+        text += " [FILE]\n";
+    }
+    text += "       vorlent-cli --help | --version\n";
+    return text;
+}
+
+std::string HelpText() {
+    std::string text = UsageText();
+    text +=
+        "\n"
+        "deviation  every value's deviation value and the basic statistics of the values\n"
+        "pairs      the statistics of x,y pairs, their correlation and the least-squares line\n"
+        "\n"
+        "Options (--opt VALUE and --opt=VALUE both work):\n";
+    std::vector<const OptionSpec*> all;
+    for (const CommandSpec& c : Commands())
+        for (const OptionSpec* o : c.options)
+            if (std::find(all.begin(), all.end(), o) == all.end()) all.push_back(o);
+    for (const OptionSpec* o : all) {
+        std::string head = std::string("  ") + o->name + " " + o->valueName;
+        head.resize(std::max<std::size_t>(head.size() + 2, 24), ' ');
+        text += head + o->help + "\n";
+    }
+    text +=
+        "  --help                show this text\n"
+        "  --version             show the version\n"
+        "\n"
+        "Input: FILE, or standard input when FILE is omitted or -. UTF-8 text, one\n"
+        "value per line for deviation (digits and \".\" only, at least two lines), one\n"
+        "x,y pair per line for pairs; lines end with LF or CR LF; a leading byte-order\n"
+        "mark is ignored. The results are written to standard output, one line each,\n"
+        "in UTF-8, the same lines the window shows.\n"
+        "\n"
+        "Exit codes:\n"
+        "   0  complete\n"
+        "   1  the computation ended with an error (the lines so far on standard output)\n"
+        "   2  the input check failed (its messages on standard error)\n"
+        "  64  bad usage, or the input file cannot be read\n"
+        "  71  out of memory\n"
+        "  73  the output file cannot be created or replaced\n"
+        "  74  a write error on standard output or the output file\n";
+    return text;
 }
 
 }  // namespace vorlent::cli

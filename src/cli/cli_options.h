@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "column_figures.h"
+
 namespace vorlent::cli {
 
 enum class Command { Deviation, Pairs, Help, Version };
@@ -12,21 +14,27 @@ enum class Command { Deviation, Pairs, Help, Version };
 struct Options {
     Command command = Command::Help;
     int precisionIndex = 2;
+    Divisor divisor = Divisor::kSampleMinusOne;
     std::string xName;
     std::string yName;
-    std::string inputPath = "-";  // "-" is standard input
-    std::optional<std::string> outputPath;
+    std::string inputPath = "-";            // "-" is standard input
+    std::optional<std::string> outputPath;  // "-" is standard output
 };
 
-// The arguments after the program name. Throws UsageError with a one-line
-// reason for an unknown command or option, a missing value, a precision that
-// is not 0 to 5, or more than one file.
+// The arguments after the program name. An option's value follows it as the
+// next argument or after "=" ("--precision 3", "--precision=3"). Throws
+// UsageError with a one-line reason for an unknown command or option, an
+// option of another command, a missing or bad value, or more than one file.
 Options ParseArguments(const std::vector<std::string>& args);
 
 struct UsageError {
     std::string reason;
 };
 
-extern const char* const kUsage;
+// One synopsis line per command.
+std::string UsageText();
+
+// The synopsis, every option, the input format and the exit codes.
+std::string HelpText();
 
 }  // namespace vorlent::cli

@@ -1,114 +1,172 @@
 #include "cli_run.h"
 
 #include <clocale>
+#include <cstring>
+#include <new>
+#include <optional>
+#include <thread>
 #include <vector>
 
-#include "data_lines.h"
 #include "deviation.h"
 #include "errors.h"
+#include "file_errors.h"
 #include "input_file.h"
 #include "pair_check.h"
+#include "pair_columns.h"
 #include "pair_statistics.h"
-#include "result_file_bytes.h"
+#include "result_sink.h"
+#include "shown_text.h"
 #include "single_value_check.h"
-#include "write_result_file.h"
+#include "value_column.h"
 
 namespace vorlent::cli {
 namespace {
-
-void WriteLines(const std::vector<std::string>& lines, std::FILE* out) {
-    for (const auto& line : lines) {
-        std::fwrite(line.data(), 1, line.size(), out);
-        std::fputc('\n', out);
-    }
-}
 
 void WriteMessage(const std::string& message, std::FILE* err) {
     std::fputs(message.c_str(), err);
     std::fputc('\n', err);
 }
 
-// A complete result goes to standard output, or with --output only to that
-// file, in the bytes the window's save writes.
-int Deliver(const ResultList& result, const Options& options, std::FILE* out, std::FILE* err) {
-    if (!options.outputPath) {
-        WriteLines(result, out);
-        return kExitComplete;
-    }
+// The error report's text; a rejected number is named only in part when long.
+std::string ReportOf(const CommandError& error) {
+    if (const auto* conversion = dynamic_cast<const ConversionError*>(&error))
+        return ErrorReportText(ConversionMessage(ShownText(conversion->text())));
+    return ErrorReportText(error.what());
+}
+
+// The result as lines: the per-value lines (each formed once, written as
+// often as its value occurs) and then the summary or the 21 pairs lines.
+struct Result {
+    const PerValueLines* perValue = nullptr;
+    const std::vector<std::string>* lines = nullptr;
+};
+
+void WriteLines(const Result& result, ResultSink& sink) {
+    if (result.perValue)
+        for (const PerValueLines::Entry& e : result.perValue->entries)
+            sink.Line(result.perValue->Line(e), e.count);
+    if (result.lines)
+        for (const auto& line : *result.lines) sink.Line(line);
+}
+
+// A complete result goes to standard output, or with --output only there, in
+// the bytes the window's save writes.
+int Deliver(const Result& result, const Options& options, OutputStream& out, std::FILE* err) {
     try {
-        WriteResultFile(*options.outputPath, ResultFileBytes(result));
-    } catch (const CommandError& error) {
+        if (!options.outputPath) {
+            StandardOutputLines lines(out);
+            WriteLines(result, lines);
+            lines.Finish();
+            return kExitComplete;
+        }
+        SavedFileBytes bytes(*options.outputPath, out);
+        WriteLines(result, bytes);
+        bytes.Finish();
+    } catch (const FileCreationError& error) {
         WriteMessage(ErrorReportText(error.what()), err);
-        return kExitComputationError;
+        return kExitCannotCreate;
+    } catch (const StreamWriteError& error) {
+        WriteMessage(ErrorReportText(error.what()), err);
+        return kExitWriteError;
     }
     return kExitComplete;
 }
 
-int RunDeviation(const DataLines& lines, const Options& options, const std::string& separator, std::FILE* out,
-                 std::FILE* err) {
-    if (!CheckSingleValueLines(lines)) {
-        WriteMessage(kSingleValueCheckMessage, err);
-        return kExitCheckFailed;
-    }
-    ResultList result;
+// The lines written before an error go to standard output.
+int ComputationFailed(const Result& linesSoFar, const CommandError& error, OutputStream& out,
+                      std::FILE* err) {
+    StandardOutputLines lines(out);
+    WriteLines(linesSoFar, lines);
+    lines.Finish();
+    WriteMessage(ReportOf(error), err);
+    return kExitComputationError;
+}
+
+int Threads() { return std::thread::hardware_concurrency() >= 2 ? 2 : 1; }
+
+int RunDeviation(std::string_view text, const Options& options, const std::string& separator,
+                 OutputStream& out, std::FILE* err) {
+    DeviationLines lines;
     try {
-        ComputeDeviationResult(lines, options.precisionIndex, result, separator);
+        std::optional<ValueColumn> column = ReadValueColumn(text, separator, Threads());
+        if (!column) {
+            WriteMessage(kSingleValueCheckMessage, err);
+            return kExitCheckFailed;
+        }
+        lines = ComputeDeviationLines(FiguresOf(*column, options.divisor), column->values.Distinct(),
+                                      options.precisionIndex, separator, options.divisor, Threads());
     } catch (const CommandError& error) {
-        WriteLines(result, out);
-        WriteMessage(ErrorReportText(error.what()), err);
-        return kExitComputationError;
+        return ComputationFailed({}, error, out, err);
+    }
+    const Result result{&lines.perValue, &lines.summary};
+    if (lines.error) {
+        try {
+            std::rethrow_exception(lines.error);
+        } catch (const CommandError& error) {
+            return ComputationFailed(result, error, out, err);
+        }
     }
     return Deliver(result, options, out, err);
 }
 
-int RunPairs(DataLines lines, const Options& options, const std::string& separator, std::FILE* out,
+int RunPairs(std::string_view text, const Options& options, const std::string& separator, OutputStream& out,
              std::FILE* err) {
-    const PairCheck check = CheckPairedLines(lines);
-    lines = {};  // the split texts hold everything from here on
-    if (!check.Passed()) {
-        for (const auto& message : PairCheckMessages(check)) WriteMessage(message, err);
-        return kExitCheckFailed;
-    }
-    ResultList result;
+    std::vector<std::string> lines;
     try {
-        result = ComputePairStatistics(check.xTexts, check.yTexts, options.precisionIndex, options.xName,
-                                       options.yName, separator);
+        const PairText pairs = ReadPairColumns(text, separator, Threads());
+        if (!pairs.Passed()) {
+            if (pairs.commaFault) WriteMessage(kCommaFaultMessage, err);
+            if (pairs.contentFault) WriteMessage(kContentFaultMessage, err);
+            return kExitCheckFailed;
+        }
+        const PairColumns& c = pairs.columns;
+        lines = PairStatisticsLines(FiguresOf(c, options.divisor), options.precisionIndex, options.xName,
+                                    options.yName, separator, options.divisor);
     } catch (const CommandError& error) {
-        WriteMessage(ErrorReportText(error.what()), err);
-        return kExitComputationError;
+        return ComputationFailed({}, error, out, err);
     }
-    return Deliver(result, options, out, err);
+    return Deliver({nullptr, &lines}, options, out, err);
 }
 
 }  // namespace
 
-int Run(const Options& options, const std::string& separator, std::FILE* out, std::FILE* err) {
+int Run(const Options& options, const std::string& separator, OutputStream& out, std::FILE* err) {
     switch (options.command) {
         case Command::Help:
-            std::fputs(kUsage, out);
+            out.Write(HelpText());
             return kExitComplete;
         case Command::Version:
-            std::fputs("vorlent-cli " VORLENT_VERSION "\n", out);
+            out.Write("vorlent-cli " VORLENT_VERSION "\n");
             return kExitComplete;
         case Command::Deviation:
         case Command::Pairs:
             break;
     }
-    DataLines lines = SplitDataLines(ReadInput(options.inputPath));
-    return options.command == Command::Deviation ? RunDeviation(lines, options, separator, out, err)
-                                                 : RunPairs(std::move(lines), options, separator, out, err);
+    const InputText input = ReadInput(options.inputPath, InputBudget());
+    return options.command == Command::Deviation ? RunDeviation(input.text(), options, separator, out, err)
+                                                 : RunPairs(input.text(), options, separator, out, err);
 }
 
-int Main(int argc, char** argv, std::FILE* out, std::FILE* err) {
+int Main(int argc, char** argv, int outFd, std::FILE* err) {
     std::setlocale(LC_ALL, "");
     const std::string separator = std::localeconv()->decimal_point;
+    OutputStream out(outFd);
+    int code = kExitComplete;
     try {
         const Options options = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
-        return Run(options, separator, out, err);
+        code = Run(options, separator, out, err);
     } catch (const UsageError& usage) {
-        std::fprintf(err, "vorlent-cli: %s\n%s", usage.reason.c_str(), kUsage);
+        std::fprintf(err, "vorlent-cli: %s\n%s", usage.reason.c_str(), UsageText().c_str());
         return kExitUsage;
+    } catch (const std::bad_alloc&) {
+        std::fputs("vorlent-cli: out of memory\n", err);
+        return kExitOutOfMemory;
     }
+    if (!out.Flush()) {
+        std::fprintf(err, "vorlent-cli: cannot write standard output: %s\n", std::strerror(out.error()));
+        return kExitWriteError;
+    }
+    return code;
 }
 
 }  // namespace vorlent::cli

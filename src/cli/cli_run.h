@@ -4,15 +4,25 @@
 #include <string>
 
 #include "cli_options.h"
+#include "output_stream.h"
 
 namespace vorlent::cli {
 
-enum ExitCode { kExitComplete = 0, kExitComputationError = 1, kExitCheckFailed = 2, kExitUsage = 64 };
+enum ExitCode {
+    kExitComplete = 0,
+    kExitComputationError = 1,
+    kExitCheckFailed = 2,
+    kExitUsage = 64,
+    kExitOutOfMemory = 71,
+    kExitCannotCreate = 73,
+    kExitWriteError = 74,
+};
 
-// Runs one command: result lines to `out`, messages to `err`; returns the exit code.
-int Run(const Options& options, const std::string& separator, std::FILE* out, std::FILE* err);
+// Runs one command: result lines to `out`, messages to `err`; returns the
+// exit code. A write error on `out` is left in it for the caller.
+int Run(const Options& options, const std::string& separator, OutputStream& out, std::FILE* err);
 
 // The whole program: arguments after the program name in, exit code out.
-int Main(int argc, char** argv, std::FILE* out, std::FILE* err);
+int Main(int argc, char** argv, int outFd, std::FILE* err);
 
 }  // namespace vorlent::cli

@@ -1,44 +1,117 @@
 #include "input_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <new>
+#include <utility>
 
 #include "cli_options.h"
+#include "huge_pages.h"
+#include "shown_text.h"
 
 namespace vorlent::cli {
+namespace {
 
-std::string ReadInput(const std::string& path) {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+char* Grow(char* data, std::size_t oldCapacity, std::size_t newCapacity) {
+    void* grown =
+        data ? ::mremap(data, oldCapacity, newCapacity, MREMAP_MAYMOVE)
+             : ::mmap(nullptr, newCapacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (grown == MAP_FAILED) throw std::bad_alloc();
+    AdviseHugePages(grown, newCapacity);
+    return static_cast<char*>(grown);
+}
+
+// Closes the file on every way out; standard input stays open.
+struct Descriptor {
+    int fd;
+    bool owned;
+    ~Descriptor() {
+        if (owned && fd >= 0) ::close(fd);
+    }
+};
+
+}  // namespace
+
+InputText::~InputText() {
+    if (data_) ::munmap(data_, capacity_);
+}
+
+InputText::InputText(InputText&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)) {}
+
+InputText& InputText::operator=(InputText&& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
+    return *this;
+}
+
+std::string_view InputText::text() const {
+    std::string_view all(data_ ? data_ : "", size_);
+    if (all.substr(0, kByteOrderMark.size()) == kByteOrderMark) all.remove_prefix(kByteOrderMark.size());
+    return all;
+}
+
+std::size_t InputBudget() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    std::size_t memory = pages > 0 && pageSize > 0 ? static_cast<std::size_t>(pages) * pageSize : SIZE_MAX;
+    for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+        struct rlimit limit {};
+        if (::getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+            memory = std::min<std::size_t>(memory, limit.rlim_cur);
+    }
+    return memory / 4;
+}
+
+InputText ReadInput(const std::string& path, std::size_t budget) {
     const bool standardInput = path == "-";
-    const int fd = standardInput ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    const std::string shownName = standardInput ? "standard input" : "'" + path + "'";
-    auto fail = [&](int error) -> UsageError {
+    const Descriptor file{standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC),
+                          !standardInput};
+    const std::string shownName = standardInput ? "standard input" : "'" + ShownText(path) + "'";
+    auto fail = [&](int error) {
         return UsageError{"cannot read " + shownName + ": " + std::strerror(error)};
     };
-    if (fd < 0) throw fail(errno);
+    if (file.fd < 0) throw fail(errno);
 
-    std::string content;
+    InputText input;
     struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-        content.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[1 << 16];
+    std::size_t expected = 0;
+    if (::fstat(file.fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        expected = static_cast<std::size_t>(info.st_size);
+    if (expected > budget) throw std::bad_alloc();
+    // One byte more than a regular file's size, so that its end is seen
+    // without growing the block.
+    std::size_t capacity = expected > 0 ? expected + 1 : std::size_t{1} << 20;
+    input.data_ = Grow(nullptr, 0, capacity);
+    input.capacity_ = capacity;
     for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (input.size_ == input.capacity_) {
+            if (input.capacity_ >= budget) throw std::bad_alloc();
+            capacity = std::min(input.capacity_ * 2, std::max(budget, input.capacity_ + 1));
+            input.data_ = Grow(input.data_, input.capacity_, capacity);
+            input.capacity_ = capacity;
+        }
+        const ssize_t got = ::read(file.fd, input.data_ + input.size_, input.capacity_ - input.size_);
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
-            const int error = errno;
-            if (!standardInput) close(fd);
-            throw fail(error);
+            throw fail(errno);
         }
-        content.append(buffer, static_cast<std::size_t>(got));
+        input.size_ += static_cast<std::size_t>(got);
     }
-    if (!standardInput) close(fd);
-    return content;
+    return input;
 }
 
 }  // namespace vorlent::cli

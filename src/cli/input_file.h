@@ -1,12 +1,40 @@
 #pragma once
+// Reading the whole input into one buffer.
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace vorlent::cli {
 
+// The bytes of a file or of standard input, in one block of memory that the
+// lines and numbers are read from in place.
+class InputText {
+public:
+    InputText() = default;
+    ~InputText();
+    InputText(InputText&& other) noexcept;
+    InputText& operator=(InputText&& other) noexcept;
+
+    // The data: the bytes without a leading UTF-8 byte-order mark.
+    std::string_view text() const;
+
+private:
+    friend InputText ReadInput(const std::string& path, std::size_t budget);
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+// How many input bytes a run takes on: a quarter of the memory the process
+// may use (physical memory, or less under ulimit -v / -d), since the values
+// and the result need up to three times the input besides.
+std::size_t InputBudget();
+
 // The whole content of a file, or of standard input for "-". Throws
 // UsageError naming the file when it cannot be opened or read (a missing
-// file, a folder, no permission).
-std::string ReadInput(const std::string& path);
+// file, a folder, no permission), std::bad_alloc when it holds more than
+// `budget` bytes.
+InputText ReadInput(const std::string& path, std::size_t budget);
 
 }  // namespace vorlent::cli

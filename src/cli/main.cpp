@@ -1,28 +1,41 @@
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 
 #include "cli_run.h"
+#include "write_result_file.h"
 
 namespace {
 
-// A million lines cost more in faulting in fresh 4 KiB pages than in
-// computing; glibc's malloc asks for transparent huge pages when this tunable
-// is set before the program starts, which halves the run. The program starts
-// itself once more with it, unless the caller set tunables of their own.
-void StartAgainWithHugePages(char** argv) {
-    if (std::getenv("GLIBC_TUNABLES") != nullptr) return;
-    if (setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1", 1) != 0) return;
-    execv("/proc/self/exe", argv);
-    unsetenv("GLIBC_TUNABLES");  // no /proc: go on as we are
+// Ctrl-C, a hang-up or kill during --output: the temporary file goes, then
+// the signal ends the program as it would have.
+void RemoveTemporaryFileAndStop(int signal) {
+    vorlent::RemovePendingTemporaryFile();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// A closed standard output must fail the writes rather than hand its number
+// to the input file; a closed standard error is just as quietly reopened.
+void HoldClosedStandardDescriptors() {
+    for (const int fd : {STDOUT_FILENO, STDERR_FILENO})
+        if (::fcntl(fd, F_GETFD) < 0) {
+            const int opened = ::open("/dev/null", O_RDONLY);
+            if (opened >= 0 && opened != fd) {
+                ::dup2(opened, fd);
+                ::close(opened);
+            }
+        }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    StartAgainWithHugePages(argv);
-    static char buffer[1 << 20];
-    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-    return vorlent::cli::Main(argc, argv, stdout, stderr);
+    HoldClosedStandardDescriptors();
+    // A closed pipe shows as a write error (exit 74), not as a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
+    for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(s, RemoveTemporaryFileAndStop);
+    return vorlent::cli::Main(argc, argv, STDOUT_FILENO, stderr);
 }

@@ -157,7 +157,8 @@ namespace vorlent {
 namespace {
 
 TEST(CountDistinctValues, CountsInOrderOfFirstOccurrence) {
-    const auto counts = CountDistinctValues({2, 1, 2, -0.0L, 0, 0.1L, 2});
+    const std::vector<long double> input = {2, 1, 2, -0.0L, 0, 0.1L, 2};
+    const auto counts = CountDistinctValues(input);
     ASSERT_EQ(counts.size(), 4u);
     const long double values[] = {2, 1, 0, 0.1L};
     const std::size_t times[] = {3, 1, 2, 1};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iomanip>
 #include <sstream>
 
@@ -69,6 +70,17 @@ TEST(NumberText, WritesTheGivenSeparator) {
 TEST(NumberText, RoundsTwiceAtEighteenThenFifteenDigits) {
     EXPECT_EQ(NumberText(0.1234567890123449999L), "0.123456789012345");
     EXPECT_EQ(NumberText(0.123456789012344499L), "0.123456789012344");
+}
+
+}  // namespace
+}  // namespace vorlent
+
+namespace vorlent {
+namespace {
+
+TEST(DecimalExponentEstimate, EqualsTheLongDoubleFloorForEveryExponent) {
+    for (int m = -16500; m <= 16500; ++m)
+        ASSERT_EQ(DecimalExponentEstimate(m), static_cast<int>(std::floor(m * 0.30102999566398119521L))) << m;
 }
 
 }  // namespace

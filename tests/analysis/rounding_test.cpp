@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iomanip>
 #include <stdexcept>
 
@@ -52,6 +53,25 @@ TEST(RoundToFactor, OutsideTheSigned64BitRangeIsAnInvalidOperation) {
     EXPECT_THROW(RoundToFactor(-1E14L, 100000), InvalidOperationError);
     EXPECT_THROW(RoundToFactor(5E17L, 100), InvalidOperationError);
     EXPECT_EQ(RoundToFactor(5E17L, 1), 5E17L);
+}
+
+// Around 2^62, where the whole number is found in another way, and 2^63,
+// where the range ends: every half and every step beside it goes down to
+// floor(v + 0.5) exactly.
+TEST(RoundToFactor, WholeNumbersNearTheEndsOfTheRange) {
+    for (const long double base : {std::ldexp(1.0L, 62), std::ldexp(1.0L, 63), 3.0L}) {
+        for (const long double sign : {1.0L, -1.0L}) {
+            for (int k = -8; k <= 8; ++k) {
+                const long double v = sign * (base + k * 0.25L);
+                const long double q = v + 0.5L;
+                const long double floored = std::floor(q);
+                if (floored >= -std::ldexp(1.0L, 63) && floored < std::ldexp(1.0L, 63))
+                    EXPECT_EQ(RoundToFactor(v, 1), floored) << std::setprecision(21) << v;
+                else
+                    EXPECT_THROW(RoundToFactor(v, 1), InvalidOperationError) << std::setprecision(21) << v;
+            }
+        }
+    }
 }
 
 TEST(RoundOneDecimalMore, RoundsAtOneMorePlace) {

@@ -1,57 +1,10 @@
 // vorlent-cli on small files: standard output, standard error and exit code.
 
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "cli_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Outcome {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-class Cli : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vorlent-cli-test-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string File(const std::string& name, const std::string& content) {
-        const fs::path path = dir_ / name;
-        std::ofstream(path, std::ios::binary) << content;
-        return path.string();
-    }
-
-    static std::string Slurp(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    // Runs the program with arguments (already shell-quoted) in the C locale.
-    Outcome Run(const std::string& args, const std::string& input = "") {
-        const fs::path in = dir_ / "stdin", out = dir_ / "stdout", err = dir_ / "stderr";
-        std::ofstream(in, std::ios::binary) << input;
-        const std::string command = "LC_ALL=C " + std::string(VORLENT_CLI) + " " + args + " < '" +
-                                    in.string() + "' > '" + out.string() + "' 2> '" + err.string() + "'";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
-    }
-
-    fs::path dir_;
-};
+using namespace cli_test;
 
 const char* const kWorkedResult =
     "85（63.01）\n72（56.24）\n60（50）\n45（42.2）\n38（38.56）\n------------------\n"
@@ -105,6 +58,61 @@ TEST_F(Cli, ComputationErrorExitsOneWithTheLinesWrittenBeforeIt) {
     EXPECT_EQ(pairs.err, "不正な浮動小数点数演算命令.\n");
 }
 
+TEST_F(Cli, OptionsTakeTheirValueAfterAnEqualsSign) {
+    const Outcome o = Run("deviation --precision=0 --divisor=n-1", "45\n60\n72\n38\n85\n");
+    EXPECT_EQ(o.exitCode, 0);
+    EXPECT_NE(o.out.find("\n標準偏差：19\n"), std::string::npos) << o.out;
+    const Outcome named = Run("pairs --x-name=a=b --y-name= -", "2,3\n4,5\n");
+    EXPECT_EQ(named.exitCode, 0);
+    EXPECT_EQ(named.out.rfind("x：a=b\n", 0), 0u) << named.out;
+    EXPECT_NE(named.out.find("\ny：データⅡ\n"), std::string::npos) << named.out;
+}
+
+// The population divisor: variance and standard deviation divide by n, the
+// deviation values follow, and the two labels change.
+TEST_F(Cli, DivisorN) {
+    const Outcome o = Run("deviation --divisor n", "45\n60\n72\n38\n85\n");
+    EXPECT_EQ(o.exitCode, 0);
+    EXPECT_EQ(
+        o.out,
+        "85（64.54）\n72（56.98）\n60（50）\n45（41.28）\n38（37.2）\n------------------\n"
+        "　　総計：300\n　標本数：5\n　　平均：60\n　　変動：1478\n　母分散：295.6\n母標準偏差：17.19\n");
+    const Outcome sample = Run("deviation --divisor n-1", "45\n60\n72\n38\n85\n");
+    EXPECT_EQ(sample.out, kWorkedResult);
+
+    const Outcome pairs = Run("pairs --divisor n", "2,3\n4,5\n6,4\n8,9\n10,8\n");
+    EXPECT_EQ(pairs.exitCode, 0);
+    for (const char* line : {"\n　母分散：8\n母標準偏差：2.83\n", "\n　母分散：5.36\n母標準偏差：2.32\n",
+                             "\n　共分散：5.6\n", "\n相関係数：0.855\n", "\n y= 0.7x + 1.6\n"})
+        EXPECT_NE(pairs.out.find(line), std::string::npos) << line << " in\n" << pairs.out;
+}
+
+// Notepad starts a UTF-8 file with a byte-order mark; it is not data.
+TEST_F(Cli, ByteOrderMarkIsDropped) {
+    const Outcome o = Run("deviation " + File("bom.txt",
+                                              "\xEF\xBB\xBF"
+                                              "45\r\n60\r\n72\r\n38\r\n85\r\n"));
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(o.out, kWorkedResult);
+    const Outcome pairs = Run("pairs",
+                              "\xEF\xBB\xBF"
+                              "2,3\n4,5\n");
+    EXPECT_EQ(pairs.exitCode, 0) << pairs.err;
+    const Outcome inside = Run("deviation",
+                               "45\n\xEF\xBB\xBF"
+                               "60\n");
+    EXPECT_EQ(inside.exitCode, 2);
+}
+
+TEST_F(Cli, LongRejectedTextIsCutInTheMessage) {
+    const std::string text = "1." + std::string(5000, '2') + ".3";
+    const Outcome o = Run("deviation", "45\n" + text + "\n");
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_EQ(o.err, "'" + text.substr(0, 60) + "…' は浮動小数点数ではありません.\n");
+    const std::string name = "'" + std::string(300, 'n') + "'";
+    EXPECT_NE(Run("deviation " + name).err.find("'" + std::string(60, 'n') + "…'"), std::string::npos);
+}
+
 TEST_F(Cli, PairsWritesTheTwentyOneLinesWithTheNamesGiven) {
     const Outcome o = Run("pairs --x-name '携帯電話の重さ（g）' --y-name '  '", "2,3\n4,5\n6,4\n8,9\n10,8\n");
     EXPECT_EQ(o.exitCode, 0);
@@ -142,7 +150,7 @@ TEST_F(Cli, OutputWritesTheSavedFileBytesInsteadOfStandardOutput) {
 TEST_F(Cli, OutputErrorsWriteNoFile) {
     const std::string missing = (dir_ / "nowhere" / "r.txt").string();
     const Outcome o = Run("deviation --output '" + missing + "'", "45\n60\n");
-    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_EQ(o.exitCode, 73);
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err, "ファイル " + missing + " を作成できません.\n");
 
@@ -167,6 +175,10 @@ TEST_F(Cli, BadUsageExitsSixtyFourWithAReason) {
         {"deviation --precision", "--precision needs a value"},
         {"deviation --frobnicate", "unknown option '--frobnicate'"},
         {"deviation --x-name a", "--x-name belongs to the pairs command"},
+        {"deviation --x-name=a", "--x-name belongs to the pairs command"},
+        {"deviation --divisor N", "--divisor takes n or n-1, not 'N'"},
+        {"deviation --precision=", "--precision takes a whole number from 0 to 5, not ''"},
+        {"deviation --precision=" + std::string(200, '7'), "not '" + std::string(60, '7') + "…'"},
         {"average", "unknown command 'average'"},
         {"", "no command given"},
         {"deviation a b", "more than one input file"},
@@ -184,6 +196,9 @@ TEST_F(Cli, HelpAndVersion) {
     const Outcome help = Run("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.out.rfind("usage: vorlent-cli deviation", 0), 0u);
+    for (const char* told : {"--precision N", "--divisor n|n-1", "--x-name TEXT", "--y-name TEXT",
+                             "--output FILE", "byte-order", "  71  out of memory", "  74  a write error"})
+        EXPECT_NE(help.out.find(told), std::string::npos) << told;
     const Outcome version = Run("--version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("vorlent-cli ", 0), 0u);

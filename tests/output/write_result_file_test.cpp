@@ -112,6 +112,59 @@ TEST_F(WriteResultFileTest, LinkIsFollowedToTheFileItLeadsTo) {
     EXPECT_EQ(Slurp(Path("real/kept.txt")), kBytes);
 }
 
+TEST_F(WriteResultFileTest, DanglingLinkLeadsToANewFileAndStaysALink) {
+    fs::create_directories(dir_ / "real");
+    fs::create_symlink("real/new.txt", dir_ / "data.txt");
+    WriteResultFile(Path("data.txt"), kBytes);
+    EXPECT_TRUE(fs::is_symlink(dir_ / "data.txt"));
+    EXPECT_EQ(Slurp(Path("real/new.txt")), kBytes);
+}
+
+// The kernel's protected-symlinks rule, applied whether or not the machine
+// turns it on: in a sticky folder anyone may write, a link owned by neither
+// the folder's owner nor the caller is not followed.
+TEST_F(WriteResultFileTest, LinkPlantedInAStickyFolderIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "planting a link owned by another user needs root";
+    fs::create_directories(dir_ / "sticky");
+    ::chmod(Path("sticky").c_str(), 01777);
+    Put("victim.txt", "keep me");
+    fs::create_symlink(dir_ / "victim.txt", dir_ / "sticky" / "planted");
+    ASSERT_EQ(::lchown(Path("sticky/planted").c_str(), 65534, 65534), 0);
+    EXPECT_THROW(WriteResultFile(Path("sticky/planted"), kBytes), FileCreationError);
+    EXPECT_EQ(Slurp(Path("victim.txt")), "keep me");
+
+    ASSERT_EQ(::lchown(Path("sticky/planted").c_str(), 0, 0), 0);
+    WriteResultFile(Path("sticky/planted"), kBytes);
+    EXPECT_EQ(Slurp(Path("victim.txt")), kBytes);
+}
+
+// The window saves only regular files; the command line writes a device or
+// a pipe in place when asked to.
+TEST_F(WriteResultFileTest, OtherFilesAreRefusedOrWrittenInPlace) {
+    EXPECT_THROW(WriteResultFile("/dev/null", kBytes), FileCreationError);
+    ResultFileWriter devNull("/dev/null", OtherFiles::kWrittenDirectly);
+    devNull.Write(kBytes);
+    devNull.Commit();
+    ResultFileWriter full("/dev/full", OtherFiles::kWrittenDirectly);
+    EXPECT_THROW(full.Write(kBytes), StreamWriteError);
+    EXPECT_THROW(ResultFileWriter(Path(""), OtherFiles::kWrittenDirectly), FileCreationError);
+}
+
+TEST_F(WriteResultFileTest, PendingTemporaryFileCanBeRemovedAtAnyMoment) {
+    Put("data.txt", "old");
+    {
+        ResultFileWriter file(Path("data.txt"));
+        file.Write(kBytes);
+        EXPECT_EQ(Entries().size(), 2u);
+        RemovePendingTemporaryFile();  // as a signal handler would
+        EXPECT_EQ(Entries(), std::set<std::string>{"data.txt"});
+    }
+    EXPECT_EQ(Slurp(Path("data.txt")), "old");
+    RemovePendingTemporaryFile();
+    WriteResultFile(Path("data.txt"), kBytes);
+    EXPECT_EQ(Slurp(Path("data.txt")), kBytes);
+}
+
 TEST_F(WriteResultFileTest, FileThatCannotBeCreatedIsRefusedAndNothingChanges) {
     fs::create_directories(dir_ / "data.txt");
     Put("readonly.txt", "keep me", 0444);

@@ -1,0 +1,96 @@
+// The command line's readers (ReadValueColumn, ReadPairColumns) and its
+// deviation and pairs computation on arbitrary bytes, against the window's
+// path on the same text: the same check outcome, the same lines, the same
+// error. The first byte picks the command (top bit: pairs), one or two
+// threads (bit 6), the divisor (bit 5), the separator (bit 4: ","), and the
+// precision index (its value mod 6).
+
+#include <cstdint>
+#include <string>
+
+#include "data_lines.h"
+#include "deviation.h"
+#include "errors.h"
+#include "fuzz_require.h"
+#include "pair_check.h"
+#include "pair_columns.h"
+#include "pair_statistics.h"
+#include "single_value_check.h"
+#include "value_column.h"
+
+namespace {
+
+using namespace vorlent;
+
+// What a command gives: its check outcome, then lines and the error text.
+std::string Deviation(std::string_view text, bool fast, int precision, std::string_view separator,
+                      Divisor divisor, int threads) {
+    std::string out;
+    try {
+        if (fast) {
+            const std::optional<ValueColumn> column = ReadValueColumn(text, separator, threads);
+            if (!column) return "check failed";
+            const DeviationLines lines =
+                ComputeDeviationLines(FiguresOf(*column, divisor), column->values.Distinct(), precision,
+                                      separator, divisor, threads);
+            for (const auto& e : lines.perValue.entries)
+                for (std::size_t i = 0; i < e.count; ++i) out += std::string(lines.perValue.Line(e)) + "\n";
+            for (const auto& line : lines.summary) out += line + "\n";
+            if (lines.error) std::rethrow_exception(lines.error);
+        } else {
+            const DataLines lines = SplitDataLines(text);
+            if (!CheckSingleValueLines(lines)) return "check failed";
+            ResultList result;
+            try {
+                ComputeDeviationResult(lines, precision, result, separator, divisor);
+            } catch (const CommandError&) {
+                for (const auto& line : result) out += line + "\n";
+                throw;
+            }
+            for (const auto& line : result) out += line + "\n";
+        }
+    } catch (const CommandError& e) {
+        out += std::string("error ") + e.what();
+    }
+    return out;
+}
+
+std::string Pairs(std::string_view text, bool fast, int precision, std::string_view separator,
+                  Divisor divisor, int threads) {
+    std::string out;
+    try {
+        std::vector<std::string> lines;
+        if (fast) {
+            const PairText pairs = ReadPairColumns(text, separator, threads);
+            if (!pairs.Passed()) return std::to_string(pairs.commaFault) + std::to_string(pairs.contentFault);
+            lines =
+                PairStatisticsLines(FiguresOf(pairs.columns, divisor), precision, "", "", separator, divisor);
+        } else {
+            const TPairCheck check = CheckPairedLines(SplitDataLines(text));
+            if (!check.Passed()) return std::to_string(check.CommaFault) + std::to_string(check.ContentFault);
+            lines = ComputePairStatistics(check.XTexts, check.YTexts, precision, "", "", separator, divisor);
+        }
+        for (const auto& line : lines) out += line + "\n";
+    } catch (const CommandError& e) {
+        out += std::string("error ") + e.what();
+    }
+    return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const bool pairs = (data[0] & 0x80) != 0;
+    const int threads = (data[0] & 0x40) != 0 ? 2 : 1;
+    const Divisor divisor = (data[0] & 0x20) != 0 ? Divisor::kPopulation : Divisor::kSampleMinusOne;
+    const std::string_view separator = (data[0] & 0x10) != 0 ? "," : ".";
+    const int precision = data[0] % 6;
+    const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::string window = pairs ? Pairs(text, false, precision, separator, divisor, 1)
+                                     : Deviation(text, false, precision, separator, divisor, 1);
+    const std::string fast = pairs ? Pairs(text, true, precision, separator, divisor, threads)
+                                   : Deviation(text, true, precision, separator, divisor, threads);
+    FUZZ_REQUIRE(fast == window, "fast:\n%s\nwindow:\n%s", fast.c_str(), window.c_str());
+    return 0;
+}

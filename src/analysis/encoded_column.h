@@ -1,0 +1,73 @@
+#pragma once
+// A column of numbers read from text, kept as one small index per line into
+// a table of the column's distinct numbers: measurements repeat a lot, so a
+// ten-million-line column of scores takes 4 bytes a line instead of 16, and
+// each distinct text is converted once.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "huge_pages.h"
+#include "text_scan.h"
+#include "value_counts.h"
+
+namespace vorlent {
+
+// One part of a column (the lines of one half of the text), filled in line
+// order by one thread.
+class EncodedPart {
+public:
+    explicit EncodedPart(std::size_t lines);
+
+    // The next line's number, as a [-]digits[.digits] text of at most 19
+    // digits (scan::Decimal::Usable), or as a value converted otherwise.
+    void AddDecimal(const scan::Decimal& d);
+    void AddValue(long double v);
+
+    std::size_t size() const { return size_; }
+    long double operator[](std::size_t line) const { return values_[index_[line]]; }
+    // Each entry of the table once with how often it was added. Equal values
+    // written differently ("5", "5.0") have entries of their own.
+    const std::vector<long double>& values() const { return values_; }
+    const std::vector<std::size_t>& counts() const { return counts_; }
+
+private:
+    std::uint32_t NewEntry(long double v);
+    void Grow();
+
+    std::unique_ptr<std::uint32_t[]> index_;  // per line: its entry
+    std::size_t size_ = 0;
+    std::vector<long double> values_;
+    std::vector<std::size_t> counts_;
+    // The decimal texts' table: per entry its digits and fraction length
+    // (0xFF for a value added by AddValue); slots hold 1 + an entry, 0 when free.
+    std::vector<std::uint64_t> numbers_;
+    std::vector<std::uint8_t> fractions_;
+    std::vector<std::uint32_t> slots_;
+    unsigned shift_ = 0;
+};
+
+// The column: its parts in input order.
+struct EncodedColumn {
+    std::vector<EncodedPart> parts;
+
+    std::size_t size() const {
+        std::size_t n = 0;
+        for (const EncodedPart& p : parts) n += p.size();
+        return n;
+    }
+    // Every value of the table with how often it occurs; a value may stand
+    // more than once.
+    std::vector<ValueCount> Distinct() const;
+
+    // f(x) for every value, in input order.
+    template <class F>
+    void ForEach(F&& f) const {
+        for (const EncodedPart& p : parts)
+            for (std::size_t i = 0; i < p.size(); ++i) f(p[i]);
+    }
+};
+
+}  // namespace vorlent

@@ -1,0 +1,64 @@
+#pragma once
+// Reading lines and numbers straight out of an input text, without a copy
+// of each line: the fast paths of the deviation and pairs commands.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "decimal_scale.h"
+
+namespace vorlent::scan {
+
+// The number of line feeds in [p, p + n), eight bytes at a time.
+inline std::size_t CountLineFeeds(const char* p, std::size_t n) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    std::size_t count = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        const std::uint64_t x = word ^ (kOnes * '\n');  // a zero byte where a line feed was
+        const std::uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);
+        count += static_cast<std::size_t>(__builtin_popcountll(zero));
+    }
+    for (; i < n; ++i) count += p[i] == '\n';
+    return count;
+}
+
+// The number of data lines of a text (see SplitDataLines).
+inline std::size_t CountDataLines(std::string_view text) {
+    if (text.empty()) return 0;
+    return CountLineFeeds(text.data(), text.size()) + (text.back() == '\n' ? 0 : 1);
+}
+
+// A decimal number of the form [-]digits[.digits] with at most 19 digits,
+// read exactly as ParseNumber reads it: the whole number, exact, divided once
+// by an exact power of ten. `ok` is false for any other form (including a
+// second full stop or minus), which then needs ParseNumber itself.
+struct Decimal {
+    std::uint64_t number = 0;
+    int digits = 0;
+    int wholeDigits = -1;  // digits before the full stop; -1 without one
+    bool negative = false;
+    bool ok = true;
+
+    void Digit(unsigned d) {
+        number = number * 10 + d;
+        ++digits;
+    }
+    void Stop() {
+        if (wholeDigits >= 0) ok = false;
+        wholeDigits = digits;
+    }
+    bool Usable() const { return ok && digits <= 19 && (digits > 0 || wholeDigits >= 0); }
+    long double Value() const {
+        const int fraction = wholeDigits < 0 ? 0 : digits - wholeDigits;
+        const long double v = static_cast<long double>(number) / ExactPowerOfTen(fraction);
+        return negative ? -v : v;
+    }
+};
+
+}  // namespace vorlent::scan

@@ -1,0 +1,103 @@
+#include "value_column.h"
+
+#include "errors.h"
+#include "parse_number.h"
+#include "text_scan.h"
+#include "two_halves.h"
+
+namespace vorlent {
+namespace {
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// The outcome of reading one half: whether its lines pass the check, and the
+// first line (counted from the half's start) that does not convert.
+struct HalfRead {
+    bool passed = true;
+    std::size_t firstRejected = kNone;
+    std::string_view rejectedText;
+};
+
+// Reads the lines of `text` into out[0], out[1], …; every byte is checked,
+// conversion stops at the first rejected line.
+HalfRead ReadHalf(std::string_view text, std::string_view separator, EncodedPart& out) {
+    HalfRead result;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool fullStopSeparator = separator == ".";
+    std::size_t line = 0;
+    while (p < end) {
+        const char* const start = p;
+        scan::Decimal d;
+        for (; p < end && *p != '\n'; ++p) {
+            const unsigned digit = static_cast<unsigned char>(*p) - '0';
+            if (digit < 10)
+                d.Digit(digit);
+            else if (*p == '.')
+                d.Stop();
+            else if (!(*p == '\r' && p + 1 < end && p[1] == '\n'))
+                return {false, kNone, {}};
+        }
+        const char* lineEnd = p > start && p[-1] == '\r' ? p - 1 : p;
+        if (lineEnd == start) return {false, kNone, {}};
+        if (p < end) ++p;  // the line feed
+        if (result.firstRejected == kNone) {
+            if (d.Usable() && (fullStopSeparator || d.wholeDigits < 0)) {
+                out.AddDecimal(d);
+            } else {
+                const std::string_view lineText(start, static_cast<std::size_t>(lineEnd - start));
+                try {
+                    out.AddValue(ParseNumber(lineText, separator));
+                } catch (const ConversionError&) {
+                    result.firstRejected = line;
+                    result.rejectedText = lineText;
+                }
+            }
+        }
+        ++line;
+    }
+    return result;
+}
+
+}  // namespace
+
+std::optional<ValueColumn> ReadValueColumn(std::string_view text, std::string_view separator, int threads) {
+    const std::size_t middle = threads >= 2 ? MiddleLineStart(text.data(), text.size()) : text.size();
+    const std::string_view halves[2] = {text.substr(0, middle), text.substr(middle)};
+    std::size_t lines[2] = {};
+    RunTwoHalves(threads, [&](int h) { lines[h] = scan::CountDataLines(halves[h]); });
+    if (lines[0] + lines[1] < 2) return std::nullopt;
+
+    ValueColumn column;
+    column.values.parts.reserve(2);
+    for (const std::size_t n : lines) column.values.parts.emplace_back(n);
+    HalfRead read[2];
+    RunTwoHalves(threads, [&](int h) { read[h] = ReadHalf(halves[h], separator, column.values.parts[h]); });
+    if (!read[0].passed || !read[1].passed) return std::nullopt;
+
+    // The sum in input order up to the first rejected line, which ends the run
+    // unless the sum overflows before it.
+    const std::size_t n = lines[0] + lines[1];
+    std::size_t converted = n;
+    std::string_view rejected;
+    if (read[0].firstRejected != kNone) {
+        converted = read[0].firstRejected;
+        rejected = read[0].rejectedText;
+    } else if (read[1].firstRejected != kNone) {
+        converted = lines[0] + read[1].firstRejected;
+        rejected = read[1].rejectedText;
+    }
+    std::size_t added = 0;
+    column.values.ForEach([&](long double x) {
+        if (added++ < converted) column.sum.Add(x);
+    });
+    if (converted < n) throw ConversionError(std::string(rejected));
+    return column;
+}
+
+ColumnFigures FiguresOf(const ValueColumn& column, Divisor divisor) {
+    return ComputeColumnFiguresOf(column.values.size(), column.sum, divisor,
+                                  [&](auto&& f) { column.values.ForEach(f); });
+}
+
+}  // namespace vorlent

@@ -1,0 +1,71 @@
+#pragma once
+// Running the built vorlent-cli on small files: standard output, standard
+// error and exit code.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace cli_test {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+class Cli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("vorlent-cli-test-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string File(const std::string& name, const std::string& content) {
+        const fs::path path = dir_ / name;
+        std::ofstream(path, std::ios::binary) << content;
+        return path.string();
+    }
+
+    static std::string Slurp(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    // Runs the program with arguments (already shell-quoted) in the C locale.
+    Outcome Run(const std::string& args, const std::string& input = "") {
+        return RunShell(std::string(VORLENT_CLI) + " " + args, input);
+    }
+
+    // Runs a shell command (which may name the program as $CLI) with `input`
+    // on standard input; its standard output goes to a file unless
+    // `outputRedirect` sends it elsewhere ("> /dev/full", "| cat > FILE").
+    Outcome RunShell(const std::string& commandLine, const std::string& input = "",
+                     const std::string& outputRedirect = "") {
+        const fs::path in = dir_ / "stdin", out = dir_ / "stdout", err = dir_ / "stderr",
+                       code = dir_ / "code";
+        std::ofstream(in, std::ios::binary) << input;
+        std::ofstream(out, std::ios::binary) << "";
+        const std::string command = "( CLI='" + std::string(VORLENT_CLI) + "' LC_ALL=C; export CLI LC_ALL; " +
+                                    commandLine + "; echo $? > '" + code.string() + "' ) < '" + in.string() +
+                                    "' 2> '" + err.string() + "' " +
+                                    (outputRedirect.empty() ? "> '" + out.string() + "'" : outputRedirect);
+        std::system(command.c_str());
+        const std::string exitCode = Slurp(code);
+        return {exitCode.empty() ? -1 : std::stoi(exitCode), Slurp(out), Slurp(err)};
+    }
+
+    fs::path dir_;
+};
+
+}  // namespace cli_test
