@@ -66,9 +66,9 @@ std::string Pairs(std::string_view text, bool fast, int precision, std::string_v
             lines =
                 PairStatisticsLines(FiguresOf(pairs.columns, divisor), precision, "", "", separator, divisor);
         } else {
-            const TPairCheck check = CheckPairedLines(SplitDataLines(text));
-            if (!check.Passed()) return std::to_string(check.CommaFault) + std::to_string(check.ContentFault);
-            lines = ComputePairStatistics(check.XTexts, check.YTexts, precision, "", "", separator, divisor);
+            const PairCheck check = CheckPairedLines(SplitDataLines(text));
+            if (!check.Passed()) return std::to_string(check.commaFault) + std::to_string(check.contentFault);
+            lines = ComputePairStatistics(check.xTexts, check.yTexts, precision, "", "", separator, divisor);
         }
         for (const auto& line : lines) out += line + "\n";
     } catch (const CommandError& e) {

@@ -133,12 +133,12 @@ Outcome FastDeviation(const std::string& text, int precision, std::string_view s
 
 Outcome WindowPairs(const std::string& text, int precision, std::string_view separator, Divisor divisor) {
     Outcome o;
-    const TPairCheck check = CheckPairedLines(SplitDataLines(text));
-    o.checkPassed = !check.ContentFault;
-    o.commaFault = check.CommaFault;
+    const PairCheck check = CheckPairedLines(SplitDataLines(text));
+    o.checkPassed = !check.contentFault;
+    o.commaFault = check.commaFault;
     if (!check.Passed()) return o;
     try {
-        o.lines = ComputePairStatistics(check.XTexts, check.YTexts, precision, "", "x", separator, divisor);
+        o.lines = ComputePairStatistics(check.xTexts, check.yTexts, precision, "", "x", separator, divisor);
     } catch (const CommandError& e) {
         o.error = e.what();
     }
