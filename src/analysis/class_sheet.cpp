@@ -16,6 +16,29 @@ const char* const kNoScoreColumnMessage = "点数の列がありません。数�
 const char* const kTooFewScoresMessage = "数値が２つ以上ありません";
 const char* const kTotalColumnName = "合計";
 
+void ScoreIndex::Assign(std::size_t rows) {
+    wide_ = {};
+    narrow_.assign(rows, kNarrowNone);
+}
+
+void ScoreIndex::Set(std::size_t row, std::uint32_t index) {
+    if (wide_.empty() && index < kNarrowNone) {
+        narrow_[row] = static_cast<std::uint16_t>(index);
+        return;
+    }
+    if (wide_.empty()) {
+        wide_.reserve(narrow_.size());
+        for (const std::uint16_t i : narrow_) wide_.push_back(i == kNarrowNone ? kNone : i);
+        narrow_ = {};
+    }
+    wide_[row] = index;
+}
+
+std::uint32_t ScoreIndex::operator[](std::size_t row) const {
+    if (!wide_.empty()) return wide_[row];
+    return narrow_[row] == kNarrowNone ? kNone : narrow_[row];
+}
+
 namespace {
 
 // 0 and -0 are one value, as in the deviation command's count of values.
@@ -51,7 +74,7 @@ struct CellTally {
 class ColumnBuilder {
 public:
     ColumnBuilder(ScoreColumn& column, std::size_t rows) : column_(column) {
-        column_.scoreOf.assign(rows, ScoreColumn::kNoScore);
+        column_.scoreOf.Assign(rows);
         values_.reserve(rows);
     }
 
@@ -64,12 +87,13 @@ public:
                 column_.error = e.what();
             }
         }
-        const auto [it, inserted] = index_.try_emplace(value, static_cast<std::uint32_t>(column_.scores.size()));
+        const auto [it, inserted] =
+            index_.try_emplace(value, static_cast<std::uint32_t>(column_.scores.size()));
         if (inserted)
             column_.scores.push_back({value, 0, {}, {}, 0, 1, static_cast<std::uint32_t>(row)});
         else
             ++column_.scores[it->second].count;
-        column_.scoreOf[row] = it->second;
+        column_.scoreOf.Set(row, it->second);
     }
 
     // `typed(score)` gives the text a value was typed as, for the highest and lowest.
@@ -169,7 +193,8 @@ std::vector<std::size_t> FindScoreColumns(const Table& table, const SheetOptions
     const std::size_t columns = table.ColumnCount();
     std::vector<CellTally> below(columns);  // the rows after the first
     for (std::size_t r = 1; r < table.RowCount(); ++r)
-        for (std::size_t c = 0; c < table.CellCount(r); ++c) below[c].Add(table.Cell(r, c), options.separator);
+        for (std::size_t c = 0; c < table.CellCount(r); ++c)
+            below[c].Add(table.Cell(r, c), options.separator);
 
     hasHeader = false;
     for (std::size_t c = 0; c < columns && table.RowCount() > 0; ++c) {
@@ -178,7 +203,8 @@ std::vector<std::size_t> FindScoreColumns(const Table& table, const SheetOptions
             hasHeader = true;
     }
     if (!hasHeader && table.RowCount() > 0)
-        for (std::size_t c = 0; c < table.CellCount(0); ++c) below[c].Add(table.Cell(0, c), options.separator);
+        for (std::size_t c = 0; c < table.CellCount(0); ++c)
+            below[c].Add(table.Cell(0, c), options.separator);
 
     std::vector<std::size_t> scoreColumns;
     for (std::size_t c = 0; c < columns; ++c)

@@ -50,21 +50,40 @@ struct SheetSummary {
     std::string median;
 };
 
+// Per body row, the index of its value among a column's distinct values, or
+// kNone: two bytes a row while a column has fewer than 65535 distinct values
+// (scores repeat a lot), four bytes from then on.
+class ScoreIndex {
+public:
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+
+    void Assign(std::size_t rows);
+    void Set(std::size_t row, std::uint32_t index);
+    std::uint32_t operator[](std::size_t row) const;
+    std::size_t size() const { return wide_.empty() ? narrow_.size() : wide_.size(); }
+
+private:
+    static constexpr std::uint16_t kNarrowNone = 0xFFFF;
+    std::vector<std::uint16_t> narrow_;
+    std::vector<std::uint32_t> wide_;
+};
+
 // A score column, or the column of totals.
 struct ScoreColumn {
-    static constexpr std::uint32_t kNoScore = 0xFFFFFFFFu;
+    static constexpr std::uint32_t kNoScore = ScoreIndex::kNone;
     static constexpr std::size_t kTotal = static_cast<std::size_t>(-1);
 
     std::string name;
-    std::size_t inputColumn = kTotal;     // its column in the table; kTotal for the totals
-    std::vector<std::uint32_t> scoreOf;   // per body row: index into `scores`, or kNoScore
-    std::vector<SheetScore> scores;       // distinct values in order of first appearance
-    std::string error;                    // the message of the error that ended its computation
+    std::size_t inputColumn = kTotal;  // its column in the table; kTotal for the totals
+    ScoreIndex scoreOf;                // per body row: index into `scores`, or kNoScore
+    std::vector<SheetScore> scores;    // distinct values in order of first appearance
+    std::string error;                 // the message of the error that ended its computation
     SheetSummary summary;
 
     bool HasDeviationValues() const { return error.empty(); }
     const SheetScore* ScoreOf(std::size_t bodyRow) const {
-        return scoreOf[bodyRow] == kNoScore ? nullptr : &scores[scoreOf[bodyRow]];
+        const std::uint32_t i = scoreOf[bodyRow];
+        return i == kNoScore ? nullptr : &scores[i];
     }
 };
 
@@ -79,10 +98,10 @@ struct LeftOutCell {
 struct ClassSheet {
     Table table;
     bool hasHeader = false;
-    std::vector<std::string> columnNames;  // per table column
-    std::vector<ScoreColumn> scoreColumns; // in column order
-    std::optional<ScoreColumn> total;      // the totals, when there are two or more score columns
-    std::vector<LeftOutCell> leftOut;      // in row order, then column order
+    std::vector<std::string> columnNames;   // per table column
+    std::vector<ScoreColumn> scoreColumns;  // in column order
+    std::optional<ScoreColumn> total;       // the totals, when there are two or more score columns
+    std::vector<LeftOutCell> leftOut;       // in row order, then column order
 
     std::size_t BodyRowCount() const { return table.RowCount() - (hasHeader ? 1 : 0); }
     std::size_t TableRow(std::size_t bodyRow) const { return bodyRow + (hasHeader ? 1 : 0); }

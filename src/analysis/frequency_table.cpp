@@ -40,13 +40,14 @@ FrequencyTable ComputeFrequencyTable(std::span<const long double> values, const 
         ++table.classes[k].count;
     }
     for (FrequencyClass& c : table.classes)
-        c.share = table.total == 0 ? 0 : static_cast<long double>(c.count) / static_cast<long double>(table.total);
+        c.share =
+            table.total == 0 ? 0 : static_cast<long double>(c.count) / static_cast<long double>(table.total);
     return table;
 }
 
 std::string FrequencyClassLabel(const FrequencyClass& frequencyClass, std::string_view separator) {
-    return NumberText(frequencyClass.lower, separator) + "以上" + NumberText(frequencyClass.upper, separator) +
-           (frequencyClass.includesUpper ? "以下" : "未満");
+    return NumberText(frequencyClass.lower, separator) + "以上" +
+           NumberText(frequencyClass.upper, separator) + (frequencyClass.includesUpper ? "以下" : "未満");
 }
 
 }  // namespace vorlent

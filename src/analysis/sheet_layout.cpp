@@ -28,11 +28,13 @@ std::string_view RankText(std::uint32_t rank, std::string& buffer) {
 std::vector<SheetOutputColumn> SheetOutputColumns(const ClassSheet& sheet) {
     std::vector<SheetOutputColumn> columns;
     const ScoreColumn* first = sheet.scoreColumns.empty() ? nullptr : &sheet.scoreColumns.front();
-    if (first != nullptr && first->inputColumn == 0) columns.push_back({SheetColumnKind::kLabel, "", 0, nullptr});
+    if (first != nullptr && first->inputColumn == 0)
+        columns.push_back({SheetColumnKind::kLabel, "", 0, nullptr});
     auto score = sheet.scoreColumns.begin();
     for (std::size_t c = 0; c < sheet.table.ColumnCount(); ++c) {
         const bool holdsScores = score != sheet.scoreColumns.end() && score->inputColumn == c;
-        columns.push_back({SheetColumnKind::kInput, sheet.columnNames[c], c, holdsScores ? &*score : nullptr});
+        columns.push_back(
+            {SheetColumnKind::kInput, sheet.columnNames[c], c, holdsScores ? &*score : nullptr});
         if (holdsScores) AddScoreColumns(*score++, columns);
     }
     if (sheet.total) {
@@ -72,7 +74,8 @@ std::optional<long double> SheetCellNumber(const ClassSheet& sheet, const SheetO
     if (s == nullptr) return std::nullopt;
     switch (column.kind) {
         case SheetColumnKind::kDeviation:
-            return column.score->HasDeviationValues() ? std::optional<long double>(s->deviation) : std::nullopt;
+            return column.score->HasDeviationValues() ? std::optional<long double>(s->deviation)
+                                                      : std::nullopt;
         case SheetColumnKind::kRank:
             return s->rank;
         default:
@@ -90,7 +93,8 @@ std::vector<std::vector<std::string>> SheetSummaryRows(const std::vector<SheetOu
                              column.kind == SheetColumnKind::kTotal;
         if (!figures) continue;
         const SheetSummary& s = column.score->summary;
-        const std::string* texts[] = {nullptr, &s.mean, &s.standardDeviation, &s.highest, &s.lowest, &s.median};
+        const std::string* texts[] = {nullptr,    &s.mean,   &s.standardDeviation,
+                                      &s.highest, &s.lowest, &s.median};
         rows[0][c] = std::to_string(s.count);
         for (std::size_t i = 1; i < rows.size(); ++i) rows[i][c] = *texts[i];
     }
@@ -154,7 +158,8 @@ void WriteSheetText(const ClassSheet& sheet, SheetFormat format,
     out.EndLine();
     std::string buffer;
     for (std::size_t r = 0; r < sheet.BodyRowCount(); ++r) {
-        for (std::size_t c = 0; c < columns.size(); ++c) out.Cell(c, SheetCellText(sheet, columns[c], r, buffer));
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            out.Cell(c, SheetCellText(sheet, columns[c], r, buffer));
         out.EndLine();
     }
     out.EndLine();

@@ -8,14 +8,16 @@ namespace vorlent {
 
 void Table::AddRow(std::size_t lineNumber) {
     if (lineNumber > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("table too long");
-    rows_.push_back({static_cast<std::uint32_t>(cells_.size()), static_cast<std::uint32_t>(lineNumber)});
+    rows_.push_back({static_cast<std::uint32_t>(cellStarts_.size()), static_cast<std::uint32_t>(lineNumber)});
 }
 
 void Table::AddRef(std::size_t offset, std::size_t size, std::uint32_t flag) {
-    if (offset >= kOwnText || size >= kOwnText || cells_.size() >= kOwnText)
+    if (offset >= kOwnText || size >= kOwnText || cellStarts_.size() >= kOwnText)
         throw std::length_error("table too large");
-    cells_.push_back({static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(size) | flag});
-    columnCount_ = std::max(columnCount_, cells_.size() - rows_.back().firstCell);
+    if (size >= kLongCell) longCells_.emplace_back(cellStarts_.size(), static_cast<std::uint32_t>(size));
+    cellStarts_.push_back(static_cast<std::uint32_t>(offset) | flag);
+    cellSizes_.push_back(static_cast<std::uint8_t>(std::min<std::size_t>(size, kLongCell)));
+    columnCount_ = std::max(columnCount_, cellStarts_.size() - rows_.back().firstCell);
 }
 
 void Table::AddCell(std::string_view text) {
@@ -28,15 +30,21 @@ void Table::AddSourceCell(std::string_view text) {
 }
 
 std::size_t Table::CellCount(std::size_t row) const {
-    const std::size_t end = row + 1 < rows_.size() ? rows_[row + 1].firstCell : cells_.size();
+    const std::size_t end = row + 1 < rows_.size() ? rows_[row + 1].firstCell : cellStarts_.size();
     return end - rows_[row].firstCell;
 }
 
 std::string_view Table::Cell(std::size_t row, std::size_t column) const {
     if (column >= CellCount(row)) return {};
-    const CellRef ref = cells_[rows_[row].firstCell + column];
-    const std::string_view text = (ref.size & kOwnText) != 0 ? std::string_view(own_) : source_;
-    return text.substr(ref.offset, ref.size & ~kOwnText);
+    const std::size_t cell = rows_[row].firstCell + column;
+    const std::uint32_t start = cellStarts_[cell];
+    std::size_t size = cellSizes_[cell];
+    if (size == kLongCell)
+        size = std::lower_bound(longCells_.begin(), longCells_.end(), std::make_pair(cell, 0u),
+                                [](const auto& a, const auto& b) { return a.first < b.first; })
+                   ->second;
+    const std::string_view text = (start & kOwnText) != 0 ? std::string_view(own_) : source_;
+    return text.substr(start & ~kOwnText, size);
 }
 
 namespace {

@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vorlent {
 
 // Rows of cells in input order; rows may differ in length. A cell is either a
 // view into a source text the table was read from (which must outlive the
-// table) or a text the table holds itself, so a million rows cost 8 bytes a
-// cell on top of the text.
+// table) or a text the table holds itself.
 class Table {
 public:
     Table() = default;
@@ -35,22 +35,23 @@ public:
     std::string_view Cell(std::size_t row, std::size_t column) const;
 
 private:
-    // The top bit of `size` marks a cell in `own_`; the rest is its length.
-    struct CellRef {
-        std::uint32_t offset;
-        std::uint32_t size;
-    };
+    // Per cell: where it starts (the top bit marks a cell in `own_`) and its
+    // length, or kLongCell for a length found in `longCells_`; five bytes a
+    // cell, as a table may hold millions of short cells.
     struct Row {
         std::uint32_t firstCell;
         std::uint32_t lineNumber;
     };
     static constexpr std::uint32_t kOwnText = 0x80000000u;
+    static constexpr std::uint8_t kLongCell = 0xFF;
 
     void AddRef(std::size_t offset, std::size_t size, std::uint32_t flag);
 
     std::string_view source_;
     std::string own_;
-    std::vector<CellRef> cells_;
+    std::vector<std::uint32_t> cellStarts_;
+    std::vector<std::uint8_t> cellSizes_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> longCells_;  // cell index, length; ascending
     std::vector<Row> rows_;
     std::size_t columnCount_ = 0;
 };

@@ -20,10 +20,9 @@ int RunSheet(std::string text, const Options& options, const std::string& separa
              std::FILE* err) {
     ClassSheet sheet;
     try {
-        sheet = ComputeClassSheet(ReadTableText(text),
-                                  {.precisionIndex = options.precisionIndex,
-                                   .divisor = options.divisor,
-                                   .separator = separator});
+        sheet = ComputeClassSheet(
+            ReadTableText(text),
+            {.precisionIndex = options.precisionIndex, .divisor = options.divisor, .separator = separator});
     } catch (const NoScoreColumnError& error) {
         WriteMessage(error.what(), err);
         return kExitCheckFailed;

@@ -59,7 +59,8 @@ TEST(ComputeClassSheet, ClassTableByHand) {
     EXPECT_EQ(Ranks(japanese), (std::vector<int>{2, 3, 1, 0, 3}));
     EXPECT_EQ(DeviationTexts(maths), (std::vector<std::string>{"45.73", "-", "53.77", "38.69", "61.81"}));
     EXPECT_EQ(Ranks(maths), (std::vector<int>{3, 0, 2, 4, 1}));
-    EXPECT_EQ(DeviationTexts(english), (std::vector<std::string>{"39.91", "50.72", "61.53", "39.91", "57.93"}));
+    EXPECT_EQ(DeviationTexts(english),
+              (std::vector<std::string>{"39.91", "50.72", "61.53", "39.91", "57.93"}));
     EXPECT_EQ(Ranks(english), (std::vector<int>{4, 3, 1, 4, 2}));
 
     ASSERT_TRUE(sheet.total.has_value());
@@ -92,7 +93,8 @@ std::map<std::string, std::string> DeviationCommandFigures(const std::vector<std
     for (const std::string& line : result) {
         const auto open = line.find("（");
         if (open == std::string::npos) break;
-        const std::string value = line.substr(line.find_first_not_of(' '), open - line.find_first_not_of(' '));
+        const std::string value =
+            line.substr(line.find_first_not_of(' '), open - line.find_first_not_of(' '));
         figures[value] = line.substr(open + 3, line.size() - open - 6);
     }
     return figures;
@@ -137,8 +139,8 @@ TEST(ComputeClassSheet, EachColumnAsTheDeviationCommand) {
             text += '\n';
         }
         const Divisor divisor = precision % 2 == 0 ? Divisor::kSampleMinusOne : Divisor::kPopulation;
-        ExpectSameAsDeviationCommand(Sheet(text, {.precisionIndex = precision, .divisor = divisor}), precision,
-                                     divisor);
+        ExpectSameAsDeviationCommand(Sheet(text, {.precisionIndex = precision, .divisor = divisor}),
+                                     precision, divisor);
     }
 }
 
@@ -162,7 +164,11 @@ TEST(ComputeClassSheet, HeaderDetection) {
         {"names over scores", "名前,国語\nA,50\nB,60", true, {"名前", "国語"}, 2},
         {"no header: numbers in the first row", "A,50\nB,60\nC,70", false, {"列1", "列2"}, 3},
         {"a title only over a column without scores", "名前,\nA,50\nB,60", false, {"列1", "列2"}, 3},
-        {"an empty header cell is named by its place", ",国語,\nA,50,x\nB,60,y", true, {"列1", "国語", "列3"}, 2},
+        {"an empty header cell is named by its place",
+         ",国語,\nA,50,x\nB,60,y",
+         true,
+         {"列1", "国語", "列3"},
+         2},
         {"full-width digits in the first row are scores", "A,８０\nB,60", false, {"列1", "列2"}, 2},
         {"a single row", "50,60", false, {"列1", "列2"}, 1},
     };

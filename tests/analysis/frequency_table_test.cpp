@@ -33,8 +33,8 @@ TEST(ComputeFrequencyTable, WidthAndStartAdjustable) {
     EXPECT_EQ(Counts(tenths), (std::vector<std::size_t>{0, 0, 1, 1, 1}));
 
     // A width that does not divide the range: the last class is cut at the end.
-    const FrequencyTable cut =
-        ComputeFrequencyTable(std::vector<long double>{40, 64, 65, 100}, {.start = 40, .width = 25, .end = 100});
+    const FrequencyTable cut = ComputeFrequencyTable(std::vector<long double>{40, 64, 65, 100},
+                                                     {.start = 40, .width = 25, .end = 100});
     ASSERT_EQ(cut.classes.size(), 3u);
     EXPECT_EQ(Counts(cut), (std::vector<std::size_t>{2, 1, 1}));
     EXPECT_EQ(FrequencyClassLabel(cut.classes[2]), "90以上100以下");

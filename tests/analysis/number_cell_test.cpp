@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iomanip>
 
 namespace vorlent {
@@ -18,22 +19,30 @@ TEST(ReadNumberCell, NumbersAndTheirTexts) {
         {"72.50", 72.5L, "72.50"},
         {"７２．５", 72.5L, "72.5"},
         {"－３", -3, "-3"},
-        {"\xE2\x88\x92" "3", -3, "-3"},
+        {"\xE2\x88\x92"
+         "3",
+         -3, "-3"},
         {"-0.5", -0.5L, "-0.5"},
         {".5", 0.5L, ".5"},
         {"1e3", 1000, "1e3"},
         {"+4", 4, "+4"},
+        {"-0", -0.0L, "-0"},
+        {"123456789012345678", 123456789012345678.0L, "123456789012345678"},
+        {"12345678901234567890", 12345678901234567890.0L, "12345678901234567890"},
     };
     for (const Case& c : cases) {
         const auto number = ReadNumberCell(c.cell);
         ASSERT_TRUE(number.has_value()) << c.cell;
-        EXPECT_EQ(number->value, c.value) << c.cell << " " << std::setprecision(21) << number->value;
+        EXPECT_EQ(number->value, c.value) << c.cell;
+        EXPECT_EQ(std::signbit(number->value), std::signbit(c.value))
+            << c.cell << " " << std::setprecision(21) << number->value;
         EXPECT_EQ(number->text, c.text) << c.cell;
     }
 }
 
 TEST(ReadNumberCell, OtherCellsAreNoNumbers) {
-    for (const char* cell : {"", "欠", "-", "--5", "72点", "7 2", "1.2.3", "１２a", "e5", "\xEF\xBC", "1e99999"})
+    for (const char* cell :
+         {"", "欠", "-", "--5", "72点", "7 2", "1.2.3", "１２a", "e5", "\xEF\xBC", "1e99999"})
         EXPECT_FALSE(ReadNumberCell(cell).has_value()) << cell;
 }
 

@@ -40,11 +40,12 @@ TEST(WriteSheetText, ClassTableAsTsv) {
 }
 
 TEST(WriteSheetText, ScoresInTheFirstColumnGetALabelColumnBeforeThem) {
-    EXPECT_EQ(SheetText("45\n60\n72\n38\n85\n"),
-              "\t列1\t列1偏差値\t列1順位\n"
-              "\t45\t42.2\t4\n\t60\t50\t3\n\t72\t56.24\t2\n\t38\t38.56\t5\n\t85\t63.01\t1\n"
-              "\n"
-              "人数\t5\t\t\n平均値\t60\t\t\n標準偏差\t19.22\t\t\n最高点\t85\t\t\n最低点\t38\t\t\n中央値\t60\t\t\n");
+    EXPECT_EQ(
+        SheetText("45\n60\n72\n38\n85\n"),
+        "\t列1\t列1偏差値\t列1順位\n"
+        "\t45\t42.2\t4\n\t60\t50\t3\n\t72\t56.24\t2\n\t38\t38.56\t5\n\t85\t63.01\t1\n"
+        "\n"
+        "人数\t5\t\t\n平均値\t60\t\t\n標準偏差\t19.22\t\t\n最高点\t85\t\t\n最低点\t38\t\t\n中央値\t60\t\t\n");
 }
 
 TEST(WriteSheetText, CellsThatHoldTheSeparatorOrQuotesAreQuoted) {

@@ -34,7 +34,10 @@ TEST(ReadTableText, CellsAndLineNumbers) {
     };
     const Case cases[] = {
         {"empty text", "", {}, {}},
-        {"byte-order mark dropped", "\xEF\xBB\xBF名前,国語\n佐藤,72", {{"名前", "国語"}, {"佐藤", "72"}}, {1, 2}},
+        {"byte-order mark dropped",
+         "\xEF\xBB\xBF名前,国語\n佐藤,72",
+         {{"名前", "国語"}, {"佐藤", "72"}},
+         {1, 2}},
         {"LF, CR LF and CR end rows", "a\nb\r\nc\rd\r", {{"a"}, {"b"}, {"c"}, {"d"}}, {1, 2, 3, 4}},
         {"empty and blank rows skipped, still counted",
          "a,b\n\n , \n\r\nc,d\n,,\n",
@@ -43,7 +46,8 @@ TEST(ReadTableText, CellsAndLineNumbers) {
         {"a tab anywhere makes tabs the separator", "a,b\tc\nd,e", {{"a,b", "c"}, {"d,e"}}, {1, 2}},
         {"rows of different lengths", "a\tb\tc\nd\n\te", {{"a", "b", "c"}, {"d"}, {"", "e"}}, {1, 2, 3}},
         {"blanks trimmed, ideographic space too",
-         " a \t\xE3\x80\x80" "72\xE3\x80\x80 \tb c",
+         " a \t\xE3\x80\x80"
+         "72\xE3\x80\x80 \tb c",
          {{"a", "72", "b c"}},
          {1}},
         {"a trailing separator gives an empty cell", "a,b,\nc,,d", {{"a", "b", ""}, {"c", "", "d"}}, {1, 2}},
@@ -73,6 +77,13 @@ TEST(ReadTableText, CellsAreViewsIntoTheTextUnlessUnquotedWithDoubledQuotes) {
     EXPECT_FALSE(inText(table.Cell(1, 0)));
     EXPECT_EQ(table.Cell(1, 0), "a\"b");
     EXPECT_TRUE(inText(table.Cell(1, 1)));
+}
+
+TEST(ReadTableText, LongCellsKeepTheirLength) {
+    const std::string long1(254, 'a'), long2(255, 'b'), long3(70000, 'c');
+    const std::string text = long1 + "," + long2 + ",x\n" + long3 + ",\"" + long2 + "\"\"\"";
+    const Table table = ReadTableText(text);
+    EXPECT_TRUE(CellsOf(table) == (Rows{{long1, long2, "x"}, {long3, long2 + "\""}}));
 }
 
 TEST(Table, CellsOfItsOwnMixWithSourceCellsAndReadEmptyPastARowsEnd) {
