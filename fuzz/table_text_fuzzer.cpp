@@ -25,7 +25,8 @@ bool Trimmed(std::string_view cell) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const int precision = data[0] % 6;
-    const auto divisor = (data[0] & 0x80) != 0 ? vorlent::Divisor::kPopulation : vorlent::Divisor::kSampleMinusOne;
+    const auto divisor =
+        (data[0] & 0x80) != 0 ? vorlent::Divisor::kPopulation : vorlent::Divisor::kSampleMinusOne;
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     vorlent::Table table = vorlent::ReadTableText(text);
@@ -45,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     vorlent::ClassSheet sheet;
     try {
-        sheet = vorlent::ComputeClassSheet(std::move(table), {.precisionIndex = precision, .divisor = divisor});
+        sheet =
+            vorlent::ComputeClassSheet(std::move(table), {.precisionIndex = precision, .divisor = divisor});
     } catch (const vorlent::NoScoreColumnError&) {
         return 0;
     }
@@ -67,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Re-read, the output has the body rows (no empty ones among them, as a
     // body row holds a cell) and the six summary rows, each as wide as the header.
     const vorlent::Table back = vorlent::ReadTableText(out);
-    FUZZ_REQUIRE(back.RowCount() == 1 + sheet.BodyRowCount() + 6, "rows %zu, body %zu",
-                 back.RowCount(), sheet.BodyRowCount());
+    FUZZ_REQUIRE(back.RowCount() == 1 + sheet.BodyRowCount() + 6, "rows %zu, body %zu", back.RowCount(),
+                 sheet.BodyRowCount());
     return 0;
 }

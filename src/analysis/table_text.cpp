@@ -6,6 +6,12 @@
 
 namespace vorlent {
 
+void Table::Reserve(std::size_t rows, std::size_t cells) {
+    rows_.reserve(rows);
+    cellStarts_.reserve(cells);
+    cellSizes_.reserve(cells);
+}
+
 void Table::AddRow(std::size_t lineNumber) {
     if (lineNumber > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("table too long");
     rows_.push_back({static_cast<std::uint32_t>(cellStarts_.size()), static_cast<std::uint32_t>(lineNumber)});
@@ -178,6 +184,12 @@ Table ReadTableText(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     Table table(text);
     const bool tabs = text.find('\t') != std::string_view::npos;
+    // At most one row a line end and one cell a separator more than the rows.
+    const auto count = [&](char c) {
+        return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
+    };
+    const std::size_t rows = count('\n') + count('\r') + 1;
+    table.Reserve(rows, rows + count(tabs ? '\t' : ','));
     LineCells cells;
     std::size_t lineNumber = 0;
     std::size_t start = 0;

@@ -19,6 +19,8 @@ public:
     Table() = default;
     explicit Table(std::string_view source) : source_(source) {}
 
+    // Room for this many rows and cells, so a large table grows without copies.
+    void Reserve(std::size_t rows, std::size_t cells);
     // Starts a row; `lineNumber` is where it stands in the input (from 1).
     void AddRow(std::size_t lineNumber);
     // Adds to the last row a cell holding a copy of `text`.
