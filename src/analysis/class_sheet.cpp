@@ -221,7 +221,7 @@ void ComputeScoreColumn(ClassSheet& sheet, ScoreColumn& column, const SheetOptio
         if (const auto number = ReadNumberCell(cell, options.separator))
             builder.Add(r, number->value);
         else
-            sheet.leftOut.push_back({sheet.table.LineNumber(sheet.TableRow(r)), column.inputColumn, cell});
+            sheet.leftOut.push_back({sheet.table.LineNumber(sheet.TableRow(r)), r, column.inputColumn});
     }
     builder.Finish(options, [&](const SheetScore& s) {
         return ReadNumberCell(sheet.InputCell(s.firstRow, column.inputColumn), options.separator)->text;
@@ -281,7 +281,7 @@ ClassSheet ComputeClassSheet(Table table, const SheetOptions& options) {
 
 std::string LeftOutCellReport(const ClassSheet& sheet, const LeftOutCell& cell) {
     return std::to_string(cell.lineNumber) + "行目の" + sheet.columnNames[cell.column] + "「" +
-           std::string(cell.text) + "」は数値でないので除きました。";
+           std::string(sheet.Text(cell)) + "」は数値でないので除きました。";
 }
 
 std::string ColumnErrorReport(const ScoreColumn& column) {

@@ -91,8 +91,8 @@ struct ScoreColumn {
 // column's figures and reported.
 struct LeftOutCell {
     std::size_t lineNumber;  // as in the input, from 1
-    std::size_t column;      // the table's column
-    std::string_view text;   // the cell, as the table holds it
+    std::size_t bodyRow;
+    std::size_t column;  // the table's column
 };
 
 struct ClassSheet {
@@ -108,6 +108,7 @@ struct ClassSheet {
     std::string_view InputCell(std::size_t bodyRow, std::size_t column) const {
         return table.Cell(TableRow(bodyRow), column);
     }
+    std::string_view Text(const LeftOutCell& cell) const { return InputCell(cell.bodyRow, cell.column); }
 };
 
 // Thrown when no column of the table holds scores.

@@ -197,6 +197,15 @@ TEST(ComputeClassSheet, ScoreColumnsNeedHalfTheirCellsAsNumbers) {
     EXPECT_EQ(sheet.leftOut[2].lineNumber, 4u);
 }
 
+// The report reads the cell from the table, also when the cell is a text of
+// the table's own (a quoted cell with "") and the sheet has moved since.
+TEST(ComputeClassSheet, LeftOutCellsOfTheTablesOwnTextAfterAMove) {
+    ClassSheet sheet = Sheet("名前,点\nA,50\nB,\"x\"\"y\"\nC,60\n");
+    const ClassSheet moved = std::move(sheet);
+    ASSERT_EQ(moved.leftOut.size(), 1u);
+    EXPECT_EQ(LeftOutCellReport(moved, moved.leftOut[0]), "3行目の点「x\"y」は数値でないので除きました。");
+}
+
 TEST(ComputeClassSheet, ColumnErrorsLeaveTheOtherColumns) {
     const ClassSheet sheet = Sheet(
         "名前,国語,数学,理科\n"
