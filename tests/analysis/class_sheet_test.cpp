@@ -25,7 +25,8 @@ const std::string kClass =
     "田中\t\t65\t60\r\n"
     "伊藤\t70\t88\t85\r\n";
 
-ClassSheet Sheet(const std::string& text, SheetOptions options = {}) {
+// The cells are views into `text`: literals and strings that outlive the sheet only.
+ClassSheet Sheet(std::string_view text, SheetOptions options = {}) {
     return ComputeClassSheet(ReadTableText(text), options);
 }
 
