@@ -30,6 +30,15 @@ void SetDivisor(Options& options, const std::string& text) {
         throw UsageError{"--divisor takes n or n-1, not '" + ShownText(text) + "'"};
 }
 
+void SetSheetFormat(Options& options, const std::string& text) {
+    if (text == "tsv")
+        options.sheetFormat = SheetFormat::kTsv;
+    else if (text == "csv")
+        options.sheetFormat = SheetFormat::kCsv;
+    else
+        throw UsageError{"--format takes tsv or csv, not '" + ShownText(text) + "'"};
+}
+
 const OptionSpec kPrecision{"--precision", "N", "decimal places of the figures, 0 to 5 (default 2)",
                             SetPrecision};
 const OptionSpec kDivisor{"--divisor", "n|n-1",
@@ -44,6 +53,12 @@ const OptionSpec kOutput{"--output", "FILE",
                          "write the bytes of the window's saved file (Shift-JIS,\n"
                          "                        CR LF) to FILE instead of the lines; - is standard output",
                          [](Options& o, const std::string& v) { o.outputPath = v; }};
+const OptionSpec kFormat{"--format", "tsv|csv",
+                         "the class sheet as tab- or comma-separated text (default tsv)", SetSheetFormat};
+const OptionSpec kSheetOutput{"--output", "FILE",
+                              "write the result to FILE (safely replaced) instead of\n"
+                              "                        standard output; - is standard output",
+                              [](Options& o, const std::string& v) { o.outputPath = v; }};
 
 struct CommandSpec {
     const char* name;
@@ -55,6 +70,7 @@ const std::vector<CommandSpec>& Commands() {
     static const std::vector<CommandSpec> commands = {
         {"deviation", Command::Deviation, {&kPrecision, &kDivisor, &kOutput}},
         {"pairs", Command::Pairs, {&kPrecision, &kDivisor, &kXName, &kYName, &kOutput}},
+        {"sheet", Command::Sheet, {&kPrecision, &kDivisor, &kFormat, &kSheetOutput}},
     };
     return commands;
 }
@@ -144,6 +160,7 @@ std::string HelpText() {
         "\n"
         "deviation  every value's deviation value and the basic statistics of the values\n"
         "pairs      the statistics of x,y pairs, their correlation and the least-squares line\n"
+        "sheet      a class table back with each score column's deviation values and ranks\n"
         "\n"
         "Options (--opt VALUE and --opt=VALUE both work):\n";
     std::vector<const OptionSpec*> all;
@@ -161,9 +178,11 @@ std::string HelpText() {
         "\n"
         "Input: FILE, or standard input when FILE is omitted or -. UTF-8 text, one\n"
         "value per line for deviation (digits and \".\" only, at least two lines), one\n"
-        "x,y pair per line for pairs; lines end with LF or CR LF; a leading byte-order\n"
-        "mark is ignored. The results are written to standard output, one line each,\n"
-        "in UTF-8, the same lines the window shows.\n"
+        "x,y pair per line for pairs, a table (tab- or comma-separated, names and\n"
+        "scores) for sheet; lines end with LF or CR LF; a leading byte-order mark is\n"
+        "ignored. The results are written to standard output in UTF-8: for deviation\n"
+        "and pairs the same lines the window shows, for sheet the table with the\n"
+        "deviation values and ranks, and its left-out cells on standard error.\n"
         "\n"
         "Exit codes:\n"
         "   0  complete\n"

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "column_figures.h"
+#include "sheet_layout.h"
 
 namespace vorlent::cli {
 
-enum class Command { Deviation, Pairs, Help, Version };
+enum class Command { Deviation, Pairs, Sheet, Help, Version };
 
 struct Options {
     Command command = Command::Help;
@@ -19,6 +20,7 @@ struct Options {
     std::string yName;
     std::string inputPath = "-";            // "-" is standard input
     std::optional<std::string> outputPath;  // "-" is standard output
+    SheetFormat sheetFormat = SheetFormat::kTsv;
 };
 
 // The arguments after the program name. An option's value follows it as the

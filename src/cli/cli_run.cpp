@@ -15,6 +15,7 @@
 #include "pair_columns.h"
 #include "pair_statistics.h"
 #include "result_sink.h"
+#include "sheet_command.h"
 #include "shown_text.h"
 #include "single_value_check.h"
 #include "value_column.h"
@@ -138,6 +139,8 @@ int Run(const Options& options, const std::string& separator, OutputStream& out,
         case Command::Version:
             out.Write("vorlent-cli " VORLENT_VERSION "\n");
             return kExitComplete;
+        case Command::Sheet:
+            return RunSheet(ReadInput(options.inputPath, InputBudget()).text(), options, separator, out, err);
         case Command::Deviation:
         case Command::Pairs:
             break;
