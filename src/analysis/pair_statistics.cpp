@@ -39,7 +39,51 @@ void ColumnLines(std::vector<std::string>& lines, std::string_view axis, std::st
     lines.emplace_back(kRule);
 }
 
+long double CoVariation(std::span<const long double> x, long double xMean, std::span<const long double> y,
+                        long double yMean) {
+    long double coVariation = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const long double e = ext::Sub(y[i], yMean);
+        const long double d = ext::Sub(x[i], xMean);
+        coVariation = ext::Add(coVariation, ext::Mul(d, e));
+    }
+    return coVariation;
+}
+
+long double Correlation(long double coVariation, long double xVariation, long double yVariation) {
+    return ext::Div(coVariation, ext::Sqrt(ext::Mul(xVariation, yVariation)));
+}
+
+long double Slope(long double coVariation, long double xVariation) {
+    return ext::Div(coVariation, xVariation);
+}
+
+long double Intercept(long double slope, long double xMean, long double yMean) {
+    return ext::Sub(yMean, ext::Mul(slope, xMean));
+}
+
+ColumnFigures FiguresOf(std::span<const long double> values) {
+    ColumnSum sum;
+    for (long double v : values) sum.Add(v);
+    // The divisor changes neither the mean nor the variation, which are all the line needs.
+    return ComputeColumnFigures(values, sum, Divisor::kPopulation);
+}
+
 }  // namespace
+
+std::optional<LeastSquaresFit> FitLeastSquaresLine(std::span<const long double> x,
+                                                   std::span<const long double> y) {
+    if (x.empty() || x.size() != y.size()) return std::nullopt;
+    const ColumnFigures xf = FiguresOf(x);
+    const ColumnFigures yf = FiguresOf(y);
+    if (xf.variation == 0) return std::nullopt;
+    const long double coVariation = CoVariation(x, xf.mean, y, yf.mean);
+    LeastSquaresFit fit;
+    if (yf.variation != 0) fit.correlation = Correlation(coVariation, xf.variation, yf.variation);
+    fit.slope = Slope(coVariation, xf.variation);
+    fit.intercept = Intercept(fit.slope, xf.mean, yf.mean);
+    return fit;
+}
 
 std::vector<std::string> ComputePairStatistics(const std::vector<std::string>& xTexts,
                                                const std::vector<std::string>& yTexts, int precisionIndex,
@@ -60,17 +104,11 @@ std::vector<std::string> ComputePairStatistics(const std::vector<std::string>& x
     x.f = ComputeColumnFigures(x.values, x.sum, divisor);
     y.f = ComputeColumnFigures(y.values, y.sum, divisor);
 
-    long double coVariation = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const long double e = ext::Sub(y.values[i], y.f.mean);
-        const long double d = ext::Sub(x.values[i], x.f.mean);
-        coVariation = ext::Add(coVariation, ext::Mul(d, e));
-    }
+    long double coVariation = CoVariation(x.values, x.f.mean, y.values, y.f.mean);
     long double covariance = ext::Div(coVariation, count);
-    const long double q = ext::Sqrt(ext::Mul(x.f.variation, y.f.variation));
-    long double correlation = ext::Div(coVariation, q);
-    long double slope = ext::Div(coVariation, x.f.variation);
-    long double intercept = ext::Sub(y.f.mean, ext::Mul(slope, x.f.mean));
+    long double correlation = Correlation(coVariation, x.f.variation, y.f.variation);
+    long double slope = Slope(coVariation, x.f.variation);
+    long double intercept = Intercept(slope, x.f.mean, y.f.mean);
 
     // Rounded in this order; the first figure that cannot be rounded ends the run.
     const std::int32_t f = PrecisionFactor(precisionIndex);
