@@ -14,7 +14,7 @@ namespace {
 // Exported pictures are sharper than the screen by this much.
 constexpr qreal kPngDensityFactor = 2;
 // Window pixels are taken at 96 to the inch on paper.
-constexpr int kPdfResolution = 96;
+constexpr int kPaperResolution = 96;
 
 QByteArray Png(ScatterChartView& view) {
     QByteArray bytes;
@@ -30,6 +30,9 @@ QByteArray Svg(ScatterChartView& view) {
     const QSize size = view.viewport()->size();
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
+    // Sized in millimetres at the 96 pixels to the inch of CSS, so that
+    // browsers and word processors show it at the window's size.
+    generator.setResolution(kPaperResolution);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setTitle(QStringLiteral("散布図"));
@@ -46,9 +49,9 @@ QByteArray Pdf(ScatterChartView& view) {
     buffer.open(QIODevice::WriteOnly);
     const QSize size = view.viewport()->size();
     QPdfWriter writer(&buffer);
-    writer.setResolution(kPdfResolution);
-    writer.setPageSize(
-        QPageSize(QSizeF(size) * 72.0 / kPdfResolution, QPageSize::Point, QString(), QPageSize::ExactMatch));
+    writer.setResolution(kPaperResolution);
+    writer.setPageSize(QPageSize(QSizeF(size) * 72.0 / kPaperResolution, QPageSize::Point, QString(),
+                                 QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setTitle(QStringLiteral("散布図"));
     QPainter painter(&writer);

@@ -87,7 +87,7 @@ int RunChartExport(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", error.what());
         return kExitWriteError;
     } catch (const CommandError& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        std::fprintf(stderr, "%s\n", ErrorReportText(error.what()).c_str());
         return kExitComputationError;
     } catch (const std::bad_alloc&) {
         std::fputs("vorlent: out of memory\n", stderr);
