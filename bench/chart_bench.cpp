@@ -16,7 +16,7 @@
 namespace {
 
 // Correlated pairs, like measurements of two related quantities.
-std::vector<vorlent::ChartPoint> MeasuredPairs(std::size_t n) {
+vorlent::ChartData MeasuredPairs(std::size_t n) {
     std::mt19937_64 random(7);
     std::normal_distribution<double> normal(0, 1);
     std::vector<vorlent::ChartPoint> points(n);
@@ -24,7 +24,7 @@ std::vector<vorlent::ChartPoint> MeasuredPairs(std::size_t n) {
         const double x = normal(random);
         p = {120 + 15 * x, 300 - 40 * x + 25 * normal(random)};
     }
-    return points;
+    return vorlent::ChartData::FromPoints(points);
 }
 
 struct ShownChart {
@@ -47,11 +47,11 @@ void ManyPointsAfterFew(benchmark::State& state) {
     ShownChart chart;
     for (auto _ : state) {
         state.PauseTiming();
-        chart.view.SetPoints(few);
+        chart.view.SetData(few);
         ShownChart::Settle();
         state.ResumeTiming();
 
-        chart.view.SetPoints(many);
+        chart.view.SetData(many);
         ShownChart::Settle();
         QPixmap image = chart.view.grab();
         benchmark::DoNotOptimize(image);
@@ -61,14 +61,15 @@ void ManyPointsAfterFew(benchmark::State& state) {
 // The same number of lines with other values: the markers are reused.
 void NewValuesSameCount(benchmark::State& state) {
     const auto a = MeasuredPairs(static_cast<std::size_t>(state.range(0)));
-    auto b = a;
-    for (auto& p : b) p.y += 1;
+    std::vector<vorlent::ChartPoint> moved;
+    for (std::size_t i = 0; i < a.Size(); ++i) moved.push_back({a.X(i), a.Y(i) + 1});
+    const auto b = vorlent::ChartData::FromPoints(moved);
     ShownChart chart;
-    chart.view.SetPoints(b);
+    chart.view.SetData(b);
     ShownChart::Settle();
     bool flip = false;
     for (auto _ : state) {
-        chart.view.SetPoints((flip = !flip) ? a : b);
+        chart.view.SetData((flip = !flip) ? a : b);
         ShownChart::Settle();
         QPixmap image = chart.view.grab();
         benchmark::DoNotOptimize(image);
@@ -78,7 +79,7 @@ void NewValuesSameCount(benchmark::State& state) {
 // One repaint, as when the window is uncovered or zoomed.
 void RenderOnly(benchmark::State& state) {
     ShownChart chart;
-    chart.view.SetPoints(MeasuredPairs(static_cast<std::size_t>(state.range(0))));
+    chart.view.SetData(MeasuredPairs(static_cast<std::size_t>(state.range(0))));
     ShownChart::Settle();
     for (auto _ : state) {
         QPixmap image = chart.view.grab();
@@ -89,7 +90,7 @@ void RenderOnly(benchmark::State& state) {
 // One step of a mouse scroll: the range moves and the chart is drawn again.
 void ScrollStep(benchmark::State& state) {
     ShownChart chart;
-    chart.view.SetPoints(MeasuredPairs(static_cast<std::size_t>(state.range(0))));
+    chart.view.SetData(MeasuredPairs(static_cast<std::size_t>(state.range(0))));
     ShownChart::Settle();
     qreal step = 3;
     for (auto _ : state) {
@@ -100,10 +101,10 @@ void ScrollStep(benchmark::State& state) {
     }
 }
 
-BENCHMARK(ManyPointsAfterFew)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(NewValuesSameCount)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(ScrollStep)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(RenderOnly)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(ManyPointsAfterFew)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(NewValuesSameCount)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(ScrollStep)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(RenderOnly)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 

@@ -14,6 +14,8 @@ packages=(
   clang-format
   # windows and chart
   qt6-base-dev qt6-charts-dev libgl-dev
+  # the chart saved as SVG
+  qt6-svg-dev
   # CMake config of Qt6OpenGL, without which find_package(Qt6 COMPONENTS Charts) fails
   libqt6opengl6-dev
   # Japanese and Latin fonts the windows ask for

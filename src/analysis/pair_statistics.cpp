@@ -27,6 +27,18 @@ void ColumnLines(std::vector<std::string>& lines, std::string_view axis, std::st
     lines.emplace_back(kRule);
 }
 
+long double Correlation(long double coVariation, long double xVariation, long double yVariation) {
+    return ext::Div(coVariation, ext::Sqrt(ext::Mul(xVariation, yVariation)));
+}
+
+long double Slope(long double coVariation, long double xVariation) {
+    return ext::Div(coVariation, xVariation);
+}
+
+long double Intercept(long double slope, long double xMean, long double yMean) {
+    return ext::Sub(yMean, ext::Mul(slope, xMean));
+}
+
 }  // namespace
 
 std::vector<std::string> ComputePairStatistics(const std::vector<std::string>& xTexts,
@@ -59,10 +71,9 @@ std::vector<std::string> PairStatisticsLines(PairFigures figures, int precisionI
     ColumnFigures& y = figures.y;
     long double& coVariation = figures.coVariation;
     long double covariance = ext::Div(coVariation, count);
-    const long double q = ext::Sqrt(ext::Mul(x.variation, y.variation));
-    long double correlation = ext::Div(coVariation, q);
-    long double slope = ext::Div(coVariation, x.variation);
-    long double intercept = ext::Sub(y.mean, ext::Mul(slope, x.mean));
+    long double correlation = Correlation(coVariation, x.variation, y.variation);
+    long double slope = Slope(coVariation, x.variation);
+    long double intercept = Intercept(slope, x.mean, y.mean);
 
     // Rounded in this order; the first figure that cannot be rounded ends the run.
     const std::int32_t f = PrecisionFactor(precisionIndex);
@@ -84,6 +95,27 @@ std::vector<std::string> PairStatisticsLines(PairFigures figures, int precisionI
     lines.emplace_back("　★最小二乗法★　");
     lines.push_back(FormatLineEquation(slope, intercept, separator));
     return lines;
+}
+
+std::optional<LeastSquaresFit> FitLeastSquaresLine(std::span<const long double> x,
+                                                   std::span<const long double> y) {
+    if (x.empty() || x.size() != y.size()) return std::nullopt;
+    ColumnSum xSum, ySum;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        xSum.Add(x[i]);
+        ySum.Add(y[i]);
+    }
+    // The divisor changes neither the means nor the variations, which are all
+    // the line needs; n keeps a single pair from dividing by zero.
+    const PairFigures p = ComputePairFiguresOf(x.size(), xSum, ySum, Divisor::kPopulation, [&](auto&& f) {
+        for (std::size_t i = 0; i < x.size(); ++i) f(x[i], y[i]);
+    });
+    if (p.x.variation == 0) return std::nullopt;
+    LeastSquaresFit fit;
+    if (p.y.variation != 0) fit.correlation = Correlation(p.coVariation, p.x.variation, p.y.variation);
+    fit.slope = Slope(p.coVariation, p.x.variation);
+    fit.intercept = Intercept(fit.slope, p.x.mean, p.y.mean);
+    return fit;
 }
 
 std::string FormatLineEquation(long double slope, long double intercept, std::string_view separator) {

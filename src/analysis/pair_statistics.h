@@ -2,6 +2,8 @@
 // The two-variable command's computation: the figures of both columns, their
 // co-variation, covariance and correlation, and the least-squares line.
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +63,21 @@ PairFigures ComputePairFiguresOf(std::size_t count, const ColumnSum& xSum, const
 std::vector<std::string> PairStatisticsLines(PairFigures figures, int precisionIndex, std::string_view name1,
                                              std::string_view name2, std::string_view separator = ".",
                                              Divisor divisor = Divisor::kSampleMinusOne);
+
+// The least-squares line y = slope * x + intercept and the correlation
+// coefficient, unrounded, in exactly the Extended steps of
+// ComputePairStatistics, so that rounding them gives the figures of its lines.
+struct LeastSquaresFit {
+    long double slope = 0;
+    long double intercept = 0;
+    std::optional<long double> correlation;  // none when every y is equal
+};
+
+// The fit of the pairs (x[i], y[i]); nothing when there is no line, that is
+// when every x is equal (also for fewer than two pairs). Throws OverflowError
+// or ZeroDivideError for extreme data.
+std::optional<LeastSquaresFit> FitLeastSquaresLine(std::span<const long double> x,
+                                                   std::span<const long double> y);
 
 // The least-squares line from the rounded slope S and intercept I, compared exactly:
 //   (2, 1) -> " y= 2x + 1"    (1, 0) -> " y= x "    (-1, 0) -> " y= -1x "

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "export_chart_run.h"
 #include "main_window.h"
 #include "program.h"
 #include "qt_dialogs.h"
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
         std::puts("vorlent " VORLENT_VERSION);
         return 0;
     }
+    if (argc >= 2 && std::strcmp(argv[1], "--export-chart") == 0) return vorlent::RunChartExport(argc, argv);
     QApplication app(argc, argv);
     vorlent::PrepareApplication(app);
     vorlent::QtDialogs dialogs;

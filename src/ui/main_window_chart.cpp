@@ -1,5 +1,5 @@
 #include "centring.h"
-#include "chart_points.h"
+#include "chart_data.h"
 #include "chart_window.h"
 #include "command.h"
 #include "dialogs.h"
@@ -21,10 +21,10 @@ void MainWindow::ShowScatterChart() {
         CentreOnScreen(chart_);
         const std::optional<PairCheck> check = CheckedPairs();
         if (!check) return;
-        const std::vector<ChartPoint> points = ChartPoints(*check, LocaleDecimalSeparator());
+        ChartData pairs = ChartData::FromCheck(*check, LocaleDecimalSeparator(), PrecisionIndex());
 
         ScatterChartView& chart = *chart_.scatterChart;
-        chart.SetPoints(points);
+        chart.SetData(std::move(pairs));
         chart.SetAxisTitles(AxisTitle(xNameEdit->text(), QStringLiteral("ｘ→")),
                             AxisTitle(yNameEdit->text(), QStringLiteral("ｙ→")));
         chart_.show();

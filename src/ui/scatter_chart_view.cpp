@@ -1,19 +1,28 @@
 #include "scatter_chart_view.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBrush>
 #include <QChart>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLegend>
+#include <QLineSeries>
 #include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 #include <QRubberBand>
 #include <QScatterSeries>
+#include <QToolTip>
 #include <QValueAxis>
 #include <QtMath>
 #include <algorithm>
@@ -22,7 +31,10 @@
 #include <utility>
 
 #include "axis_scale.h"
+#include "chart_image.h"
+#include "chart_settings.h"
 #include "fonts.h"
+#include "scatter_points_item.h"
 
 namespace vorlent {
 namespace {
@@ -60,21 +72,6 @@ bool RangeAllowed(double min, double max, double fullSpan) {
            span >= std::max(std::fabs(min), std::fabs(max)) * kLeastRelativeRange;
 }
 
-// One marker, drawn once: the series stamps this image at every point. It is
-// drawn at the screen's pixel density so that it stays sharp there.
-QImage CircleImage(qreal diameter, const QColor& colour) {
-    const qreal density = qApp->devicePixelRatio();
-    const int side = qCeil(diameter * density);
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawEllipse(QRectF(0, 0, diameter * density, diameter * density));
-    return image;
-}
-
 void StyleAxis(QValueAxis* axis) {
     const QFont font = PixelFont(kMsPMincho, 12);
     axis->setLabelsFont(font);
@@ -83,6 +80,16 @@ void StyleAxis(QValueAxis* axis) {
     axis->setTitleBrush(QBrush(Qt::black));
     axis->setLinePenColor(Qt::darkGray);  // the theme's pale line is lost on the window colour
 }
+
+// Qt Charts stacks its grid at 2, axes at 3 and series at 4: the points go
+// above the grid and below the line, the line's label above everything.
+constexpr qreal kPointsZ = 3.5;
+constexpr qreal kLabelZ = 10;
+
+// How near, in pixels, the mouse must come to a point for its tooltip.
+constexpr qreal kTipReach = 8;
+// The label of the line stands this far inside the plot area's top left corner.
+constexpr qreal kLabelInset = 6;
 
 // The part of an axis' range between two shares of its length.
 std::pair<double, double> SubRange(const QValueAxis* axis, qreal from, qreal to) {
@@ -97,6 +104,7 @@ ScatterChartView::ScatterChartView(QWidget* parent)
     // default one, not delete it.
     : QChartView(new QChart, parent),
       series_(new QScatterSeries),
+      lineSeries_(new QLineSeries),
       axisX_(new QValueAxis),
       axisY_(new QValueAxis),
       rubberBand_(new QRubberBand(QRubberBand::Rectangle, viewport())) {
@@ -124,66 +132,98 @@ ScatterChartView::ScatterChartView(QWidget* parent)
     series_->setMarkerSize(kMarkerSize);
     series_->setColor(Qt::red);
     series_->setBorderColor(Qt::red);
-    series_->setPointLabelsVisible(false);
-    // Drawn as one image per point by the series itself. The default markers
-    // are a scene item each, and recolouring them costs time that grows with
-    // the square of the number of points.
-    series_->setLightMarker(CircleImage(kMarkerSize, Qt::red));
-    series_->setPointsVisible(false);
     chart->addSeries(series_);
+
+    lineSeries_->setObjectName(QStringLiteral("leastSquaresLine"));
+    lineSeries_->setPen(QPen(kNavy, 1.5));
+    lineSeries_->setVisible(false);
+    chart->addSeries(lineSeries_);
 
     StyleAxis(axisX_);
     StyleAxis(axisY_);
     chart->addAxis(axisX_, Qt::AlignBottom);
     chart->addAxis(axisY_, Qt::AlignLeft);
-    series_->attachAxis(axisX_);
-    series_->attachAxis(axisY_);
-    // The series' drawing item picks up the marker settings only once it
-    // holds a point, and then builds every marker it has again: the first
-    // large set of points would be built twice. One point, given and taken
-    // away, lets it pick them up cheaply.
-    series_->append(0, 0);
-    series_->clear();
-    // Every marker is an item of the scene and every new range moves them
-    // all; keeping a spatial index of them costs far more than it saves.
+    for (QAbstractSeries* series :
+         {static_cast<QAbstractSeries*>(series_), static_cast<QAbstractSeries*>(lineSeries_)}) {
+        series->attachAxis(axisX_);
+        series->attachAxis(axisY_);
+    }
+
+    // The points are drawn by an item of their own from one flat array: one
+    // marker object per point would cost time and memory for every point.
+    pointsItem_ = new ScatterPointsItem(chart, axisX_, axisY_, kMarkerSize);
+    pointsItem_->setZValue(kPointsZ);
+    lineLabel_ = new QGraphicsSimpleTextItem(chart);
+    lineLabel_->setFont(PixelFont(kMsPMincho, 13));
+    lineLabel_->setBrush(kNavy);
+    lineLabel_->setZValue(kLabelZ);
+    lineLabel_->setVisible(false);
     scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
+    viewport()->setMouseTracking(true);
+    CreateActions();
 
     // Zoom and scroll move the range: the ticks follow it.
     connect(axisX_, &QValueAxis::rangeChanged, this, [this] {
         if (zoomed_) UpdateTicks(axisX_);
+        pointsItem_->Follow();
     });
     connect(axisY_, &QValueAxis::rangeChanged, this, [this] {
         if (zoomed_) UpdateTicks(axisY_);
+        pointsItem_->Follow();
     });
     // Queued: the ranges change the axis labels and with them the layout
     // that is being settled when the plot area moves.
     connect(chart, &QChart::plotAreaChanged, this, &ScatterChartView::FollowPlotArea, Qt::QueuedConnection);
 
     ApplyFullView();
+    SetLineShown(LoadLineShown());
+}
+
+void ScatterChartView::CreateActions() {
+    lineAction_ = new QAction(QStringLiteral("回帰直線を表示"), this);
+    lineAction_->setObjectName(QStringLiteral("lineAction"));
+    lineAction_->setCheckable(true);
+    lineAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(lineAction_, &QAction::toggled, this, [this](bool shown) {
+        SetLineShown(shown);
+        SaveLineShown(shown);
+    });
+    saveImageAction_ = new QAction(QStringLiteral("画像として保存…"), this);
+    saveImageAction_->setObjectName(QStringLiteral("saveImageAction"));
+    saveImageAction_->setShortcut(QKeySequence::Save);
+    connect(saveImageAction_, &QAction::triggered, this, &ScatterChartView::SaveImageAs);
+    copyImageAction_ = new QAction(QStringLiteral("画像をコピー"), this);
+    copyImageAction_->setObjectName(QStringLiteral("copyImageAction"));
+    copyImageAction_->setShortcut(QKeySequence::Copy);
+    connect(copyImageAction_, &QAction::triggered, this, &ScatterChartView::CopyImage);
+    for (QAction* action : {lineAction_, saveImageAction_, copyImageAction_}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+}
+
+void ScatterChartView::SetData(ChartData points) {
+    data_ = std::move(points);
+    hasPoints_ = !data_.Empty();
+    if (hasPoints_) {
+        minX_ = maxX_ = Drawable(data_.X(0));
+        minY_ = maxY_ = Drawable(data_.Y(0));
+        for (std::size_t i = 1; i < data_.Size(); ++i) {
+            const double x = Drawable(data_.X(i)), y = Drawable(data_.Y(i));
+            minX_ = std::min(minX_, x);
+            maxX_ = std::max(maxX_, x);
+            minY_ = std::min(minY_, y);
+            maxY_ = std::max(maxY_, y);
+        }
+    }
+    pointsItem_->SetData(&data_);
+    lineComputed_ = false;
+    UpdateLine();
+    ShowFullView();
 }
 
 void ScatterChartView::SetPoints(const std::vector<ChartPoint>& points) {
-    QList<QPointF> list;
-    list.reserve(static_cast<qsizetype>(points.size()));
-    for (const ChartPoint& p : points) list.append(QPointF(Drawable(p.x), Drawable(p.y)));
-
-    hasPoints_ = !points.empty();
-    if (hasPoints_) {
-        const auto [minX, maxX] =
-            std::minmax_element(points.begin(), points.end(), [](auto& a, auto& b) { return a.x < b.x; });
-        const auto [minY, maxY] =
-            std::minmax_element(points.begin(), points.end(), [](auto& a, auto& b) { return a.y < b.y; });
-        minX_ = Drawable(minX->x);
-        maxX_ = Drawable(maxX->x);
-        minY_ = Drawable(minY->y);
-        maxY_ = Drawable(maxY->y);
-    }
-    // Hidden, the chart's items skip the repaint bookkeeping that each new
-    // marker would otherwise cost in proportion to the markers already there.
-    chart()->hide();
-    series_->replace(list);
-    chart()->show();
-    ShowFullView();
+    SetData(ChartData::FromPoints(points));
 }
 
 void ScatterChartView::SetAxisTitles(const QString& x, const QString& y) {
@@ -196,7 +236,58 @@ void ScatterChartView::ShowFullView() {
     ApplyFullView();
 }
 
-QList<QPointF> ScatterChartView::Points() const { return series_->points(); }
+QList<QPointF> ScatterChartView::Points() const {
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(data_.Size()));
+    for (std::size_t i = 0; i < data_.Size(); ++i) points.append(QPointF(data_.X(i), data_.Y(i)));
+    return points;
+}
+
+void ScatterChartView::SetLineShown(bool shown) {
+    if (lineAction_->isChecked() != shown) {
+        const QSignalBlocker blocker(lineAction_);
+        lineAction_->setChecked(shown);
+    }
+    UpdateLine();
+}
+
+bool ScatterChartView::LineShown() const { return lineAction_->isChecked(); }
+
+QString ScatterChartView::LineLabel() const {
+    return lineLabel_->isVisible() ? lineLabel_->text() : QString();
+}
+
+QList<QPointF> ScatterChartView::LinePoints() const {
+    return lineSeries_->isVisible() ? lineSeries_->points() : QList<QPointF>();
+}
+
+// The line and its label follow the points and the toggle; the line's
+// figures are computed only once the line is asked for.
+void ScatterChartView::UpdateLine() {
+    const bool shown = LineShown() && hasPoints_;
+    if (shown && !lineComputed_) {
+        line_ = ComputeChartLine(data_);
+        lineComputed_ = true;
+        QList<QPointF> ends;
+        if (line_.fit) {
+            for (const double x : {minX_, maxX_}) {
+                const long double y = line_.fit->slope * x + line_.fit->intercept;
+                ends.append(QPointF(
+                    x, static_cast<double>(std::clamp<long double>(y, -kFarthestPoint, kFarthestPoint))));
+            }
+        }
+        lineSeries_->replace(ends);
+        lineLabel_->setText(QString::fromStdString(line_.label));
+    }
+    lineSeries_->setVisible(shown && line_.fit.has_value());
+    lineLabel_->setVisible(shown);
+    PlaceLineLabel();
+}
+
+void ScatterChartView::PlaceLineLabel() {
+    const QRectF plot = chart()->plotArea();
+    lineLabel_->setPos(plot.topLeft() + QPointF(kLabelInset, kLabelInset));
+}
 QString ScatterChartView::XAxisTitle() const { return axisX_->titleText(); }
 QString ScatterChartView::YAxisTitle() const { return axisY_->titleText(); }
 
@@ -227,6 +318,8 @@ void ScatterChartView::ApplyFullView() {
 }
 
 void ScatterChartView::FollowPlotArea() {
+    pointsItem_->Follow();
+    PlaceLineLabel();
     if (zoomed_) {
         UpdateTicks(axisX_);
         UpdateTicks(axisY_);
@@ -267,6 +360,8 @@ void ScatterChartView::mousePressEvent(QMouseEvent* event) {
     } else if (event->button() == Qt::RightButton || event->button() == Qt::MiddleButton) {
         drag_ = Drag::Scroll;
         lastScrollPos_ = pos;
+        pressPos_ = pos.toPoint();
+        QToolTip::hideText();
         viewport()->setCursor(Qt::ClosedHandCursor);
     } else {
         QChartView::mousePressEvent(event);
@@ -293,6 +388,7 @@ void ScatterChartView::mouseMoveEvent(QMouseEvent* event) {
             chart()->scroll(-delta.x(), delta.y());
         }
     } else {
+        ShowPointTip(pos, event->globalPosition().toPoint());
         QChartView::mouseMoveEvent(event);
         return;
     }
@@ -308,6 +404,11 @@ void ScatterChartView::mouseReleaseEvent(QMouseEvent* event) {
                (event->button() == Qt::RightButton || event->button() == Qt::MiddleButton)) {
         drag_ = Drag::None;
         viewport()->unsetCursor();
+        // A right click that did not scroll opens the menu.
+        const QPoint travel = event->position().toPoint() - pressPos_;
+        if (event->button() == Qt::RightButton &&
+            std::max(std::abs(travel.x()), std::abs(travel.y())) < kLeastDrag)
+            ShowMenu(event->globalPosition().toPoint());
     } else {
         QChartView::mouseReleaseEvent(event);
         return;
@@ -340,6 +441,88 @@ void ScatterChartView::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     QChartView::mouseDoubleClickEvent(event);
+}
+
+void ScatterChartView::contextMenuEvent(QContextMenuEvent* event) {
+    // The mouse's right button scrolls and opens the menu on release; only
+    // the keyboard's menu key comes here.
+    if (event->reason() != QContextMenuEvent::Mouse) ShowMenu(mapToGlobal(rect().center()));
+    event->accept();
+}
+
+void ScatterChartView::leaveEvent(QEvent* event) {
+    QToolTip::hideText();
+    QChartView::leaveEvent(event);
+}
+
+void ScatterChartView::ShowMenu(QPoint at) {
+    QMenu menu(this);
+    menu.addAction(lineAction_);
+    menu.addSeparator();
+    menu.addAction(saveImageAction_);
+    menu.addAction(copyImageAction_);
+    menu.exec(at);
+}
+
+void ScatterChartView::ShowPointTip(QPointF at, QPoint global) {
+    const QString tip = PointTipText(at);
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(global, tip, viewport());
+}
+
+QString ScatterChartView::PointTipText(QPointF at) const {
+    const std::optional<std::size_t> nearest =
+        chart()->plotArea().contains(at) ? pointsItem_->NearestPoint(at, kTipReach) : std::nullopt;
+    if (!nearest) return {};
+    const auto text = [](std::string_view t) {
+        return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+    };
+    return QStringLiteral("x = %1\ny = %2").arg(text(data_.XText(*nearest)), text(data_.YText(*nearest)));
+}
+
+void ScatterChartView::Render(QPainter& painter, const QRectF& target) {
+    painter.fillRect(target, palette().window());
+    render(&painter, target, viewport()->rect());
+}
+
+QImage ScatterChartView::RenderImage(qreal scale) {
+    QImage image((QSizeF(viewport()->size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    Render(painter, QRectF(QPointF(0, 0), QSizeF(viewport()->size())));
+    return image;
+}
+
+QString ScatterChartView::ExportImage(const QString& path) {
+    try {
+        WriteChartImage(*this, path);
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
+void ScatterChartView::CopyImage() {
+    QGuiApplication::clipboard()->setImage(RenderImage(devicePixelRatioF()));
+}
+
+void ScatterChartView::SaveImageAs() {
+    QString filter;
+    QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("画像として保存"), QStringLiteral("散布図.png"),
+        QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg);;PDF 文書 (*.pdf)"), &filter);
+    if (path.isEmpty()) return;
+    if (!ImageFormatOf(path.toStdString())) {
+        // The type chosen in the dialog gives the suffix a name lacks.
+        path += filter.contains(QLatin1String("svg"))   ? QStringLiteral(".svg")
+                : filter.contains(QLatin1String("pdf")) ? QStringLiteral(".pdf")
+                                                        : QStringLiteral(".png");
+    }
+    const QString error = ExportImage(path);
+    if (!error.isEmpty()) QMessageBox::warning(this, QStringLiteral("画像として保存"), error);
 }
 
 }  // namespace vorlent

@@ -1,11 +1,14 @@
 #pragma once
-// The scatter chart of the paired values: one series of small red circles on a
-// bottom x axis and a left y axis, scaled to round ticks with room for whole
-// circles. The mouse zooms (left-drag a rectangle), scrolls (right- or
-// middle-drag) and returns to the full view (a left-drag toward the top left,
-// or a double-click).
+// The scatter chart of the paired values: small red circles on a bottom x axis
+// and a left y axis, scaled to round ticks with room for whole circles, and
+// on request the least-squares line with its equation and r. The mouse zooms
+// (left-drag a rectangle), scrolls (right- or middle-drag) and returns to the
+// full view (a left-drag toward the top left, or a double-click); a right
+// click opens the menu (the line, saving and copying the picture); resting
+// on a point shows its x and y as typed.
 
 #include <QChartView>
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QPointF>
@@ -14,8 +17,13 @@
 #include <vector>
 
 #include "axis_scale.h"
+#include "chart_data.h"
+#include "chart_line.h"
 #include "chart_points.h"
 
+class QAction;
+class QGraphicsSimpleTextItem;
+class QLineSeries;
 class QRubberBand;
 class QScatterSeries;
 class QValueAxis;
@@ -30,13 +38,37 @@ public:
 
     // Replaces every point with the given ones in one step and shows the
     // full view of them. Values beyond +-4.4e307 are drawn at that bound.
+    void SetData(ChartData points);
     void SetPoints(const std::vector<ChartPoint>& points);
     // The titles of the horizontal (x) and the vertical (y) axis.
     void SetAxisTitles(const QString& x, const QString& y);
     // The ranges that hold every point, as after SetPoints.
     void ShowFullView();
 
+    // The least-squares line and its label, shown or not; the choice is
+    // remembered between runs.
+    void SetLineShown(bool shown);
+    bool LineShown() const;
+    QString LineLabel() const;
+    // Where the line is drawn, in values: from the smallest to the largest x.
+    QList<QPointF> LinePoints() const;
+
+    // The chart as shown, zoom included, on the window's colour, at `scale`
+    // times the window's size in pixels.
+    QImage RenderImage(qreal scale);
+    void Render(QPainter& painter, const QRectF& target);
+    // Writes the picture to path in the format of its suffix (.png at twice
+    // the screen's pixel density, .svg, .pdf), replacing a file only once the
+    // new one is complete. Returns the error's text, empty on success.
+    QString ExportImage(const QString& path);
+    void CopyImage();
+
+    // The tooltip at a position of the view: the x and y, as typed, of the
+    // point drawn nearest to it, or nothing when none is near.
+    QString PointTipText(QPointF at) const;
+
     QList<QPointF> Points() const;
+    const ChartData& Data() const { return data_; }
     QString XAxisTitle() const;
     QString YAxisTitle() const;
     QScatterSeries* PointSeries() const { return series_; }
@@ -52,6 +84,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     enum class Drag { None, Zoom, Scroll };
@@ -62,8 +96,23 @@ private:
     TickSpacing Spacing(const QValueAxis* axis) const;
     QSizeF PlotSize() const;
     void FinishZoomDrag(QPoint end);
+    void CreateActions();
+    void ShowMenu(QPoint at);
+    void SaveImageAs();
+    void UpdateLine();
+    void PlaceLineLabel();
+    void ShowPointTip(QPointF at, QPoint global);
 
-    QScatterSeries* series_;
+    ChartData data_;
+    ChartLine line_;
+    bool lineComputed_ = false;
+    QScatterSeries* series_;  // holds no points: it carries the ranges that zoom and scroll move
+    class ScatterPointsItem* pointsItem_;
+    QLineSeries* lineSeries_;
+    QGraphicsSimpleTextItem* lineLabel_;
+    QAction* lineAction_;
+    QAction* saveImageAction_;
+    QAction* copyImageAction_;
     QValueAxis* axisX_;
     QValueAxis* axisY_;
     QRubberBand* rubberBand_;
@@ -75,6 +124,7 @@ private:
 
     Drag drag_ = Drag::None;
     QPoint dragOrigin_;
+    QPoint pressPos_;
     QPointF lastScrollPos_;
 };
 

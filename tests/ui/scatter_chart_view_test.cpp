@@ -83,7 +83,7 @@ private slots:
         }
         QCOMPARE(view_->AxisX()->alignment(), Qt::AlignBottom);
         QCOMPARE(view_->AxisY()->alignment(), Qt::AlignLeft);
-        QCOMPARE(chart->series().size(), 1);
+        QCOMPARE(chart->series().size(), 2);  // the points' ranges and the least-squares line
         QCOMPARE(view_->PointSeries()->color(), QColor(Qt::red));
         QCOMPARE(view_->PointSeries()->markerShape(), QScatterSeries::MarkerShapeCircle);
         QVERIFY(!chart->legend()->isVisible());

@@ -1,0 +1,177 @@
+// The chart's least-squares line and label, its remembered toggle, the
+// picture saved and copied, and the tooltip of a point.
+
+#include <QApplication>
+#include <QChart>
+#include <QClipboard>
+#include <QRegularExpression>
+#include <QScatterSeries>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "chart_data.h"
+#include "data_lines.h"
+#include "pair_check.h"
+#include "scatter_chart_view.h"
+
+using vorlent::ChartData;
+using vorlent::ScatterChartView;
+
+namespace {
+
+ChartData Pairs(const char* text) {
+    return ChartData::FromCheck(vorlent::CheckPairedLines(vorlent::SplitDataLines(text)), ".", 2);
+}
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) QTest::qWait(10);
+}
+
+bool IsLineColour(QColor c) { return c.blue() > 60 && c.red() < 90 && c.green() < 90; }
+
+}  // namespace
+
+class ChartLineAndExportTest : public QObject {
+    Q_OBJECT
+
+    ScatterChartView* view_ = nullptr;
+    QTemporaryDir dir_;
+
+    void Show(const char* pairs) {
+        view_->SetData(Pairs(pairs));
+        Settle();
+    }
+    QPointF At(QPointF value) const { return view_->chart()->mapToPosition(value, view_->PointSeries()); }
+
+private slots:
+    void initTestCase() {
+        // Settings go to a folder of the test's own, never the user's.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings(QStringLiteral("Vorlent"), QStringLiteral("vorlent")).clear();
+    }
+
+    void init() {
+        view_ = new ScatterChartView;
+        view_->resize(545, 381);
+        view_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view_));
+        Show("2,3\n4,5\n6,4\n8,9\n10,8");
+    }
+
+    void cleanup() {
+        delete view_;
+        view_ = nullptr;
+    }
+
+    // Off at first; the toggle draws y = 0.7x + 1.6 through the pixels it
+    // should, labels it, and is remembered by the next chart.
+    void lineToggleIsDrawnLabelledAndRemembered() {
+        QVERIFY(!view_->LineShown());
+        QVERIFY(view_->LinePoints().isEmpty());
+        QVERIFY(view_->LineLabel().isEmpty());
+
+        QAction* toggle = view_->findChild<QAction*>(QStringLiteral("lineAction"));
+        QVERIFY(toggle);
+        QCOMPARE(toggle->text(), QStringLiteral("回帰直線を表示"));
+        toggle->trigger();
+        Settle();
+        QCOMPARE(view_->LineLabel(), QStringLiteral("y = 0.7x + 1.6　r = 0.855"));
+        QCOMPARE(view_->LinePoints(), (QList<QPointF>{{2, 3.0000000000000004}, {10, 8.6}}));
+
+        const QImage image = view_->grab().toImage();
+        for (double x = 2.5; x < 10; x += 0.5) {
+            const QPointF on = At({x, 0.7 * x + 1.6});
+            // Within a pixel of where it should be, and not beside it.
+            const auto lineNear = [&](QPointF p) {
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (IsLineColour(image.pixelColor(p.toPoint() + QPoint(0, dy)))) return true;
+                return false;
+            };
+            QVERIFY2(lineNear(on), qPrintable(QString::number(x)));
+            QVERIFY(!lineNear(on + QPointF(0, 6)) && !lineNear(on - QPointF(0, 6)));
+        }
+
+        ScatterChartView next;
+        QVERIFY(next.LineShown());
+        toggle->trigger();
+        QVERIFY(!ScatterChartView().LineShown());
+        QVERIFY(QSettings(QStringLiteral("Vorlent"), QStringLiteral("vorlent"))
+                    .fileName()
+                    .startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
+    }
+
+    void noLineWhereEveryXIsEqual() {
+        view_->SetLineShown(true);
+        Show("3,1\n3,5\n3,9");
+        QVERIFY(view_->LinePoints().isEmpty());
+        QCOMPARE(view_->LineLabel(), QStringLiteral("回帰直線なし（x がすべて同じ値）"));
+        view_->SetLineShown(false);
+    }
+
+    void exportsPngSvgAndPdf() {
+        const QSize size = view_->viewport()->size();
+        const QString png = dir_.filePath(QStringLiteral("chart.png"));
+        QCOMPARE(view_->ExportImage(png), QString());
+        const QImage decoded(png);
+        QCOMPARE(decoded.size(), size * 2 * view_->devicePixelRatioF());
+
+        const QString svg = dir_.filePath(QStringLiteral("chart.svg"));
+        QCOMPARE(view_->ExportImage(svg), QString());
+        QSvgRenderer renderer(svg);
+        QVERIFY(renderer.isValid());
+        QCOMPARE(renderer.viewBox(), QRect(QPoint(0, 0), size));
+
+        const QString pdf = dir_.filePath(QStringLiteral("chart.PDF"));
+        QCOMPARE(view_->ExportImage(pdf), QString());
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        auto pages =
+            QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")).globalMatch(QString::fromLatin1(bytes));
+        int count = 0;
+        for (; pages.hasNext(); pages.next()) ++count;
+        QCOMPARE(count, 1);
+
+        // A folder that does not exist: an error text, and no file.
+        QVERIFY(!view_->ExportImage(dir_.filePath(QStringLiteral("missing/chart.png"))).isEmpty());
+        QVERIFY(!view_->ExportImage(dir_.filePath(QStringLiteral("chart.gif"))).isEmpty());
+    }
+
+    // The picture is the view as shown: zoomed, the export shows the zoom.
+    void exportedPictureIsWhatIsShown() {
+        view_->chart()->zoomIn(QRectF(view_->chart()->plotArea().center(), QSizeF(60, 40)));
+        Settle();
+        const QImage shown = view_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage rendered =
+            view_->RenderImage(view_->devicePixelRatioF()).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(rendered.size(), shown.size());
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != rendered.pixel(x, y);
+        QVERIFY2(differing < shown.width() * shown.height() / 100, qPrintable(QString::number(differing)));
+    }
+
+    void copyPutsThePictureOnTheClipboard() {
+        QGuiApplication::clipboard()->clear();
+        QAction* copy = view_->findChild<QAction*>(QStringLiteral("copyImageAction"));
+        QCOMPARE(copy->shortcut(), QKeySequence(QKeySequence::Copy));
+        copy->trigger();
+        const QImage image = QGuiApplication::clipboard()->image();
+        QCOMPARE(image.size(), view_->viewport()->size() * view_->devicePixelRatioF());
+    }
+
+    void tooltipShowsTheNearestPointAsTyped() {
+        Show("090,23.450\n100,40\n-.5,5.");
+        QCOMPARE(view_->PointTipText(At({90, 23.45}) + QPointF(3, -2)),
+                 QStringLiteral("x = 090\ny = 23.450"));
+        QCOMPARE(view_->PointTipText(At({-0.5, 5})), QStringLiteral("x = -.5\ny = 5."));
+        QCOMPARE(view_->PointTipText(At({95, 31})), QString());
+    }
+};
+
+QTEST_MAIN(ChartLineAndExportTest)
+#include "chart_line_and_export_test.moc"

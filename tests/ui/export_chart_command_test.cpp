@@ -1,0 +1,87 @@
+// `vorlent --export-chart` run as a script runs it: no display, the data from
+// a file or standard input, the exit codes of the command line.
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    QString err;
+};
+
+}  // namespace
+
+class ExportChartCommandTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+    Outcome Run(const QStringList& args, const QByteArray& input = {}) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.path());
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(VORLENT_PROGRAM), QStringList{QStringLiteral("--export-chart")} + args);
+        process.write(input);
+        process.closeWriteChannel();
+        process.waitForFinished(60000);
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+    }
+
+private slots:
+    void writesTheChartWithoutADisplay() {
+        QFile data(Path(QStringLiteral("pairs.txt")));
+        QVERIFY(data.open(QIODevice::WriteOnly));
+        data.write("2,3\n4,5\n6,4\n8,9\n10,8\n");
+        data.close();
+
+        QCOMPARE(Run({Path("a.png"), "--line", "--size", "400x300", data.fileName()}).exitCode, 0);
+        QCOMPARE(QImage(Path("a.png")).size(), QSize(800, 600));
+
+        // From standard input, with a byte-order mark.
+        QCOMPARE(Run({Path("b.svg")},
+                     "\xEF\xBB\xBF"
+                     "1,2\n3,5\n")
+                     .exitCode,
+                 0);
+        QVERIFY(QFile(Path("b.svg")).size() > 0);
+        QCOMPARE(Run({Path("c.pdf"), "-"}, "1,2\n3,5\n").exitCode, 0);
+    }
+
+    void failuresGiveTheCommandLinesExitCodes_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("check fails") << QStringList{"x.png"} << QByteArray("5\n") << 2 << "確認して下さい";
+        QTest::newRow("no number") << QStringList{"x.png"} << QByteArray("1,2\n5,\n") << 1
+                                   << "'' は浮動小数点数ではありません.";
+        QTest::newRow("bad usage") << QStringList{"x.gif"} << QByteArray("1,2\n3,4\n") << 64 << "usage:";
+        QTest::newRow("missing data file")
+            << QStringList{"x.png", "/nonexistent/d.txt"} << QByteArray() << 64 << "cannot read";
+        QTest::newRow("missing folder")
+            << QStringList{"/nonexistent/x.png"} << QByteArray("1,2\n3,4\n") << 73 << "/nonexistent/x.png";
+    }
+    void failuresGiveTheCommandLinesExitCodes() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        if (!args[0].startsWith('/')) args[0] = Path(args[0]);
+        const Outcome outcome = Run(args, input);
+        QCOMPARE(outcome.exitCode, exitCode);
+        QVERIFY2(outcome.err.contains(message), qPrintable(outcome.err));
+        QVERIFY(!QFile::exists(Path("x.png")));
+    }
+};
+
+QTEST_GUILESS_MAIN(ExportChartCommandTest)
+#include "export_chart_command_test.moc"
