@@ -113,10 +113,13 @@ if [ -r /usr/share/bash-completion/bash_completion ]; then
     )"
     [ "$got" = "$offered" ] || fail "completion of '$line' offers '$got', not '$offered'"
   done <<'CASES'
-vorlent-cli |--help --version deviation pairs
+vorlent-cli |--help --version deviation pairs sheet
 vorlent-cli pa|pairs
-vorlent-cli deviation --|--help --output --precision
-vorlent-cli pairs --|--help --output --precision --x-name --y-name
+vorlent-cli deviation --|--divisor --help --output --precision
+vorlent-cli pairs --|--divisor --help --output --precision --x-name --y-name
+vorlent-cli sheet --|--divisor --format --help --output --precision
+vorlent-cli sheet --format |csv tsv
+vorlent-cli deviation --divisor |n n-1
 vorlent-cli pairs --precision |0 1 2 3 4 5
 vorlent-cli pairs --x-name |
 vorlent-cli deviation da|data.txt
