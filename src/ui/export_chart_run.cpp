@@ -9,6 +9,7 @@
 #include "chart_data.h"
 #include "chart_image.h"
 #include "cli_options.h"
+#include "cli_run.h"
 #include "data_lines.h"
 #include "errors.h"
 #include "export_chart_options.h"
@@ -22,27 +23,20 @@
 namespace vorlent {
 namespace {
 
-enum ExitCode {
-    kExitWritten = 0,
-    kExitComputationError = 1,
-    kExitCheckFailed = 2,
-    kExitUsage = 64,
-    kExitOutOfMemory = 71,
-    kExitCannotCreate = 73,
-    kExitWriteError = 74,
-};
+using cli::kExitCannotCreate;
+using cli::kExitCheckFailed;
+using cli::kExitComputationError;
+using cli::kExitOutOfMemory;
+using cli::kExitUsage;
+using cli::kExitWriteError;
 
 const char* const kUsage =
     "usage: vorlent --export-chart FILE [--line] [--x-name T] [--y-name T] [--precision N] [--size WxH] "
     "[DATAFILE]\n";
 
-std::string WithoutByteOrderMark(std::string text) {
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-    return text;
-}
-
 int Export(const ExportChartOptions& options, int argc, char* argv[]) {
-    const DataLines lines = SplitDataLines(WithoutByteOrderMark(cli::ReadInput(options.dataPath)));
+    // The input's byte-order mark is dropped on reading.
+    const DataLines lines = SplitDataLines(cli::ReadInput(options.dataPath, cli::InputBudget()).text());
     const PairCheck check = CheckPairedLines(lines);
     if (!check.Passed()) {
         for (const std::string& message : PairCheckMessages(check))
@@ -64,7 +58,7 @@ int Export(const ExportChartOptions& options, int argc, char* argv[]) {
     // The chart lays itself out, then the axes follow the settled plot area.
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     WriteChartImage(view, QString::fromStdString(options.imagePath));
-    return kExitWritten;
+    return cli::kExitComplete;
 }
 
 }  // namespace
