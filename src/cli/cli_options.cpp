@@ -50,15 +50,13 @@ const OptionSpec kXName{"--x-name", "TEXT", "name of the first column (default �
 const OptionSpec kYName{"--y-name", "TEXT", "name of the second column (default データⅡ)",
                         [](Options& o, const std::string& v) { o.yName = v; }};
 const OptionSpec kOutput{"--output", "FILE",
-                         "write the bytes of the window's saved file (Shift-JIS,\n"
-                         "                        CR LF) to FILE instead of the lines; - is standard output",
+                         "write the result to FILE instead of standard output, replacing\n"
+                         "                        it only once complete: for deviation and pairs the bytes\n"
+                         "                        of the window's saved file (Shift-JIS, CR LF), for sheet\n"
+                         "                        its UTF-8 text; - is standard output",
                          [](Options& o, const std::string& v) { o.outputPath = v; }};
 const OptionSpec kFormat{"--format", "tsv|csv",
                          "the class sheet as tab- or comma-separated text (default tsv)", SetSheetFormat};
-const OptionSpec kSheetOutput{"--output", "FILE",
-                              "write the result to FILE (safely replaced) instead of\n"
-                              "                        standard output; - is standard output",
-                              [](Options& o, const std::string& v) { o.outputPath = v; }};
 
 struct CommandSpec {
     const char* name;
@@ -70,7 +68,7 @@ const std::vector<CommandSpec>& Commands() {
     static const std::vector<CommandSpec> commands = {
         {"deviation", Command::Deviation, {&kPrecision, &kDivisor, &kOutput}},
         {"pairs", Command::Pairs, {&kPrecision, &kDivisor, &kXName, &kYName, &kOutput}},
-        {"sheet", Command::Sheet, {&kPrecision, &kDivisor, &kFormat, &kSheetOutput}},
+        {"sheet", Command::Sheet, {&kPrecision, &kDivisor, &kFormat, &kOutput}},
     };
     return commands;
 }
@@ -162,7 +160,8 @@ std::string HelpText() {
         "pairs      the statistics of x,y pairs, their correlation and the least-squares line\n"
         "sheet      a class table back with each score column's deviation values and ranks\n"
         "\n"
-        "Options (--opt VALUE and --opt=VALUE both work):\n";
+        "Options (a value follows its option or is joined to it by \"=\": --precision 3 or\n"
+        "--precision=3):\n";
     std::vector<const OptionSpec*> all;
     for (const CommandSpec& c : Commands())
         for (const OptionSpec* o : c.options)
