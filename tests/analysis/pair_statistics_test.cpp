@@ -161,10 +161,10 @@ TEST(FormatLineEquation, WritesTheLine) {
 // With the population divisor only the variances, standard deviations and
 // their labels change.
 TEST(ComputePairStatistics, PopulationDivisor) {
-    const TPairCheck check = CheckPairedLines(SplitDataLines(kWorked));
-    const Lines sample = ComputePairStatistics(check.XTexts, check.YTexts, 2, "", "");
+    const PairCheck check = CheckPairedLines(SplitDataLines(kWorked));
+    const Lines sample = ComputePairStatistics(check.xTexts, check.yTexts, 2, "", "");
     const Lines population =
-        ComputePairStatistics(check.XTexts, check.YTexts, 2, "", "", ".", Divisor::kPopulation);
+        ComputePairStatistics(check.xTexts, check.yTexts, 2, "", "", ".", Divisor::kPopulation);
     Lines expected = sample;
     expected[4] = "　母分散：8";
     expected[5] = "母標準偏差：2.83";
