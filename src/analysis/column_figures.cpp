@@ -13,7 +13,8 @@ void ColumnSum::Add(long double x) {
     ++count;
 }
 
-ColumnFigures ComputeColumnFigures(std::span<const long double> values, const ColumnSum& sum, Divisor divisor) {
+ColumnFigures ComputeColumnFigures(std::span<const long double> values, const ColumnSum& sum,
+                                   Divisor divisor) {
     ColumnFigures f;
     f.count = values.size();
     f.total = sum.total;

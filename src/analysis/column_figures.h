@@ -43,7 +43,8 @@ struct ColumnFigures {
 //   {45, 60, 72, 38, 85}, n - 1 -> mean 60, variation 1478, variance 369.5
 // Throws InvalidOperationError for no values (0 / 0) and, with n - 1, for one
 // value; OverflowError when the variation overflows.
-ColumnFigures ComputeColumnFigures(std::span<const long double> values, const ColumnSum& sum, Divisor divisor);
+ColumnFigures ComputeColumnFigures(std::span<const long double> values, const ColumnSum& sum,
+                                   Divisor divisor);
 
 // ((x - mean) * 10) / sd + 50 from the unrounded figures, or exactly 50 when
 // sd is 0. Throws OverflowError for extreme values.
