@@ -59,10 +59,11 @@ void Measure(vorlent::Program& program, int count) {
     QApplication::clipboard()->setText(pairs);
     box.setFocus();
 
-    const double paste = MedianOf([&] { box.setPlainText({}); }, [&] {
-        box.paste();
-        Settle(box);
-    });
+    const double paste = MedianOf([&] { box.setPlainText({}); },
+                                  [&] {
+                                      box.paste();
+                                      Settle(box);
+                                  });
 
     QTemporaryDir folder;
     const QString utf8Path = folder.filePath("utf8.txt"), sjisPath = folder.filePath("sjis.txt");
@@ -75,14 +76,16 @@ void Measure(vorlent::Program& program, int count) {
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
     }
-    const double openUtf8 = MedianOf([&] { box.setPlainText({}); }, [&] {
-        window.OpenFile(utf8Path);
-        Settle(box);
-    });
-    const double openShiftJis = MedianOf([&] { box.setPlainText({}); }, [&] {
-        window.OpenFile(sjisPath);
-        Settle(box);
-    });
+    const double openUtf8 = MedianOf([&] { box.setPlainText({}); },
+                                     [&] {
+                                         window.OpenFile(utf8Path);
+                                         Settle(box);
+                                     });
+    const double openShiftJis = MedianOf([&] { box.setPlainText({}); },
+                                         [&] {
+                                             window.OpenFile(sjisPath);
+                                             Settle(box);
+                                         });
     std::string snapshotText;
     const double snapshot = MedianOf([] {}, [&] { snapshotText = box.Utf8Text(); });
 

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!decoded) return 0;
     for (char c : decoded->utf8) {
         const auto byte = static_cast<unsigned char>(c);
-        FUZZ_REQUIRE(byte >= 0x20 || c == '\n' || c == '\t' || c == '\f', "control byte %02x in the text", byte);
+        FUZZ_REQUIRE(byte >= 0x20 || c == '\n' || c == '\t' || c == '\f', "control byte %02x in the text",
+                     byte);
         FUZZ_REQUIRE(byte != 0x7F, "DEL in the text");
     }
     // A mark stays out of the text unless it was there twice.

@@ -42,9 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& input : inputLines) fromInput = fromInput || input == line;
         FUZZ_REQUIRE(fromInput, "line '%s' is neither tidy nor an input line", line.c_str());
     }
-    FUZZ_REQUIRE(untidy == result.untidyLines, "%zu untidy lines counted, %zu found", result.untidyLines, untidy);
-    FUZZ_REQUIRE(!result.firstUntidyLine || *result.firstUntidyLine < lines.size(), "first untidy line %zu past the end",
-                 *result.firstUntidyLine);
+    FUZZ_REQUIRE(untidy == result.untidyLines, "%zu untidy lines counted, %zu found", result.untidyLines,
+                 untidy);
+    FUZZ_REQUIRE(!result.firstUntidyLine || *result.firstUntidyLine < lines.size(),
+                 "first untidy line %zu past the end", *result.firstUntidyLine);
     FUZZ_REQUIRE(vorlent::TidyData(result.text, false).text == result.text, "a second pass changed the text");
     return 0;
 }

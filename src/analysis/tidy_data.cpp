@@ -36,9 +36,12 @@ bool IsNumber(std::string_view t) {
     if (!t.empty() && t.front() == '-') t.remove_prefix(1);
     std::size_t digits = 0, stops = 0;
     for (char c : t) {
-        if (c >= '0' && c <= '9') ++digits;
-        else if (c == '.') ++stops;
-        else return false;
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (c == '.')
+            ++stops;
+        else
+            return false;
     }
     return digits > 0 && stops <= 1;
 }
@@ -193,7 +196,8 @@ std::string TidyMessage(const TidyResult& result) {
     if (!removed.empty()) message += removed + "を消しました。";
     if (message.empty()) message = "直すところはありませんでした。";
     if (result.untidyLines > 0)
-        message += "データにできない行が " + std::to_string(result.untidyLines) + " 行あります。最初の行を選んでいます。";
+        message += "データにできない行が " + std::to_string(result.untidyLines) +
+                   " 行あります。最初の行を選んでいます。";
     return message;
 }
 

@@ -17,7 +17,9 @@ struct TidyCounts {
     std::size_t emptyLines = 0;       // lines empty or of blanks only
     bool headerRemoved = false;
 
-    bool Any() const { return fullWidthDigits + fullWidthSigns + tabs + blanks + emptyLines > 0 || headerRemoved; }
+    bool Any() const {
+        return fullWidthDigits + fullWidthSigns + tabs + blanks + emptyLines > 0 || headerRemoved;
+    }
 };
 
 struct TidyResult {

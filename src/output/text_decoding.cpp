@@ -60,7 +60,8 @@ std::optional<std::string> Convert(const char* from, std::string_view bytes) {
     while (true) {
         char* outPointer = out.data() + written;
         std::size_t outLeft = out.size() - written;
-        const std::size_t result = iconv(descriptor, inLeft > 0 ? &in : nullptr, &inLeft, &outPointer, &outLeft);
+        const std::size_t result =
+            iconv(descriptor, inLeft > 0 ? &in : nullptr, &inLeft, &outPointer, &outLeft);
         written = out.size() - outLeft;
         if (result != static_cast<std::size_t>(-1)) {
             if (inLeft == 0) break;

@@ -1,5 +1,8 @@
 #include "input_box.h"
 
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+
 #include <QKeyEvent>
 
 namespace vorlent {
@@ -16,6 +19,24 @@ InputBox::InputBox(QWidget* parent) : QsciScintilla(parent) {
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
     setCaretLineVisible(false);
     ApplyWidgetFont();
+    FreeWindowShortcuts();
+}
+
+// The editor binds Ctrl with letters to commands of its own (Ctrl+T swaps
+// lines, Ctrl+D duplicates one) and would take those keys from the window's
+// menus. Only the usual editing keys stay: select all, copy, paste, cut,
+// undo and redo.
+void InputBox::FreeWindowShortcuts() {
+    const auto isWindowKey = [](int key) {
+        if (!(key & Qt::ControlModifier)) return false;
+        const int letter = key & ~Qt::KeyboardModifierMask;
+        if (letter < Qt::Key_A || letter > Qt::Key_Z) return false;
+        return QStringLiteral("ACVXYZ").indexOf(QChar(letter)) < 0;
+    };
+    for (QsciCommand* command : standardCommands()->commands()) {
+        if (isWindowKey(command->key())) command->setKey(0);
+        if (isWindowKey(command->alternateKey())) command->setAlternateKey(0);
+    }
 }
 
 std::string InputBox::Utf8Text() const {

@@ -46,6 +46,7 @@ protected:
 
 private:
     void ApplyWidgetFont();
+    void FreeWindowShortcuts();
 };
 
 }  // namespace vorlent

@@ -31,7 +31,8 @@ void MainWindow::PlaceControls() {
         } else if (control == resultList) {
             place.adjust(inputShare, 0, wider, taller);
         } else if (control == resultCaptionLabel ||
-                   (at.left() > inputAt.right() && at.right() < resultAt.left() && at.top() < inputAt.bottom())) {
+                   (at.left() > inputAt.right() && at.right() < resultAt.left() &&
+                    at.top() < inputAt.bottom())) {
             place.translate(inputShare, 0);
         } else if (control == xNameEdit || control == yNameEdit || control == namesFrame) {
             place.translate(0, taller);

@@ -16,11 +16,12 @@ void RememberFolder(const QString& folder) { Store().setValue("folder", folder);
 
 Divisor RememberedDivisor() {
     return Store().value("divisor").toString() == QLatin1String("n") ? Divisor::kPopulation
-                                                                      : Divisor::kSampleMinusOne;
+                                                                     : Divisor::kSampleMinusOne;
 }
 
 void RememberDivisor(Divisor divisor) {
-    Store().setValue("divisor", divisor == Divisor::kPopulation ? QStringLiteral("n") : QStringLiteral("n-1"));
+    Store().setValue("divisor",
+                     divisor == Divisor::kPopulation ? QStringLiteral("n") : QStringLiteral("n-1"));
 }
 
 QSize RememberedWindowSize() { return Store().value("mainWindowSize").toSize(); }

@@ -66,8 +66,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("UTF-8, CR LF") << QByteArray("45\r\n60\r\n") << "45\n60\n";
         QTest::newRow("Shift-JIS") << QByteArray("\x93\xBE\x93\x5F\r\n\x82\x54\x82\x4F") << "得点\n５０";
-        QTest::newRow("UTF-8 with a mark") << QByteArray("\xEF\xBB\xBF" "1,2\n3,4") << "1,2\n3,4";
-        QTest::newRow("UTF-16 LE with a mark") << QByteArray("\xFF\xFE" "7\0\n\0", 6) << "7\n";
+        QTest::newRow("UTF-8 with a mark") << QByteArray(
+                                                  "\xEF\xBB\xBF"
+                                                  "1,2\n3,4")
+                                           << "1,2\n3,4";
+        QTest::newRow("UTF-16 LE with a mark") << QByteArray(
+                                                      "\xFF\xFE"
+                                                      "7\0\n\0",
+                                                      6)
+                                               << "7\n";
     }
     void open() {
         QFETCH(QByteArray, bytes);
@@ -156,7 +163,8 @@ private slots:
         dialogs_->QueueSaveFile(SaveChoice{PathOf("out.txt"), SaveEncoding(encoding)});
         dialogs_->QueueConfirm(true);
         saveAs->trigger();
-        QCOMPARE(dialogs_->TextsOf(Kind::Confirmation), QStringList{"out.txtはすでに存在します。上書きしますか？"});
+        QCOMPARE(dialogs_->TextsOf(Kind::Confirmation),
+                 QStringList{"out.txtはすでに存在します。上書きしますか？"});
         const QByteArray saved = FileBytes(PathOf("out.txt"));
         // "　　平均：60" is the ninth line; its bytes without the two leading blanks.
         QVERIFY2(saved.contains(bytes), saved.toHex(' ').constData());
@@ -215,6 +223,29 @@ private slots:
         QVERIFY(!seen.contains(QKeySequence("Ctrl+T")));
     }
 
+    // The editor's own key bindings do not take the window's shortcuts.
+    void shortcutsReachTheWindowFromTheInputBox() {
+        mainWindow().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
+        InputBox& box = *mainWindow().dataEdit;
+        box.setPlainText("８５\n６０");
+        box.setFocus();
+        QTest::keyClick(&box, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(box.toPlainText(), QString("85\n60"));
+        QTest::keyClick(&box, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(dialogs_->TextsOf(Kind::OpenFile).size(), 1);
+        // Ctrl+T is kept for a window command; the editor would swap lines with it.
+        int fired = 0;
+        auto* sheet = new QAction(&mainWindow());
+        sheet->setShortcut(QKeySequence("Ctrl+T"));
+        mainWindow().addAction(sheet);
+        connect(sheet, &QAction::triggered, [&fired] { ++fired; });
+        box.setCursorPosition(1, 0);
+        QTest::keyClick(&box, Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(fired, 1);
+        QCOMPARE(box.toPlainText(), QString("85\n60"));
+    }
+
     // Larger, the input box, the result list and the name fields take the
     // room; the buttons move along; back at the form's size all is as before.
     void windowGrows() {
@@ -231,12 +262,12 @@ private slots:
         QCOMPARE(mainWindow().resultList->geometry(), QRect(388, 80, 293, 333));
         QCOMPARE(mainWindow().xNameEdit->geometry(), QRect(115, 436, 558, 20));
         QCOMPARE(mainWindow().namesFrame->geometry(), QRect(8, 425, 673, 64));
-        QCOMPARE(mainWindow().titleLabel->pos(), before.at(controls.indexOf(mainWindow().titleLabel)).topLeft());
+        QCOMPARE(mainWindow().titleLabel->pos(),
+                 before.at(controls.indexOf(mainWindow().titleLabel)).topLeft());
 
         mainWindow().resize(10, 10);  // never below the form
         QCOMPARE(central.size(), QSize(489, 394));
-        for (int i = 0; i < controls.size(); ++i)
-            QCOMPARE(controls.at(i)->geometry(), before.at(i));
+        for (int i = 0; i < controls.size(); ++i) QCOMPARE(controls.at(i)->geometry(), before.at(i));
 
         mainWindow().resize(mainWindow().size() + QSize(50, 20));
         const QSize grown = mainWindow().size();
