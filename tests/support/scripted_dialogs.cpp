@@ -51,7 +51,7 @@ std::optional<QString> ScriptedDialogs::InputText(const QString& caption, const 
 std::optional<QString> ScriptedDialogs::OpenFileName(const QString& folder) {
     shown_.push_back({Kind::OpenFile, QStringLiteral("開く"), folder});
     if (openAnswers_.empty()) return std::nullopt;
-    std::optional<QString> answer = openAnswers_.front();
+    const std::optional<QString> answer = openAnswers_.front();
     openAnswers_.pop_front();
     return answer;
 }
@@ -59,7 +59,7 @@ std::optional<QString> ScriptedDialogs::OpenFileName(const QString& folder) {
 std::optional<SaveChoice> ScriptedDialogs::SaveFileName(const QString& suggestedPath) {
     shown_.push_back({Kind::SaveFile, QStringLiteral("名前を付けて保存"), suggestedPath});
     if (saveAnswers_.empty()) return std::nullopt;
-    std::optional<SaveChoice> answer = saveAnswers_.front();
+    const std::optional<SaveChoice> answer = saveAnswers_.front();
     saveAnswers_.pop_front();
     return answer;
 }
