@@ -29,7 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     const vorlent::TidyResult result = vorlent::TidyData(text, removeHeader);
-    const vorlent::DataLines inputLines = vorlent::SplitDataLines(text);
+    // TidyData ends lines at LF, CR LF and CR alike.
+    std::string lfText;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        lfText += text[i] == '\r' ? '\n' : text[i];
+    }
+    const vorlent::DataLines inputLines = vorlent::SplitDataLines(lfText);
     const vorlent::DataLines lines = vorlent::SplitDataLines(result.text);
     std::size_t untidy = 0;
     for (const std::string& line : lines) {

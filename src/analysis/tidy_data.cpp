@@ -70,17 +70,18 @@ bool IsBlankLine(std::string_view line) {
     return true;
 }
 
+// Lines ended by LF, CR LF or a lone CR, so that no CR is left in a line.
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
+        const std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos) {
             lines.push_back(text.substr(start));
             break;
         }
         lines.push_back(text.substr(start, end - start));
-        start = end + 1;
+        start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
     }
     return lines;
 }
@@ -144,7 +145,7 @@ std::optional<std::string> HeaderLine(std::string_view text) {
 
 TidyResult TidyData(std::string_view text, bool removeHeader) {
     TidyResult result;
-    const bool finalBreak = !text.empty() && text.back() == '\n';
+    const bool finalBreak = !text.empty() && (text.back() == '\n' || text.back() == '\r');
     const bool dropHeader = removeHeader && HeaderLine(text).has_value();
     std::size_t kept = 0;
     bool seenContent = false;

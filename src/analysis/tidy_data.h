@@ -44,9 +44,10 @@ std::optional<std::string> TidyLine(std::string_view line, TidyCounts* counts = 
 // header such as "身長\t体重".
 std::optional<std::string> HeaderLine(std::string_view text);
 
-// Every line (split at LF) tidied with TidyLine where it becomes data and left
+// Every line (ended by LF, CR LF or CR) tidied with TidyLine where it becomes data and left
 // as it is otherwise; empty and blank lines removed; the header removed when
-// `removeHeader` and HeaderLine finds one. A final line break stays.
+// `removeHeader` and HeaderLine finds one. Lines end with LF; a final line
+// break stays.
 //   "身長\t体重\n１７０\t６５\n\n172, 70\n", true -> "170,65\n172,70\n"
 TidyResult TidyData(std::string_view text, bool removeHeader);
 

@@ -36,6 +36,8 @@ TEST(TidyData, RewritesIntoTheCheckedForm) {
         {"only a minus or a stop stays", "5\n-\n.\n-.5\n5.", "5\n-\n.\n-.5\n5.",
          "直すところはありませんでした。データにできない行が 2 行あります。最初の行を選んでいます。"},
         {"empty text", "", "", "直すところはありませんでした。"},
+        {"CR LF and CR end lines", "1\t2\r\nx?\r3\r", "1,2\nx?\n3\n",
+         "タブ 1 か所を直しました。データにできない行が 1 行あります。最初の行を選んでいます。"},
     };
     for (const auto& c : cases) {
         const TidyResult result = TidyData(c.before, true);
