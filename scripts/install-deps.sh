@@ -16,6 +16,8 @@ packages=(
   qt6-base-dev qt6-charts-dev libgl-dev
   # the chart saved as SVG
   qt6-svg-dev
+  # the input box: an editing component that takes a million lines at once
+  libqscintilla2-qt6-dev
   # CMake config of Qt6OpenGL, without which find_package(Qt6 COMPONENTS Charts) fails
   libqt6opengl6-dev
   # Japanese and Latin fonts the windows ask for

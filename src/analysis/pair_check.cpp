@@ -21,6 +21,14 @@ bool AllPairedValueBytes(std::string_view text) {
     return true;
 }
 
+bool IsPairedValueLine(std::string_view line) {
+    const std::size_t comma = line.find(',');
+    if (comma == std::string_view::npos) return false;
+    const std::string_view x = line.substr(0, comma);
+    const std::string_view y = line.substr(comma + 1);
+    return y.find(',') == std::string_view::npos && AllPairedValueBytes(x) && AllPairedValueBytes(y);
+}
+
 }  // namespace
 
 PairCheck CheckPairedLines(const DataLines& lines) {
@@ -47,6 +55,12 @@ PairCheck CheckPairedLines(const DataLines& lines) {
         if (!AllPairedValueBytes(x) || !AllPairedValueBytes(y)) check.contentFault = true;
     }
     return check;
+}
+
+std::optional<std::size_t> FirstFaultyPairLine(const DataLines& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!IsPairedValueLine(lines[i])) return i;
+    return std::nullopt;
 }
 
 std::vector<std::string> PairCheckMessages(const PairCheck& check) {

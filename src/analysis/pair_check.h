@@ -1,6 +1,8 @@
 #pragma once
 // Splitting paired lines ("120,34") at their first comma, and their check.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,13 @@ struct PairCheck {
 //   {"1,2", "3,4"} -> no fault    {"1,2,3", "3,4"} -> both    {"1,2"} -> content
 //   {",5", "5,"} -> no fault (the conversion rejects the empty texts later)
 PairCheck CheckPairedLines(const DataLines& lines);
+
+// The index of the first line either fault points at: a line without a comma
+// (an empty one too), with a further comma in its y text, or with a byte
+// outside "-", "." and the digits in its x or y text. nullopt when every line
+// is right (the check then fails only for having one line, or passes).
+//   {"1,2", "3;4", "5,6,7"} -> 1    {"1,2", ""} -> 1    {"1,2"} -> nullopt
+std::optional<std::size_t> FirstFaultyPairLine(const DataLines& lines);
 
 // The fault messages in the order they are shown: the comma fault first.
 std::vector<std::string> PairCheckMessages(const PairCheck& check);

@@ -8,6 +8,17 @@
 
 namespace vorlent {
 
+// How "名前を付けて保存" writes the result list.
+enum class SaveEncoding {
+    kShiftJis,  // CR LF, as 保存 writes it
+    kUtf8,      // LF, no byte-order mark
+};
+
+struct SaveChoice {
+    QString path;
+    SaveEncoding encoding;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -24,6 +35,15 @@ public:
     // The field's text on OK; nullopt on Cancel, Escape or closing the box.
     virtual std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                              const QString& defaultText, int maxLength) = 0;
+
+    // Modal file chooser for opening, starting in `folder`. The chosen file;
+    // nullopt when cancelled.
+    virtual std::optional<QString> OpenFileName(const QString& folder) = 0;
+
+    // Modal file chooser for saving, starting with `suggestedPath`, offering
+    // the two encodings; ".txt" is added to a name without a suffix. It does
+    // not ask about replacing a file. nullopt when cancelled.
+    virtual std::optional<SaveChoice> SaveFileName(const QString& suggestedPath) = 0;
 
     // Modal; caption: the application title; critical icon; "OK". The message
     // (UTF-8) is shown as ErrorReportText makes it: "不正な浮動小数点数演算命令"

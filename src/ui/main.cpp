@@ -19,5 +19,8 @@ int main(int argc, char* argv[]) {
     vorlent::QtDialogs dialogs;
     vorlent::Program program(dialogs);
     program.Main().show();
+    // vorlent FILE: the file's text in the input box, as ファイル → 開く… puts it.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) program.Main().OpenFile(arguments.at(1));
     return app.exec();
 }

@@ -2,10 +2,11 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QResizeEvent>
 #include <QWindow>
 
 #include "about_window.h"
-#include "append_line.h"
 #include "centring.h"
 #include "chart_window.h"
 #include "command.h"
@@ -17,6 +18,7 @@
 #include "pair_statistics.h"
 #include "result_list_model.h"
 #include "single_value_check.h"
+#include "window_settings.h"
 
 namespace vorlent {
 
@@ -25,14 +27,25 @@ MainWindow::MainWindow(Dialogs& dialogs, AboutWindow& about, ChartWindow& chart)
       about_(about),
       chart_(chart),
       resultModel_(new ResultListModel(this)),
-      precisionButtons_(new QButtonGroup(this)) {
+      precisionButtons_(new QButtonGroup(this)),
+      divisorChoice_(nullptr) {
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     ApplyLook();
-    centralWidget()->setFixedSize(489, 394);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
+    // The form's size is the smallest; the window may grow from it.
+    for (QWidget* control : centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        formGeometry_.emplace_back(control, control->geometry());
+    centralWidget()->setMinimumSize(489, 394);
+    ensurePolished();      // the menu bar's height is known only with its style and font
+    layout()->activate();  // sets the window's minimum: the form under the menu bar
+    resize(minimumSize());
+    if (const QSize remembered = RememberedWindowSize(); remembered.isValid())
+        resize(remembered.expandedTo(minimumSize()));
+    // A hidden window's layout learns of the new size only when it is shown;
+    // the controls are placed now.
+    QResizeEvent resized(size(), size());
+    QCoreApplication::sendEvent(this, &resized);
 
     resultList->setModel(resultModel_);
     QRadioButton* const items[] = {precision0Button, precision1Button, precision2Button,
@@ -54,6 +67,11 @@ MainWindow::MainWindow(Dialogs& dialogs, AboutWindow& about, ChartWindow& chart)
     connect(writingExampleAction, &QAction::triggered, this, &MainWindow::FillWritingExample);
     connect(aboutAction, &QAction::triggered, this, &MainWindow::ShowAbout);
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
+    CreateMenus();
+
+    // A file dropped anywhere on the window, the input box included, is opened.
+    setAcceptDrops(true);
+    dataEdit->viewport()->installEventFilter(this);
 
     // The frame only draws a box round the name fields; the labels under it
     // keep the mouse, and so show their hints.
@@ -95,14 +113,22 @@ void MainWindow::RunAnalysis(const std::function<void(std::vector<std::string>&)
     precisionGroup->setEnabled(true);
 }
 
-DataLines MainWindow::InputLines() const { return SplitDataLines(dataEdit->toPlainText().toStdString()); }
+DataLines MainWindow::InputLines() const { return SplitDataLines(dataEdit->Utf8Text()); }
 
 std::optional<PairCheck> MainWindow::CheckedPairs() {
-    PairCheck check = CheckPairedLines(InputLines());
+    const DataLines lines = InputLines();
+    PairCheck check = CheckPairedLines(lines);
     if (check.Passed()) return check;
     for (const std::string& message : PairCheckMessages(check))
         dialogs_.Information(QString::fromStdString(message));
+    PointAtLine(FirstFaultyPairLine(lines));
     return std::nullopt;
+}
+
+void MainWindow::PointAtLine(std::optional<std::size_t> line) {
+    if (!line) return;
+    dataEdit->setFocus();
+    dataEdit->SelectLine(*line);
 }
 
 void MainWindow::RunDeviation() {
@@ -110,10 +136,11 @@ void MainWindow::RunDeviation() {
         const DataLines lines = InputLines();
         if (!CheckSingleValueLines(lines)) {
             dialogs_.Information(QString::fromUtf8(kSingleValueCheckMessage));
+            PointAtLine(FirstFaultySingleValueLine(lines));
             return;
         }
         RunAnalysis([&](std::vector<std::string>& result) {
-            ComputeDeviationResult(lines, PrecisionIndex(), result, LocaleDecimalSeparator());
+            ComputeDeviationResult(lines, PrecisionIndex(), result, LocaleDecimalSeparator(), divisor_);
         });
     });
 }
@@ -125,7 +152,7 @@ void MainWindow::RunPairStatistics() {
         RunAnalysis([&](std::vector<std::string>& result) {
             result = ComputePairStatistics(check->xTexts, check->yTexts, PrecisionIndex(),
                                            xNameEdit->text().toStdString(), yNameEdit->text().toStdString(),
-                                           LocaleDecimalSeparator());
+                                           LocaleDecimalSeparator(), divisor_);
         });
     });
 }
@@ -143,7 +170,7 @@ void MainWindow::FillWritingExample() {
         QStringLiteral("偏差値を求めたいのならば、ただそのまま数値を改行して書いていけばいいです。"));
     dialogs_.Information(QStringLiteral("二変数を使うのならば以下のように書きます。"));
     for (const char* line : {"120,34", "76,78", "90,23.45", "73.4,21.5", "83.3,30"})
-        AppendLine(*dataEdit, QString::fromLatin1(line));
+        dataEdit->AppendLine(QString::fromLatin1(line));
     xNameEdit->setText(QStringLiteral("携帯電話の重さ（g）"));
     yNameEdit->setText(QStringLiteral("待受時間（分）"));
 }
@@ -159,6 +186,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // The other windows go with the main window, so the program ends.
     about_.hide();
     chart_.hide();
+    RememberWindowSize(isMaximized() ? normalGeometry().size() : size());
     event->accept();
 }
 

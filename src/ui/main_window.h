@@ -3,17 +3,20 @@
 // the result list, the two name fields and the menu.
 
 #include <QMainWindow>
+#include <QRect>
 #include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "column_figures.h"
 #include "data_lines.h"
 #include "pair_check.h"
 #include "ui_main_window.h"
 #include "write_result_file.h"
 
+class QActionGroup;
 class QButtonGroup;
 
 namespace vorlent {
@@ -52,17 +55,45 @@ public slots:
     void ShowScatterChart();
     void FillWritingExample();
     void ShowAbout();
+    // ファイル → 開く…: a file chosen in the file dialog into the input box.
+    void Open();
+    // ファイル → 名前を付けて保存…: the result list into a chosen file, in
+    // Shift-JIS with CR LF or in UTF-8.
+    void SaveAs();
+    // 編集 → データを整える.
+    void TidyInput();
+
+public:
+    // Puts the text of the file `path` into the input box, replacing what is
+    // there (one step Ctrl+Z takes back). A file that cannot be read, is
+    // not text or is too large gets a message and changes nothing. True when opened.
+    bool OpenFile(const QString& path);
+    // The divisor of the variances and standard deviations, chosen in 設定.
+    Divisor ChosenDivisor() const { return divisor_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void ApplyLook();
+    void CreateMenus();
+    void SetDivisor(Divisor divisor);
+    // The controls at their places for the window's present size: at the
+    // default size where the form puts them, larger the input box, the result
+    // list and the name fields take the extra room.
+    void PlaceControls();
     // The data lines as they stand in the input box now.
     DataLines InputLines() const;
     // The paired-line check of the input box; on a fault its messages are
     // shown (the comma fault first) and nothing is returned.
     std::optional<PairCheck> CheckedPairs();
+    // Selects the line a failed check objects to, if there is one, so the
+    // user sees where to correct.
+    void PointAtLine(std::optional<std::size_t> line);
 
     Dialogs& dialogs_;
     AboutWindow& about_;
@@ -70,6 +101,10 @@ private:
     ResultListModel* resultModel_;
     QButtonGroup* precisionButtons_;
     ByteWriter saveWriter_ = WriteToDescriptor;
+    Divisor divisor_ = Divisor::kSampleMinusOne;
+    QActionGroup* divisorChoice_;
+    std::vector<QAction*> saveAsActions_;
+    std::vector<std::pair<QWidget*, QRect>> formGeometry_;
 };
 
 }  // namespace vorlent

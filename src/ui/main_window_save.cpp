@@ -1,10 +1,15 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <optional>
+#include <string>
 
 #include "command.h"
 #include "dialogs.h"
 #include "main_window.h"
 #include "result_file_bytes.h"
 #include "result_file_name.h"
+#include "window_settings.h"
 
 namespace vorlent {
 
@@ -23,6 +28,40 @@ void MainWindow::SaveResults() {
                               QStringLiteral("はすでに存在します。上書きしますか？")))
             return;
         WriteResultFile(name, ResultFileBytes(ResultLines()), saveWriter_);
+    });
+}
+
+namespace {
+
+// UTF-8 text as the command line writes it: every line followed by LF.
+std::string Utf8FileBytes(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line;
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+}  // namespace
+
+// Written like 保存 (temporary file, then rename); the folder is remembered
+// for the next open or save.
+void MainWindow::SaveAs() {
+    RunCommand(dialogs_, [this] {
+        if (!saveButton->isEnabledTo(this)) return;
+        const std::optional<SaveChoice> choice =
+            dialogs_.SaveFileName(QDir(RememberedFolder()).filePath(QStringLiteral("data.txt")));
+        if (!choice) return;
+        const QString path = choice->path;
+        if (QFileInfo::exists(path) &&
+            !dialogs_.Confirm(QFileInfo(path).fileName() +
+                              QStringLiteral("はすでに存在します。上書きしますか？")))
+            return;
+        RememberFolder(QFileInfo(path).absolutePath());
+        const std::string bytes = choice->encoding == SaveEncoding::kUtf8 ? Utf8FileBytes(ResultLines())
+                                                                          : ResultFileBytes(ResultLines());
+        WriteResultFile(QFile::encodeName(path).toStdString(), bytes, saveWriter_);
     });
 }
 

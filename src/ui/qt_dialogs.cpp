@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -72,6 +73,30 @@ std::optional<QString> QtDialogs::InputText(const QString& caption, const QStrin
     layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return field->text();
+}
+
+std::optional<QString> QtDialogs::OpenFileName(const QString& folder) {
+    const QString path = QFileDialog::getOpenFileName(
+        nullptr, QStringLiteral("開く"), folder,
+        QStringLiteral("テキスト (*.txt *.csv *.tsv *.dat);;すべてのファイル (*)"));
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+std::optional<SaveChoice> QtDialogs::SaveFileName(const QString& suggestedPath) {
+    const QString shiftJis = QStringLiteral("テキスト Shift-JIS (*.txt)");
+    const QString utf8 = QStringLiteral("テキスト UTF-8 (*.txt)");
+    QFileDialog dialog(nullptr, QStringLiteral("名前を付けて保存"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilters({shiftJis, utf8});
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.selectFile(suggestedPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const SaveEncoding encoding =
+        dialog.selectedNameFilter() == utf8 ? SaveEncoding::kUtf8 : SaveEncoding::kShiftJis;
+    return SaveChoice{dialog.selectedFiles().constFirst(), encoding};
 }
 
 }  // namespace vorlent

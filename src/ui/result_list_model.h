@@ -14,6 +14,9 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     const std::vector<std::string>& Lines() const { return lines_; }
+    // The line that needs the most room: the most characters, a character
+    // outside ASCII counting twice (full width). -1 without lines.
+    int WidestRow() const { return widestRow_; }
     void SetLines(std::vector<std::string> lines);
     void Clear() { SetLines({}); }
 
@@ -22,6 +25,7 @@ public:
 
 private:
     std::vector<std::string> lines_;
+    int widestRow_ = -1;
 };
 
 }  // namespace vorlent

@@ -55,5 +55,25 @@ TEST(PairCheckMessages, CommaFaultComesFirst) {
     EXPECT_TRUE(PairCheckMessages(CheckPairedLines({"1,2", "3,4"})).empty());
 }
 
+// The line the window selects after the messages; the check fails exactly
+// when there is one, or when there is a single line.
+TEST(FirstFaultyPairLine, PointsAtTheFirstLineEitherFaultObjectsTo) {
+    struct Case {
+        const char* text;
+        std::optional<std::size_t> line;
+    };
+    const Case cases[] = {
+        {"", std::nullopt},     {"1,2", std::nullopt},   {"1,2\n3,4\n", std::nullopt},
+        {"\n1,2\n3,4", 0},      {"1,2\n3,4\n\n", 2},     {"1,2\n3,4\n5", 2},
+        {"1,2\n3,4,5\n6;7", 1}, {"1,2\n3\t4\n5,6,7", 1}, {"1,2\n 3,4", 1},
+        {"1,2\n3,+4", 1},       {"１,2\n3,4", 0},        {",\n-,.", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const DataLines lines = SplitDataLines(c.text);
+        EXPECT_EQ(FirstFaultyPairLine(lines), c.line) << "text=" << c.text;
+        EXPECT_EQ(CheckPairedLines(lines).Passed(), !c.line && lines.size() >= 2) << "text=" << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace vorlent

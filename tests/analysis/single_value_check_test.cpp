@@ -34,5 +34,24 @@ TEST(CheckSingleValueLines, PassesOnlyTwoOrMoreLinesOfDigitsAndFullStops) {
     for (const auto& c : cases) EXPECT_EQ(CheckSingleValueLines(SplitDataLines(c.text)), c.passes) << c.name;
 }
 
+// The line the window selects after the message; the check fails exactly
+// when there is one, or when there are fewer than two lines.
+TEST(FirstFaultySingleValueLine, PointsAtTheFirstEmptyOrForeignLine) {
+    struct Case {
+        const char* text;
+        std::optional<std::size_t> line;
+    };
+    const Case cases[] = {
+        {"", std::nullopt}, {"5", std::nullopt}, {"5\n7\n", std::nullopt},
+        {"5\n7\n\n", 2},    {"\n5\n7", 0},       {"5\n-7\n8a", 1},
+        {"5\n7 \n", 1},     {"45\n６０\n72", 1}, {"1.2.3\n.", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const DataLines lines = SplitDataLines(c.text);
+        EXPECT_EQ(FirstFaultySingleValueLine(lines), c.line) << "text=" << c.text;
+        EXPECT_EQ(CheckSingleValueLines(lines), !c.line && lines.size() >= 2) << "text=" << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace vorlent

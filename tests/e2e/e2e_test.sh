@@ -9,7 +9,7 @@ set -euo pipefail
 build=$(realpath "${1:?usage: e2e_test.sh BUILD_DIR}")
 app=$build/src/ui/vorlent
 
-for tool in Xvfb xvfb-run xdotool iconv; do
+for tool in Xvfb xvfb-run xdotool iconv xclip; do
     if ! command -v "$tool" > /dev/null; then
         echo "e2e: SKIPPED, and counted as a failure: '$tool' is missing (scripts/install-deps.sh installs it)" >&2
         exit 1
@@ -31,6 +31,8 @@ cleanup() {
 }
 trap cleanup EXIT
 cd "$work"
+# The program's settings (window size, divisor, folder) stay out of the user's.
+export XDG_CONFIG_HOME=$work/config
 
 fail() {
     echo "e2e: FAILED: $*" >&2
@@ -102,8 +104,8 @@ echo "e2e: deviation example typed, computed and saved byte-exact"
 # 2. Writing example from the Help menu, then the two-variable command.
 click 88 190
 xdotool key ctrl+a BackSpace
-click 81 $((-menu_bar_height / 2))  # ヘルプ in the menu bar
-click 110 12                      # 書き方の例, the first item below it
+click 157 $((-menu_bar_height / 2))  # ヘルプ in the menu bar, after ファイル, 編集 and 設定
+click 190 12                       # 書き方の例, the first item below it
 for _ in 1 2; do
     keys_to '^Vorlent & STATISTICS$' key Return
     sleep 0.3
@@ -119,4 +121,26 @@ printf '%s\r\n' 'x：携帯電話の重さ（g）' '　総計値：442.7' '　�
     | iconv -f UTF-8 -t CP932 > expected-pairs.bin
 cmp pairs.txt expected-pairs.bin || fail "pairs.txt differs from the expected bytes: $(xxd pairs.txt | head -5)"
 echo "e2e: writing example and two-variable result saved byte-exact"
-echo "e2e: 2 passed, 0 failed"
+
+# 3. Pairs pasted from the clipboard as a spreadsheet copies them (tabs, CR LF,
+# full-width digits), tidied with データを整える, computed, and every result
+# line copied back out of the result list.
+printf '2\t3\r\n４\t5\r\n6\t4\r\n8\t9\r\n10\t8\r\n' | xclip -selection clipboard
+click 88 190
+xdotool key ctrl+a BackSpace ctrl+v
+sleep 0.3
+xdotool key ctrl+shift+d
+keys_to '^Vorlent & STATISTICS$' key Return  # 「全角数字 1 か所、タブ 5 か所を直しました。」
+sleep 0.3
+click 228 115  # 二変数のデータ→
+click 380 150  # the result list
+xdotool key ctrl+a ctrl+c
+sleep 0.3
+printf '%s\n' 'x：携帯電話の重さ（g）' '　総計値：30' '　平均値：6' '　　変動：40' '　　分散：10' '標準偏差：3.16' \
+    "$hyphens" 'y：待受時間（分）' '　総計値：29' '　平均値：5.8' '　　変動：26.8' '　　分散：6.7' '標準偏差：2.59' \
+    "$hyphens" '　標本数：5' '　共変動：28' '　共分散：5.6' '相関係数：0.855' '' '　★最小二乗法★　' ' y= 0.7x + 1.6' \
+    > expected-copy.txt
+xclip -o -selection clipboard > copied.txt
+cmp copied.txt expected-copy.txt || fail "the copied result lines differ: $(diff copied.txt expected-copy.txt | head -5)"
+echo "e2e: spreadsheet paste tidied, computed and copied back out"
+echo "e2e: 3 passed, 0 failed"

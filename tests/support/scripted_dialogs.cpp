@@ -1,8 +1,24 @@
 #include "scripted_dialogs.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
+
 #include "application_title.h"
 
 namespace vorlent {
+namespace {
+
+// Every program that links the test doubles (the window tests, the window
+// benchmarks) keeps its settings in a folder of its own that is removed at
+// exit, never in the user's.
+const bool kSettingsIsolated = [] {
+    static QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    return true;
+}();
+
+}  // namespace
 
 QStringList ScriptedDialogs::TextsOf(Kind kind) const {
     QStringList texts;
@@ -29,6 +45,22 @@ std::optional<QString> ScriptedDialogs::InputText(const QString& caption, const 
     if (inputAnswers_.empty()) return std::nullopt;
     const std::optional<QString> answer = inputAnswers_.front();
     inputAnswers_.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedDialogs::OpenFileName(const QString& folder) {
+    shown_.push_back({Kind::OpenFile, QStringLiteral("開く"), folder});
+    if (openAnswers_.empty()) return std::nullopt;
+    const std::optional<QString> answer = openAnswers_.front();
+    openAnswers_.pop_front();
+    return answer;
+}
+
+std::optional<SaveChoice> ScriptedDialogs::SaveFileName(const QString& suggestedPath) {
+    shown_.push_back({Kind::SaveFile, QStringLiteral("名前を付けて保存"), suggestedPath});
+    if (saveAnswers_.empty()) return std::nullopt;
+    const std::optional<SaveChoice> answer = saveAnswers_.front();
+    saveAnswers_.pop_front();
     return answer;
 }
 

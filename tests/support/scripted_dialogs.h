@@ -12,7 +12,7 @@ namespace vorlent {
 
 class ScriptedDialogs : public Dialogs {
 public:
-    enum class Kind { Information, Confirmation, TextInput, ErrorReport };
+    enum class Kind { Information, Confirmation, TextInput, ErrorReport, OpenFile, SaveFile };
     struct Shown {
         Kind kind;
         QString caption;
@@ -25,6 +25,10 @@ public:
     // InputText is cancelled.
     void QueueConfirm(bool yes) { confirmAnswers_.push_back(yes); }
     void QueueInput(std::optional<QString> text) { inputAnswers_.push_back(std::move(text)); }
+    // With none queued, the file choosers are cancelled. Their `text` records
+    // the folder or suggested path they were given.
+    void QueueOpenFile(std::optional<QString> path) { openAnswers_.push_back(std::move(path)); }
+    void QueueSaveFile(std::optional<SaveChoice> choice) { saveAnswers_.push_back(std::move(choice)); }
 
     const std::vector<Shown>& shown() const { return shown_; }
     QStringList TextsOf(Kind kind) const;
@@ -34,6 +38,8 @@ public:
     bool Confirm(const QString& text) override;
     std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                      const QString& defaultText, int maxLength) override;
+    std::optional<QString> OpenFileName(const QString& folder) override;
+    std::optional<SaveChoice> SaveFileName(const QString& suggestedPath) override;
 
 protected:
     void ShowErrorReport(const QString& text) override;
@@ -42,6 +48,8 @@ private:
     std::vector<Shown> shown_;
     std::deque<bool> confirmAnswers_;
     std::deque<std::optional<QString>> inputAnswers_;
+    std::deque<std::optional<QString>> openAnswers_;
+    std::deque<std::optional<SaveChoice>> saveAnswers_;
 };
 
 }  // namespace vorlent

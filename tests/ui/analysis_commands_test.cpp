@@ -2,6 +2,7 @@
 // what they report, and how they switch the deviation, save and chart buttons
 // and the precision group.
 
+#include <QApplication>
 #include <QLocale>
 #include <QTest>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 
 #include "command.h"
+#include "input_box.h"
 #include "main_window.h"
 #include "main_window_fixture.h"
 #include "pair_check.h"
@@ -133,6 +135,42 @@ private slots:
         QCOMPARE(dialogs_->shown().size(), std::size_t(messages.size()));
         QCOMPARE(ShownLines(mainWindow()), linesBefore);
         QCOMPARE(StatesOf(mainWindow()), statesBefore);
+    }
+
+    // After the messages, the first line the check objects to is selected
+    // and scrolled into view; with none (too few lines) nothing is selected.
+    void failedCheckSelectsTheFaultyLine_data() {
+        QTest::addColumn<bool>("deviation");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("selected");
+        const QString manyValues = QString("50\n").repeated(300);
+        const QString manyPairs = QString("5,6\n").repeated(300);
+        QTest::newRow("deviation, far down") << true << manyValues + "6O\n7x" << 300 << "6O";
+        QTest::newRow("deviation, empty line") << true << "45\n\n60" << 1 << "";
+        QTest::newRow("deviation, one value") << true << "45" << -1 << "";
+        QTest::newRow("pairs, far down") << false << manyPairs + "1\t2\n3,4,5" << 300 << "1\t2";
+        QTest::newRow("pairs, second comma") << false << "1,2\n3,4,5\n6;7" << 1 << "3,4,5";
+        QTest::newRow("pairs, one pair") << false << "1,2" << -1 << "";
+    }
+    void failedCheckSelectsTheFaultyLine() {
+        QFETCH(bool, deviation);
+        QFETCH(QString, data);
+        QFETCH(int, line);
+        QFETCH(QString, selected);
+        InputBox& box = *mainWindow().dataEdit;
+        Run(deviation ? mainWindow().deviationButton : mainWindow().pairsButton, data);
+
+        QVERIFY(!dialogs_->TextsOf(Kind::Information).isEmpty());
+        QCOMPARE(box.selectedText(), selected);
+        if (line < 0) return;
+        int caretLine = -1, index = -1;
+        box.getCursorPosition(&caretLine, &index);
+        QCOMPARE(caretLine, line);
+        const int first = box.firstVisibleLine();
+        QVERIFY2(first <= line && line < first + box.SendScintilla(QsciScintilla::SCI_LINESONSCREEN),
+                 qPrintable(QString("first visible line %1").arg(first)));
+        QCOMPARE(mainWindow().focusWidget(), &box);
     }
 
     // An error after the check is reported with its message; the lines

@@ -67,10 +67,11 @@ private slots:
         QCOMPARE(program_->Sample().windowTitle(), QString("Sample"));
         QCOMPARE(program_->Chart().windowTitle(), QString("図"));
 
-        // Main window: fixed client area below the menu bar, no maximise box, centred.
+        // Main window: the form's client area below the menu bar, and no
+        // smaller; it may grow (main_window_files_test); centred.
         QCOMPARE(mainWindow().centralWidget()->size(), QSize(489, 394));
-        QCOMPARE(mainWindow().minimumSize(), mainWindow().maximumSize());
-        QVERIFY(!(mainWindow().windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(mainWindow().minimumSize(), mainWindow().size());
+        QVERIFY(mainWindow().windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(mainWindow().windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(mainWindow().pos(), ScreenCentreFor(mainWindow()));
         QCOMPARE(program_->About().size(), QSize(275, 200));

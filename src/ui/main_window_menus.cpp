@@ -1,0 +1,81 @@
+// The menus the form does not hold: ファイル's open and save-as, 編集 and
+// 設定, and the result list's context menu.
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "main_window.h"
+#include "window_settings.h"
+
+namespace vorlent {
+
+void MainWindow::CreateMenus() {
+    auto* openAction = new QAction(QStringLiteral("開く…"), this);
+    openAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    connect(openAction, &QAction::triggered, this, &MainWindow::Open);
+    auto* saveAsAction = new QAction(QStringLiteral("名前を付けて保存…"), this);
+    saveAsAction->setObjectName(QStringLiteral("saveAsAction"));
+    saveAsAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    saveAsAction->setEnabled(false);
+    connect(saveAsAction, &QAction::triggered, this, &MainWindow::SaveAs);
+    // There is something to save exactly when the save button is on (see eventFilter).
+    saveButton->installEventFilter(this);
+    fileMenu->insertAction(exitAction, openAction);
+    fileMenu->insertAction(exitAction, saveAsAction);
+    fileMenu->insertSeparator(exitAction);
+
+    // 編集 and 設定 go between ファイル and ヘルプ.
+    QMenu* editMenu = new QMenu(QStringLiteral("編集"), Ui::MainWindow::menuBar);
+    editMenu->setObjectName(QStringLiteral("editMenu"));
+    QAction* tidyAction = editMenu->addAction(QStringLiteral("データを整える"));
+    tidyAction->setObjectName(QStringLiteral("tidyAction"));
+    tidyAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+D")));
+    connect(tidyAction, &QAction::triggered, this, &MainWindow::TidyInput);
+    Ui::MainWindow::menuBar->insertMenu(helpMenu->menuAction(), editMenu);
+
+    QMenu* settingsMenu = new QMenu(QStringLiteral("設定"), Ui::MainWindow::menuBar);
+    settingsMenu->setObjectName(QStringLiteral("settingsMenu"));
+    divisorChoice_ = new QActionGroup(this);
+    const std::pair<const char*, Divisor> divisors[] = {
+        {"分散・標準偏差を n − 1 で割る（標本）", Divisor::kSampleMinusOne},
+        {"分散・標準偏差を n で割る（母集団）", Divisor::kPopulation},
+    };
+    for (const auto& [text, divisor] : divisors) {
+        QAction* item = settingsMenu->addAction(QString::fromUtf8(text));
+        item->setCheckable(true);
+        item->setData(static_cast<int>(divisor));
+        divisorChoice_->addAction(item);
+        connect(item, &QAction::triggered, this, [this, divisor = divisor] {
+            SetDivisor(divisor);
+            RememberDivisor(divisor);
+        });
+    }
+    Ui::MainWindow::menuBar->insertMenu(helpMenu->menuAction(), settingsMenu);
+    SetDivisor(RememberedDivisor());
+
+    // The result list: several lines selected, copied or saved.
+    auto* copyAction = new QAction(QStringLiteral("コピー"), resultList);
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setShortcutContext(Qt::WidgetShortcut);
+    connect(copyAction, &QAction::triggered, resultList, &ResultListView::CopySelection);
+    auto* selectAllAction = new QAction(QStringLiteral("すべて選択"), resultList);
+    selectAllAction->setShortcut(QKeySequence::SelectAll);
+    selectAllAction->setShortcutContext(Qt::WidgetShortcut);
+    connect(selectAllAction, &QAction::triggered, resultList, &QListView::selectAll);
+    auto* saveFromListAction = new QAction(QStringLiteral("保存"), resultList);
+    connect(saveFromListAction, &QAction::triggered, this, &MainWindow::SaveAs);
+    resultList->addActions({copyAction, selectAllAction, saveFromListAction});
+    resultList->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Save as and the list's 保存 follow the save button.
+    saveAsActions_ = {saveAsAction, saveFromListAction};
+    saveFromListAction->setEnabled(false);
+}
+
+void MainWindow::SetDivisor(Divisor divisor) {
+    divisor_ = divisor;
+    for (QAction* item : divisorChoice_->actions())
+        item->setChecked(item->data().toInt() == static_cast<int>(divisor));
+}
+
+}  // namespace vorlent

@@ -1,0 +1,71 @@
+#include "text_decoding.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace vorlent {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(DecodeTextFile, RecognisesTheEncodingAndNormalisesLineEnds) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string utf8;
+        TextEncoding encoding;
+    };
+    const Case cases[] = {
+        {"empty", "", "", TextEncoding::kUtf8},
+        {"ASCII, CR LF", "45\r\n60\r\n", "45\n60\n", TextEncoding::kUtf8},
+        {"lone CR", "1,2\r3,4\r", "1,2\n3,4\n", TextEncoding::kUtf8},
+        {"CR CR LF", "1\r\r\n2", "1\n\n2", TextEncoding::kUtf8},
+        {"UTF-8 with a mark",
+         "\xEF\xBB\xBF"
+         "x\t\xE5\x90\x8D\r\n",
+         "x\t名\n", TextEncoding::kUtf8},
+        {"UTF-8 full-width digits", "\xEF\xBC\x98\xEF\xBC\x95", "８５", TextEncoding::kUtf8},
+        {"Shift-JIS", "\x82\x54\x82\x4F\r\n\x93\xBE\x93\x5F", "５０\n得点", TextEncoding::kShiftJis},
+        {"Shift-JIS, CP932 only (NEC row 13)", "\x87\x40", "①", TextEncoding::kShiftJis},
+        {"UTF-16 LE",
+         "\xFF\xFE"
+         "1\0,\0"
+         "2\0\r\0\n\0"s,
+         "1,2\n", TextEncoding::kUtf16Le},
+        {"UTF-16 BE",
+         "\xFE\xFF\0"
+         "8\x30\xFC"s,
+         "8ー", TextEncoding::kUtf16Be},
+        {"form feed kept", "1\f2", "1\f2", TextEncoding::kUtf8},
+    };
+    for (const auto& c : cases) {
+        const std::optional<DecodedText> decoded = DecodeTextFile(c.bytes);
+        ASSERT_TRUE(decoded) << c.name;
+        EXPECT_EQ(decoded->utf8, c.utf8) << c.name;
+        EXPECT_EQ(decoded->encoding, c.encoding) << c.name;
+    }
+}
+
+TEST(DecodeTextFile, RefusesWhatIsNotText) {
+    const std::string cases[] = {
+        "12\0"
+        "34"s,  // NUL
+        "\x7F"
+        "ELF\x02\x01",           // an executable's start
+        "1\x1B[0m",              // escape
+        "\x89PNG\r\n\x1A\n",     // an image's signature
+        "\xEF\xBB\xBF\x82\x54",  // UTF-8 mark, then Shift-JIS
+        "\xFF\xFE\x00\xD8"
+        "1\0"s,  // lone surrogate in UTF-16
+        "\xFF\xFE"
+        "1",             // UTF-16 cut off in a unit
+        "\x82",          // Shift-JIS cut off in a character
+        "\xA0\xFD\xFE",  // bytes Shift-JIS does not use
+    };
+    for (const auto& bytes : cases) EXPECT_FALSE(DecodeTextFile(bytes)) << "bytes of length " << bytes.size();
+}
+
+}  // namespace
+}  // namespace vorlent

@@ -1,0 +1,282 @@
+// The main window's ways in and out: opening and dropping files, copying and
+// saving result lines in either encoding, データを整える, the divisor
+// setting and the window that grows.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include "input_box.h"
+#include "main_window.h"
+#include "main_window_fixture.h"
+#include "program.h"
+#include "scripted_dialogs.h"
+#include "window_settings.h"
+
+using namespace vorlent;
+using namespace vorlent::testing;
+using Kind = ScriptedDialogs::Kind;
+
+namespace {
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QAction* MenuItem(MainWindow& window, const QString& text) {
+    for (QAction* menu : window.Ui::MainWindow::menuBar->actions())
+        for (QAction* item : menu->menu()->actions())
+            if (item->text() == text) return item;
+    return nullptr;
+}
+
+}  // namespace
+
+class MainWindowFilesTest : public ProgramFixture {
+    Q_OBJECT
+
+    QTemporaryDir folder_;
+    QString PathOf(const QString& name) const { return folder_.filePath(name); }
+
+private slots:
+    void initTestCase() { PrepareApplication(*qobject_cast<QApplication*>(qApp)); }
+    void init() {
+        QSettings(QStringLiteral("vorlent"), QStringLiteral("vorlent")).clear();
+        StartProgram();
+        mainWindow().show();
+    }
+    void cleanup() { StopProgram(); }
+
+    void open_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("UTF-8, CR LF") << QByteArray("45\r\n60\r\n") << "45\n60\n";
+        QTest::newRow("Shift-JIS") << QByteArray("\x93\xBE\x93\x5F\r\n\x82\x54\x82\x4F") << "得点\n５０";
+        QTest::newRow("UTF-8 with a mark") << QByteArray(
+                                                  "\xEF\xBB\xBF"
+                                                  "1,2\n3,4")
+                                           << "1,2\n3,4";
+        QTest::newRow("UTF-16 LE with a mark") << QByteArray(
+                                                      "\xFF\xFE"
+                                                      "7\0\n\0",
+                                                      6)
+                                               << "7\n";
+    }
+    void open() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        WriteBytes(PathOf("data.txt"), bytes);
+        mainWindow().dataEdit->setPlainText("old");
+        dialogs_->QueueOpenFile(PathOf("data.txt"));
+        MenuItem(mainWindow(), "開く…")->trigger();
+        QCOMPARE(mainWindow().dataEdit->toPlainText(), text);
+        QVERIFY(dialogs_->TextsOf(Kind::Information).isEmpty());
+        // One step back gives the old text; the folder is remembered.
+        mainWindow().dataEdit->undo();
+        QCOMPARE(mainWindow().dataEdit->toPlainText(), QString("old"));
+        QCOMPARE(RememberedFolder(), folder_.path());
+    }
+
+    void refusedFilesChangeNothing_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1A\n\0\0", 10)
+                                << "data.bin はテキストファイルではないので開けません。";
+        QTest::newRow("folder") << QByteArray() << "data を開けませんでした。";
+    }
+    void refusedFilesChangeNothing() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QString name = bytes.isEmpty() ? "data" : "data.bin";
+        if (bytes.isEmpty())
+            QVERIFY(QDir(folder_.path()).mkpath(name));
+        else
+            WriteBytes(PathOf(name), bytes);
+        mainWindow().dataEdit->setPlainText("45\n60");
+        QVERIFY(!mainWindow().OpenFile(PathOf(name)));
+        QCOMPARE(dialogs_->TextsOf(Kind::Information), QStringList{message});
+        QCOMPARE(mainWindow().dataEdit->toPlainText(), QString("45\n60"));
+    }
+
+    void dropOnTheInputBox() {
+        WriteBytes(PathOf("dropped.csv"), "2,3\n4,5\n");
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(PathOf("dropped.csv"))});
+        data.setText(PathOf("dropped.csv"));
+        QWidget* target = mainWindow().dataEdit->viewport();
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &drop);
+        QCOMPARE(mainWindow().dataEdit->toPlainText(), QString("2,3\n4,5\n"));
+    }
+
+    // Several lines selected with Ctrl-click come out in list order.
+    void copySelectedLines() {
+        mainWindow().dataEdit->setPlainText(kDeviationData);
+        mainWindow().deviationButton->click();
+        ResultListView& list = *mainWindow().resultList;
+        list.setFocus();
+        list.selectionModel()->select(list.model()->index(11, 0), QItemSelectionModel::Select);
+        list.selectionModel()->select(list.model()->index(0, 0), QItemSelectionModel::Select);
+        QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("85（63.01）\n標準偏差：19.22\n"));
+        QTest::keyClick(&list, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text().count('\n'), 12);
+        QStringList menu;
+        for (QAction* item : list.actions()) menu << item->text();
+        QCOMPARE(menu, QStringList({"コピー", "すべて選択", "保存"}));
+    }
+
+    void saveAs_data() {
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Shift-JIS") << int(SaveEncoding::kShiftJis)
+                                   << QByteArray("\x95\xBD\x8B\xCF\x81\x46\x36\x30\r\n");
+        QTest::newRow("UTF-8") << int(SaveEncoding::kUtf8) << QByteArray("平均：60\n");
+    }
+    void saveAs() {
+        QFETCH(int, encoding);
+        QFETCH(QByteArray, bytes);
+        mainWindow().dataEdit->setPlainText(kDeviationData);
+        mainWindow().deviationButton->click();
+        QAction* saveAs = MenuItem(mainWindow(), "名前を付けて保存…");
+        QCOMPARE(saveAs->shortcut(), QKeySequence("Ctrl+Shift+S"));
+        QVERIFY(saveAs->isEnabled());
+        WriteBytes(PathOf("out.txt"), "old");
+        dialogs_->QueueSaveFile(SaveChoice{PathOf("out.txt"), SaveEncoding(encoding)});
+        dialogs_->QueueConfirm(true);
+        saveAs->trigger();
+        QCOMPARE(dialogs_->TextsOf(Kind::Confirmation),
+                 QStringList{"out.txtはすでに存在します。上書きしますか？"});
+        const QByteArray saved = FileBytes(PathOf("out.txt"));
+        // "　　平均：60" is the ninth line; its bytes without the two leading blanks.
+        QVERIFY2(saved.contains(bytes), saved.toHex(' ').constData());
+        QCOMPARE(saved.count('\n'), 12);
+        QCOMPARE(saved.count('\r'), encoding == int(SaveEncoding::kShiftJis) ? 12 : 0);
+        QCOMPARE(RememberedFolder(), folder_.path());
+    }
+
+    void tidyIsOneUndoableStep() {
+        InputBox& box = *mainWindow().dataEdit;
+        const QString pasted = "身長\t体重\n１７０\t６５\n172\t70\n\n17O\t1\n";
+        box.setPlainText(pasted);
+        dialogs_->QueueConfirm(true);
+        QAction* tidy = MenuItem(mainWindow(), "データを整える");
+        QCOMPARE(tidy->shortcut(), QKeySequence("Ctrl+Shift+D"));
+        tidy->trigger();
+        QCOMPARE(box.toPlainText(), QString("170,65\n172,70\n17O\t1\n"));
+        QCOMPARE(dialogs_->TextsOf(Kind::Confirmation),
+                 QStringList{"1 行目「身長\t体重」はデータではなく見出しのようです。消しますか？"});
+        QCOMPARE(dialogs_->TextsOf(Kind::Information),
+                 QStringList{"全角数字 5 か所、タブ 2 か所を直しました。空の行 1 行と見出しの行を消しました。"
+                             "データにできない行が 1 行あります。最初の行を選んでいます。"});
+        QCOMPARE(box.selectedText(), QString("17O\t1"));
+        box.undo();
+        QCOMPARE(box.toPlainText(), pasted);
+    }
+
+    // 設定's choice reaches both analyses and is remembered.
+    void populationDivisor() {
+        QAction* population = MenuItem(mainWindow(), "分散・標準偏差を n で割る（母集団）");
+        QVERIFY(MenuItem(mainWindow(), "分散・標準偏差を n − 1 で割る（標本）")->isChecked());
+        population->trigger();
+        QVERIFY(population->isChecked());
+        QCOMPARE(RememberedDivisor(), Divisor::kPopulation);
+        mainWindow().dataEdit->setPlainText(kDeviationData);
+        mainWindow().deviationButton->click();
+        QCOMPARE(ShownLines(mainWindow()).first(), QString("85（64.54）"));
+        QCOMPARE(ShownLines(mainWindow()).last(), QString("母標準偏差：17.19"));
+        mainWindow().dataEdit->setPlainText(kPairData);
+        mainWindow().pairsButton->click();
+        QCOMPARE(ShownLines(mainWindow()).at(5), QString("母標準偏差：2.83"));
+
+        StopProgram();
+        StartProgram();
+        QCOMPARE(mainWindow().ChosenDivisor(), Divisor::kPopulation);
+    }
+
+    // No two commands share a shortcut, and Ctrl+T stays free.
+    void shortcutsAreDistinct() {
+        QList<QKeySequence> seen;
+        for (QAction* action : mainWindow().findChildren<QAction*>()) {
+            if (action->shortcut().isEmpty() || action->parent() == mainWindow().resultList) continue;
+            QVERIFY2(!seen.contains(action->shortcut()), qPrintable(action->text()));
+            seen << action->shortcut();
+        }
+        QVERIFY(!seen.contains(QKeySequence("Ctrl+T")));
+    }
+
+    // The editor's own key bindings do not take the window's shortcuts.
+    void shortcutsReachTheWindowFromTheInputBox() {
+        mainWindow().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
+        InputBox& box = *mainWindow().dataEdit;
+        box.setPlainText("８５\n６０");
+        box.setFocus();
+        QTest::keyClick(&box, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(box.toPlainText(), QString("85\n60"));
+        QTest::keyClick(&box, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(dialogs_->TextsOf(Kind::OpenFile).size(), 1);
+        // Ctrl+T is kept for a window command; the editor would swap lines with it.
+        int fired = 0;
+        auto* sheet = new QAction(&mainWindow());
+        sheet->setShortcut(QKeySequence("Ctrl+T"));
+        mainWindow().addAction(sheet);
+        connect(sheet, &QAction::triggered, [&fired] { ++fired; });
+        box.setCursorPosition(1, 0);
+        QTest::keyClick(&box, Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(fired, 1);
+        QCOMPARE(box.toPlainText(), QString("85\n60"));
+    }
+
+    // Larger, the input box, the result list and the name fields take the
+    // room; the buttons move along; back at the form's size all is as before.
+    void windowGrows() {
+        QWidget& central = *mainWindow().centralWidget();
+        QList<QRect> before;
+        const QList<QWidget*> controls = central.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* control : controls) before << control->geometry();
+        QCOMPARE(mainWindow().minimumSize(), mainWindow().size());
+
+        mainWindow().resize(mainWindow().size() + QSize(200, 100));
+        QCOMPARE(central.size(), QSize(689, 494));
+        QCOMPARE(mainWindow().dataEdit->geometry(), QRect(8, 80, 261, 333));
+        QCOMPARE(mainWindow().deviationButton->geometry(), QRect(276, 81, 105, 20));
+        QCOMPARE(mainWindow().resultList->geometry(), QRect(388, 80, 293, 333));
+        QCOMPARE(mainWindow().xNameEdit->geometry(), QRect(115, 436, 558, 20));
+        QCOMPARE(mainWindow().namesFrame->geometry(), QRect(8, 425, 673, 64));
+        QCOMPARE(mainWindow().titleLabel->pos(),
+                 before.at(controls.indexOf(mainWindow().titleLabel)).topLeft());
+
+        mainWindow().resize(10, 10);  // never below the form
+        QCOMPARE(central.size(), QSize(489, 394));
+        for (int i = 0; i < controls.size(); ++i) QCOMPARE(controls.at(i)->geometry(), before.at(i));
+
+        mainWindow().resize(mainWindow().size() + QSize(50, 20));
+        const QSize grown = mainWindow().size();
+        mainWindow().close();
+        StopProgram();
+        StartProgram();
+        QCOMPARE(mainWindow().size(), grown);
+    }
+};
+
+QTEST_MAIN(MainWindowFilesTest)
+#include "main_window_files_test.moc"
