@@ -3,8 +3,11 @@
 namespace vorlent::cli {
 
 const char* const kUsage =
-    "usage: vorlent-cli deviation [--precision N] [--output FILE] [FILE]\n"
-    "       vorlent-cli pairs [--precision N] [--x-name TEXT] [--y-name TEXT] [--output FILE] [FILE]\n"
+    "usage: vorlent-cli deviation [--precision N] [--divisor n|n-1] [--output FILE] [FILE]\n"
+    "       vorlent-cli pairs [--precision N] [--divisor n|n-1] [--x-name TEXT] [--y-name TEXT] [--output "
+    "FILE] "
+    "[FILE]\n"
+    "       vorlent-cli sheet [--precision N] [--divisor n|n-1] [--format tsv|csv] [--output FILE] [FILE]\n"
     "       vorlent-cli --help | --version\n";
 
 namespace {
@@ -13,6 +16,18 @@ int ParsePrecision(const std::string& text) {
     if (text.size() != 1 || text[0] < '0' || text[0] > '5')
         throw UsageError{"--precision takes a whole number from 0 to 5, not '" + text + "'"};
     return text[0] - '0';
+}
+
+Divisor ParseDivisor(const std::string& text) {
+    if (text == "n") return Divisor::kPopulation;
+    if (text == "n-1") return Divisor::kSampleMinusOne;
+    throw UsageError{"--divisor takes n or n-1, not '" + text + "'"};
+}
+
+SheetFormat ParseSheetFormat(const std::string& text) {
+    if (text == "tsv") return SheetFormat::kTsv;
+    if (text == "csv") return SheetFormat::kCsv;
+    throw UsageError{"--format takes tsv or csv, not '" + text + "'"};
 }
 
 }  // namespace
@@ -30,6 +45,8 @@ Options ParseArguments(const std::vector<std::string>& args) {
         options.command = Command::Deviation;
     else if (command == "pairs")
         options.command = Command::Pairs;
+    else if (command == "sheet")
+        options.command = Command::Sheet;
     else
         throw UsageError{"unknown command '" + command + "'"};
 
@@ -43,11 +60,17 @@ Options ParseArguments(const std::vector<std::string>& args) {
         const bool pairsOnly = arg == "--x-name" || arg == "--y-name";
         if (pairsOnly && options.command != Command::Pairs)
             throw UsageError{arg + " belongs to the pairs command"};
+        if (arg == "--format" && options.command != Command::Sheet)
+            throw UsageError{arg + " belongs to the sheet command"};
         if (arg == "--help" || arg == "-h") {
             options.command = Command::Help;
             return options;
         } else if (arg == "--precision") {
             options.precisionIndex = ParsePrecision(value());
+        } else if (arg == "--divisor") {
+            options.divisor = ParseDivisor(value());
+        } else if (arg == "--format") {
+            options.sheetFormat = ParseSheetFormat(value());
         } else if (arg == "--x-name") {
             options.xName = value();
         } else if (arg == "--y-name") {

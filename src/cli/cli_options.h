@@ -5,13 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "column_figures.h"
+#include "sheet_layout.h"
+
 namespace vorlent::cli {
 
-enum class Command { Deviation, Pairs, Help, Version };
+enum class Command { Deviation, Pairs, Sheet, Help, Version };
 
 struct Options {
     Command command = Command::Help;
     int precisionIndex = 2;
+    Divisor divisor = Divisor::kSampleMinusOne;
+    SheetFormat sheetFormat = SheetFormat::kTsv;
     std::string xName;
     std::string yName;
     std::string inputPath = "-";  // "-" is standard input
@@ -20,7 +25,8 @@ struct Options {
 
 // The arguments after the program name. Throws UsageError with a one-line
 // reason for an unknown command or option, a missing value, a precision that
-// is not 0 to 5, or more than one file.
+// is not 0 to 5, a divisor other than n or n-1, a format other than tsv or
+// csv, or more than one file.
 Options ParseArguments(const std::vector<std::string>& args);
 
 struct UsageError {

@@ -10,6 +10,7 @@
 #include "pair_check.h"
 #include "pair_statistics.h"
 #include "result_file_bytes.h"
+#include "sheet_command.h"
 #include "single_value_check.h"
 #include "write_result_file.h"
 
@@ -52,7 +53,7 @@ int RunDeviation(const DataLines& lines, const Options& options, const std::stri
     }
     ResultList result;
     try {
-        ComputeDeviationResult(lines, options.precisionIndex, result, separator);
+        ComputeDeviationResult(lines, options.precisionIndex, result, separator, options.divisor);
     } catch (const CommandError& error) {
         WriteLines(result, out);
         WriteMessage(ErrorReportText(error.what()), err);
@@ -72,7 +73,7 @@ int RunPairs(DataLines lines, const Options& options, const std::string& separat
     ResultList result;
     try {
         result = ComputePairStatistics(check.xTexts, check.yTexts, options.precisionIndex, options.xName,
-                                       options.yName, separator);
+                                       options.yName, separator, options.divisor);
     } catch (const CommandError& error) {
         WriteMessage(ErrorReportText(error.what()), err);
         return kExitComputationError;
@@ -90,6 +91,8 @@ int Run(const Options& options, const std::string& separator, std::FILE* out, st
         case Command::Version:
             std::fputs("vorlent-cli " VORLENT_VERSION "\n", out);
             return kExitComplete;
+        case Command::Sheet:
+            return RunSheet(ReadInput(options.inputPath), options, separator, out, err);
         case Command::Deviation:
         case Command::Pairs:
             break;

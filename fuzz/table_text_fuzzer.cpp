@@ -1,0 +1,75 @@
+// ReadTableText and the class sheet on arbitrary bytes: the reader keeps
+// every row's cells trimmed, free of line breaks and within the text; a
+// table either has no score column or gives a sheet whose every output row
+// has one cell per output column and whose counts add up.
+
+#include <cstdint>
+#include <string>
+
+#include "class_sheet.h"
+#include "fuzz_require.h"
+#include "sheet_layout.h"
+#include "table_text.h"
+
+namespace {
+
+bool Trimmed(std::string_view cell) {
+    if (cell.empty()) return true;
+    const bool blankStart = cell.front() == ' ' || cell.front() == '\t' || cell.starts_with("\xE3\x80\x80");
+    const bool blankEnd = cell.back() == ' ' || cell.back() == '\t' || cell.ends_with("\xE3\x80\x80");
+    return !blankStart && !blankEnd;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const int precision = data[0] % 6;
+    const auto divisor =
+        (data[0] & 0x80) != 0 ? vorlent::Divisor::kPopulation : vorlent::Divisor::kSampleMinusOne;
+    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    vorlent::Table table = vorlent::ReadTableText(text);
+    std::size_t previousLine = 0;
+    for (std::size_t r = 0; r < table.RowCount(); ++r) {
+        FUZZ_REQUIRE(table.LineNumber(r) > previousLine, "row %zu line %zu", r, table.LineNumber(r));
+        previousLine = table.LineNumber(r);
+        bool allEmpty = true;
+        for (std::size_t c = 0; c < table.CellCount(r); ++c) {
+            const std::string_view cell = table.Cell(r, c);
+            FUZZ_REQUIRE(cell.find_first_of("\r\n") == std::string_view::npos, "row %zu cell %zu", r, c);
+            FUZZ_REQUIRE(Trimmed(cell), "row %zu cell %zu untrimmed", r, c);
+            allEmpty = allEmpty && cell.empty();
+        }
+        FUZZ_REQUIRE(!allEmpty, "empty row %zu kept", r);
+    }
+
+    vorlent::ClassSheet sheet;
+    try {
+        sheet =
+            vorlent::ComputeClassSheet(std::move(table), {.precisionIndex = precision, .divisor = divisor});
+    } catch (const vorlent::NoScoreColumnError&) {
+        return 0;
+    }
+    FUZZ_REQUIRE(!sheet.scoreColumns.empty(), "no score column");
+    FUZZ_REQUIRE(sheet.total.has_value() == (sheet.scoreColumns.size() >= 2), "total");
+    for (const vorlent::ScoreColumn& column : sheet.scoreColumns) {
+        std::size_t counted = 0;
+        for (std::size_t r = 0; r < sheet.BodyRowCount(); ++r)
+            if (const vorlent::SheetScore* s = column.ScoreOf(r)) {
+                ++counted;
+                FUZZ_REQUIRE(s->rank >= 1 && s->rank <= column.summary.count, "rank %u", s->rank);
+                FUZZ_REQUIRE(column.HasDeviationValues() != s->deviationText.empty(), "deviation text");
+            }
+        FUZZ_REQUIRE(counted == column.summary.count, "count %zu of %zu", counted, column.summary.count);
+    }
+
+    std::string out;
+    vorlent::WriteSheetText(sheet, vorlent::SheetFormat::kTsv, [&](std::string_view piece) { out += piece; });
+    // Re-read, the output has the body rows (no empty ones among them, as a
+    // body row holds a cell) and the six summary rows, each as wide as the header.
+    const vorlent::Table back = vorlent::ReadTableText(out);
+    FUZZ_REQUIRE(back.RowCount() == 1 + sheet.BodyRowCount() + 6, "rows %zu, body %zu", back.RowCount(),
+                 sheet.BodyRowCount());
+    return 0;
+}

@@ -1,0 +1,291 @@
+#include "class_sheet.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <unordered_map>
+
+#include "extended.h"
+#include "number_cell.h"
+#include "number_text.h"
+#include "rounding.h"
+
+namespace vorlent {
+
+const char* const kNoScoreColumnMessage = "点数の列がありません。数値の入った列があるか確認して下さい。";
+const char* const kTooFewScoresMessage = "数値が２つ以上ありません";
+const char* const kTotalColumnName = "合計";
+
+void ScoreIndex::Assign(std::size_t rows) {
+    wide_ = {};
+    narrow_.assign(rows, kNarrowNone);
+}
+
+void ScoreIndex::Set(std::size_t row, std::uint32_t index) {
+    if (wide_.empty() && index < kNarrowNone) {
+        narrow_[row] = static_cast<std::uint16_t>(index);
+        return;
+    }
+    if (wide_.empty()) {
+        wide_.reserve(narrow_.size());
+        for (const std::uint16_t i : narrow_) wide_.push_back(i == kNarrowNone ? kNone : i);
+        narrow_ = {};
+    }
+    wide_[row] = index;
+}
+
+std::uint32_t ScoreIndex::operator[](std::size_t row) const {
+    if (!wide_.empty()) return wide_[row];
+    return narrow_[row] == kNarrowNone ? kNone : narrow_[row];
+}
+
+namespace {
+
+// 0 and -0 are one value, as in the deviation command's count of values.
+struct ValueHash {
+    std::size_t operator()(long double v) const {
+        if (v == 0) v = 0;
+        std::uint64_t significand = 0;
+        std::uint16_t signAndExponent = 0;
+        std::memcpy(&significand, &v, sizeof significand);
+        std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&v) + sizeof significand,
+                    sizeof signAndExponent);
+        std::uint64_t h = significand ^ (std::uint64_t{signAndExponent} * 0x9E3779B97F4A7C15ULL);
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDULL;
+        return h ^ (h >> 33);
+    }
+};
+
+// How many non-empty cells and numbers a column holds.
+struct CellTally {
+    std::size_t nonEmpty = 0;
+    std::size_t numbers = 0;
+
+    void Add(std::string_view cell, std::string_view separator) {
+        if (cell.empty()) return;
+        ++nonEmpty;
+        if (ReadNumberCell(cell, separator)) ++numbers;
+    }
+    bool HoldsScores() const { return numbers > 0 && 2 * numbers >= nonEmpty; }
+};
+
+// Collects a column's values in row order and then computes its figures.
+class ColumnBuilder {
+public:
+    ColumnBuilder(ScoreColumn& column, std::size_t rows) : column_(column) {
+        column_.scoreOf.Assign(rows);
+        values_.reserve(rows);
+    }
+
+    void Add(std::size_t row, long double value) {
+        values_.push_back(value);
+        if (column_.error.empty()) {
+            try {
+                sum_.Add(value);
+            } catch (const CommandError& e) {
+                column_.error = e.what();
+            }
+        }
+        const auto [it, inserted] =
+            index_.try_emplace(value, static_cast<std::uint32_t>(column_.scores.size()));
+        if (inserted)
+            column_.scores.push_back({value, 0, {}, {}, 0, 1, static_cast<std::uint32_t>(row)});
+        else
+            ++column_.scores[it->second].count;
+        column_.scoreOf.Set(row, it->second);
+    }
+
+    // `typed(score)` gives the text a value was typed as, for the highest and lowest.
+    template <typename Typed>
+    void Finish(const SheetOptions& options, Typed typed) {
+        index_ = {};
+        std::vector<std::uint32_t> order(column_.scores.size());
+        std::iota(order.begin(), order.end(), 0u);
+        std::sort(order.begin(), order.end(), [this](std::uint32_t a, std::uint32_t b) {
+            return column_.scores[a].value > column_.scores[b].value;
+        });
+        std::uint32_t greater = 0;
+        for (const std::uint32_t i : order) {
+            column_.scores[i].rank = greater + 1;
+            greater += column_.scores[i].count;
+        }
+
+        SheetSummary& summary = column_.summary;
+        summary.count = values_.size();
+        if (!order.empty()) {
+            summary.highest = typed(column_.scores[order.front()]);
+            summary.lowest = typed(column_.scores[order.back()]);
+        }
+        const std::int32_t factor = PrecisionFactor(options.precisionIndex);
+        summary.median = MedianText(order, factor, options.separator);
+        if (column_.error.empty() && values_.size() < 2) column_.error = kTooFewScoresMessage;
+        if (column_.error.empty()) ComputeDeviationValues(order, factor, options);
+        values_ = {};
+    }
+
+private:
+    // The deviation command's steps after the sum, in its order.
+    void ComputeDeviationValues(const std::vector<std::uint32_t>& order, std::int32_t factor,
+                                const SheetOptions& options) {
+        try {
+            const ColumnFigures figures = ComputeColumnFigures(values_, sum_, options.divisor);
+            for (const std::uint32_t i : order) {
+                SheetScore& s = column_.scores[i];
+                s.deviation = RoundToFactor(DeviationValue(s.value, figures), factor);
+            }
+            const long double mean = RoundToFactor(figures.mean, factor);
+            const long double sd = RoundToFactor(figures.standardDeviation, factor);
+            RoundToFactor(figures.variance, factor);
+            RoundToFactor(figures.variation, factor);
+            column_.summary.mean = NumberText(mean, options.separator);
+            column_.summary.standardDeviation = NumberText(sd, options.separator);
+        } catch (const CommandError& e) {
+            column_.error = e.what();
+            for (SheetScore& s : column_.scores) s.deviation = 0;
+            return;
+        }
+        // Equal values share one text, formed once.
+        for (SheetScore& s : column_.scores) s.deviationText = NumberText(s.deviation, options.separator);
+    }
+
+    // Position k (from 0) of the values in ascending order.
+    long double Ascending(const std::vector<std::uint32_t>& descending, std::size_t k) const {
+        std::size_t fromTop = values_.size() - 1 - k;
+        for (const std::uint32_t i : descending) {
+            if (fromTop < column_.scores[i].count) return column_.scores[i].value;
+            fromTop -= column_.scores[i].count;
+        }
+        return 0;  // not reached for k < count
+    }
+
+    std::string MedianText(const std::vector<std::uint32_t>& descending, std::int32_t factor,
+                           std::string_view separator) const {
+        const std::size_t n = values_.size();
+        if (n == 0) return {};
+        try {
+            const long double low = Ascending(descending, (n - 1) / 2);
+            const long double high = Ascending(descending, n / 2);
+            const long double median = n % 2 == 1 ? low : ext::Div(ext::Add(low, high), 2);
+            return NumberText(RoundToFactor(median, factor), separator);
+        } catch (const CommandError&) {
+            return {};
+        }
+    }
+
+    ScoreColumn& column_;
+    std::vector<long double> values_;
+    ColumnSum sum_;
+    std::unordered_map<long double, std::uint32_t, ValueHash> index_;
+};
+
+std::vector<std::string> ColumnNames(const Table& table, bool hasHeader) {
+    std::vector<std::string> names(table.ColumnCount());
+    for (std::size_t c = 0; c < names.size(); ++c) {
+        const std::string_view header = hasHeader ? table.Cell(0, c) : std::string_view();
+        names[c] = header.empty() ? "列" + std::to_string(c + 1) : std::string(header);
+    }
+    return names;
+}
+
+// Which columns hold scores, and whether the first row is a header.
+std::vector<std::size_t> FindScoreColumns(const Table& table, const SheetOptions& options, bool& hasHeader) {
+    const std::size_t columns = table.ColumnCount();
+    std::vector<CellTally> below(columns);  // the rows after the first
+    for (std::size_t r = 1; r < table.RowCount(); ++r)
+        for (std::size_t c = 0; c < table.CellCount(r); ++c)
+            below[c].Add(table.Cell(r, c), options.separator);
+
+    hasHeader = false;
+    for (std::size_t c = 0; c < columns && table.RowCount() > 0; ++c) {
+        const std::string_view first = table.Cell(0, c);
+        if (below[c].HoldsScores() && !first.empty() && !ReadNumberCell(first, options.separator))
+            hasHeader = true;
+    }
+    if (!hasHeader && table.RowCount() > 0)
+        for (std::size_t c = 0; c < table.CellCount(0); ++c)
+            below[c].Add(table.Cell(0, c), options.separator);
+
+    std::vector<std::size_t> scoreColumns;
+    for (std::size_t c = 0; c < columns; ++c)
+        if (below[c].HoldsScores()) scoreColumns.push_back(c);
+    return scoreColumns;
+}
+
+void ComputeScoreColumn(ClassSheet& sheet, ScoreColumn& column, const SheetOptions& options) {
+    const std::size_t rows = sheet.BodyRowCount();
+    ColumnBuilder builder(column, rows);
+    for (std::size_t r = 0; r < rows; ++r) {
+        const std::string_view cell = sheet.InputCell(r, column.inputColumn);
+        if (cell.empty()) continue;
+        if (const auto number = ReadNumberCell(cell, options.separator))
+            builder.Add(r, number->value);
+        else
+            sheet.leftOut.push_back({sheet.table.LineNumber(sheet.TableRow(r)), r, column.inputColumn});
+    }
+    builder.Finish(options, [&](const SheetScore& s) {
+        return ReadNumberCell(sheet.InputCell(s.firstRow, column.inputColumn), options.separator)->text;
+    });
+}
+
+// Each row's scores added from left to right, for rows that have all of them.
+ScoreColumn ComputeTotals(const ClassSheet& sheet, const SheetOptions& options) {
+    ScoreColumn total;
+    total.name = kTotalColumnName;
+    const std::size_t rows = sheet.BodyRowCount();
+    ColumnBuilder builder(total, rows);
+    for (std::size_t r = 0; r < rows; ++r) {
+        long double sum = 0;
+        bool complete = true;
+        try {
+            for (std::size_t i = 0; i < sheet.scoreColumns.size() && complete; ++i) {
+                const SheetScore* s = sheet.scoreColumns[i].ScoreOf(r);
+                if (s == nullptr)
+                    complete = false;
+                else
+                    sum = i == 0 ? s->value : ext::Add(sum, s->value);
+            }
+        } catch (const CommandError& e) {
+            if (total.error.empty()) total.error = e.what();
+            complete = false;
+        }
+        if (complete) builder.Add(r, sum);
+    }
+    for (SheetScore& s : total.scores) s.valueText = NumberText(s.value, options.separator);
+    builder.Finish(options, [](const SheetScore& s) { return s.valueText; });
+    return total;
+}
+
+}  // namespace
+
+ClassSheet ComputeClassSheet(Table table, const SheetOptions& options) {
+    PrecisionFactor(options.precisionIndex);  // a wrong index fails before any work
+    ClassSheet sheet;
+    sheet.table = std::move(table);
+    const std::vector<std::size_t> scoreColumns = FindScoreColumns(sheet.table, options, sheet.hasHeader);
+    if (scoreColumns.empty()) throw NoScoreColumnError();
+    sheet.columnNames = ColumnNames(sheet.table, sheet.hasHeader);
+
+    sheet.scoreColumns.resize(scoreColumns.size());
+    for (std::size_t i = 0; i < scoreColumns.size(); ++i) {
+        ScoreColumn& column = sheet.scoreColumns[i];
+        column.inputColumn = scoreColumns[i];
+        column.name = sheet.columnNames[column.inputColumn];
+        ComputeScoreColumn(sheet, column, options);
+    }
+    std::stable_sort(sheet.leftOut.begin(), sheet.leftOut.end(),
+                     [](const LeftOutCell& a, const LeftOutCell& b) { return a.lineNumber < b.lineNumber; });
+    if (sheet.scoreColumns.size() >= 2) sheet.total = ComputeTotals(sheet, options);
+    return sheet;
+}
+
+std::string LeftOutCellReport(const ClassSheet& sheet, const LeftOutCell& cell) {
+    return std::to_string(cell.lineNumber) + "行目の" + sheet.columnNames[cell.column] + "「" +
+           std::string(sheet.Text(cell)) + "」は数値でないので除きました。";
+}
+
+std::string ColumnErrorReport(const ScoreColumn& column) {
+    return column.name + "：" + ErrorReportText(column.error);
+}
+
+}  // namespace vorlent

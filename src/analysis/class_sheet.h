@@ -1,0 +1,149 @@
+#pragma once
+// The class sheet: a table of students and their scores in, each score
+// column's deviation values and ranks back in the table's row order, the
+// per-row total with its own, and a summary of every column.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "column_figures.h"
+#include "errors.h"
+#include "table_text.h"
+
+namespace vorlent {
+
+extern const char* const kNoScoreColumnMessage;
+extern const char* const kTooFewScoresMessage;
+
+// The name given to the column of per-row totals.
+extern const char* const kTotalColumnName;
+
+struct SheetOptions {
+    int precisionIndex = 2;  // 0 to 5, as the precision selector
+    Divisor divisor = Divisor::kSampleMinusOne;
+    std::string separator = ".";  // the decimal separator of numbers read and written
+};
+
+// One distinct value of a score column.
+struct SheetScore {
+    long double value;
+    long double deviation;      // rounded; 0 when the column has an error
+    std::string deviationText;  // empty when the column has an error
+    std::string valueText;      // for the totals: the sum's number text, not rounded
+    std::uint32_t rank;         // 1 + how many values of the column are greater
+    std::uint32_t count;        // how many rows hold it
+    std::uint32_t firstRow;     // the first body row that holds it
+};
+
+// Figures of a column as texts, rounded like the deviation values; empty
+// where there is no figure.
+struct SheetSummary {
+    std::size_t count = 0;
+    std::string mean;
+    std::string standardDeviation;
+    std::string highest;  // as typed (with full-width characters made ASCII); for the total unrounded
+    std::string lowest;
+    std::string median;
+};
+
+// Per body row, the index of its value among a column's distinct values, or
+// kNone: two bytes a row while a column has fewer than 65535 distinct values
+// (scores repeat a lot), four bytes from then on.
+class ScoreIndex {
+public:
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+
+    void Assign(std::size_t rows);
+    void Set(std::size_t row, std::uint32_t index);
+    std::uint32_t operator[](std::size_t row) const;
+    std::size_t size() const { return wide_.empty() ? narrow_.size() : wide_.size(); }
+
+private:
+    static constexpr std::uint16_t kNarrowNone = 0xFFFF;
+    std::vector<std::uint16_t> narrow_;
+    std::vector<std::uint32_t> wide_;
+};
+
+// A score column, or the column of totals.
+struct ScoreColumn {
+    static constexpr std::uint32_t kNoScore = ScoreIndex::kNone;
+    static constexpr std::size_t kTotal = static_cast<std::size_t>(-1);
+
+    std::string name;
+    std::size_t inputColumn = kTotal;  // its column in the table; kTotal for the totals
+    ScoreIndex scoreOf;                // per body row: index into `scores`, or kNoScore
+    std::vector<SheetScore> scores;    // distinct values in order of first appearance
+    std::string error;                 // the message of the error that ended its computation
+    SheetSummary summary;
+
+    bool HasDeviationValues() const { return error.empty(); }
+    const SheetScore* ScoreOf(std::size_t bodyRow) const {
+        const std::uint32_t i = scoreOf[bodyRow];
+        return i == kNoScore ? nullptr : &scores[i];
+    }
+};
+
+// A non-empty cell of a score column that is not a number: left out of the
+// column's figures and reported.
+struct LeftOutCell {
+    std::size_t lineNumber;  // as in the input, from 1
+    std::size_t bodyRow;
+    std::size_t column;  // the table's column
+};
+
+struct ClassSheet {
+    Table table;
+    bool hasHeader = false;
+    std::vector<std::string> columnNames;   // per table column
+    std::vector<ScoreColumn> scoreColumns;  // in column order
+    std::optional<ScoreColumn> total;       // the totals, when there are two or more score columns
+    std::vector<LeftOutCell> leftOut;       // in row order, then column order
+
+    std::size_t BodyRowCount() const { return table.RowCount() - (hasHeader ? 1 : 0); }
+    std::size_t TableRow(std::size_t bodyRow) const { return bodyRow + (hasHeader ? 1 : 0); }
+    std::string_view InputCell(std::size_t bodyRow, std::size_t column) const {
+        return table.Cell(TableRow(bodyRow), column);
+    }
+    std::string_view Text(const LeftOutCell& cell) const { return InputCell(cell.bodyRow, cell.column); }
+};
+
+// Thrown when no column of the table holds scores.
+class NoScoreColumnError : public CommandError {
+public:
+    NoScoreColumnError() : CommandError(kNoScoreColumnMessage) {}
+};
+
+// Reads a table (see ReadTableText and ReadNumberCell) as a class sheet:
+//  - score columns are those where at least half of the non-empty body cells
+//    are numbers (and at least one is); their other non-empty cells are left out;
+//  - the first row is a header when one of its cells in a score column is
+//    non-empty and not a number (score columns are first judged without it);
+//    without a header, or for an empty header cell, a column is named 列1, 列2, …;
+//  - per score column, over its numbers in row order, the deviation command's
+//    steps (ColumnSum, ComputeColumnFigures, DeviationValue, RoundToFactor,
+//    then the summary figures rounded in its order), so a value's deviation
+//    value is the one the deviation command gives it; an error on the way
+//    (or fewer than two numbers) is kept as the column's error and the
+//    column has no deviation values;
+//  - rank 1 + the number of greater values (ties share the best rank);
+//  - with two or more score columns, the total of each row that has every
+//    score (long double additions from left to right) as a column of its own;
+//  - median: the middle value, or for an even count the two middle values
+//    added and divided by 2, rounded like the other figures.
+//   45, 60, 72, 38, 85 -> deviation values 42.2, 50, 56.24, 38.56, 63.01; ranks 4, 3, 2, 5, 1
+// The table's source text must outlive the sheet. Throws NoScoreColumnError
+// when no column holds scores, std::out_of_range for a precision index
+// outside 0 to 5.
+ClassSheet ComputeClassSheet(Table table, const SheetOptions& options);
+
+// "3行目の国語「欠」は数値でないので除きました。"
+std::string LeftOutCellReport(const ClassSheet& sheet, const LeftOutCell& cell);
+
+// "国語：数値が２つ以上ありません." (the error report's full stop added)
+std::string ColumnErrorReport(const ScoreColumn& column);
+
+}  // namespace vorlent

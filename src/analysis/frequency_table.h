@@ -1,0 +1,46 @@
+#pragma once
+// The frequency table (度数分布) of one column's values.
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorlent {
+
+struct FrequencyRange {
+    long double start = 0;
+    long double width = 10;
+    long double end = 100;
+};
+
+struct FrequencyClass {
+    long double lower;
+    long double upper;
+    bool includesUpper;  // only the last class holds its upper bound
+    std::size_t count;
+    long double share;  // count / all values, 0 to 1
+};
+
+struct FrequencyTable {
+    std::vector<FrequencyClass> classes;
+    std::size_t below = 0;  // values under the start
+    std::size_t above = 0;  // values over the end
+    std::size_t total = 0;  // all values, those outside the range included
+};
+
+// Classes [start + k * width, start + (k + 1) * width) up to `end`, the last
+// one closed ([90, 100] by default, so that full marks fall in it) and cut at
+// `end` when the width does not divide the range; each bound is computed from
+// k, not added up. Values outside [start, end] are counted apart; shares are
+// of all values.
+//   {0, 10, 95, 100, 100}, default range -> 0以上10未満: 1, 10以上20未満: 1, ..., 90以上100以下: 3 (0.6)
+// Throws std::invalid_argument for a width that is not positive, an end not
+// above the start, or more than 10000 classes.
+FrequencyTable ComputeFrequencyTable(std::span<const long double> values, const FrequencyRange& range = {});
+
+// "60以上70未満", or for the last class "90以上100以下".
+std::string FrequencyClassLabel(const FrequencyClass& frequencyClass, std::string_view separator = ".");
+
+}  // namespace vorlent

@@ -1,0 +1,86 @@
+#include "number_cell.h"
+
+#include <cstdint>
+
+#include "errors.h"
+#include "parse_number.h"
+
+namespace vorlent {
+namespace {
+
+// U+FF10..U+FF19 (digits), U+FF0E (full stop), U+FF0D and U+2212 (minus).
+bool MadeAscii(std::string_view cell, std::string& out) {
+    out.clear();
+    out.reserve(cell.size());
+    for (std::size_t i = 0; i < cell.size();) {
+        const auto byte = static_cast<unsigned char>(cell[i]);
+        if (byte < 0x80) {
+            out += cell[i++];
+            continue;
+        }
+        const std::string_view three = cell.substr(i, 3);
+        if (three.size() < 3) return false;
+        const auto last = static_cast<unsigned char>(three[2]);
+        if (three.starts_with("\xEF\xBC") && last >= 0x90 && last <= 0x99)
+            out += static_cast<char>('0' + (last - 0x90));
+        else if (three == "\xEF\xBC\x8E")
+            out += '.';
+        else if (three == "\xEF\xBC\x8D" || three == "\xE2\x88\x92")
+            out += '-';
+        else
+            return false;
+        i += 3;
+    }
+    return true;
+}
+
+// Whether ParseNumber could accept the text at all: only the characters of
+// its grammar, with a digit or a separator among them. This keeps names and
+// marks like 欠 from costing an exception each.
+bool MayBeNumber(std::string_view text, std::string_view separator) {
+    bool digitOrSeparator = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digitOrSeparator = true;
+        } else if (!separator.empty() && text.substr(i, separator.size()) == separator) {
+            digitOrSeparator = true;
+            i += separator.size() - 1;
+        } else if (c != '-' && c != '+' && c != 'e' && c != 'E' && c != ' ') {
+            return false;
+        }
+    }
+    return digitOrSeparator;
+}
+
+// Whole numbers of up to 18 digits, the common score, read without the
+// general path: ParseNumber gives them the same exact value.
+bool ReadWholeNumber(std::string_view text, long double& value) {
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (digits.empty() || digits.size() > 18) return false;
+    std::uint64_t n = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + static_cast<unsigned>(c - '0');
+    }
+    value = negative ? -static_cast<long double>(n) : static_cast<long double>(n);
+    return true;
+}
+
+}  // namespace
+
+std::optional<NumberCell> ReadNumberCell(std::string_view cell, std::string_view separator) {
+    NumberCell number;
+    if (!MadeAscii(cell, number.text)) return std::nullopt;
+    if (ReadWholeNumber(number.text, number.value)) return number;
+    if (!MayBeNumber(number.text, separator)) return std::nullopt;
+    try {
+        number.value = ParseNumber(number.text, separator);
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+}  // namespace vorlent

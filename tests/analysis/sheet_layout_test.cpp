@@ -1,0 +1,74 @@
+#include "sheet_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vorlent {
+namespace {
+
+std::string SheetText(const std::string& table, SheetFormat format = SheetFormat::kTsv) {
+    const ClassSheet sheet = ComputeClassSheet(ReadTableText(table), {});
+    std::string text;
+    WriteSheetText(sheet, format, [&](std::string_view piece) { text += piece; });
+    return text;
+}
+
+TEST(WriteSheetText, ClassTableAsTsv) {
+    const std::string table =
+        "名前\t国語\t数学\t英語\r\n"
+        "佐藤\t80\t72\t60\r\n"
+        "鈴木\t70\t欠\t75\r\n"
+        "高橋\t９０\t80\t90\r\n"
+        "田中\t\t65\t60\r\n"
+        "伊藤\t70\t88\t85\r\n";
+    EXPECT_EQ(SheetText(table),
+              "名前\t国語\t国語偏差値\t国語順位\t数学\t数学偏差値\t数学順位\t英語\t英語偏差値\t英語順位\t"
+              "合計\t合計偏差値\t合計順位\n"
+              "佐藤\t80\t52.61\t2\t72\t45.73\t3\t60\t39.91\t4\t212\t39.18\t3\n"
+              "鈴木\t70\t42.17\t3\t欠\t\t\t75\t50.72\t3\t\t\t\n"
+              "高橋\t９０\t63.06\t1\t80\t53.77\t2\t90\t61.53\t1\t260\t58.9\t1\n"
+              "田中\t\t\t\t65\t38.69\t4\t60\t39.91\t4\t\t\t\n"
+              "伊藤\t70\t42.17\t3\t88\t61.81\t1\t85\t57.93\t2\t243\t51.92\t2\n"
+              "\n"
+              "人数\t4\t\t\t4\t\t\t5\t\t\t3\t\t\n"
+              "平均値\t77.5\t\t\t76.25\t\t\t74\t\t\t238.33\t\t\n"
+              "標準偏差\t9.57\t\t\t9.95\t\t\t13.87\t\t\t24.34\t\t\n"
+              "最高点\t90\t\t\t88\t\t\t90\t\t\t260\t\t\n"
+              "最低点\t70\t\t\t65\t\t\t60\t\t\t212\t\t\n"
+              "中央値\t75\t\t\t76\t\t\t75\t\t\t243\t\t\n");
+}
+
+TEST(WriteSheetText, ScoresInTheFirstColumnGetALabelColumnBeforeThem) {
+    EXPECT_EQ(
+        SheetText("45\n60\n72\n38\n85\n"),
+        "\t列1\t列1偏差値\t列1順位\n"
+        "\t45\t42.2\t4\n\t60\t50\t3\n\t72\t56.24\t2\n\t38\t38.56\t5\n\t85\t63.01\t1\n"
+        "\n"
+        "人数\t5\t\t\n平均値\t60\t\t\n標準偏差\t19.22\t\t\n最高点\t85\t\t\n最低点\t38\t\t\n中央値\t60\t\t\n");
+}
+
+TEST(WriteSheetText, CellsThatHoldTheSeparatorOrQuotesAreQuoted) {
+    const std::string csv = SheetText("名前,点\n\"山田, \"\"花\"\"\",50\nB,60\n", SheetFormat::kCsv);
+    EXPECT_EQ(csv.substr(0, csv.find("\n\n")),
+              "名前,点,点偏差値,点順位\n\"山田, \"\"花\"\"\",50,42.93,2\nB,60,57.07,1");
+    // A cell that starts with a quote would be read back as a quoted one.
+    const std::string tsv = SheetText("名前,点\n\"\"\"a\"\" b\",50\nB,60\n");
+    EXPECT_EQ(tsv.substr(0, tsv.find("\n\n")),
+              "名前\t点\t点偏差値\t点順位\n\"\"\"a\"\" b\"\t50\t42.93\t2\nB\t60\t57.07\t1");
+}
+
+TEST(SheetCellNumber, GivesWhatTheCellShowsForSorting) {
+    const ClassSheet sheet = ComputeClassSheet(ReadTableText("名前,備考,点\nA,3,９０\nB,x,欠\nC,y,70\n"), {});
+    const std::vector<SheetOutputColumn> columns = SheetOutputColumns(sheet);
+    ASSERT_EQ(columns.size(), 5u);
+    EXPECT_EQ(SheetCellNumber(sheet, columns[0], 0), std::nullopt);  // a name
+    EXPECT_EQ(SheetCellNumber(sheet, columns[1], 0), 3.0L);          // a number outside score columns
+    EXPECT_EQ(SheetCellNumber(sheet, columns[2], 0), 90.0L);
+    EXPECT_EQ(SheetCellNumber(sheet, columns[2], 1), std::nullopt);  // 欠
+    EXPECT_EQ(SheetCellNumber(sheet, columns[3], 0), 57.07L);
+    EXPECT_EQ(SheetCellNumber(sheet, columns[4], 2), 2.0L);
+}
+
+}  // namespace
+}  // namespace vorlent

@@ -1,0 +1,106 @@
+#include "table_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vorlent {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+Rows CellsOf(const Table& table) {
+    Rows rows;
+    for (std::size_t r = 0; r < table.RowCount(); ++r) {
+        rows.emplace_back();
+        for (std::size_t c = 0; c < table.CellCount(r); ++c) rows.back().emplace_back(table.Cell(r, c));
+    }
+    return rows;
+}
+
+std::vector<std::size_t> LineNumbersOf(const Table& table) {
+    std::vector<std::size_t> lines;
+    for (std::size_t r = 0; r < table.RowCount(); ++r) lines.push_back(table.LineNumber(r));
+    return lines;
+}
+
+TEST(ReadTableText, CellsAndLineNumbers) {
+    struct Case {
+        const char* name;
+        std::string text;
+        Rows rows;
+        std::vector<std::size_t> lines;
+    };
+    const Case cases[] = {
+        {"empty text", "", {}, {}},
+        {"byte-order mark dropped",
+         "\xEF\xBB\xBF名前,国語\n佐藤,72",
+         {{"名前", "国語"}, {"佐藤", "72"}},
+         {1, 2}},
+        {"LF, CR LF and CR end rows", "a\nb\r\nc\rd\r", {{"a"}, {"b"}, {"c"}, {"d"}}, {1, 2, 3, 4}},
+        {"empty and blank rows skipped, still counted",
+         "a,b\n\n , \n\r\nc,d\n,,\n",
+         {{"a", "b"}, {"c", "d"}},
+         {1, 5}},
+        {"a tab anywhere makes tabs the separator", "a,b\tc\nd,e", {{"a,b", "c"}, {"d,e"}}, {1, 2}},
+        {"rows of different lengths", "a\tb\tc\nd\n\te", {{"a", "b", "c"}, {"d"}, {"", "e"}}, {1, 2, 3}},
+        {"blanks trimmed, ideographic space too",
+         " a \t\xE3\x80\x80"
+         "72\xE3\x80\x80 \tb c",
+         {{"a", "72", "b c"}},
+         {1}},
+        {"a trailing separator gives an empty cell", "a,b,\nc,,d", {{"a", "b", ""}, {"c", "", "d"}}, {1, 2}},
+        {"quoted cell keeps commas", "\"山田, 花子\",72", {{"山田, 花子", "72"}}, {1}},
+        {"doubled quotes stand for one", "\"a \"\"b\"\"\",c", {{"a \"b\"", "c"}}, {1}},
+        {"blanks around quotes", "  \"a\"  , \" b \"", {{"a", "b"}}, {1}},
+        {"text after the closing quote is kept", "\"a\"b,c", {{"ab", "c"}}, {1}},
+        {"a quote inside an unquoted cell is plain", "5\"6,x", {{"5\"6", "x"}}, {1}},
+        {"an unclosed quote ends at the line end", "\"a,b\nc", {{"a,b"}, {"c"}}, {1, 2}},
+        {"quotes are plain in tab-separated text", "\"a\"\tb", {{"\"a\"", "b"}}, {1}},
+    };
+    for (const Case& c : cases) {
+        const Table table = ReadTableText(c.text);
+        EXPECT_EQ(CellsOf(table), c.rows) << c.name;
+        EXPECT_EQ(LineNumbersOf(table), c.lines) << c.name;
+    }
+}
+
+TEST(ReadTableText, CellsAreViewsIntoTheTextUnlessUnquotedWithDoubledQuotes) {
+    const std::string text = "名前,\"国語\"\n\"a\"\"b\",72\n";
+    const Table table = ReadTableText(text);
+    auto inText = [&](std::string_view cell) {
+        return cell.data() >= text.data() && cell.data() + cell.size() <= text.data() + text.size();
+    };
+    EXPECT_TRUE(inText(table.Cell(0, 0)));
+    EXPECT_TRUE(inText(table.Cell(0, 1)));
+    EXPECT_FALSE(inText(table.Cell(1, 0)));
+    EXPECT_EQ(table.Cell(1, 0), "a\"b");
+    EXPECT_TRUE(inText(table.Cell(1, 1)));
+}
+
+TEST(ReadTableText, LongCellsKeepTheirLength) {
+    const std::string long1(254, 'a'), long2(255, 'b'), long3(70000, 'c');
+    const std::string text = long1 + "," + long2 + ",x\n" + long3 + ",\"" + long2 + "\"\"\"";
+    const Table table = ReadTableText(text);
+    EXPECT_TRUE(CellsOf(table) == (Rows{{long1, long2, "x"}, {long3, long2 + "\""}}));
+}
+
+TEST(Table, CellsOfItsOwnMixWithSourceCellsAndReadEmptyPastARowsEnd) {
+    const std::string source = "72";
+    Table table(source);
+    table.AddRow(1);
+    table.AddCell("国語");
+    table.AddSourceCell(source);
+    table.AddRow(3);
+    table.AddCell("x");
+    EXPECT_EQ(table.ColumnCount(), 2u);
+    EXPECT_EQ(table.Cell(0, 0), "国語");
+    EXPECT_EQ(table.Cell(0, 1), "72");
+    EXPECT_EQ(table.Cell(1, 0), "x");
+    EXPECT_EQ(table.Cell(1, 1), "");
+    EXPECT_EQ(table.LineNumber(1), 3u);
+}
+
+}  // namespace
+}  // namespace vorlent

@@ -1,0 +1,112 @@
+// vorlent-cli sheet on small tables: standard output, standard error, exit code.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+class SheetCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("vorlent-sheet-test-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    static std::string Slurp(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    // Runs "vorlent-cli sheet" with arguments (already shell-quoted) and `input` on standard input.
+    Outcome Run(const std::string& args, const std::string& input) {
+        const fs::path in = dir_ / "stdin", out = dir_ / "stdout", err = dir_ / "stderr";
+        std::ofstream(in, std::ios::binary) << input;
+        const std::string command = "LC_ALL=C " + std::string(VORLENT_CLI) + " sheet " + args + " < '" +
+                                    in.string() + "' > '" + out.string() + "' 2> '" + err.string() + "'";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+    }
+
+    fs::path dir_;
+};
+
+const char* const kClass = "名前,国語,数学\n佐藤,80,72\n鈴木,70,欠\n高橋,９０,80\n";
+
+const char* const kClassSheet =
+    "名前\t国語\t国語偏差値\t国語順位\t数学\t数学偏差値\t数学順位\t合計\t合計偏差値\t合計順位\n"
+    "佐藤\t80\t50\t2\t72\t42.93\t2\t152\t42.93\t2\n"
+    "鈴木\t70\t40\t3\t欠\t\t\t\t\t\n"
+    "高橋\t９０\t60\t1\t80\t57.07\t1\t170\t57.07\t1\n"
+    "\n"
+    "人数\t3\t\t\t2\t\t\t2\t\t\n"
+    "平均値\t80\t\t\t76\t\t\t161\t\t\n"
+    "標準偏差\t10\t\t\t5.66\t\t\t12.73\t\t\n"
+    "最高点\t90\t\t\t80\t\t\t170\t\t\n"
+    "最低点\t70\t\t\t72\t\t\t152\t\t\n"
+    "中央値\t80\t\t\t76\t\t\t161\t\t\n";
+
+TEST_F(SheetCli, WritesTheSheetAndReportsLeftOutCells) {
+    const Outcome piped = Run("", kClass);
+    EXPECT_EQ(piped.exitCode, 0);
+    EXPECT_EQ(piped.out, kClassSheet);
+    EXPECT_EQ(piped.err, "3行目の数学「欠」は数値でないので除きました。\n");
+
+    const fs::path file = dir_ / "class.csv";
+    std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF" << kClass;
+    const Outcome spaced = Run("--precision 0 --format csv '" + file.string() + "'", "");
+    EXPECT_EQ(spaced.exitCode, 0);
+    EXPECT_EQ(spaced.out.substr(0, spaced.out.find('\n', spaced.out.find('\n') + 1)),
+              "名前,国語,国語偏差値,国語順位,数学,数学偏差値,数学順位,合計,合計偏差値,合計順位\n"
+              "佐藤,80,50,2,72,43,2,152,43,2");
+}
+
+TEST_F(SheetCli, DivisorAndOutputFile) {
+    const Outcome population = Run("--divisor n", "45\n60\n72\n38\n85\n");
+    EXPECT_EQ(population.exitCode, 0);
+    EXPECT_NE(population.out.find("\t85\t64.54\t1\n"), std::string::npos) << population.out;
+
+    const fs::path file = dir_ / "sheet.tsv";
+    const Outcome saved = Run("--output '" + file.string() + "'", kClass);
+    EXPECT_EQ(saved.exitCode, 0);
+    EXPECT_EQ(saved.out, "");
+    EXPECT_EQ(Slurp(file), kClassSheet);
+}
+
+TEST_F(SheetCli, FailuresAndTheirExitCodes) {
+    const Outcome noScores = Run("", "名前\n佐藤\n");
+    EXPECT_EQ(noScores.exitCode, 2);
+    EXPECT_EQ(noScores.out, "");
+    EXPECT_EQ(noScores.err, "点数の列がありません。数値の入った列があるか確認して下さい。\n");
+
+    // The sheet is written whole; the column without deviation values is named on standard error.
+    const Outcome tooFew = Run("", "名前,国語,数学\nA,50,1\nB,欠,2\n");
+    EXPECT_EQ(tooFew.exitCode, 1);
+    EXPECT_NE(tooFew.out.find("中央値\t50\t\t\t1.5\t\t\t51\t\t\n"), std::string::npos) << tooFew.out;
+    EXPECT_EQ(tooFew.err,
+              "3行目の国語「欠」は数値でないので除きました。\n"
+              "国語：数値が２つ以上ありません.\n"
+              "合計：数値が２つ以上ありません.\n");
+
+    for (const char* args : {"--divisor 2", "--format xlsx", "--x-name a", "a b"})
+        EXPECT_EQ(Run(args, kClass).exitCode, 64) << args;
+}
+
+}  // namespace
