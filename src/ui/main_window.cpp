@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QWindow>
 
 #include "about_window.h"
@@ -16,14 +17,16 @@
 #include "pair_check.h"
 #include "pair_statistics.h"
 #include "result_list_model.h"
+#include "sheet_window.h"
 #include "single_value_check.h"
 
 namespace vorlent {
 
-MainWindow::MainWindow(Dialogs& dialogs, AboutWindow& about, ChartWindow& chart)
+MainWindow::MainWindow(Dialogs& dialogs, AboutWindow& about, ChartWindow& chart, SheetWindow& sheet)
     : dialogs_(dialogs),
       about_(about),
       chart_(chart),
+      sheet_(sheet),
       resultModel_(new ResultListModel(this)),
       precisionButtons_(new QButtonGroup(this)) {
     setupUi(this);
@@ -54,6 +57,16 @@ MainWindow::MainWindow(Dialogs& dialogs, AboutWindow& about, ChartWindow& chart)
     connect(writingExampleAction, &QAction::triggered, this, &MainWindow::FillWritingExample);
     connect(aboutAction, &QAction::triggered, this, &MainWindow::ShowAbout);
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
+    QMenu* toolsMenu = new QMenu(QStringLiteral("ツール"), Ui::MainWindow::menuBar);
+    QAction* sheetAction = toolsMenu->addAction(QStringLiteral("成績表"));
+    sheetAction->setObjectName(QStringLiteral("sheetAction"));
+    sheetAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
+    connect(sheetAction, &QAction::triggered, this, [this] {
+        sheet_.show();
+        sheet_.raise();
+        sheet_.activateWindow();
+    });
+    Ui::MainWindow::menuBar->insertMenu(helpMenu->menuAction(), toolsMenu);
 
     // The frame only draws a box round the name fields; the labels under it
     // keep the mouse, and so show their hints.
