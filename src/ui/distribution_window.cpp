@@ -70,7 +70,8 @@ DistributionWindow::DistributionWindow()
         {QStringLiteral("階級"), QStringLiteral("度数"), QStringLiteral("割合")});
     classTable->verticalHeader()->hide();
     classTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    classTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    classTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    classTable->horizontalHeader()->setStretchLastSection(true);
     outsideLabel = new QLabel(this);
 
     bars_->setLabelsVisible(true);
@@ -94,7 +95,7 @@ DistributionWindow::DistributionWindow()
     split->addWidget(tableSide);
     split->addWidget(chartView);
     split->setStretchFactor(1, 1);
-    split->setSizes({260, 560});
+    split->setSizes({280, 540});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);

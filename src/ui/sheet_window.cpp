@@ -271,9 +271,15 @@ void SheetWindow::Show(std::unique_ptr<const SheetResults> results) {
             }
             summary->appendRow(items);
         }
+        summary->setVerticalHeaderLabels(QStringList(static_cast<int>(results_->summary.size()), QString()));
+        // Wide enough for the body's cells and the summary's both.
         tableView->resizeColumnsToContents();
-        for (int c = 0; c < model_->columnCount(); ++c)
-            summaryView->setColumnWidth(c, tableView->columnWidth(c));
+        summaryView->resizeColumnsToContents();
+        for (int c = 0; c < model_->columnCount(); ++c) {
+            const int width = std::max(tableView->columnWidth(c), summaryView->columnWidth(c));
+            tableView->setColumnWidth(c, width);
+            summaryView->setColumnWidth(c, width);
+        }
         summaryView->verticalHeader()->setFixedWidth(tableView->verticalHeader()->sizeHint().width());
         statusLabel->setText(ResultsStatus(*results_));
         tabs->setCurrentIndex(0);
