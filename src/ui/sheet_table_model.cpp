@@ -1,5 +1,7 @@
 #include "sheet_table_model.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "sheet_results.h"
@@ -55,12 +57,50 @@ SheetSortProxy::SheetSortProxy(QObject* parent) : QSortFilterProxyModel(parent) 
     setSortRole(SheetTableModel::kSortRole);
 }
 
+void SheetSortProxy::setSourceModel(QAbstractItemModel* model) {
+    if (sourceModel() != nullptr) disconnect(sourceModel(), nullptr, this, nullptr);
+    // Connected before the proxy's own handlers, which sort the new rows.
+    if (model != nullptr) {
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { keys_ = {}; });
+        connect(model, &QAbstractItemModel::dataChanged, this, [this] { keys_ = {}; });
+    }
+    QSortFilterProxyModel::setSourceModel(model);
+}
+
+void SheetSortProxy::sort(int column, Qt::SortOrder order) {
+    keys_ = {};
+    QSortFilterProxyModel::sort(column, order);
+    keys_ = {};
+}
+
+const SheetSortProxy::Keys& SheetSortProxy::KeysOf(int column) const {
+    if (keys_.column == column) return keys_;
+    const QAbstractItemModel* source = sourceModel();
+    const int rows = source->rowCount();
+    keys_.column = column;
+    keys_.numbers.assign(static_cast<std::size_t>(rows), 0.0);
+    keys_.texts.assign(static_cast<std::size_t>(rows), QString());
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex cell = source->index(row, column);
+        const QVariant number = cell.data(SheetTableModel::kSortRole);
+        if (number.isValid()) {
+            keys_.numbers[static_cast<std::size_t>(row)] = number.toDouble();
+        } else {
+            keys_.numbers[static_cast<std::size_t>(row)] = std::numeric_limits<double>::quiet_NaN();
+            keys_.texts[static_cast<std::size_t>(row)] = cell.data().toString();
+        }
+    }
+    return keys_;
+}
+
 bool SheetSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
-    const QVariant a = left.data(SheetTableModel::kSortRole);
-    const QVariant b = right.data(SheetTableModel::kSortRole);
-    if (a.isValid() != b.isValid()) return a.isValid();
-    if (a.isValid()) return a.toDouble() < b.toDouble();
-    return left.data().toString() < right.data().toString();
+    const Keys& keys = KeysOf(left.column());
+    const auto l = static_cast<std::size_t>(left.row());
+    const auto r = static_cast<std::size_t>(right.row());
+    const bool leftIsNumber = !std::isnan(keys.numbers[l]);
+    if (leftIsNumber != !std::isnan(keys.numbers[r])) return leftIsNumber;
+    if (leftIsNumber) return keys.numbers[l] < keys.numbers[r];
+    return keys.texts[l] < keys.texts[r];
 }
 
 }  // namespace vorlent

@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
+#include <vector>
 
 namespace vorlent {
 
@@ -42,8 +43,23 @@ class SheetSortProxy : public QSortFilterProxyModel {
 public:
     explicit SheetSortProxy(QObject* parent = nullptr);
 
+    void setSourceModel(QAbstractItemModel* model) override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private:
+    // The sort keys of one column, read once per sort rather than twice per
+    // comparison: a sort of 10^6 rows makes some 2 × 10^7 comparisons.
+    struct Keys {
+        int column = -1;
+        std::vector<double> numbers;  // NaN for a cell without a number
+        std::vector<QString> texts;   // for cells without a number only
+    };
+    const Keys& KeysOf(int column) const;
+
+    mutable Keys keys_;
 };
 
 }  // namespace vorlent
