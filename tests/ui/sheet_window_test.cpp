@@ -178,12 +178,17 @@ private slots:
 
     void precisionAndDivisorAreChosenInTheWindow() {
         sheet().TakeTable(kClass);
+        ClickHeader("国語偏差値");
+        ClickHeader("国語偏差値");  // highest first: 伊藤 (85)
+        // Computed again, the view keeps its order.
         sheet().divisorBox->setCurrentIndex(1);
-        QCOMPARE(Cell(4, "国語偏差値"), QString("64.54"));
+        QCOMPARE(Cell(0, "名前"), QString("伊藤"));
+        QCOMPARE(Cell(0, "国語偏差値"), QString("64.54"));
         sheet().precisionBox->setCurrentIndex(0);
-        QCOMPARE(Cell(4, "国語偏差値"), QString("65"));
+        QCOMPARE(Cell(0, "国語偏差値"), QString("65"));
         sheet().divisorBox->setCurrentIndex(0);
-        QCOMPARE(Cell(4, "国語偏差値"), QString("63"));
+        QCOMPARE(Cell(0, "国語偏差値"), QString("63"));
+        QCOMPARE(Cell(4, "名前"), QString("田中"));
     }
 
     void headerClickSortsTheViewButNotTheCopy() {
