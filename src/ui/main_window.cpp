@@ -172,6 +172,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // The other windows go with the main window, so the program ends.
     about_.hide();
     chart_.hide();
+    sheet_.hide();
     event->accept();
 }
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
@@ -400,12 +401,17 @@ void SheetWindow::GoToNotice(int notice) {
     tabs->setCurrentIndex(0);
     QItemSelectionModel* selection = tableView->selectionModel();
     if (target.row < 0) {
-        tableView->selectColumn(proxy_->mapFromSource(model_->index(0, target.column)).column());
+        tableView->selectColumn(target.column);  // the proxy keeps the columns in place
         return;
     }
     const QModelIndex cell = proxy_->mapFromSource(model_->index(target.row, target.column));
     selection->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
     tableView->scrollTo(cell, QAbstractItemView::PositionAtCenter);
+}
+
+void SheetWindow::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous()) distribution_->hide();
+    QMainWindow::hideEvent(event);
 }
 
 void SheetWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -79,6 +79,8 @@ public slots:
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // The distribution window goes with this one (not when it is only minimised).
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void CreateMenus();

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "class_sheet.h"
+#include "distribution_window.h"
 #include "main_window.h"
 #include "program.h"
 #include "scripted_dialogs.h"
@@ -139,6 +140,13 @@ private slots:
         QCOMPARE(action->shortcut(), QKeySequence("Ctrl+T"));
         action->trigger();
         QVERIFY(sheet().isVisible());
+        sheet().TakeTable(kClass);
+        sheet().ShowDistribution();
+        QVERIFY(sheet().Distribution().isVisible());
+        // The program ends with its main window.
+        program_->Main().close();
+        QVERIFY(!sheet().isVisible());
+        QVERIFY(!sheet().Distribution().isVisible());
     }
 
     void pastedTableIsShownInItsOrder() {
