@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QMenu>
 #include <QWindow>
 
 #include "about_window.h"
@@ -57,8 +56,7 @@ MainWindow::MainWindow(Dialogs& dialogs, AboutWindow& about, ChartWindow& chart,
     connect(writingExampleAction, &QAction::triggered, this, &MainWindow::FillWritingExample);
     connect(aboutAction, &QAction::triggered, this, &MainWindow::ShowAbout);
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
-    QMenu* toolsMenu = new QMenu(QStringLiteral("ツール"), Ui::MainWindow::menuBar);
-    QAction* sheetAction = toolsMenu->addAction(QStringLiteral("成績表"));
+    auto* sheetAction = new QAction(QStringLiteral("成績表"), this);
     sheetAction->setObjectName(QStringLiteral("sheetAction"));
     sheetAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
     connect(sheetAction, &QAction::triggered, this, [this] {
@@ -66,7 +64,8 @@ MainWindow::MainWindow(Dialogs& dialogs, AboutWindow& about, ChartWindow& chart,
         sheet_.raise();
         sheet_.activateWindow();
     });
-    Ui::MainWindow::menuBar->insertMenu(helpMenu->menuAction(), toolsMenu);
+    fileMenu->insertAction(exitAction, sheetAction);
+    fileMenu->insertSeparator(exitAction);
 
     // The frame only draws a box round the name fields; the labels under it
     // keep the mouse, and so show their hints.

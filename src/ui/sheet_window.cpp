@@ -157,7 +157,8 @@ SheetWindow::SheetWindow(Dialogs& dialogs)
     setCentralWidget(central);
 
     auto recompute = [this] {
-        if (results_) Compute(results_->text);
+        // The same table: its column errors were said when it came in.
+        if (results_) Compute(results_->text, false);
     };
     connect(precisionBox, &QComboBox::currentIndexChanged, this, recompute);
     connect(divisorBox, &QComboBox::currentIndexChanged, this, recompute);
@@ -223,7 +224,7 @@ void SheetWindow::ComputeInput() {
     if (results_) tabs->setCurrentIndex(0);
 }
 
-void SheetWindow::Compute(std::string text) {
+void SheetWindow::Compute(std::string text, bool sayColumnErrors) {
     RunCommand(dialogs_, [&] {
         SheetOptions options;
         options.precisionIndex = precisionBox->currentIndex();
@@ -242,7 +243,7 @@ void SheetWindow::Compute(std::string text) {
             throw;
         }
         Show(std::move(results));
-        if (notices_->ColumnErrorCount() > 0) {
+        if (sayColumnErrors && notices_->ColumnErrorCount() > 0) {
             QStringList reports;
             for (int i = 0; i < notices_->ColumnErrorCount(); ++i)
                 reports << notices_->index(i).data().toString();

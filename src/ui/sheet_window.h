@@ -84,7 +84,9 @@ protected:
 
 private:
     void CreateMenus();
-    void Compute(std::string text);
+    // Computes and shows the sheet of `text`; with `sayColumnErrors`, the
+    // columns without deviation values are named in a message too.
+    void Compute(std::string text, bool sayColumnErrors = true);
     void Show(std::unique_ptr<const SheetResults> results);
     void FillInputEdit();
 

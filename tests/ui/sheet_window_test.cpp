@@ -372,6 +372,10 @@ private slots:
                  QString("数学：数値が２つ以上ありません."));
         QCOMPARE(Cell(0, "国語偏差値"), QString("42.93"));
         QCOMPARE(Cell(1, "数学偏差値"), QString());
+        // Said once, not again for another precision.
+        sheet().precisionBox->setCurrentIndex(1);
+        QCOMPARE(dialogs_->TextsOf(Kind::Information).size(), 1);
+        QCOMPARE(Cell(0, "国語偏差値"), QString("42.9"));
     }
 
     void emptyClipboardIsSaidSo() {
