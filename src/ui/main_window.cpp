@@ -17,15 +17,17 @@
 #include "pair_check.h"
 #include "pair_statistics.h"
 #include "result_list_model.h"
+#include "sheet_window.h"
 #include "single_value_check.h"
 #include "window_settings.h"
 
 namespace vorlent {
 
-MainWindow::MainWindow(Dialogs& dialogs, AboutWindow& about, ChartWindow& chart)
+MainWindow::MainWindow(Dialogs& dialogs, AboutWindow& about, ChartWindow& chart, SheetWindow& sheet)
     : dialogs_(dialogs),
       about_(about),
       chart_(chart),
+      sheet_(sheet),
       resultModel_(new ResultListModel(this)),
       precisionButtons_(new QButtonGroup(this)),
       divisorChoice_(nullptr) {
@@ -68,6 +70,16 @@ MainWindow::MainWindow(Dialogs& dialogs, AboutWindow& about, ChartWindow& chart)
     connect(aboutAction, &QAction::triggered, this, &MainWindow::ShowAbout);
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
     CreateMenus();
+    auto* sheetAction = new QAction(QStringLiteral("成績表"), this);
+    sheetAction->setObjectName(QStringLiteral("sheetAction"));
+    sheetAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
+    connect(sheetAction, &QAction::triggered, this, [this] {
+        sheet_.show();
+        sheet_.raise();
+        sheet_.activateWindow();
+    });
+    fileMenu->insertAction(exitAction, sheetAction);
+    fileMenu->insertSeparator(exitAction);
 
     // A file dropped anywhere on the window, the input box included, is opened.
     setAcceptDrops(true);
@@ -187,6 +199,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     about_.hide();
     chart_.hide();
     RememberWindowSize(isMaximized() ? normalGeometry().size() : size());
+    sheet_.hide();
     event->accept();
 }
 

@@ -25,14 +25,15 @@ class AboutWindow;
 class ChartWindow;
 class Dialogs;
 class ResultListModel;
+class SheetWindow;
 
 class MainWindow : public QMainWindow, public Ui::MainWindow {
     Q_OBJECT
 
 public:
-    // `about` and `chart` are the windows that the About and chart commands
-    // open; they must outlive this window.
-    MainWindow(Dialogs& dialogs, AboutWindow& about, ChartWindow& chart);
+    // `about`, `chart` and `sheet` are the windows that the About, chart and
+    // 成績表 commands open; they must outlive this window.
+    MainWindow(Dialogs& dialogs, AboutWindow& about, ChartWindow& chart, SheetWindow& sheet);
 
     // The result list, one entry per line, UTF-8.
     const std::vector<std::string>& ResultLines() const;
@@ -98,6 +99,7 @@ private:
     Dialogs& dialogs_;
     AboutWindow& about_;
     ChartWindow& chart_;
+    SheetWindow& sheet_;
     ResultListModel* resultModel_;
     QButtonGroup* precisionButtons_;
     ByteWriter saveWriter_ = WriteToDescriptor;

@@ -8,6 +8,7 @@
 #include "fonts.h"
 #include "main_window.h"
 #include "sample_window.h"
+#include "sheet_window.h"
 
 namespace vorlent {
 
@@ -22,7 +23,8 @@ Program::Program(Dialogs& dialogs)
     : about_(std::make_unique<AboutWindow>()),
       sample_(std::make_unique<SampleWindow>()),
       chart_(std::make_unique<ChartWindow>()),
-      main_(std::make_unique<MainWindow>(dialogs, *about_, *chart_)) {}
+      sheet_(std::make_unique<SheetWindow>(dialogs)),
+      main_(std::make_unique<MainWindow>(dialogs, *about_, *chart_, *sheet_)) {}
 
 Program::~Program() = default;
 

@@ -1,5 +1,5 @@
 #pragma once
-// Start-up: the application's title and fonts, and its four windows.
+// Start-up: the application's title and fonts, and its windows.
 
 #include <memory>
 
@@ -12,12 +12,13 @@ class ChartWindow;
 class Dialogs;
 class MainWindow;
 class SampleWindow;
+class SheetWindow;
 
 // Sets the application title and registers the font substitutes. Call once,
 // right after the QApplication is made and before any window is created.
 void PrepareApplication(QApplication& app);
 
-// The program's four windows, created hidden and kept until the program
+// The program's windows, created hidden and kept until the program
 // ends. The main window comes last, so that it is given the windows its
 // commands open; it is centred as it is created.
 class Program {
@@ -29,11 +30,13 @@ public:
     AboutWindow& About() { return *about_; }
     SampleWindow& Sample() { return *sample_; }
     ChartWindow& Chart() { return *chart_; }
+    SheetWindow& Sheet() { return *sheet_; }
 
 private:
     std::unique_ptr<AboutWindow> about_;
     std::unique_ptr<SampleWindow> sample_;
     std::unique_ptr<ChartWindow> chart_;
+    std::unique_ptr<SheetWindow> sheet_;
     std::unique_ptr<MainWindow> main_;
 };
 

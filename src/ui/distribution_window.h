@@ -1,0 +1,61 @@
+#pragma once
+// The distribution window (度数分布): for one subject of the class sheet,
+// the frequency table by class and its bar chart.
+
+#include <QWidget>
+#include <vector>
+
+#include "frequency_table.h"
+
+class QBarCategoryAxis;
+class QBarSeries;
+class QChart;
+class QChartView;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QTableWidget;
+class QValueAxis;
+
+namespace vorlent {
+
+struct ScoreColumn;
+struct SheetResults;
+
+class DistributionWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    DistributionWindow();
+
+    // Offers the subjects of `results` (nullptr: none), which must outlive
+    // the window or the next call; keeps the chosen subject when it is still there.
+    void SetResults(const SheetResults* results);
+    // Chooses the subject by its name; false when there is none of that name.
+    bool ChooseSubject(const QString& name);
+
+    // The table shown, for the chosen subject and range.
+    const FrequencyTable& Table() const { return table_; }
+
+    QComboBox* subjectBox;
+    QDoubleSpinBox* startBox;
+    QDoubleSpinBox* widthBox;
+    QDoubleSpinBox* endBox;
+    QTableWidget* classTable;
+    QLabel* outsideLabel;
+    QChartView* chartView;
+
+private:
+    void Update();
+    const ScoreColumn* ChosenColumn() const;
+
+    const SheetResults* results_ = nullptr;
+    std::vector<const ScoreColumn*> subjects_;
+    FrequencyTable table_;
+    QChart* chart_;
+    QBarSeries* bars_;
+    QBarCategoryAxis* classAxis_;
+    QValueAxis* countAxis_;
+};
+
+}  // namespace vorlent

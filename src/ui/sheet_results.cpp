@@ -1,0 +1,27 @@
+#include "sheet_results.h"
+
+#include <utility>
+
+#include "table_text.h"
+
+namespace vorlent {
+
+int SheetResults::OutputColumnOf(std::size_t inputColumn) const {
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        if (columns[c].kind == SheetColumnKind::kInput && columns[c].inputColumn == inputColumn)
+            return static_cast<int>(c);
+    return -1;
+}
+
+std::unique_ptr<const SheetResults> ComputeSheetResults(std::string text, const SheetOptions& options) {
+    // Built in place: the table's cells point into `text`, which must not move.
+    auto results = std::make_unique<SheetResults>();
+    results->text = std::move(text);
+    results->options = options;
+    results->sheet = ComputeClassSheet(ReadTableText(results->text), options);
+    results->columns = SheetOutputColumns(results->sheet);
+    results->summary = SheetSummaryRows(results->columns);
+    return results;
+}
+
+}  // namespace vorlent

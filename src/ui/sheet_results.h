@@ -1,0 +1,29 @@
+#pragma once
+// A computed class sheet kept with the text it was read from, laid out once
+// for the views that show it.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "class_sheet.h"
+#include "sheet_layout.h"
+
+namespace vorlent {
+
+struct SheetResults {
+    std::string text;  // the sheet's cells are views into it
+    SheetOptions options;
+    ClassSheet sheet;
+    std::vector<SheetOutputColumn> columns;
+    std::vector<std::vector<std::string>> summary;
+
+    // The output column that shows the table's column `inputColumn`.
+    int OutputColumnOf(std::size_t inputColumn) const;
+};
+
+// Reads `text` as a class sheet (see ComputeClassSheet) and lays it out.
+// Throws what ComputeClassSheet throws.
+std::unique_ptr<const SheetResults> ComputeSheetResults(std::string text, const SheetOptions& options);
+
+}  // namespace vorlent

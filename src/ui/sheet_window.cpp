@@ -1,0 +1,431 @@
+#include "sheet_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHideEvent>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListView>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextCursor>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <set>
+
+#include "command.h"
+#include "cp932_encoder.h"
+#include "dialogs.h"
+#include "distribution_window.h"
+#include "locale_separator.h"
+#include "sheet_copy_text.h"
+#include "sheet_file_dialogs.h"
+#include "sheet_layout.h"
+#include "sheet_notice_model.h"
+#include "sheet_results.h"
+#include "sheet_table_model.h"
+#include "sheet_text_decoding.h"
+
+namespace vorlent {
+
+namespace {
+
+constexpr qint64 kLargestFile = 256 * 1024 * 1024;
+
+const char* const kPrecisionTexts[] = {"整数表示",     "小数点第１位", "小数点第２位",
+                                       "小数点第３位", "小数点第４位", "小数点第５位"};
+
+QString ResultsStatus(const SheetResults& results) {
+    return QStringLiteral("%1人、%2科目。列の見出しをクリックすると並べ替えます（コピーは元の順のまま）。")
+        .arg(results.sheet.BodyRowCount())
+        .arg(results.sheet.scoreColumns.size());
+}
+
+const QString kHint = QStringLiteral(
+    "表計算ソフトでコピーした表を貼り付ける（Ctrl+V）か、CSV・TSV・テキストのファイルを開いて（Ctrl+"
+    "O）下さい。");
+
+}  // namespace
+
+SheetWindow::SheetWindow(Dialogs& dialogs)
+    : dialogs_(dialogs),
+      ownFiles_(std::make_unique<QtSheetFileDialogs>(this)),
+      files_(ownFiles_.get()),
+      distribution_(std::make_unique<DistributionWindow>()),
+      model_(new SheetTableModel(this)),
+      proxy_(new SheetSortProxy(this)),
+      notices_(new SheetNoticeModel(this)) {
+    setWindowTitle(QStringLiteral("成績表"));
+    setAcceptDrops(true);
+    resize(960, 640);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+
+    precisionBox = new QComboBox(central);
+    for (const char* text : kPrecisionTexts) precisionBox->addItem(QString::fromUtf8(text));
+    precisionBox->setCurrentIndex(2);
+    divisorBox = new QComboBox(central);
+    divisorBox->addItem(QStringLiteral("n − 1 で割る（標本）"), static_cast<int>(Divisor::kSampleMinusOne));
+    divisorBox->addItem(QStringLiteral("n で割る（母集団）"), static_cast<int>(Divisor::kPopulation));
+    auto* choices = new QHBoxLayout;
+    auto* precisionLabel = new QLabel(QStringLiteral("精度："), central);
+    precisionLabel->setBuddy(precisionBox);
+    auto* divisorLabel = new QLabel(QStringLiteral("分散・標準偏差："), central);
+    divisorLabel->setBuddy(divisorBox);
+    choices->addWidget(precisionLabel);
+    choices->addWidget(precisionBox);
+    choices->addSpacing(16);
+    choices->addWidget(divisorLabel);
+    choices->addWidget(divisorBox);
+    choices->addStretch();
+    layout->addLayout(choices);
+
+    statusLabel = new QLabel(kHint, central);
+    statusLabel->setWordWrap(true);
+    layout->addWidget(statusLabel);
+
+    tabs = new QTabWidget(central);
+    auto* resultsPage = new QSplitter(Qt::Vertical, tabs);
+    tableView = new QTableView(resultsPage);
+    proxy_->setSourceModel(model_);
+    tableView->setModel(proxy_);
+    tableView->setSortingEnabled(true);
+    // Sorting starts only when a header is clicked; until then the input's order.
+    tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableView->verticalHeader()->setDefaultSectionSize(tableView->fontMetrics().height() + 6);
+    summaryView = new QTableView(resultsPage);
+    summaryView->setModel(new QStandardItemModel(summaryView));
+    summaryView->horizontalHeader()->hide();
+    summaryView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    summaryView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    summaryView->verticalHeader()->setDefaultSectionSize(tableView->verticalHeader()->defaultSectionSize());
+    // The summary's columns stand under the table's.
+    connect(tableView->horizontalHeader(), &QHeaderView::sectionResized, summaryView,
+            [this](int column, int, int width) { summaryView->setColumnWidth(column, width); });
+    connect(tableView->horizontalScrollBar(), &QScrollBar::valueChanged, summaryView->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    auto* noticePane = new QWidget(resultsPage);
+    auto* noticeLayout = new QVBoxLayout(noticePane);
+    noticeLayout->setContentsMargins(0, 0, 0, 0);
+    noticeLayout->addWidget(
+        new QLabel(QStringLiteral("計算から除いたセル（クリックでそのセルへ）："), noticePane));
+    noticeList = new QListView(noticePane);
+    noticeList->setModel(notices_);
+    noticeList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    noticeLayout->addWidget(noticeList);
+    connect(noticeList, &QListView::clicked, this,
+            [this](const QModelIndex& index) { GoToNotice(index.row()); });
+    connect(noticeList, &QListView::activated, this,
+            [this](const QModelIndex& index) { GoToNotice(index.row()); });
+    resultsPage->addWidget(tableView);
+    resultsPage->addWidget(summaryView);
+    resultsPage->addWidget(noticePane);
+    resultsPage->setStretchFactor(0, 1);
+    resultsPage->setSizes({380, 150, 90});
+    tabs->addTab(resultsPage, QStringLiteral("結果"));
+
+    auto* inputPage = new QWidget(tabs);
+    auto* inputLayout = new QVBoxLayout(inputPage);
+    inputEdit = new QPlainTextEdit(inputPage);
+    inputEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    inputEdit->setPlaceholderText(kHint);
+    computeButton = new QPushButton(QStringLiteral("この表で計算する"), inputPage);
+    inputLayout->addWidget(inputEdit);
+    inputLayout->addWidget(computeButton, 0, Qt::AlignRight);
+    tabs->addTab(inputPage, QStringLiteral("入力した表"));
+    connect(tabs, &QTabWidget::currentChanged, this, [this, inputPage](int) {
+        if (tabs->currentWidget() == inputPage) FillInputEdit();
+    });
+    connect(computeButton, &QPushButton::clicked, this, &SheetWindow::ComputeInput);
+    layout->addWidget(tabs, 1);
+    setCentralWidget(central);
+
+    auto recompute = [this] {
+        // The same table: its column errors were said when it came in.
+        if (results_) Compute(results_->text, false);
+    };
+    connect(precisionBox, &QComboBox::currentIndexChanged, this, recompute);
+    connect(divisorBox, &QComboBox::currentIndexChanged, this, recompute);
+    CreateMenus();
+}
+
+SheetWindow::~SheetWindow() {
+    // The views point into the results; let go of them first.
+    distribution_->SetResults(nullptr);
+    model_->SetResults(nullptr);
+    notices_->SetResults(nullptr);
+}
+
+void SheetWindow::CreateMenus() {
+    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("ファイル"));
+    QAction* openAction = fileMenu->addAction(QStringLiteral("開く…"), this, &SheetWindow::Open);
+    openAction->setShortcut(QKeySequence::Open);
+    QAction* saveAction = fileMenu->addAction(QStringLiteral("CSVで保存…"), this, &SheetWindow::SaveCsv);
+    saveAction->setShortcut(QKeySequence::Save);
+    fileMenu->addSeparator();
+    QAction* closeAction = fileMenu->addAction(QStringLiteral("閉じる"), this, &QWidget::close);
+    closeAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
+
+    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("編集"));
+    QAction* pasteAction = editMenu->addAction(QStringLiteral("表を貼り付け"), this, &SheetWindow::Paste);
+    pasteAction->setShortcut(QKeySequence::Paste);
+    QAction* copyAction = editMenu->addAction(QStringLiteral("コピー"), this, &SheetWindow::Copy);
+    copyAction->setShortcut(QKeySequence::Copy);
+    viewOrderCopyAction = editMenu->addAction(QStringLiteral("表示の順でコピー"));
+    viewOrderCopyAction->setCheckable(true);
+    editMenu->addSeparator();
+    editMenu->addAction(QStringLiteral("並べ替えを元に戻す"), this, [this] {
+        tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        proxy_->sort(-1);
+    });
+
+    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("表示"));
+    QAction* distributionAction =
+        viewMenu->addAction(QStringLiteral("度数分布…"), this, &SheetWindow::ShowDistribution);
+    distributionAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+    viewMenu->addAction(QStringLiteral("入力した表"), this, [this] { tabs->setCurrentIndex(1); });
+}
+
+void SheetWindow::TakeTable(const QString& text) {
+    pendingInput_ = text;
+    if (tabs->currentIndex() == 1) FillInputEdit();
+    Compute(text.toStdString());
+}
+
+void SheetWindow::FillInputEdit() {
+    if (!pendingInput_) return;
+    // Replaced through the cursor, so that Ctrl+Z brings back what was there.
+    QTextCursor cursor(inputEdit->document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(*pendingInput_);
+    pendingInput_.reset();
+    inputEdit->moveCursor(QTextCursor::Start);
+}
+
+void SheetWindow::ComputeInput() {
+    FillInputEdit();
+    Compute(inputEdit->toPlainText().toStdString());
+    if (results_) tabs->setCurrentIndex(0);
+}
+
+void SheetWindow::Compute(std::string text, bool sayColumnErrors) {
+    RunCommand(dialogs_, [&] {
+        SheetOptions options;
+        options.precisionIndex = precisionBox->currentIndex();
+        options.divisor = static_cast<Divisor>(divisorBox->currentData().toInt());
+        options.separator = LocaleDecimalSeparator();
+        std::unique_ptr<const SheetResults> results;
+        try {
+            results = ComputeSheetResults(std::move(text), options);
+        } catch (const NoScoreColumnError&) {
+            Show(nullptr);
+            tabs->setCurrentIndex(1);
+            dialogs_.Information(QString::fromUtf8(kNoScoreColumnMessage));
+            return;
+        } catch (...) {
+            Show(nullptr);
+            throw;
+        }
+        Show(std::move(results));
+        if (sayColumnErrors && notices_->ColumnErrorCount() > 0) {
+            QStringList reports;
+            for (int i = 0; i < notices_->ColumnErrorCount(); ++i)
+                reports << notices_->index(i).data().toString();
+            dialogs_.Information(reports.join('\n'));
+        }
+    });
+}
+
+void SheetWindow::Show(std::unique_ptr<const SheetResults> results) {
+    // The old results stay until no view points into them.
+    const std::unique_ptr<const SheetResults> old = std::move(results_);
+    results_ = std::move(results);
+    model_->SetResults(results_.get());
+    notices_->SetResults(results_.get());
+    distribution_->SetResults(results_.get());
+
+    auto* summary = static_cast<QStandardItemModel*>(summaryView->model());
+    summary->clear();
+    if (results_) {
+        for (const auto& row : results_->summary) {
+            QList<QStandardItem*> items;
+            for (std::size_t c = 0; c < row.size(); ++c) {
+                auto* item = new QStandardItem(QString::fromStdString(row[c]));
+                if (results_->columns[c].score != nullptr)
+                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                items << item;
+            }
+            summary->appendRow(items);
+        }
+        summary->setVerticalHeaderLabels(QStringList(static_cast<int>(results_->summary.size()), QString()));
+        // Wide enough for the body's cells and the summary's both.
+        tableView->resizeColumnsToContents();
+        summaryView->resizeColumnsToContents();
+        for (int c = 0; c < model_->columnCount(); ++c) {
+            const int width = std::max(tableView->columnWidth(c), summaryView->columnWidth(c));
+            tableView->setColumnWidth(c, width);
+            summaryView->setColumnWidth(c, width);
+        }
+        summaryView->verticalHeader()->setFixedWidth(tableView->verticalHeader()->sizeHint().width());
+        statusLabel->setText(ResultsStatus(*results_));
+        tabs->setCurrentIndex(0);
+    } else {
+        statusLabel->setText(kHint);
+    }
+}
+
+void SheetWindow::Paste() {
+    const QString text = QApplication::clipboard()->text();
+    if (text.trimmed().isEmpty()) {
+        dialogs_.Information(
+            QStringLiteral("貼り付ける表がありません。表計算ソフトで表をコピーして下さい。"));
+        return;
+    }
+    TakeTable(text);
+}
+
+QString SheetWindow::CopyText() const {
+    if (!results_) return {};
+    const QModelIndexList selected = tableView->selectionModel()->selectedIndexes();
+    const bool viewOrder = viewOrderCopyAction->isChecked();
+    std::vector<std::size_t> rows;
+    std::vector<std::size_t> columns;
+    if (selected.isEmpty()) {
+        const int count = proxy_->rowCount();
+        rows.reserve(static_cast<std::size_t>(count));
+        for (int r = 0; r < count; ++r)
+            rows.push_back(viewOrder
+                               ? static_cast<std::size_t>(proxy_->mapToSource(proxy_->index(r, 0)).row())
+                               : static_cast<std::size_t>(r));
+        for (std::size_t c = 0; c < results_->columns.size(); ++c) columns.push_back(c);
+    } else {
+        std::set<int> viewRows;
+        std::set<std::size_t> columnSet;
+        for (const QModelIndex& index : selected) {
+            viewRows.insert(index.row());
+            columnSet.insert(static_cast<std::size_t>(proxy_->mapToSource(index).column()));
+        }
+        for (const int r : viewRows)
+            rows.push_back(static_cast<std::size_t>(proxy_->mapToSource(proxy_->index(r, 0)).row()));
+        if (!viewOrder) std::sort(rows.begin(), rows.end());
+        columns.assign(columnSet.begin(), columnSet.end());
+    }
+    return QString::fromStdString(SheetCopyText(*results_, rows, columns, selected.isEmpty()));
+}
+
+void SheetWindow::Copy() {
+    if (!results_) return;
+    QApplication::clipboard()->setText(CopyText());
+}
+
+bool SheetWindow::OpenFile(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        dialogs_.Information(name + QStringLiteral(" を開けませんでした。"));
+        return false;
+    }
+    if (file.size() > kLargestFile) {
+        dialogs_.Information(name + QStringLiteral(" は大きすぎて開けません（256 MB まで）。"));
+        return false;
+    }
+    const std::optional<QString> text = DecodeTableBytes(file.readAll());
+    if (!text) {
+        dialogs_.Information(name + QStringLiteral(" はテキストファイルではないので開けません。"));
+        return false;
+    }
+    TakeTable(*text);
+    return true;
+}
+
+void SheetWindow::Open() {
+    if (const std::optional<QString> path = files_->OpenTableFile()) OpenFile(*path);
+}
+
+void SheetWindow::SaveCsv() {
+    if (!results_) {
+        dialogs_.Information(
+            QStringLiteral("保存する成績表がありません。先に表を貼り付けるか開いて下さい。"));
+        return;
+    }
+    const std::optional<SheetSaveChoice> choice = files_->SaveCsvFile(QStringLiteral("成績表.csv"));
+    if (!choice) return;
+    RunCommand(dialogs_, [&] {
+        std::string text;
+        WriteSheetText(
+            results_->sheet, SheetFormat::kCsv, [&text](std::string_view piece) { text += piece; }, "\r\n");
+        std::string bytes;
+        if (choice->encoding == SheetFileEncoding::kShiftJis) {
+            bytes.reserve(text.size());
+            Cp932Encoder().Append(text, bytes);
+        } else {
+            bytes = "\xEF\xBB\xBF" + text;
+        }
+        WriteResultFile(QFile::encodeName(choice->path).toStdString(), bytes, saveWriter_);
+    });
+}
+
+void SheetWindow::ShowDistribution() {
+    if (results_) {
+        const QModelIndex current = proxy_->mapToSource(tableView->currentIndex());
+        if (current.isValid()) {
+            const SheetOutputColumn& column = results_->columns[static_cast<std::size_t>(current.column())];
+            if (column.score != nullptr)
+                distribution_->ChooseSubject(QString::fromStdString(column.score->name));
+        }
+    }
+    distribution_->show();
+    distribution_->raise();
+    distribution_->activateWindow();
+}
+
+void SheetWindow::GoToNotice(int notice) {
+    if (!results_ || notice < 0 || notice >= notices_->rowCount()) return;
+    const SheetNoticeModel::Target target = notices_->TargetOf(notice);
+    if (target.column < 0) return;
+    tabs->setCurrentIndex(0);
+    QItemSelectionModel* selection = tableView->selectionModel();
+    if (target.row < 0) {
+        tableView->selectColumn(target.column);  // the proxy keeps the columns in place
+        return;
+    }
+    const QModelIndex cell = proxy_->mapFromSource(model_->index(target.row, target.column));
+    selection->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    tableView->scrollTo(cell, QAbstractItemView::PositionAtCenter);
+}
+
+void SheetWindow::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous()) distribution_->hide();
+    QMainWindow::hideEvent(event);
+}
+
+void SheetWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const QMimeData* mime = event->mimeData();
+    if (mime->hasUrls() && !mime->urls().isEmpty() && mime->urls().front().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void SheetWindow::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.front().isLocalFile()) return;
+    event->acceptProposedAction();
+    OpenFile(urls.front().toLocalFile());
+}
+
+}  // namespace vorlent

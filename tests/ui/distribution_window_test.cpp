@@ -1,0 +1,100 @@
+// The distribution window: the frequency table and chart of a subject of
+// the class sheet, with the classes the user sets.
+
+#include "distribution_window.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChartView>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+
+#include "scripted_dialogs.h"
+#include "sheet_window.h"
+
+using namespace vorlent;
+
+class DistributionWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<SheetWindow> sheet_;
+
+    DistributionWindow& window() { return sheet_->Distribution(); }
+    QStringList Row(int row) {
+        QStringList cells;
+        for (int c = 0; c < 3; ++c) cells << window().classTable->item(row, c)->text();
+        return cells;
+    }
+    QList<qreal> Bars() {
+        auto* series = static_cast<QBarSeries*>(window().chartView->chart()->series().front());
+        QList<qreal> bars;
+        for (int i = 0; i < series->barSets().front()->count(); ++i) bars << series->barSets().front()->at(i);
+        return bars;
+    }
+
+private slots:
+    void init() {
+        dialogs_ = std::make_unique<ScriptedDialogs>();
+        sheet_ = std::make_unique<SheetWindow>(*dialogs_);
+        sheet_->TakeTable(
+            "名前\t国語\t数学\n"
+            "A\t45\t100\n"
+            "B\t60\t95\n"
+            "C\t72\t0\n"
+            "D\t38\t欠\n"
+            "E\t85\t10\n"
+            "F\t60\t105\n");
+    }
+    void cleanup() {
+        sheet_.reset();
+        dialogs_.reset();
+    }
+
+    void subjectsTableAndChartByClassesOfTen() {
+        QCOMPARE(window().subjectBox->count(), 3);  // 国語, 数学, 合計
+        QVERIFY(window().ChooseSubject("国語"));
+        QCOMPARE(window().classTable->rowCount(), 10);
+        QCOMPARE(Row(0), QStringList({"0以上10未満", "0", "0.0%"}));
+        QCOMPARE(Row(3), QStringList({"30以上40未満", "1", "16.7%"}));
+        QCOMPARE(Row(6), QStringList({"60以上70未満", "2", "33.3%"}));
+        QCOMPARE(Row(9), QStringList({"90以上100以下", "0", "0.0%"}));
+        QCOMPARE(Bars(), QList<qreal>({0, 0, 0, 1, 1, 0, 2, 1, 1, 0}));
+
+        // Full marks fall in the last class; the value over the end is counted apart.
+        QVERIFY(window().ChooseSubject("数学"));
+        QCOMPARE(Row(9), QStringList({"90以上100以下", "2", "40.0%"}));
+        QCOMPARE(Row(0), QStringList({"0以上10未満", "1", "20.0%"}));
+        QVERIFY(window().outsideLabel->text().contains("上限超：1人"));
+    }
+
+    void widthAndStartAreAdjustable() {
+        QVERIFY(window().ChooseSubject("国語"));
+        window().widthBox->setValue(20);
+        window().startBox->setValue(20);
+        QCOMPARE(window().classTable->rowCount(), 4);
+        QCOMPARE(Row(0), QStringList({"20以上40未満", "1", "16.7%"}));
+        QCOMPARE(Row(3), QStringList({"80以上100以下", "1", "16.7%"}));
+        QCOMPARE(Bars(), QList<qreal>({1, 1, 3, 1}));
+        // A range without classes says what is wrong instead of failing.
+        window().endBox->setValue(10);
+        QCOMPARE(window().classTable->rowCount(), 0);
+        QVERIFY(window().outsideLabel->text().contains("上限は下限より大きく"));
+    }
+
+    void newSheetKeepsTheChosenSubject() {
+        QVERIFY(window().ChooseSubject("数学"));
+        sheet_->divisorBox->setCurrentIndex(1);
+        QCOMPARE(window().subjectBox->currentText(), QString("数学"));
+        sheet_->TakeTable("名前\t理科\nA\t50\nB\t70\n");
+        QCOMPARE(window().subjectBox->currentText(), QString("理科"));
+        QCOMPARE(window().Table().total, std::size_t{2});
+    }
+};
+
+QTEST_MAIN(DistributionWindowTest)
+#include "distribution_window_test.moc"

@@ -1,0 +1,389 @@
+// The class-sheet window: a table pasted or opened, the sheet shown, sorted,
+// copied and saved, the left-out cells pointed at, and the messages.
+
+#include "sheet_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "class_sheet.h"
+#include "distribution_window.h"
+#include "main_window.h"
+#include "program.h"
+#include "scripted_dialogs.h"
+#include "sheet_file_dialogs.h"
+#include "sheet_layout.h"
+#include "sheet_results.h"
+
+using namespace vorlent;
+using Kind = ScriptedDialogs::Kind;
+
+namespace {
+
+// A class of five: 鈴木 was absent from 数学 (欠).
+const QString kClass =
+    "名前\t国語\t数学\n"
+    "佐藤\t45\t80\n"
+    "鈴木\t60\t欠\n"
+    "高橋\t72\t70\n"
+    "田中\t38\t90\n"
+    "伊藤\t85\t60\n";
+
+class ScriptedSheetFiles : public SheetFileDialogs {
+public:
+    std::deque<std::optional<QString>> openAnswers;
+    std::deque<std::optional<SheetSaveChoice>> saveAnswers;
+
+    std::optional<QString> OpenTableFile() override { return Take(openAnswers); }
+    std::optional<SheetSaveChoice> SaveCsvFile(const QString&) override { return Take(saveAnswers); }
+
+private:
+    template <class T>
+    static std::optional<T> Take(std::deque<std::optional<T>>& answers) {
+        if (answers.empty()) return std::nullopt;
+        const std::optional<T> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+QByteArray Slurp(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void Put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+}  // namespace
+
+class SheetWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<ScriptedSheetFiles> files_;
+    std::unique_ptr<Program> program_;
+    std::unique_ptr<QTemporaryDir> folder_;
+
+    SheetWindow& sheet() { return program_->Sheet(); }
+    const QAbstractItemModel& view() { return *sheet().tableView->model(); }
+
+    // The view's cell by its row in the view and its column header.
+    QString Cell(int row, const QString& header) {
+        for (int c = 0; c < view().columnCount(); ++c)
+            if (view().headerData(c, Qt::Horizontal).toString() == header)
+                return view().index(row, c).data().toString();
+        return "<no column " + header + ">";
+    }
+    int ColumnOf(const QString& header) {
+        for (int c = 0; c < view().columnCount(); ++c)
+            if (view().headerData(c, Qt::Horizontal).toString() == header) return c;
+        return -1;
+    }
+    void ClickHeader(const QString& header) {
+        QHeaderView* headers = sheet().tableView->horizontalHeader();
+        const int column = ColumnOf(header);
+        QTest::mouseClick(headers->viewport(), Qt::LeftButton, {},
+                          QPoint(headers->sectionViewportPosition(column) + 5, headers->height() / 2));
+    }
+    void PasteWithKeys(const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(sheet().tableView, Qt::Key_V, Qt::ControlModifier);
+    }
+    QString WholeSheetTsv() {
+        std::string text;
+        WriteSheetText(sheet().Results()->sheet, SheetFormat::kTsv,
+                       [&text](std::string_view p) { text += p; });
+        return QString::fromStdString(text);
+    }
+
+private slots:
+    void init() {
+        dialogs_ = std::make_unique<ScriptedDialogs>();
+        files_ = std::make_unique<ScriptedSheetFiles>();
+        program_ = std::make_unique<Program>(*dialogs_);
+        sheet().SetFileDialogs(*files_);
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+        sheet().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet()));
+    }
+    void cleanup() {
+        program_.reset();
+        files_.reset();
+        dialogs_.reset();
+        folder_.reset();
+    }
+
+    void menuItemOfTheMainWindowOpensTheSheet() {
+        sheet().hide();
+        auto* action = program_->Main().findChild<QAction*>("sheetAction");
+        QVERIFY(action != nullptr);
+        QCOMPARE(action->text(), QString("成績表"));
+        QCOMPARE(action->shortcut(), QKeySequence("Ctrl+T"));
+        action->trigger();
+        QVERIFY(sheet().isVisible());
+        sheet().TakeTable(kClass);
+        sheet().ShowDistribution();
+        QVERIFY(sheet().Distribution().isVisible());
+        // The program ends with its main window.
+        program_->Main().close();
+        QVERIFY(!sheet().isVisible());
+        QVERIFY(!sheet().Distribution().isVisible());
+    }
+
+    void pastedTableIsShownInItsOrder() {
+        PasteWithKeys(kClass);
+        QVERIFY(dialogs_->shown().empty());
+        QStringList headers;
+        for (int c = 0; c < view().columnCount(); ++c)
+            headers << view().headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(headers, QStringList({"名前", "国語", "国語偏差値", "国語順位", "数学", "数学偏差値",
+                                       "数学順位", "合計", "合計偏差値", "合計順位"}));
+        QCOMPARE(view().rowCount(), 5);
+        const QStringList names{"佐藤", "鈴木", "高橋", "田中", "伊藤"};
+        const QStringList deviation{"42.2", "50", "56.24", "38.56", "63.01"};
+        const QStringList ranks{"4", "3", "2", "5", "1"};
+        // 数学 over 80, 70, 90, 60: mean 75, standard deviation √(500 / 3) = 12.91.
+        const QStringList mathDeviation{"53.87", "", "46.13", "61.62", "38.38"};
+        const QStringList totals{"125", "", "142", "128", "145"};
+        for (int r = 0; r < 5; ++r) {
+            QCOMPARE(Cell(r, "名前"), names[r]);
+            QCOMPARE(Cell(r, "国語偏差値"), deviation[r]);
+            QCOMPARE(Cell(r, "国語順位"), ranks[r]);
+            QCOMPARE(Cell(r, "数学偏差値"), mathDeviation[r]);
+            QCOMPARE(Cell(r, "合計"), totals[r]);
+        }
+        QCOMPARE(Cell(1, "数学"), QString("欠"));
+        // Row headers are the input's line numbers, as the reports name them.
+        QCOMPARE(view().headerData(1, Qt::Vertical).toString(), QString("3"));
+        // The summary under the table: 人数 and 平均値 of 国語.
+        const QAbstractItemModel& summary = *sheet().summaryView->model();
+        QCOMPARE(summary.index(0, 0).data().toString(), QString("人数"));
+        QCOMPARE(summary.index(0, ColumnOf("数学")).data().toString(), QString("4"));
+        QCOMPARE(summary.index(1, ColumnOf("国語")).data().toString(), QString("60"));
+        // What was pasted stays in the input tab.
+        sheet().tabs->setCurrentIndex(1);
+        QCOMPARE(sheet().inputEdit->toPlainText(), kClass);
+    }
+
+    void precisionAndDivisorAreChosenInTheWindow() {
+        sheet().TakeTable(kClass);
+        ClickHeader("国語偏差値");
+        ClickHeader("国語偏差値");  // highest first: 伊藤 (85)
+        // Computed again, the view keeps its order.
+        sheet().divisorBox->setCurrentIndex(1);
+        QCOMPARE(Cell(0, "名前"), QString("伊藤"));
+        QCOMPARE(Cell(0, "国語偏差値"), QString("64.54"));
+        sheet().precisionBox->setCurrentIndex(0);
+        QCOMPARE(Cell(0, "国語偏差値"), QString("65"));
+        sheet().divisorBox->setCurrentIndex(0);
+        QCOMPARE(Cell(0, "国語偏差値"), QString("63"));
+        QCOMPARE(Cell(4, "名前"), QString("田中"));
+    }
+
+    void headerClickSortsTheViewButNotTheCopy() {
+        sheet().TakeTable(kClass);
+        ClickHeader("国語偏差値");
+        QCOMPARE(Cell(0, "名前"), QString("田中"));
+        QCOMPARE(Cell(4, "名前"), QString("伊藤"));
+        // Nothing selected: the whole sheet, as the TSV output has it.
+        QCOMPARE(sheet().CopyText(), WholeSheetTsv());
+        QVERIFY(sheet().CopyText().startsWith(
+            "名前\t国語\t国語偏差値\t国語順位\t数学\t数学偏差値\t数学順位\t合計\t"
+            "合計偏差値\t合計順位\n佐藤\t45\t42.2\t4\t80\t53.87\t2\t125\t"));
+        sheet().viewOrderCopyAction->setChecked(true);
+        const QStringList lines = sheet().CopyText().split('\n');
+        QVERIFY(lines[1].startsWith("田中\t38\t"));
+        QVERIFY(lines[5].startsWith("伊藤\t85\t"));
+        QCOMPARE(lines[6], QString());
+        QVERIFY(lines[7].startsWith("人数\t5\t"));
+        // Cells without a number go last, so 鈴木's missing total does not
+        // stand among the numbers.
+        ClickHeader("合計");
+        QCOMPARE(Cell(4, "名前"), QString("鈴木"));
+    }
+
+    void ctrlCCopiesTheSelectedRowsAndColumns() {
+        sheet().TakeTable(kClass);
+        ClickHeader("国語");  // 田中, 佐藤, 鈴木, 高橋, 伊藤
+        QTableView* table = sheet().tableView;
+        const int name = ColumnOf("名前"), score = ColumnOf("国語");
+        auto* selection = table->selectionModel();
+        selection->select(QItemSelection(table->model()->index(0, name), table->model()->index(1, name)),
+                          QItemSelectionModel::Select);
+        selection->select(QItemSelection(table->model()->index(0, score), table->model()->index(1, score)),
+                          QItemSelectionModel::Select);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("名前\t国語\n佐藤\t45\n田中\t38\n"));
+        sheet().viewOrderCopyAction->setChecked(true);
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("名前\t国語\n田中\t38\n佐藤\t45\n"));
+    }
+
+    void clickOnALeftOutCellSelectsIt() {
+        sheet().TakeTable(kClass + "小林\t休\t75\n");
+        ClickHeader("国語");  // the view's rows are no longer the input's
+        QListView* list = sheet().noticeList;
+        QCOMPARE(list->model()->rowCount(), 2);
+        QCOMPARE(list->model()->index(0, 0).data().toString(),
+                 QString("3行目の数学「欠」は数値でないので除きました。"));
+        QCOMPARE(list->model()->index(1, 0).data().toString(),
+                 QString("7行目の国語「休」は数値でないので除きました。"));
+        for (const auto& [notice, text] : {std::pair{0, QString("欠")}, std::pair{1, QString("休")}}) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualRect(list->model()->index(notice, 0)).center());
+            const QModelIndexList selected = sheet().tableView->selectionModel()->selectedIndexes();
+            QCOMPARE(selected.size(), 1);
+            QCOMPARE(selected.front(), sheet().tableView->currentIndex());
+            QCOMPARE(selected.front().data().toString(), text);
+        }
+    }
+
+    void savedCsvHasTheChosenEncoding_data() {
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("UTF-8 with a byte-order mark")
+            << static_cast<int>(SheetFileEncoding::kUtf8WithMark)
+            << QByteArray(
+                   "\xEF\xBB\xBF名前,国語,国語偏差値,国語順位\r\n佐藤,40,42.93,2\r\n鈴木,60,57.07,1\r\n\r\n"
+                   "人数,2,,\r\n平均値,50,,\r\n標準偏差,14.14,,\r\n最高点,60,,\r\n最低点,40,,\r\n中央値,50,,"
+                   "\r\n");
+        QTest::newRow("Shift-JIS")
+            << static_cast<int>(SheetFileEncoding::kShiftJis)
+            << QByteArray(
+                   "\x96\xBC\x91O,\x8D\x91\x8C\xEA,\x8D\x91\x8C\xEA\x95\xCE\x8D\xB7\x92l,"
+                   "\x8D\x91\x8C\xEA\x8F\x87\x88\xCA\r\n"
+                   "\x8D\xB2\x93\xA1,40,42.93,2\r\n"
+                   "\x97\xE9\x96\xD8,60,57.07,1\r\n"
+                   "\r\n"
+                   "\x90l\x90\x94,2,,\r\n"
+                   "\x95\xBD\x8B\xCF\x92l,50,,\r\n"
+                   "\x95W\x8F\x80\x95\xCE\x8D\xB7,14.14,,\r\n"
+                   "\x8D\xC5\x8D\x82\x93_,60,,\r\n"
+                   "\x8D\xC5\x92\xE1\x93_,40,,\r\n"
+                   "\x92\x86\x89\x9B\x92l,50,,\r\n");
+    }
+    void savedCsvHasTheChosenEncoding() {
+        QFETCH(int, encoding);
+        QFETCH(QByteArray, bytes);
+        sheet().TakeTable("名前,国語\n佐藤,40\n鈴木,60\n");
+        const QString path = folder_->filePath("成績.csv");
+        Put(path, "old");
+        files_->saveAnswers.push_back(SheetSaveChoice{path, static_cast<SheetFileEncoding>(encoding)});
+        QTest::keyClick(sheet().tableView, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(dialogs_->shown().empty());
+        QCOMPARE(Slurp(path), bytes);
+        // Cancelled: nothing written.
+        QFile::remove(path);
+        sheet().SaveCsv();
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void failedSaveLeavesTheOldFileAndSaysWhy() {
+        sheet().TakeTable(kClass);
+        const QString path = folder_->filePath("a.csv");
+        Put(path, "old");
+        sheet().SetSaveWriter([](int, std::string_view) -> std::size_t { return 0; });
+        files_->saveAnswers.push_back(SheetSaveChoice{path, SheetFileEncoding::kUtf8WithMark});
+        sheet().SaveCsv();
+        QCOMPARE(dialogs_->TextsOf(Kind::ErrorReport).size(), 1);
+        QCOMPARE(Slurp(path), QByteArray("old"));
+    }
+
+    void openedFilesAreReadInTheirEncoding_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("UTF-8") << QByteArray("名前,国語\r\n佐藤,40\r\n鈴木,60\r\n");
+        QTest::newRow("UTF-8 with a byte-order mark")
+            << QByteArray("\xEF\xBB\xBF名前,国語\n佐藤,40\n鈴木,60");
+        QTest::newRow("Shift-JIS") << QByteArray(
+            "\x96\xBC\x91O,\x8D\x91\x8C\xEA\r\n\x8D\xB2\x93\xA1,40\r\n"
+            "\x97\xE9\x96\xD8,60\r\n");
+        QTest::newRow("UTF-16 LE with its mark") << QByteArray(
+            "\xFF\xFE\x0D\x54\x4D\x52\x2C\x00\xFD\x56\x9E\x8A\x0A\x00\x50\x4F\xE4\x85\x2C\x00"
+            "\x34\x00\x30\x00\x0A\x00\x34\x92\x28\x67\x2C\x00\x36\x00\x30\x00",
+            36);
+    }
+    void openedFilesAreReadInTheirEncoding() {
+        QFETCH(QByteArray, bytes);
+        const QString path = folder_->filePath("class.csv");
+        Put(path, bytes);
+        files_->openAnswers.push_back(path);
+        QTest::keyClick(sheet().tableView, Qt::Key_O, Qt::ControlModifier);
+        QVERIFY2(dialogs_->shown().empty(), qPrintable(dialogs_->TextsOf(Kind::Information).join('|')));
+        QCOMPARE(view().headerData(0, Qt::Horizontal).toString(), QString("名前"));
+        QCOMPARE(Cell(0, "名前"), QString("佐藤"));
+        QCOMPARE(Cell(1, "国語偏差値"), QString("57.07"));
+    }
+
+    void fileThatIsNotTextChangesNothing() {
+        sheet().TakeTable(kClass);
+        const SheetResults* before = sheet().Results();
+        const QString path = folder_->filePath("scores.xls");
+        Put(path, QByteArray("\xD0\xCF\x11\xE0\0\0\0\0", 8));
+        QVERIFY(!sheet().OpenFile(path));
+        QCOMPARE(dialogs_->TextsOf(Kind::Information),
+                 QStringList({"scores.xls はテキストファイルではないので開けません。"}));
+        QCOMPARE(sheet().Results(), before);
+        QVERIFY(!sheet().OpenFile(folder_->filePath("missing.csv")));
+        QCOMPARE(dialogs_->TextsOf(Kind::Information).last(), QString("missing.csv を開けませんでした。"));
+    }
+
+    void tableWithoutScoresKeepsThePastedText() {
+        const QString pasted = "名前\n佐藤\n鈴木\n";
+        PasteWithKeys(pasted);
+        QCOMPARE(dialogs_->TextsOf(Kind::Information),
+                 QStringList({"点数の列がありません。数値の入った列があるか確認して下さい。"}));
+        QVERIFY(sheet().Results() == nullptr);
+        QCOMPARE(view().rowCount(), 0);
+        QCOMPARE(sheet().tabs->currentIndex(), 1);
+        QCOMPARE(sheet().inputEdit->toPlainText(), pasted);
+        // Corrected there and computed again.
+        sheet().inputEdit->setPlainText("名前\t点\n佐藤\t10\n鈴木\t20\n");
+        QTest::mouseClick(sheet().computeButton, Qt::LeftButton);
+        QCOMPARE(Cell(1, "点偏差値"), QString("57.07"));
+        QCOMPARE(sheet().tabs->currentIndex(), 0);
+    }
+
+    void columnWithTooFewValuesIsNamed() {
+        sheet().TakeTable("名前\t国語\t数学\nA\t50\t欠\nB\t60\t70\n");
+        // Only B has both scores, so the totals have one value too.
+        QCOMPARE(dialogs_->TextsOf(Kind::Information),
+                 QStringList({"数学：数値が２つ以上ありません.\n合計：数値が２つ以上ありません."}));
+        QCOMPARE(sheet().noticeList->model()->index(0, 0).data().toString(),
+                 QString("数学：数値が２つ以上ありません."));
+        QCOMPARE(Cell(0, "国語偏差値"), QString("42.93"));
+        QCOMPARE(Cell(1, "数学偏差値"), QString());
+        // Said once, not again for another precision.
+        sheet().precisionBox->setCurrentIndex(1);
+        QCOMPARE(dialogs_->TextsOf(Kind::Information).size(), 1);
+        QCOMPARE(Cell(0, "国語偏差値"), QString("42.9"));
+    }
+
+    void emptyClipboardIsSaidSo() {
+        PasteWithKeys("  \n");
+        QCOMPARE(dialogs_->TextsOf(Kind::Information).size(), 1);
+        QVERIFY(sheet().Results() == nullptr);
+    }
+};
+
+QTEST_MAIN(SheetWindowTest)
+#include "sheet_window_test.moc"
