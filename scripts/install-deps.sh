@@ -12,6 +12,9 @@ packages=(
   clang libclang-rt-14-dev
   # formatting check
   clang-format
+  # spreadsheet files: .xlsx and .ods are read with liborcus (whose headers
+  # need Boost's), the class sheet is written as .xlsx with libxlsxwriter
+  liborcus-dev libboost-dev libxlsxwriter-dev
   # windows and chart
   qt6-base-dev qt6-charts-dev libgl-dev
   # CMake config of Qt6OpenGL, without which find_package(Qt6 COMPONENTS Charts) fails
