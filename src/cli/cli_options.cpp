@@ -7,7 +7,8 @@ const char* const kUsage =
     "       vorlent-cli pairs [--precision N] [--divisor n|n-1] [--x-name TEXT] [--y-name TEXT] [--output "
     "FILE] "
     "[FILE]\n"
-    "       vorlent-cli sheet [--precision N] [--divisor n|n-1] [--format tsv|csv] [--output FILE] [FILE]\n"
+    "       vorlent-cli sheet [--precision N] [--divisor n|n-1] [--format tsv|csv|xlsx] [--sheet NAME|N]\n"
+    "                         [--output FILE] [FILE]\n"
     "       vorlent-cli --help | --version\n";
 
 namespace {
@@ -24,10 +25,14 @@ Divisor ParseDivisor(const std::string& text) {
     throw UsageError{"--divisor takes n or n-1, not '" + text + "'"};
 }
 
-SheetFormat ParseSheetFormat(const std::string& text) {
-    if (text == "tsv") return SheetFormat::kTsv;
-    if (text == "csv") return SheetFormat::kCsv;
-    throw UsageError{"--format takes tsv or csv, not '" + text + "'"};
+void ParseSheetFormat(const std::string& text, Options& options) {
+    options.sheetXlsx = text == "xlsx";
+    if (text == "tsv")
+        options.sheetFormat = SheetFormat::kTsv;
+    else if (text == "csv")
+        options.sheetFormat = SheetFormat::kCsv;
+    else if (!options.sheetXlsx)
+        throw UsageError{"--format takes tsv, csv or xlsx, not '" + text + "'"};
 }
 
 }  // namespace
@@ -60,7 +65,7 @@ Options ParseArguments(const std::vector<std::string>& args) {
         const bool pairsOnly = arg == "--x-name" || arg == "--y-name";
         if (pairsOnly && options.command != Command::Pairs)
             throw UsageError{arg + " belongs to the pairs command"};
-        if (arg == "--format" && options.command != Command::Sheet)
+        if ((arg == "--format" || arg == "--sheet") && options.command != Command::Sheet)
             throw UsageError{arg + " belongs to the sheet command"};
         if (arg == "--help" || arg == "-h") {
             options.command = Command::Help;
@@ -70,7 +75,9 @@ Options ParseArguments(const std::vector<std::string>& args) {
         } else if (arg == "--divisor") {
             options.divisor = ParseDivisor(value());
         } else if (arg == "--format") {
-            options.sheetFormat = ParseSheetFormat(value());
+            ParseSheetFormat(value(), options);
+        } else if (arg == "--sheet") {
+            options.sheetName = value();
         } else if (arg == "--x-name") {
             options.xName = value();
         } else if (arg == "--y-name") {
@@ -85,6 +92,8 @@ Options ParseArguments(const std::vector<std::string>& args) {
             haveFile = true;
         }
     }
+    if (options.sheetXlsx && (!options.outputPath || *options.outputPath == "-"))
+        throw UsageError{"--format xlsx writes a file: give it with --output FILE"};
     return options;
 }
 

@@ -17,6 +17,8 @@ struct Options {
     int precisionIndex = 2;
     Divisor divisor = Divisor::kSampleMinusOne;
     SheetFormat sheetFormat = SheetFormat::kTsv;
+    bool sheetXlsx = false;                // --format xlsx, which needs --output FILE
+    std::optional<std::string> sheetName;  // --sheet NAME|N
     std::string xName;
     std::string yName;
     std::string inputPath = "-";  // "-" is standard input
@@ -25,8 +27,9 @@ struct Options {
 
 // The arguments after the program name. Throws UsageError with a one-line
 // reason for an unknown command or option, a missing value, a precision that
-// is not 0 to 5, a divisor other than n or n-1, a format other than tsv or
-// csv, or more than one file.
+// is not 0 to 5, a divisor other than n or n-1, a format other than tsv, csv
+// or xlsx, xlsx without an output file (or to standard output), or more than
+// one file.
 Options ParseArguments(const std::vector<std::string>& args);
 
 struct UsageError {

@@ -1,9 +1,13 @@
 #include "sheet_command.h"
 
+#include <filesystem>
+
 #include "class_sheet.h"
 #include "cli_run.h"
 #include "errors.h"
 #include "sheet_layout.h"
+#include "sheet_xlsx.h"
+#include "spreadsheet_reader.h"
 #include "write_result_file.h"
 
 namespace vorlent::cli {
@@ -14,22 +18,46 @@ void WriteMessage(const std::string& message, std::FILE* err) {
     std::fputc('\n', err);
 }
 
+// The table of a .xlsx or .ods file's chosen sheet, or of table text.
+Table ReadSheetInput(const std::string& text, const Options& options, const std::string& separator) {
+    const std::string fileName = options.inputPath == "-" ? "（標準入力）" : options.inputPath;
+    if (!LooksLikeSpreadsheet(text)) {
+        if (options.sheetName)
+            throw UsageError{"--sheet needs a .xlsx or .ods file; " + fileName + " is table text"};
+        return ReadTableText(text);
+    }
+    const SpreadsheetBook book = ReadSpreadsheetBook(text, fileName);
+    return SheetTable(book.sheets[FindSheet(book, options.sheetName.value_or("1"), fileName)], separator);
+}
+
 }  // namespace
 
 int RunSheet(std::string text, const Options& options, const std::string& separator, std::FILE* out,
              std::FILE* err) {
+    if (options.sheetXlsx && std::filesystem::is_character_file(*options.outputPath))
+        throw UsageError{"--format xlsx does not write to a terminal or device: " + *options.outputPath};
     ClassSheet sheet;
     try {
         sheet = ComputeClassSheet(
-            ReadTableText(text),
+            ReadSheetInput(text, options, separator),
             {.precisionIndex = options.precisionIndex, .divisor = options.divisor, .separator = separator});
+    } catch (const SpreadsheetError& error) {
+        WriteMessage(error.what(), err);
+        return kExitUsage;
     } catch (const NoScoreColumnError& error) {
         WriteMessage(error.what(), err);
         return kExitCheckFailed;
     }
     for (const LeftOutCell& cell : sheet.leftOut) WriteMessage(LeftOutCellReport(sheet, cell), err);
 
-    if (!options.outputPath) {
+    if (options.sheetXlsx) {
+        try {
+            WriteSheetXlsx(*options.outputPath, sheet, options.precisionIndex, separator);
+        } catch (const CommandError& error) {
+            WriteMessage(ErrorReportText(error.what()), err);
+            return kExitComputationError;
+        }
+    } else if (!options.outputPath) {
         WriteSheetText(sheet, options.sheetFormat,
                        [out](std::string_view piece) { std::fwrite(piece.data(), 1, piece.size(), out); });
     } else {
