@@ -13,8 +13,9 @@ packages=(
   # formatting check
   clang-format
   # spreadsheet files: .xlsx and .ods are read with liborcus (whose headers
-  # need Boost's), the class sheet is written as .xlsx with libxlsxwriter
-  liborcus-dev libboost-dev libxlsxwriter-dev
+  # need Boost's) after libzip checks what the archive unpacks to; the class
+  # sheet is written as .xlsx with libxlsxwriter
+  liborcus-dev libboost-dev libzip-dev libxlsxwriter-dev
   # windows and chart
   qt6-base-dev qt6-charts-dev libgl-dev
   # CMake config of Qt6OpenGL, without which find_package(Qt6 COMPONENTS Charts) fails

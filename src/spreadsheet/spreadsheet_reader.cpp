@@ -13,6 +13,7 @@
 #include <orcus/zip_archive_stream.hpp>
 
 #include "book_collector.h"
+#include "unpacked_size.h"
 
 namespace vorlent {
 namespace {
@@ -96,6 +97,7 @@ SpreadsheetBook ReadSpreadsheetBook(std::string_view bytes, std::string_view fil
     if (bytes.starts_with(kCompoundFileMagic))
         throw SpreadsheetError(fileName, IsEncryptedOfficeFile(bytes) ? kPasswordProtected : kNotSpreadsheet);
     if (!bytes.starts_with(kZipMagic)) throw SpreadsheetError(fileName, kNotSpreadsheet);
+    CheckUnpackedSize(bytes, fileName);
 
     spreadsheet_import::BookCollector collector;
     try {

@@ -112,6 +112,9 @@ TEST_F(SpreadsheetReader, UnreadableFilesNameTheFileAndTheReason) {
          "ファイル f を読み込めません：.xlsx や .ods の表計算ファイルではありません"},
         {"password-protected .ods", Slurp(kData / "encrypted.ods"),
          "ファイル f を読み込めません：パスワードで保護されています"},
+        // Found by fuzzing: a part stating 4 GB, which liborcus would set aside.
+        {"huge stated size", Slurp(kData / "huge-stated-size.ods"),
+         "ファイル f を読み込めません：ファイルが壊れています（"},
         {"text", "名前\t国語\n", "ファイル f を読み込めません：.xlsx や .ods の表計算ファイルではありません"},
     };
     for (const auto& c : cases) {
