@@ -4,6 +4,7 @@
 #include <charconv>
 #include <exception>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <memory>
 #include <orcus/format_detection.hpp>
@@ -56,6 +57,26 @@ bool IsEncryptedOpenDocument(std::string_view bytes) {
     return text.find("encryption-data") != std::string_view::npos;
 }
 
+// liborcus writes some of its complaints to std::cout and std::cerr, where
+// they would mix with the sheet written to standard output; the reason
+// reaches the user in the error instead.
+class SilencedStandardStreams {
+public:
+    SilencedStandardStreams() : out_(std::cout.rdbuf(nullptr)), err_(std::cerr.rdbuf(nullptr)) {}
+    ~SilencedStandardStreams() {
+        std::cout.rdbuf(out_);
+        std::cerr.rdbuf(err_);
+        std::cout.clear();
+        std::cerr.clear();
+    }
+    SilencedStandardStreams(const SilencedStandardStreams&) = delete;
+    SilencedStandardStreams& operator=(const SilencedStandardStreams&) = delete;
+
+private:
+    std::streambuf* out_;
+    std::streambuf* err_;
+};
+
 std::string_view Trim(std::string_view cell) {
     const auto blankAtStart = [](std::string_view s) -> std::size_t {
         if (s.starts_with(' ') || s.starts_with('\t')) return 1;
@@ -100,6 +121,7 @@ SpreadsheetBook ReadSpreadsheetBook(std::string_view bytes, std::string_view fil
     CheckUnpackedSize(bytes, fileName);
 
     spreadsheet_import::BookCollector collector;
+    const SilencedStandardStreams silence;
     try {
         const orcus::format_t format =
             orcus::detect(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());

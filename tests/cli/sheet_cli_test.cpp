@@ -156,6 +156,12 @@ TEST_F(SheetCli, SpreadsheetFailuresAndTheirExitCodes) {
                                           " を読み込めません：ファイルが壊れています"))
         << brokenRun.err;
 
+    // An .ods without its content (data/no-content.ods): liborcus's own
+    // complaint stays off standard output.
+    const Outcome noContent = Run("", Slurp(fs::path(VORLENT_SPREADSHEET_TEST_DATA) / "no-content.ods"));
+    EXPECT_EQ(noContent.exitCode, 64);
+    EXPECT_EQ(noContent.out, "");
+
     // xlsx only to a file; --sheet only for a spreadsheet file.
     for (const char* args : {"--format xlsx --output -", "--format xlsx --output /dev/null", "--sheet 1"}) {
         const Outcome refused = Run(args, vorlent::testing::kClassTsv);

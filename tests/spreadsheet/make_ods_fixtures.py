@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the .ods fixtures of the spreadsheet tests with Python's zipfile:
-class.ods (the class of the tests, and a second sheet) and encrypted.ods (a
-manifest that lists encrypted parts, as a password-protected file has).
+class.ods (the class of the tests, and a second sheet), encrypted.ods (a
+manifest that lists encrypted parts, as a password-protected file has) and
+no-content.ods (the mimetype alone).
 Run from this folder: python3 make_ods_fixtures.py"""
 
 import zipfile
@@ -76,3 +77,5 @@ def write(path, content, extra="/>"):
 
 write("data/class.ods", HEAD + CLASS + SECOND + TAIL)
 write("data/encrypted.ods", HEAD + CLASS + TAIL, ENCRYPTION)
+with zipfile.ZipFile("data/no-content.ods", "w") as z:
+    z.writestr(entry("mimetype"), "application/vnd.oasis.opendocument.spreadsheet", compress_type=zipfile.ZIP_STORED)
