@@ -97,8 +97,8 @@ TEST_F(SheetXlsx, NumbersAreNumbersWithTheChosenDecimalsAndTheHeaderIsBoldAndFro
 }
 
 TEST_F(SheetXlsx, AFailedSaveLeavesTheOldFileAndNoOtherFile) {
-    const std::string longName(40000, 'x');
-    const ClassSheet sheet = ComputeClassSheet(ReadTableText("名前\t点\n" + longName + "\t1\nb\t2\n"), {});
+    const std::string text = "名前\t点\n" + std::string(40000, 'x') + "\t1\nb\t2\n";  // outlives the sheet
+    const ClassSheet sheet = ComputeClassSheet(ReadTableText(text), {});
     const fs::path path = dir_ / "sheet.xlsx";
     std::ofstream(path) << "old";
     EXPECT_THROW(WriteSheetXlsx(path.string(), sheet, 2), XlsxCellTooLongError);
