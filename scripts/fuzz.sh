@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 seconds="${1:-60}"
 build=build-fuzz
-targets=(parse_number number_text data_lines deviation pairs text_fast_path table_text tidy_data text_decoding)
+targets=(parse_number number_text data_lines deviation pairs text_fast_path table_text tidy_data text_decoding spreadsheet)
 
 cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build "$build" -j"$(nproc)" > /dev/null
@@ -25,8 +25,11 @@ for target in "${targets[@]}"; do
   log="$build/logs/$target.log"
   mkdir -p "$corpus" "$findings" "$(dirname "$log")"
   status=0
+  # A spreadsheet file is a zip archive; even a small one is a few kilobytes.
+  max_len=4096
+  [ "$target" = spreadsheet ] && max_len=65536
   "$build/fuzz_$target" "$corpus" "fuzz/corpus/$target" \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$max_len" \
     -artifact_prefix="$findings/" -print_final_stats=1 > "$log" 2>&1 || status=$?
   runs=$(grep -oP 'stat::number_of_executed_units:\s*\K[0-9]+' "$log" || echo '?')
   rate=$(grep -oP 'stat::average_exec_per_sec:\s*\K[0-9]+' "$log" || echo '?')

@@ -12,6 +12,10 @@ packages=(
   clang libclang-rt-14-dev
   # formatting check
   clang-format
+  # spreadsheet files: .xlsx and .ods are read with liborcus (whose headers
+  # need Boost's) after libzip checks what the archive unpacks to; the class
+  # sheet is written as .xlsx with libxlsxwriter
+  liborcus-dev libboost-dev libzip-dev libxlsxwriter-dev
   # windows and chart
   qt6-base-dev qt6-charts-dev libgl-dev
   # the chart saved as SVG

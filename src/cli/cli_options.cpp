@@ -31,12 +31,15 @@ void SetDivisor(Options& options, const std::string& text) {
 }
 
 void SetSheetFormat(Options& options, const std::string& text) {
-    if (text == "tsv")
+    options.sheetXlsx = text == "xlsx";
+    if (options.sheetXlsx)
+        return;
+    else if (text == "tsv")
         options.sheetFormat = SheetFormat::kTsv;
     else if (text == "csv")
         options.sheetFormat = SheetFormat::kCsv;
     else
-        throw UsageError{"--format takes tsv or csv, not '" + ShownText(text) + "'"};
+        throw UsageError{"--format takes tsv, csv or xlsx, not '" + ShownText(text) + "'"};
 }
 
 const OptionSpec kPrecision{"--precision", "N", "decimal places of the figures, 0 to 5 (default 2)",
@@ -55,8 +58,14 @@ const OptionSpec kOutput{"--output", "FILE",
                          "                        of the window's saved file (Shift-JIS, CR LF), for sheet\n"
                          "                        its UTF-8 text; - is standard output",
                          [](Options& o, const std::string& v) { o.outputPath = v; }};
-const OptionSpec kFormat{"--format", "tsv|csv",
-                         "the class sheet as tab- or comma-separated text (default tsv)", SetSheetFormat};
+const OptionSpec kFormat{"--format", "tsv|csv|xlsx",
+                         "the class sheet as tab- or comma-separated text (default\n"
+                         "                        tsv), or as a workbook (xlsx, needs --output FILE)",
+                         SetSheetFormat};
+const OptionSpec kSheet{"--sheet", "NAME|N",
+                        "the sheet of a .xlsx or .ods file, by name or number from 1\n"
+                        "                        (default the first)",
+                        [](Options& o, const std::string& v) { o.sheetName = v; }};
 
 struct CommandSpec {
     const char* name;
@@ -68,7 +77,7 @@ const std::vector<CommandSpec>& Commands() {
     static const std::vector<CommandSpec> commands = {
         {"deviation", Command::Deviation, {&kPrecision, &kDivisor, &kOutput}},
         {"pairs", Command::Pairs, {&kPrecision, &kDivisor, &kXName, &kYName, &kOutput}},
-        {"sheet", Command::Sheet, {&kPrecision, &kDivisor, &kFormat, &kOutput}},
+        {"sheet", Command::Sheet, {&kPrecision, &kDivisor, &kFormat, &kSheet, &kOutput}},
     };
     return commands;
 }
@@ -137,6 +146,10 @@ Options ParseArguments(const std::vector<std::string>& args) {
             option->apply(options, args[++i]);
         }
     }
+    if (options.sheetXlsx && (!options.outputPath || *options.outputPath == "-"))
+        throw UsageError{"--format xlsx writes a file: give it with --output FILE"};
+    if (options.sheetXlsx && (!options.outputPath || *options.outputPath == "-"))
+        throw UsageError{"--format xlsx writes a file: give it with --output FILE"};
     return options;
 }
 

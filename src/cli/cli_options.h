@@ -21,6 +21,8 @@ struct Options {
     std::string inputPath = "-";            // "-" is standard input
     std::optional<std::string> outputPath;  // "-" is standard output
     SheetFormat sheetFormat = SheetFormat::kTsv;
+    bool sheetXlsx = false;                // --format xlsx, which needs --output FILE
+    std::optional<std::string> sheetName;  // --sheet NAME|N
 };
 
 // The arguments after the program name. An option's value follows it as the

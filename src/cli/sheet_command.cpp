@@ -1,10 +1,14 @@
 #include "sheet_command.h"
 
+#include <filesystem>
+
 #include "class_sheet.h"
 #include "cli_run.h"
 #include "errors.h"
 #include "file_errors.h"
 #include "sheet_layout.h"
+#include "sheet_xlsx.h"
+#include "spreadsheet_reader.h"
 #include "write_result_file.h"
 
 namespace vorlent::cli {
@@ -15,22 +19,41 @@ void WriteMessage(const std::string& message, std::FILE* err) {
     std::fputc('\n', err);
 }
 
-// The sheet's bytes to standard output, or to the --output file.
-int DeliverSheet(const ClassSheet& sheet, const Options& options, OutputStream& out, std::FILE* err) {
-    if (!options.outputPath || *options.outputPath == "-") {
-        WriteSheetText(sheet, options.sheetFormat, [&out](std::string_view piece) { out.Write(piece); });
-        return kExitComplete;
+// The table of a .xlsx or .ods file's chosen sheet, or of table text.
+Table ReadSheetInput(std::string_view text, const Options& options, const std::string& separator) {
+    const std::string fileName = options.inputPath == "-" ? "（標準入力）" : options.inputPath;
+    if (!LooksLikeSpreadsheet(text)) {
+        if (options.sheetName)
+            throw UsageError{"--sheet needs a .xlsx or .ods file; " + fileName + " is table text"};
+        return ReadTableText(text);
     }
+    const SpreadsheetBook book = ReadSpreadsheetBook(text, fileName);
+    return SheetTable(book.sheets[FindSheet(book, options.sheetName.value_or("1"), fileName)], separator);
+}
+
+// The sheet's bytes to standard output, or to the --output file.
+int DeliverSheet(const ClassSheet& sheet, const Options& options, const std::string& separator,
+                 OutputStream& out, std::FILE* err) {
     try {
-        ResultFileWriter file(*options.outputPath, OtherFiles::kWrittenDirectly);
-        WriteSheetText(sheet, options.sheetFormat, [&file](std::string_view piece) { file.Write(piece); });
-        file.Commit();
+        if (options.sheetXlsx) {
+            WriteSheetXlsx(*options.outputPath, sheet, options.precisionIndex, separator);
+        } else if (!options.outputPath || *options.outputPath == "-") {
+            WriteSheetText(sheet, options.sheetFormat, [&out](std::string_view piece) { out.Write(piece); });
+        } else {
+            ResultFileWriter file(*options.outputPath, OtherFiles::kWrittenDirectly);
+            WriteSheetText(sheet, options.sheetFormat,
+                           [&file](std::string_view piece) { file.Write(piece); });
+            file.Commit();
+        }
     } catch (const FileCreationError& error) {
         WriteMessage(ErrorReportText(error.what()), err);
         return kExitCannotCreate;
     } catch (const StreamWriteError& error) {
         WriteMessage(ErrorReportText(error.what()), err);
         return kExitWriteError;
+    } catch (const CommandError& error) {
+        WriteMessage(ErrorReportText(error.what()), err);
+        return kExitComputationError;
     }
     return kExitComplete;
 }
@@ -39,18 +62,23 @@ int DeliverSheet(const ClassSheet& sheet, const Options& options, OutputStream& 
 
 int RunSheet(std::string_view text, const Options& options, const std::string& separator, OutputStream& out,
              std::FILE* err) {
+    if (options.sheetXlsx && std::filesystem::is_character_file(*options.outputPath))
+        throw UsageError{"--format xlsx does not write to a terminal or device: " + *options.outputPath};
     ClassSheet sheet;
     try {
         sheet = ComputeClassSheet(
-            ReadTableText(text),
+            ReadSheetInput(text, options, separator),
             {.precisionIndex = options.precisionIndex, .divisor = options.divisor, .separator = separator});
+    } catch (const SpreadsheetError& error) {
+        WriteMessage(error.what(), err);
+        return kExitUsage;
     } catch (const NoScoreColumnError& error) {
         WriteMessage(error.what(), err);
         return kExitCheckFailed;
     }
     for (const LeftOutCell& cell : sheet.leftOut) WriteMessage(LeftOutCellReport(sheet, cell), err);
 
-    if (const int delivered = DeliverSheet(sheet, options, out, err); delivered != kExitComplete)
+    if (const int delivered = DeliverSheet(sheet, options, separator, out, err); delivered != kExitComplete)
         return delivered;
 
     int exitCode = kExitComplete;

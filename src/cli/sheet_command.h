@@ -1,5 +1,5 @@
 #pragma once
-// vorlent-cli sheet: the class sheet of a table text.
+// vorlent-cli sheet: the class sheet of a table text or a spreadsheet file.
 
 #include <cstdio>
 #include <string>
@@ -10,13 +10,17 @@
 
 namespace vorlent::cli {
 
-// Writes the sheet (TSV or CSV, UTF-8) to `out`, or with --output to that
-// file (by temporary file and rename); each left-out cell's report and each
-// column's error to `err`, one per line. Returns kExitComplete,
-// kExitComputationError when a column's computation ended with an error (the
-// sheet is still written whole), kExitCheckFailed when the table has no score
-// column (nothing written), kExitCannotCreate or kExitWriteError when the
-// output file cannot be created or written. `text` must outlive the call.
+// Reads `text` as table text or, when it is a .xlsx or .ods file, its --sheet
+// (default the first). Writes the sheet (TSV or CSV, UTF-8) to `out`, or with
+// --output to that file (by temporary file and rename), as .xlsx with
+// --format xlsx; each left-out cell's report and each column's error to
+// `err`, one per line. Returns kExitComplete; kExitComputationError when a
+// column's computation ended with an error (the sheet is still written
+// whole); kExitCheckFailed when the table has no score column (nothing
+// written); kExitUsage when the file cannot be read as a spreadsheet or has no
+// such sheet (the reason on `err`); kExitCannotCreate or kExitWriteError when
+// the output file cannot be created or written. Throws UsageError for --sheet
+// with table text, or xlsx to a terminal or device. `text` must outlive the call.
 int RunSheet(std::string_view text, const Options& options, const std::string& separator, OutputStream& out,
              std::FILE* err);
 

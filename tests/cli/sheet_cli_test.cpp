@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "class_xlsx_fixture.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -107,6 +109,65 @@ TEST_F(SheetCli, FailuresAndTheirExitCodes) {
 
     for (const char* args : {"--divisor 2", "--format xlsx", "--x-name a", "a b"})
         EXPECT_EQ(Run(args, kClass).exitCode, 64) << args;
+}
+
+// Spreadsheet files: tests/spreadsheet/class_xlsx_fixture.h and data/class.ods.
+TEST_F(SheetCli, SpreadsheetFilesGiveTheSheetOfTheirTable) {
+    ASSERT_TRUE(vorlent::testing::WriteClassXlsx(dir_ / "class.xlsx"));
+    const std::string ods = std::string(VORLENT_SPREADSHEET_TEST_DATA) + "/class.ods";
+    const Outcome fromTsv = Run("--precision 3", vorlent::testing::kClassTsv);
+    ASSERT_EQ(fromTsv.exitCode, 0);
+    for (const std::string& file : {(dir_ / "class.xlsx").string(), ods}) {
+        SCOPED_TRACE(file);
+        const Outcome fromFile = Run("--precision 3 '" + file + "'", "");
+        EXPECT_EQ(fromFile.exitCode, 0);
+        EXPECT_EQ(fromFile.out, fromTsv.out);
+        EXPECT_EQ(fromFile.err, fromTsv.err);
+        for (const char* second : {"--sheet 2", "--sheet 二組"})
+            EXPECT_TRUE(Run(std::string(second) + " '" + file + "'", "")
+                            .out.starts_with("名前\t理科\t理科偏差値\t理科順位\n"))
+                << second;
+    }
+    // By content: the .ods on standard input.
+    EXPECT_EQ(Run("--precision 3", Slurp(ods)).out, fromTsv.out);
+
+    const fs::path saved = dir_ / "sheet.xlsx";
+    const Outcome xlsx = Run("--format xlsx --output '" + saved.string() + "' '" + ods + "'", "");
+    EXPECT_EQ(xlsx.exitCode, 0);
+    EXPECT_EQ(xlsx.out, "");
+    // Read back by the sheet itself: the saved columns come back as they were written.
+    const Outcome again = Run("", Slurp(saved));
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_TRUE(again.out.starts_with("名前\t国語\t国語偏差値\t")) << again.out;
+}
+
+TEST_F(SheetCli, SpreadsheetFailuresAndTheirExitCodes) {
+    const std::string ods = std::string(VORLENT_SPREADSHEET_TEST_DATA) + "/class.ods";
+    const Outcome noSheet = Run("--sheet 3 '" + ods + "'", "");
+    EXPECT_EQ(noSheet.exitCode, 64);
+    EXPECT_EQ(noSheet.err, "ファイル " + ods + " を読み込めません：シート「3」がありません\n");
+
+    const fs::path broken = dir_ / "broken.xlsx";
+    std::ofstream(broken, std::ios::binary) << Slurp(ods).substr(0, 300);
+    const Outcome brokenRun = Run("'" + broken.string() + "'", "");
+    EXPECT_EQ(brokenRun.exitCode, 64);
+    EXPECT_EQ(brokenRun.out, "");
+    EXPECT_TRUE(brokenRun.err.starts_with("ファイル " + broken.string() +
+                                          " を読み込めません：ファイルが壊れています"))
+        << brokenRun.err;
+
+    // An .ods without its content (data/no-content.ods): liborcus's own
+    // complaint stays off standard output.
+    const Outcome noContent = Run("", Slurp(fs::path(VORLENT_SPREADSHEET_TEST_DATA) / "no-content.ods"));
+    EXPECT_EQ(noContent.exitCode, 64);
+    EXPECT_EQ(noContent.out, "");
+
+    // xlsx only to a file; --sheet only for a spreadsheet file.
+    for (const char* args : {"--format xlsx --output -", "--format xlsx --output /dev/null", "--sheet 1"}) {
+        const Outcome refused = Run(args, vorlent::testing::kClassTsv);
+        EXPECT_EQ(refused.exitCode, 64) << args;
+        EXPECT_EQ(refused.out, "") << args;
+    }
 }
 
 }  // namespace

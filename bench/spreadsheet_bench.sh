@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Times vorlent-cli sheet on spreadsheet files of a generated class (the
+# class of sheet_bench.sh: a name and five whole scores a row, one score in a
+# hundred 欠) as .xlsx (tsv_to_xlsx) and .ods (tsv_to_ods.py): opening them
+# (read, class sheet, TSV to /dev/null) and saving the sheet as .xlsx from
+# the TSV. Median wall and user time and peak memory of five runs.
+#   bench/spreadsheet_bench.sh [BUILD_DIR]     (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+cli=$build/src/cli/vorlent-cli
+gen=$build/bench/make_bench_data
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+runs=5
+
+measure() {  # command args… ; prints "median_wall median_user peak_mib"
+    local walls=() users=() peak=0
+    for _ in $(seq $runs); do
+        /usr/bin/time -f '%e %U %M' -o "$work/time" "$@" > /dev/null 2> /dev/null
+        read -r wall user kb < "$work/time"
+        walls+=("$wall")
+        users+=("$user")
+        (( kb > peak )) && peak=$kb
+    done
+    local mid=$(( (runs + 1) / 2 ))
+    echo "$(printf '%s\n' "${walls[@]}" | sort -n | sed -n "${mid}p")" \
+         "$(printf '%s\n' "${users[@]}" | sort -n | sed -n "${mid}p")" "$(( peak / 1024 ))"
+}
+
+mib() { awk -v b="$(stat -c %s "$1")" 'BEGIN { printf "%.1f", b / 1048576 }'; }
+
+echo "| rows | step | file (MiB) | median wall (s) | median user (s) | peak memory (MiB) |"
+echo "|---|---|---|---|---|---|"
+for n in 10000 100000; do
+    "$gen" sheet "$n" > "$work/class.tsv"
+    "$build/bench/tsv_to_xlsx" "$work/class.xlsx" < "$work/class.tsv"
+    python3 bench/tsv_to_ods.py "$work/class.tsv" "$work/class.ods"
+    for kind in xlsx ods; do
+        read -r wall user peak < <(measure "$cli" sheet "$work/class.$kind")
+        echo "| $n | open .$kind | $(mib "$work/class.$kind") | $wall | $user | $peak |"
+    done
+    read -r wall user peak < <(measure "$cli" sheet --format xlsx --output "$work/sheet.xlsx" "$work/class.tsv")
+    echo "| $n | save .xlsx | $(mib "$work/sheet.xlsx") | $wall | $user | $peak |"
+done

@@ -1,0 +1,173 @@
+#include "book_collector.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace vorlent::spreadsheet_import {
+
+namespace ss = orcus::spreadsheet;
+
+std::string ShortestNumberText(double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::size_t SharedStrings::append(std::string_view s) {
+    strings_.emplace_back(s);
+    return strings_.size() - 1;
+}
+
+std::size_t SharedStrings::add(std::string_view s) {
+    const auto [it, added] = indexOf_.try_emplace(std::string(s), strings_.size());
+    if (added) strings_.emplace_back(s);
+    return it->second;
+}
+
+std::size_t SharedStrings::commit_segments() {
+    const std::size_t index = append(segments_);
+    segments_.clear();
+    return index;
+}
+
+const std::string* SharedStrings::Find(std::size_t index) const {
+    return index < strings_.size() ? &strings_[index] : nullptr;
+}
+
+ss::src_address_t A1Resolver::resolve_address(std::string_view address) {
+    std::string_view rest = address;
+    const auto skipDollar = [&] {
+        if (rest.starts_with('$')) rest.remove_prefix(1);
+    };
+    skipDollar();
+    long column = 0;
+    std::size_t letters = 0;
+    for (; !rest.empty() && rest.front() >= 'A' && rest.front() <= 'Z' && letters < 3; ++letters) {
+        column = column * 26 + (rest.front() - 'A' + 1);
+        rest.remove_prefix(1);
+    }
+    skipDollar();
+    long row = 0;
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), row);
+    if (letters == 0 || ec != std::errc() || end != rest.data() + rest.size() || rest.starts_with('-') ||
+        row < 1 || row > 1048576 || column > 16384)
+        throw std::invalid_argument("invalid cell address: " + std::string(address));
+    return {0, static_cast<ss::row_t>(row - 1), static_cast<ss::col_t>(column - 1)};
+}
+
+ss::src_range_t A1Resolver::resolve_range(std::string_view range) {
+    const std::size_t colon = range.find(':');
+    if (colon == std::string_view::npos) {
+        const ss::src_address_t cell = resolve_address(range);
+        return {cell, cell};
+    }
+    return {resolve_address(range.substr(0, colon)), resolve_address(range.substr(colon + 1))};
+}
+
+void FormulaCollector::set_position(ss::row_t row, ss::col_t col) {
+    row_ = row;
+    column_ = col;
+    result_.clear();
+    isNumber_ = false;
+}
+
+void FormulaCollector::commit() {
+    sheet_.Put(row_, column_, std::move(result_), isNumber_);
+    result_.clear();
+    isNumber_ = false;
+}
+
+void SheetCollector::Put(ss::row_t row, ss::col_t col, std::string text, bool isNumber) {
+    if (row < 0 || col < 0 || text.empty()) return;
+    if (++cellCount_ > kMaxCells) throw TooManyCells{};
+    sheet_.cells.push_back(
+        {static_cast<std::size_t>(row), static_cast<std::size_t>(col), std::move(text), isNumber});
+}
+
+void SheetCollector::set_auto(ss::row_t row, ss::col_t col, std::string_view s) {
+    Put(row, col, std::string(s));
+}
+
+void SheetCollector::set_string(ss::row_t row, ss::col_t col, ss::string_id_t sindex) {
+    if (const std::string* s = strings_.Find(sindex)) Put(row, col, *s);
+}
+
+void SheetCollector::set_value(ss::row_t row, ss::col_t col, double value) {
+    Put(row, col, ShortestNumberText(value), true);
+}
+
+void SheetCollector::set_bool(ss::row_t row, ss::col_t col, bool value) {
+    Put(row, col, value ? "TRUE" : "FALSE");
+}
+
+void SheetCollector::set_date_time(ss::row_t row, ss::col_t col, int year, int month, int day, int hour,
+                                   int minute, double second) {
+    char text[64];
+    const int whole = std::isfinite(second) ? static_cast<int>(std::clamp(second, 0.0, 60.0)) : 0;
+    if (hour == 0 && minute == 0 && whole == 0)
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    else
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute,
+                      whole);
+    Put(row, col, text);
+}
+
+void SheetCollector::fill_down_cells(ss::row_t src_row, ss::col_t col, ss::row_t range_size) {
+    // The source is the cell just put, when there is one.
+    if (sheet_.cells.empty()) return;
+    const SpreadsheetCell source = sheet_.cells.back();
+    if (source.row != static_cast<std::size_t>(src_row) || source.column != static_cast<std::size_t>(col))
+        return;
+    for (ss::row_t r = 1; r <= range_size && src_row < 1048576 - r; ++r)
+        Put(src_row + r, col, source.text, source.isNumber);
+}
+
+ss::range_size_t SheetCollector::get_sheet_size() const { return {1048576, 16384}; }
+
+SpreadsheetSheet SheetCollector::Finish() {
+    std::stable_sort(sheet_.cells.begin(), sheet_.cells.end(),
+                     [](const SpreadsheetCell& a, const SpreadsheetCell& b) {
+                         return a.row != b.row ? a.row < b.row : a.column < b.column;
+                     });
+    // Of equal places the last one put stays.
+    std::vector<SpreadsheetCell>& cells = sheet_.cells;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const bool last = i + 1 == cells.size() || cells[i + 1].row != cells[i].row ||
+                          cells[i + 1].column != cells[i].column;
+        if (last) {
+            if (kept != i) cells[kept] = std::move(cells[i]);
+            ++kept;
+        }
+    }
+    cells.resize(kept);
+    return std::move(sheet_);
+}
+
+ss::iface::import_sheet* BookCollector::append_sheet(ss::sheet_t sheet_index, std::string_view name) {
+    if (sheet_index < 0 || static_cast<std::size_t>(sheet_index) != collectors_.size()) return nullptr;
+    collectors_.push_back(std::make_unique<SheetCollector>(name, strings_, cellCount_));
+    return collectors_.back().get();
+}
+
+ss::iface::import_sheet* BookCollector::get_sheet(std::string_view name) {
+    for (const auto& collector : collectors_)
+        if (collector->Name() == name) return collector.get();
+    return nullptr;
+}
+
+ss::iface::import_sheet* BookCollector::get_sheet(ss::sheet_t sheet_index) {
+    if (sheet_index < 0 || static_cast<std::size_t>(sheet_index) >= collectors_.size()) return nullptr;
+    return collectors_[static_cast<std::size_t>(sheet_index)].get();
+}
+
+SpreadsheetBook BookCollector::TakeBook() {
+    SpreadsheetBook book;
+    for (const auto& collector : collectors_) book.sheets.push_back(collector->Finish());
+    return book;
+}
+
+}  // namespace vorlent::spreadsheet_import

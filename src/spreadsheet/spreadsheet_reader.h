@@ -1,0 +1,71 @@
+#pragma once
+// Reading a spreadsheet file (.xlsx or .ods) into the class sheet's table.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "errors.h"
+#include "table_text.h"
+
+namespace vorlent {
+
+// A file that cannot be read as a spreadsheet. The message names the file
+// and the reason, for example
+//   "ファイル 成績.xlsx を読み込めません：パスワードで保護されています"
+class SpreadsheetError : public CommandError {
+public:
+    SpreadsheetError(std::string_view fileName, std::string_view reason);
+};
+
+// One cell of a sheet as it is shown: text as it is, a number as the
+// shortest decimal text that reads back to the stored value, a formula by
+// its cached result.
+struct SpreadsheetCell {
+    std::size_t row;     // from 0
+    std::size_t column;  // from 0
+    std::string text;
+    bool isNumber = false;  // a number cell, or a formula whose result is a number
+};
+
+struct SpreadsheetSheet {
+    std::string name;
+    std::vector<SpreadsheetCell> cells;  // non-empty cells in row order, then column order
+};
+
+struct SpreadsheetBook {
+    std::vector<SpreadsheetSheet> sheets;  // in the file's order; at least one
+
+    std::vector<std::string> SheetNames() const;
+};
+
+// Whether `bytes` start like a spreadsheet file (a zip archive, or an OLE
+// compound file, in which Office keeps password-protected workbooks and the
+// old .xls format): such bytes go to ReadSpreadsheetBook, not to the table
+// text reader.
+bool LooksLikeSpreadsheet(std::string_view bytes);
+
+// Reads every sheet of a .xlsx or .ods file given as its bytes; the kind is
+// told by the content, whatever the file's name. `fileName` is only for the
+// messages. Throws SpreadsheetError for a broken, password-protected or
+// unsupported file, or one without sheets.
+SpreadsheetBook ReadSpreadsheetBook(std::string_view bytes, std::string_view fileName);
+
+// The sheet `choice` names: a sheet of that exact name, otherwise a number
+// from 1 counting the sheets in order. Throws SpreadsheetError when there is
+// no such sheet.
+std::size_t FindSheet(const SpreadsheetBook& book, std::string_view choice, std::string_view fileName);
+
+// The sheet's cells as a table, row numbers as in the spreadsheet (from 1),
+// rows without a non-blank cell skipped, cells trimmed of blanks like table
+// text; numbers use `separator` as their decimal separator.
+Table SheetTable(const SpreadsheetSheet& sheet, std::string_view separator = ".");
+
+// For the windows: the file's sheet names, and a sheet's table (index from
+// 0). Both read the file; both throw SpreadsheetError (a file that cannot be
+// opened included).
+std::vector<std::string> SpreadsheetSheetNames(const std::string& path);
+Table ReadSpreadsheetTable(const std::string& path, std::size_t sheetIndex, std::string_view separator = ".");
+
+}  // namespace vorlent

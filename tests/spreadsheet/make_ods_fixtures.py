@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Writes the .ods fixtures of the spreadsheet tests with Python's zipfile:
+class.ods (the class of the tests, and a second sheet), encrypted.ods (a
+manifest that lists encrypted parts, as a password-protected file has) and
+no-content.ods (the mimetype alone).
+Run from this folder: python3 make_ods_fixtures.py"""
+
+import zipfile
+
+MANIFEST = """<?xml version="1.0" encoding="UTF-8"?>
+<manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0" manifest:version="1.2">
+ <manifest:file-entry manifest:full-path="/" manifest:media-type="application/vnd.oasis.opendocument.spreadsheet"/>
+ <manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml"{extra}
+</manifest:manifest>
+"""
+ENCRYPTION = """>
+  <manifest:encryption-data manifest:checksum-type="SHA1/1K" manifest:checksum="AAAA">
+   <manifest:algorithm manifest:algorithm-name="Blowfish CFB" manifest:initialisation-vector="AAAA"/>
+  </manifest:encryption-data>
+ </manifest:file-entry>"""
+
+HEAD = """<?xml version="1.0" encoding="UTF-8"?>
+<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" office:version="1.2">
+<office:body><office:spreadsheet>
+"""
+TAIL = "</office:spreadsheet></office:body></office:document-content>\n"
+
+
+def text(s):
+    return f'<table:table-cell office:value-type="string"><text:p>{s}</text:p></table:table-cell>'
+
+
+def number(v):
+    return f'<table:table-cell office:value-type="float" office:value="{v}"><text:p>{v}</text:p></table:table-cell>'
+
+
+def formula(f, v):
+    return (f'<table:table-cell table:formula="{f}" office:value-type="float" office:value="{v}">'
+            f'<text:p>{v}</text:p></table:table-cell>')
+
+
+EMPTY = "<table:table-cell/>"
+
+
+def row(*cells):
+    return "<table:table-row>" + "".join(cells) + "</table:table-row>\n"
+
+
+def table(name, rows):
+    return f'<table:table table:name="{name}">' + "".join(rows) + "</table:table>\n"
+
+
+CLASS = table("成績", [
+    row(text("名前"), text("国語"), text("数学")),
+    row(text("佐藤"), number("72.5"), number("0.1")),
+    row(text("鈴木"), EMPTY, number("80")),
+    row(text("高橋"), text("欠"), number("65")),
+    row(text("田中"), formula("of:=[.B2]+10", "82.5"), number("90")),
+])
+SECOND = table("二組", [row(text("名前"), text("理科")), row(text("伊藤"), number("50")),
+                        row(text("渡辺"), number("70"))])
+
+
+def entry(name):
+    return zipfile.ZipInfo(name, date_time=(2026, 1, 1, 0, 0, 0))
+
+
+def write(path, content, extra="/>"):
+    with zipfile.ZipFile(path, "w") as z:
+        z.writestr(entry("mimetype"), "application/vnd.oasis.opendocument.spreadsheet",
+                   compress_type=zipfile.ZIP_STORED)
+        z.writestr(entry("META-INF/manifest.xml"), MANIFEST.format(extra=extra), compress_type=zipfile.ZIP_DEFLATED)
+        z.writestr(entry("content.xml"), content, compress_type=zipfile.ZIP_DEFLATED)
+
+
+write("data/class.ods", HEAD + CLASS + SECOND + TAIL)
+write("data/encrypted.ods", HEAD + CLASS + TAIL, ENCRYPTION)
+with zipfile.ZipFile("data/no-content.ods", "w") as z:
+    z.writestr(entry("mimetype"), "application/vnd.oasis.opendocument.spreadsheet", compress_type=zipfile.ZIP_STORED)

@@ -1,0 +1,133 @@
+// Reading .xlsx and .ods files into the class sheet's table.
+
+#include "spreadsheet_reader.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "class_sheet.h"
+#include "class_xlsx_fixture.h"
+#include "sheet_layout.h"
+
+namespace fs = std::filesystem;
+
+namespace vorlent {
+namespace {
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string SheetTsv(Table table) {
+    const ClassSheet sheet = ComputeClassSheet(std::move(table), {});
+    std::string text;
+    WriteSheetText(sheet, SheetFormat::kTsv, [&](std::string_view piece) { text += piece; });
+    for (const LeftOutCell& cell : sheet.leftOut) text += LeftOutCellReport(sheet, cell) + "\n";
+    return text;
+}
+
+class SpreadsheetReader : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("vorlent-spreadsheet-test-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        ASSERT_TRUE(testing::WriteClassXlsx(dir_ / "class.xlsx"));
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path dir_;
+};
+
+const fs::path kData = VORLENT_SPREADSHEET_TEST_DATA;
+
+TEST_F(SpreadsheetReader, BothFormatsGiveTheSheetOfTheSameDataAsTsv) {
+    const std::string expected = SheetTsv(ReadTableText(testing::kClassTsv));
+    for (const fs::path& path : {dir_ / "class.xlsx", kData / "class.ods"}) {
+        SCOPED_TRACE(path.string());
+        const SpreadsheetBook book = ReadSpreadsheetBook(Slurp(path), path.string());
+        EXPECT_EQ(book.SheetNames(), (std::vector<std::string>{"成績", "二組"}));
+        EXPECT_EQ(SheetTsv(SheetTable(book.sheets[0])), expected);
+
+        const Table table = SheetTable(book.sheets[0]);
+        EXPECT_EQ(table.Cell(1, 1), "72.5");
+        EXPECT_EQ(table.Cell(1, 2), "0.1");
+        EXPECT_EQ(table.Cell(2, 1), "");
+        EXPECT_EQ(table.Cell(4, 1), "82.5");  // the formula's cached result
+        EXPECT_EQ(table.LineNumber(4), 5u);
+    }
+}
+
+TEST_F(SpreadsheetReader, RecognisedByContentNotByName) {
+    fs::copy_file(kData / "class.ods", dir_ / "class.txt");
+    fs::copy_file(dir_ / "class.xlsx", dir_ / "class.ods");
+    EXPECT_EQ(SpreadsheetSheetNames((dir_ / "class.txt").string()).size(), 2u);
+    EXPECT_EQ(ReadSpreadsheetTable((dir_ / "class.ods").string(), 1).Cell(2, 0), "渡辺");
+}
+
+TEST_F(SpreadsheetReader, SheetChosenByNameOrNumber) {
+    const SpreadsheetBook book = ReadSpreadsheetBook(Slurp(dir_ / "class.xlsx"), "class.xlsx");
+    EXPECT_EQ(FindSheet(book, "二組", "class.xlsx"), 1u);
+    EXPECT_EQ(FindSheet(book, "1", "class.xlsx"), 0u);
+    EXPECT_EQ(FindSheet(book, "2", "class.xlsx"), 1u);
+    for (const char* missing : {"3", "0", "三組", ""}) {
+        try {
+            FindSheet(book, missing, "class.xlsx");
+            ADD_FAILURE() << missing;
+        } catch (const SpreadsheetError& error) {
+            EXPECT_EQ(error.what(), "ファイル class.xlsx を読み込めません：シート「" + std::string(missing) +
+                                        "」がありません");
+        }
+    }
+}
+
+TEST_F(SpreadsheetReader, NumbersUseTheChosenSeparator) {
+    const SpreadsheetBook book = ReadSpreadsheetBook(Slurp(kData / "class.ods"), "class.ods");
+    const Table table = SheetTable(book.sheets[0], ",");
+    EXPECT_EQ(table.Cell(1, 1), "72,5");
+    EXPECT_EQ(table.Cell(4, 1), "82,5");
+    EXPECT_EQ(table.Cell(0, 1), "国語");
+}
+
+TEST_F(SpreadsheetReader, UnreadableFilesNameTheFileAndTheReason) {
+    const std::string xlsx = Slurp(dir_ / "class.xlsx");
+    std::string encryptedOffice("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    for (char c : std::string("EncryptedPackage")) encryptedOffice += {c, '\0'};
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string message;
+    } cases[] = {
+        {"truncated", xlsx.substr(0, xlsx.size() / 2),
+         "ファイル f を読み込めません：ファイルが壊れています（"},
+        {"zip magic, then nothing", std::string("PK\x03\x04", 4) + std::string(100, 'x'),
+         "ファイル f を読み込めません：ファイルが壊れています（"},
+        {"password-protected workbook", encryptedOffice,
+         "ファイル f を読み込めません：パスワードで保護されています"},
+        {"old .xls", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(512, '\0'),
+         "ファイル f を読み込めません：.xlsx や .ods の表計算ファイルではありません"},
+        {"password-protected .ods", Slurp(kData / "encrypted.ods"),
+         "ファイル f を読み込めません：パスワードで保護されています"},
+        // Found by fuzzing: a part stating 4 GB, which liborcus would set aside.
+        {"huge stated size", Slurp(kData / "huge-stated-size.ods"),
+         "ファイル f を読み込めません：ファイルが壊れています（"},
+        {"text", "名前\t国語\n", "ファイル f を読み込めません：.xlsx や .ods の表計算ファイルではありません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            ReadSpreadsheetBook(c.bytes, "f");
+            ADD_FAILURE() << "no error";
+        } catch (const SpreadsheetError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with(c.message)) << error.what();
+        }
+    }
+    EXPECT_THROW(SpreadsheetSheetNames((dir_ / "missing.xlsx").string()), SpreadsheetError);
+}
+
+}  // namespace
+}  // namespace vorlent
