@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(mainWindow().ChosenDivisor(), Divisor::kPopulation);
     }
 
-    // No two commands share a shortcut, and Ctrl+T stays free.
+    // No two commands share a shortcut; Ctrl+T opens the class sheet.
     void shortcutsAreDistinct() {
         QList<QKeySequence> seen;
         for (QAction* action : mainWindow().findChildren<QAction*>()) {
@@ -220,7 +220,9 @@ private slots:
             QVERIFY2(!seen.contains(action->shortcut()), qPrintable(action->text()));
             seen << action->shortcut();
         }
-        QVERIFY(!seen.contains(QKeySequence("Ctrl+T")));
+        auto* sheet = mainWindow().findChild<QAction*>("sheetAction");
+        QVERIFY(sheet);
+        QCOMPARE(sheet->shortcut(), QKeySequence("Ctrl+T"));
     }
 
     // The editor's own key bindings do not take the window's shortcuts.
@@ -234,11 +236,10 @@ private slots:
         QCOMPARE(box.toPlainText(), QString("85\n60"));
         QTest::keyClick(&box, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(dialogs_->TextsOf(Kind::OpenFile).size(), 1);
-        // Ctrl+T is kept for a window command; the editor would swap lines with it.
+        // Ctrl+T opens the class sheet; the editor would swap lines with it.
         int fired = 0;
-        auto* sheet = new QAction(&mainWindow());
-        sheet->setShortcut(QKeySequence("Ctrl+T"));
-        mainWindow().addAction(sheet);
+        auto* sheet = mainWindow().findChild<QAction*>("sheetAction");
+        QVERIFY(sheet);
         connect(sheet, &QAction::triggered, [&fired] { ++fired; });
         box.setCursorPosition(1, 0);
         QTest::keyClick(&box, Qt::Key_T, Qt::ControlModifier);
