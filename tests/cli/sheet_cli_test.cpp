@@ -1,53 +1,23 @@
 // vorlent-cli sheet on small tables: standard output, standard error, exit code.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "class_xlsx_fixture.h"
+#include "cli_fixture.h"
 
 namespace {
 
+using cli_test::Outcome;
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-class SheetCli : public ::testing::Test {
+class SheetCli : public cli_test::Cli {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vorlent-sheet-test-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    static std::string Slurp(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
     // Runs "vorlent-cli sheet" with arguments (already shell-quoted) and `input` on standard input.
     Outcome Run(const std::string& args, const std::string& input) {
-        const fs::path in = dir_ / "stdin", out = dir_ / "stdout", err = dir_ / "stderr";
-        std::ofstream(in, std::ios::binary) << input;
-        const std::string command = "LC_ALL=C " + std::string(VORLENT_CLI) + " sheet " + args + " < '" +
-                                    in.string() + "' > '" + out.string() + "' 2> '" + err.string() + "'";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+        return Cli::Run("sheet " + args, input);
     }
-
-    fs::path dir_;
 };
 
 const char* const kClass = "名前,国語,数学\n佐藤,80,72\n鈴木,70,欠\n高橋,９０,80\n";
