@@ -53,24 +53,19 @@ void WriteLines(const Result& result, ResultSink& sink) {
 // A complete result goes to standard output, or with --output only there, in
 // the bytes the window's save writes.
 int Deliver(const Result& result, const Options& options, OutputStream& out, std::FILE* err) {
-    try {
-        if (!options.outputPath) {
-            StandardOutputLines lines(out);
-            WriteLines(result, lines);
-            lines.Finish();
-            return kExitComplete;
-        }
-        SavedFileBytes bytes(*options.outputPath, out);
-        WriteLines(result, bytes);
-        bytes.Finish();
-    } catch (const FileCreationError& error) {
-        WriteMessage(ErrorReportText(error.what()), err);
-        return kExitCannotCreate;
-    } catch (const StreamWriteError& error) {
-        WriteMessage(ErrorReportText(error.what()), err);
-        return kExitWriteError;
-    }
-    return kExitComplete;
+    return DeliverReportingFailures(
+        [&] {
+            if (!options.outputPath) {
+                StandardOutputLines lines(out);
+                WriteLines(result, lines);
+                lines.Finish();
+                return;
+            }
+            SavedFileBytes bytes(*options.outputPath, out);
+            WriteLines(result, bytes);
+            bytes.Finish();
+        },
+        err);
 }
 
 // The lines written before an error go to standard output.
@@ -130,6 +125,19 @@ int RunPairs(std::string_view text, const Options& options, const std::string& s
 }
 
 }  // namespace
+
+int DeliverReportingFailures(const std::function<void()>& write, std::FILE* err) {
+    try {
+        write();
+    } catch (const FileCreationError& error) {
+        WriteMessage(ErrorReportText(error.what()), err);
+        return kExitCannotCreate;
+    } catch (const StreamWriteError& error) {
+        WriteMessage(ErrorReportText(error.what()), err);
+        return kExitWriteError;
+    }
+    return kExitComplete;
+}
 
 int Run(const Options& options, const std::string& separator, OutputStream& out, std::FILE* err) {
     switch (options.command) {

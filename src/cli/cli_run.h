@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "cli_options.h"
@@ -21,6 +22,12 @@ enum ExitCode {
 // Runs one command: result lines to `out`, messages to `err`; returns the
 // exit code. A write error on `out` is left in it for the caller.
 int Run(const Options& options, const std::string& separator, OutputStream& out, std::FILE* err);
+
+// Runs `write`, which delivers a complete result to standard output or an
+// output file. Returns kExitComplete, or, after the error report on `err`,
+// kExitCannotCreate when the file cannot be created or replaced and
+// kExitWriteError when it cannot be written.
+int DeliverReportingFailures(const std::function<void()>& write, std::FILE* err);
 
 // The whole program: arguments after the program name in, exit code out.
 int Main(int argc, char** argv, int outFd, std::FILE* err);

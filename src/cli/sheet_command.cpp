@@ -5,7 +5,6 @@
 #include "class_sheet.h"
 #include "cli_run.h"
 #include "errors.h"
-#include "file_errors.h"
 #include "sheet_layout.h"
 #include "sheet_xlsx.h"
 #include "spreadsheet_reader.h"
@@ -35,27 +34,25 @@ Table ReadSheetInput(std::string_view text, const Options& options, const std::s
 int DeliverSheet(const ClassSheet& sheet, const Options& options, const std::string& separator,
                  OutputStream& out, std::FILE* err) {
     try {
-        if (options.sheetXlsx) {
-            WriteSheetXlsx(*options.outputPath, sheet, options.precisionIndex, separator);
-        } else if (!options.outputPath || *options.outputPath == "-") {
-            WriteSheetText(sheet, options.sheetFormat, [&out](std::string_view piece) { out.Write(piece); });
-        } else {
-            ResultFileWriter file(*options.outputPath, OtherFiles::kWrittenDirectly);
-            WriteSheetText(sheet, options.sheetFormat,
-                           [&file](std::string_view piece) { file.Write(piece); });
-            file.Commit();
-        }
-    } catch (const FileCreationError& error) {
-        WriteMessage(ErrorReportText(error.what()), err);
-        return kExitCannotCreate;
-    } catch (const StreamWriteError& error) {
-        WriteMessage(ErrorReportText(error.what()), err);
-        return kExitWriteError;
-    } catch (const CommandError& error) {
+        return DeliverReportingFailures(
+            [&] {
+                if (options.sheetXlsx) {
+                    WriteSheetXlsx(*options.outputPath, sheet, options.precisionIndex, separator);
+                } else if (!options.outputPath || *options.outputPath == "-") {
+                    WriteSheetText(sheet, options.sheetFormat,
+                                   [&out](std::string_view piece) { out.Write(piece); });
+                } else {
+                    ResultFileWriter file(*options.outputPath, OtherFiles::kWrittenDirectly);
+                    WriteSheetText(sheet, options.sheetFormat,
+                                   [&file](std::string_view piece) { file.Write(piece); });
+                    file.Commit();
+                }
+            },
+            err);
+    } catch (const CommandError& error) {  // a cell too long for a workbook
         WriteMessage(ErrorReportText(error.what()), err);
         return kExitComputationError;
     }
-    return kExitComplete;
 }
 
 }  // namespace
