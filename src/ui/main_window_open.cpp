@@ -3,7 +3,6 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 #include <optional>
@@ -11,15 +10,11 @@
 
 #include "dialogs.h"
 #include "main_window.h"
-#include "text_decoding.h"
+#include "opened_text_file.h"
 #include "window_settings.h"
 
 namespace vorlent {
 namespace {
-
-// Far more than the analyses are ever given; a larger file is refused
-// before it is read.
-constexpr qint64 kLargestOpenedFile = 256LL * 1024 * 1024;
 
 // The first local file among the dragged URLs, or an empty text.
 QString DroppedFile(const QMimeData* data) {
@@ -37,27 +32,9 @@ void MainWindow::Open() {
 }
 
 bool MainWindow::OpenFile(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        dialogs_.Information(name + QStringLiteral(" を開けませんでした。"));
-        return false;
-    }
-    if (file.size() > kLargestOpenedFile) {
-        dialogs_.Information(name + QStringLiteral(" は大きすぎて開けません（256 MB まで）。"));
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        dialogs_.Information(name + QStringLiteral(" を読み込めませんでした。"));
-        return false;
-    }
-    const std::optional<DecodedText> text = DecodeTextFile(std::string_view(bytes.constData(), bytes.size()));
-    if (!text) {
-        dialogs_.Information(name + QStringLiteral(" はテキストファイルではないので開けません。"));
-        return false;
-    }
-    dataEdit->ReplaceAllUndoable(text->utf8);
+    const std::optional<std::string> text = ReadOpenedTextFile(path, dialogs_);
+    if (!text) return false;
+    dataEdit->ReplaceAllUndoable(*text);
     dataEdit->setCursorPosition(0, 0);
     RememberFolder(QFileInfo(path).absolutePath());
     return true;

@@ -32,19 +32,17 @@
 #include "dialogs.h"
 #include "distribution_window.h"
 #include "locale_separator.h"
+#include "opened_text_file.h"
 #include "sheet_copy_text.h"
 #include "sheet_file_dialogs.h"
 #include "sheet_layout.h"
 #include "sheet_notice_model.h"
 #include "sheet_results.h"
 #include "sheet_table_model.h"
-#include "sheet_text_decoding.h"
 
 namespace vorlent {
 
 namespace {
-
-constexpr qint64 kLargestFile = 256 * 1024 * 1024;
 
 const char* const kPrecisionTexts[] = {"整数表示",     "小数点第１位", "小数点第２位",
                                        "小数点第３位", "小数点第４位", "小数点第５位"};
@@ -335,22 +333,9 @@ void SheetWindow::Copy() {
 }
 
 bool SheetWindow::OpenFile(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        dialogs_.Information(name + QStringLiteral(" を開けませんでした。"));
-        return false;
-    }
-    if (file.size() > kLargestFile) {
-        dialogs_.Information(name + QStringLiteral(" は大きすぎて開けません（256 MB まで）。"));
-        return false;
-    }
-    const std::optional<QString> text = DecodeTableBytes(file.readAll());
-    if (!text) {
-        dialogs_.Information(name + QStringLiteral(" はテキストファイルではないので開けません。"));
-        return false;
-    }
-    TakeTable(*text);
+    const std::optional<std::string> text = ReadOpenedTextFile(path, dialogs_);
+    if (!text) return false;
+    TakeTable(QString::fromStdString(*text));
     return true;
 }
 
