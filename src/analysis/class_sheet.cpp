@@ -9,6 +9,7 @@
 #include "number_cell.h"
 #include "number_text.h"
 #include "rounding.h"
+#include "score_columns.h"
 
 namespace vorlent {
 
@@ -55,19 +56,6 @@ struct ValueHash {
         h *= 0xFF51AFD7ED558CCDULL;
         return h ^ (h >> 33);
     }
-};
-
-// How many non-empty cells and numbers a column holds.
-struct CellTally {
-    std::size_t nonEmpty = 0;
-    std::size_t numbers = 0;
-
-    void Add(std::string_view cell, std::string_view separator) {
-        if (cell.empty()) return;
-        ++nonEmpty;
-        if (ReadNumberCell(cell, separator)) ++numbers;
-    }
-    bool HoldsScores() const { return numbers > 0 && 2 * numbers >= nonEmpty; }
 };
 
 // Collects a column's values in row order and then computes its figures.
@@ -179,39 +167,6 @@ private:
     std::unordered_map<long double, std::uint32_t, ValueHash> index_;
 };
 
-std::vector<std::string> ColumnNames(const Table& table, bool hasHeader) {
-    std::vector<std::string> names(table.ColumnCount());
-    for (std::size_t c = 0; c < names.size(); ++c) {
-        const std::string_view header = hasHeader ? table.Cell(0, c) : std::string_view();
-        names[c] = header.empty() ? "列" + std::to_string(c + 1) : std::string(header);
-    }
-    return names;
-}
-
-// Which columns hold scores, and whether the first row is a header.
-std::vector<std::size_t> FindScoreColumns(const Table& table, const SheetOptions& options, bool& hasHeader) {
-    const std::size_t columns = table.ColumnCount();
-    std::vector<CellTally> below(columns);  // the rows after the first
-    for (std::size_t r = 1; r < table.RowCount(); ++r)
-        for (std::size_t c = 0; c < table.CellCount(r); ++c)
-            below[c].Add(table.Cell(r, c), options.separator);
-
-    hasHeader = false;
-    for (std::size_t c = 0; c < columns && table.RowCount() > 0; ++c) {
-        const std::string_view first = table.Cell(0, c);
-        if (below[c].HoldsScores() && !first.empty() && !ReadNumberCell(first, options.separator))
-            hasHeader = true;
-    }
-    if (!hasHeader && table.RowCount() > 0)
-        for (std::size_t c = 0; c < table.CellCount(0); ++c)
-            below[c].Add(table.Cell(0, c), options.separator);
-
-    std::vector<std::size_t> scoreColumns;
-    for (std::size_t c = 0; c < columns; ++c)
-        if (below[c].HoldsScores()) scoreColumns.push_back(c);
-    return scoreColumns;
-}
-
 void ComputeScoreColumn(ClassSheet& sheet, ScoreColumn& column, const SheetOptions& options) {
     const std::size_t rows = sheet.BodyRowCount();
     ColumnBuilder builder(column, rows);
@@ -262,9 +217,11 @@ ClassSheet ComputeClassSheet(Table table, const SheetOptions& options) {
     PrecisionFactor(options.precisionIndex);  // a wrong index fails before any work
     ClassSheet sheet;
     sheet.table = std::move(table);
-    const std::vector<std::size_t> scoreColumns = FindScoreColumns(sheet.table, options, sheet.hasHeader);
-    if (scoreColumns.empty()) throw NoScoreColumnError();
-    sheet.columnNames = ColumnNames(sheet.table, sheet.hasHeader);
+    ScoreColumnLayout layout = FindScoreColumns(sheet.table, options.separator);
+    if (layout.scoreColumns.empty()) throw NoScoreColumnError();
+    sheet.hasHeader = layout.hasHeader;
+    sheet.columnNames = std::move(layout.columnNames);
+    const std::vector<std::size_t>& scoreColumns = layout.scoreColumns;
 
     sheet.scoreColumns.resize(scoreColumns.size());
     for (std::size_t i = 0; i < scoreColumns.size(); ++i) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "table_as_text.h"
+
 namespace vorlent {
 namespace {
 
@@ -100,6 +102,50 @@ TEST(Table, CellsOfItsOwnMixWithSourceCellsAndReadEmptyPastARowsEnd) {
     EXPECT_EQ(table.Cell(1, 0), "x");
     EXPECT_EQ(table.Cell(1, 1), "");
     EXPECT_EQ(table.LineNumber(1), 3u);
+}
+
+// A table built as a spreadsheet file's sheet gives one: cells copied, rows
+// numbered with gaps.
+Table TableOf(const Rows& rows, const std::vector<std::size_t>& lines) {
+    Table table;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        table.AddRow(lines[r]);
+        for (const std::string& cell : rows[r]) table.AddCell(cell);
+    }
+    return table;
+}
+
+TEST(TableAsText, ReadsBackToTheSameCellsAndLineNumbers) {
+    struct Case {
+        const char* name;
+        Rows rows;
+        std::vector<std::size_t> lines;
+        Rows readBack;  // where table text cannot hold the cells as they are
+    };
+    const Case cases[] = {
+        {"empty table", {}, {}, {}},
+        {"rows with gaps and of different lengths",
+         {{"名前", "国語", "数学"}, {"佐藤", "72"}, {"", "", "65"}},
+         {2, 3, 7},
+         {}},
+        {"commas and quotes in a table of columns", {{"山田, 花子", "\"72\""}, {"a\"b", "0,5"}}, {1, 2}, {}},
+        {"one column: commas and a leading quote quoted",
+         {{"名前"}, {"山田, 花子"}, {"\"x\" y"}, {"5\"6"}},
+         {1, 2, 3, 5},
+         {}},
+        {"tabs and line ends inside a cell become spaces",
+         {{"国語\n(100点)", "a\tb"}, {"c\r\nd", "1"}},
+         {1, 2},
+         {{"国語 (100点)", "a b"}, {"c  d", "1"}}},
+        {"line ends inside a cell of one column", {{"x\ny"}}, {1}, {{"x y"}}},
+    };
+    for (const Case& c : cases) {
+        const std::string text = TableAsText(TableOf(c.rows, c.lines));
+        const Table back = ReadTableText(text);
+        EXPECT_TRUE(CellsOf(back) == (c.readBack.empty() ? c.rows : c.readBack)) << c.name << ": " << text;
+        EXPECT_EQ(LineNumbersOf(back), c.lines) << c.name;
+    }
+    EXPECT_EQ(TableAsText(TableOf({{"名前", "国語"}, {"佐藤", "72"}}, {1, 3})), "名前\t国語\n\n佐藤\t72\n");
 }
 
 }  // namespace
