@@ -3,6 +3,7 @@
 // and never open a box themselves, so tests can script the answers.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,12 @@ public:
     // The field's text on OK; nullopt on Cancel, Escape or closing the box.
     virtual std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                              const QString& defaultText, int maxLength) = 0;
+
+    // Modal; `prompt` over a list of `items` with the first one chosen; "OK"
+    // (default; a double click or Enter takes the item too) and "キャンセル".
+    // The chosen item's index; nullopt on Cancel, Escape or closing the box.
+    virtual std::optional<int> ChooseItem(const QString& caption, const QString& prompt,
+                                          const QStringList& items) = 0;
 
     // Modal file chooser for opening, starting in `folder`. The chosen file;
     // nullopt when cancelled.

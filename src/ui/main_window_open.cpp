@@ -1,5 +1,6 @@
 // Putting a file's text into the input box: ファイル → 開く…, a file dropped
-// on the window, and the file named on the command line.
+// on the window, and the file named on the command line. From a spreadsheet
+// file, its first one or two number columns.
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -8,8 +9,11 @@
 #include <optional>
 #include <string>
 
+#include "class_sheet.h"
 #include "dialogs.h"
+#include "locale_separator.h"
 #include "main_window.h"
+#include "number_columns.h"
 #include "opened_text_file.h"
 #include "window_settings.h"
 
@@ -24,6 +28,21 @@ QString DroppedFile(const QMimeData* data) {
     return {};
 }
 
+// "成績.xlsx の列「国語」と「数学」を読み込みます（38組）。"
+QString TakenColumnsMessage(const QString& fileName, const NumberColumnsInput& input) {
+    QStringList names;
+    for (const std::string& name : input.names)
+        names << QStringLiteral("「%1」").arg(QString::fromStdString(name));
+    QString message =
+        fileName + QStringLiteral(" の列%1を読み込みます（%2%3）。")
+                       .arg(names.join(QStringLiteral("と")))
+                       .arg(input.lineCount)
+                       .arg(input.names.size() == 2 ? QStringLiteral("組") : QStringLiteral("個"));
+    if (input.rowsLeftOut > 0)
+        message += QStringLiteral("\n数値でないセルや空のセルがある%1行は除きます。").arg(input.rowsLeftOut);
+    return message;
+}
+
 }  // namespace
 
 void MainWindow::Open() {
@@ -32,9 +51,22 @@ void MainWindow::Open() {
 }
 
 bool MainWindow::OpenFile(const QString& path) {
-    const std::optional<std::string> text = ReadOpenedTextFile(path, dialogs_);
-    if (!text) return false;
-    dataEdit->ReplaceAllUndoable(*text);
+    const std::string separator = LocaleDecimalSeparator();
+    std::optional<OpenedFile> file = ReadOpenedFile(path, dialogs_, separator);
+    if (!file) return false;
+    if (file->sheet) {
+        const QString name = QFileInfo(path).fileName();
+        NumberColumnsInput input;
+        try {
+            input = TakeNumberColumns(*file->sheet, separator);
+        } catch (const NoScoreColumnError&) {
+            dialogs_.Information(name + QStringLiteral(" のシートには数値の列がありません。"));
+            return false;
+        }
+        dialogs_.Information(TakenColumnsMessage(name, input));
+        file->text = std::move(input.lines);
+    }
+    dataEdit->ReplaceAllUndoable(file->text);
     dataEdit->setCursorPosition(0, 0);
     RememberFolder(QFileInfo(path).absolutePath());
     return true;

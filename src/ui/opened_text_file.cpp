@@ -1,9 +1,12 @@
 #include "opened_text_file.h"
 
+#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include "dialogs.h"
+#include "spreadsheet_reader.h"
 #include "text_decoding.h"
 
 namespace vorlent {
@@ -13,9 +16,7 @@ namespace {
 // before it is read.
 constexpr qint64 kLargestOpenedFile = 256LL * 1024 * 1024;
 
-}  // namespace
-
-std::optional<std::string> ReadOpenedTextFile(const QString& path, Dialogs& dialogs) {
+std::optional<QByteArray> ReadOpenedBytes(const QString& path, Dialogs& dialogs) {
     const QString name = QFileInfo(path).fileName();
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
@@ -26,17 +27,79 @@ std::optional<std::string> ReadOpenedTextFile(const QString& path, Dialogs& dial
         dialogs.Information(name + QStringLiteral(" は大きすぎて開けません（256 MB まで）。"));
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         dialogs.Information(name + QStringLiteral(" を読み込めませんでした。"));
         return std::nullopt;
     }
+    return bytes;
+}
+
+std::optional<std::string> TextOf(const QString& path, const QByteArray& bytes, Dialogs& dialogs) {
     std::optional<DecodedText> text = DecodeTextFile(std::string_view(bytes.constData(), bytes.size()));
     if (!text) {
-        dialogs.Information(name + QStringLiteral(" はテキストファイルではないので開けません。"));
+        dialogs.Information(QFileInfo(path).fileName() +
+                            QStringLiteral(" はテキストファイルではないので開けません。"));
         return std::nullopt;
     }
     return std::move(text->utf8);
+}
+
+// A large workbook takes a second or two to unpack.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+std::optional<Table> ChosenSheet(const QString& path, const QByteArray& bytes, Dialogs& dialogs,
+                                 std::string_view separator) {
+    const QString name = QFileInfo(path).fileName();
+    SpreadsheetBook book;
+    try {
+        const WaitCursor waiting;
+        book = ReadSpreadsheetBook(std::string_view(bytes.constData(), bytes.size()), name.toStdString());
+    } catch (const SpreadsheetError& error) {
+        dialogs.Information(QString::fromUtf8(error.what()));
+        return std::nullopt;
+    }
+    std::size_t chosen = 0;
+    if (book.sheets.size() > 1) {
+        QStringList names;
+        for (const SpreadsheetSheet& sheet : book.sheets) names << QString::fromStdString(sheet.name);
+        const std::optional<int> index = dialogs.ChooseItem(
+            QStringLiteral("シートを選ぶ"),
+            name + QStringLiteral(" にはシートが%1枚あります。開くシートを選んで下さい。").arg(names.size()),
+            names);
+        if (!index) return std::nullopt;
+        chosen = static_cast<std::size_t>(*index);
+    }
+    return SheetTable(book.sheets[chosen], separator);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadOpenedTextFile(const QString& path, Dialogs& dialogs) {
+    const std::optional<QByteArray> bytes = ReadOpenedBytes(path, dialogs);
+    if (!bytes) return std::nullopt;
+    return TextOf(path, *bytes, dialogs);
+}
+
+std::optional<OpenedFile> ReadOpenedFile(const QString& path, Dialogs& dialogs, std::string_view separator) {
+    const std::optional<QByteArray> bytes = ReadOpenedBytes(path, dialogs);
+    if (!bytes) return std::nullopt;
+    OpenedFile file;
+    if (LooksLikeSpreadsheet(std::string_view(bytes->constData(), bytes->size()))) {
+        file.sheet = ChosenSheet(path, *bytes, dialogs, separator);
+        if (!file.sheet) return std::nullopt;
+        return file;
+    }
+    std::optional<std::string> text = TextOf(path, *bytes, dialogs);
+    if (!text) return std::nullopt;
+    file.text = std::move(*text);
+    return file;
 }
 
 }  // namespace vorlent

@@ -1,9 +1,13 @@
 #pragma once
-// Reading a file the user opens (menu, drop or command line) as text.
+// Reading a file the user opens (menu, drop or command line): text, or a
+// sheet of a spreadsheet file.
 
 #include <QString>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "table_text.h"
 
 namespace vorlent {
 
@@ -13,5 +17,18 @@ class Dialogs;
 // cannot be opened or read, is over 256 MB, or is not text, tells the user so
 // through `dialogs` and returns nullopt.
 std::optional<std::string> ReadOpenedTextFile(const QString& path, Dialogs& dialogs);
+
+// What an opened file holds: its text, or for a .xlsx or .ods file (told by
+// the content) the table of one of its sheets.
+struct OpenedFile {
+    std::string text;            // UTF-8, LF line ends; empty for a spreadsheet
+    std::optional<Table> sheet;  // numbers written with `separator`
+};
+
+// Like ReadOpenedTextFile, but a spreadsheet file is read as one: with
+// several sheets the user chooses one through `dialogs` (nullopt when they
+// cancel); a file that cannot be read as a spreadsheet is named in a message
+// with the reason.
+std::optional<OpenedFile> ReadOpenedFile(const QString& path, Dialogs& dialogs, std::string_view separator);
 
 }  // namespace vorlent

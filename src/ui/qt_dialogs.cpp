@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -75,10 +76,35 @@ std::optional<QString> QtDialogs::InputText(const QString& caption, const QStrin
     return field->text();
 }
 
+std::optional<int> QtDialogs::ChooseItem(const QString& caption, const QString& prompt,
+                                         const QStringList& items) {
+    CentredBox<QDialog> dialog;
+    dialog.setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(prompt, &dialog);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    auto* list = new QListWidget(&dialog);
+    list->addItems(items);
+    list->setCurrentRow(0);
+    label->setBuddy(list);
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+    ok->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0) return std::nullopt;
+    return list->currentRow();
+}
+
 std::optional<QString> QtDialogs::OpenFileName(const QString& folder) {
     const QString path = QFileDialog::getOpenFileName(
         nullptr, QStringLiteral("開く"), folder,
-        QStringLiteral("テキスト (*.txt *.csv *.tsv *.dat);;すべてのファイル (*)"));
+        QStringLiteral("テキスト (*.txt *.csv *.tsv *.dat);;表計算 (*.xlsx *.ods);;すべてのファイル (*)"));
     if (path.isEmpty()) return std::nullopt;
     return path;
 }

@@ -9,25 +9,26 @@ class QWidget;
 
 namespace vorlent {
 
-enum class SheetFileEncoding {
-    kUtf8WithMark,  // UTF-8 with a byte-order mark, which spreadsheets open as UTF-8
-    kShiftJis,
+enum class SheetFileFormat {
+    kCsvUtf8WithMark,  // UTF-8 with a byte-order mark, which spreadsheets open as UTF-8
+    kCsvShiftJis,
+    kXlsx,
 };
 
 struct SheetSaveChoice {
     QString path;
-    SheetFileEncoding encoding;
+    SheetFileFormat format;
 };
 
 class SheetFileDialogs {
 public:
     virtual ~SheetFileDialogs() = default;
 
-    // The table file to open (CSV, TSV or text); nullopt when cancelled.
+    // The table file to open (CSV, TSV, text, .xlsx or .ods); nullopt when cancelled.
     virtual std::optional<QString> OpenTableFile() = 0;
-    // Where to save the sheet as CSV and in which encoding; the chooser asks
-    // before a file is replaced. nullopt when cancelled.
-    virtual std::optional<SheetSaveChoice> SaveCsvFile(const QString& suggestedName) = 0;
+    // Where to save the sheet and as what: CSV in either encoding, or a .xlsx
+    // workbook; the chooser asks before a file is replaced. nullopt when cancelled.
+    virtual std::optional<SheetSaveChoice> SaveSheetFile(const QString& suggestedName) = 0;
 };
 
 // The platform's file dialogs, modal to `parent`.
@@ -36,7 +37,7 @@ public:
     explicit QtSheetFileDialogs(QWidget* parent) : parent_(parent) {}
 
     std::optional<QString> OpenTableFile() override;
-    std::optional<SheetSaveChoice> SaveCsvFile(const QString& suggestedName) override;
+    std::optional<SheetSaveChoice> SaveSheetFile(const QString& suggestedName) override;
 
 private:
     QWidget* parent_;

@@ -39,6 +39,8 @@
 #include "sheet_notice_model.h"
 #include "sheet_results.h"
 #include "sheet_table_model.h"
+#include "sheet_xlsx.h"
+#include "table_as_text.h"
 
 namespace vorlent {
 
@@ -54,8 +56,8 @@ QString ResultsStatus(const SheetResults& results) {
 }
 
 const QString kHint = QStringLiteral(
-    "表計算ソフトでコピーした表を貼り付ける（Ctrl+V）か、CSV・TSV・テキストのファイルを開いて（Ctrl+"
-    "O）下さい。");
+    "表計算ソフトでコピーした表を貼り付ける（Ctrl+V）か、CSV・TSV・テキスト・Excel・ODS "
+    "のファイルを開いて（Ctrl+O）下さい。");
 
 }  // namespace
 
@@ -174,7 +176,8 @@ void SheetWindow::CreateMenus() {
     QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("ファイル"));
     QAction* openAction = fileMenu->addAction(QStringLiteral("開く…"), this, &SheetWindow::Open);
     openAction->setShortcut(QKeySequence::Open);
-    QAction* saveAction = fileMenu->addAction(QStringLiteral("CSVで保存…"), this, &SheetWindow::SaveCsv);
+    QAction* saveAction =
+        fileMenu->addAction(QStringLiteral("保存（CSV・Excel）…"), this, &SheetWindow::Save);
     saveAction->setShortcut(QKeySequence::Save);
     fileMenu->addSeparator();
     QAction* closeAction = fileMenu->addAction(QStringLiteral("閉じる"), this, &QWidget::close);
@@ -333,9 +336,9 @@ void SheetWindow::Copy() {
 }
 
 bool SheetWindow::OpenFile(const QString& path) {
-    const std::optional<std::string> text = ReadOpenedTextFile(path, dialogs_);
-    if (!text) return false;
-    TakeTable(QString::fromStdString(*text));
+    const std::optional<OpenedFile> file = ReadOpenedFile(path, dialogs_, LocaleDecimalSeparator());
+    if (!file) return false;
+    TakeTable(QString::fromStdString(file->sheet ? TableAsText(*file->sheet) : file->text));
     return true;
 }
 
@@ -343,26 +346,32 @@ void SheetWindow::Open() {
     if (const std::optional<QString> path = files_->OpenTableFile()) OpenFile(*path);
 }
 
-void SheetWindow::SaveCsv() {
+void SheetWindow::Save() {
     if (!results_) {
         dialogs_.Information(
             QStringLiteral("保存する成績表がありません。先に表を貼り付けるか開いて下さい。"));
         return;
     }
-    const std::optional<SheetSaveChoice> choice = files_->SaveCsvFile(QStringLiteral("成績表.csv"));
+    const std::optional<SheetSaveChoice> choice = files_->SaveSheetFile(QStringLiteral("成績表.csv"));
     if (!choice) return;
     RunCommand(dialogs_, [&] {
+        const std::string path = QFile::encodeName(choice->path).toStdString();
+        if (choice->format == SheetFileFormat::kXlsx) {
+            WriteSheetXlsx(path, results_->sheet, results_->options.precisionIndex,
+                           results_->options.separator);
+            return;
+        }
         std::string text;
         WriteSheetText(
             results_->sheet, SheetFormat::kCsv, [&text](std::string_view piece) { text += piece; }, "\r\n");
         std::string bytes;
-        if (choice->encoding == SheetFileEncoding::kShiftJis) {
+        if (choice->format == SheetFileFormat::kCsvShiftJis) {
             bytes.reserve(text.size());
             Cp932Encoder().Append(text, bytes);
         } else {
             bytes = "\xEF\xBB\xBF" + text;
         }
-        WriteResultFile(QFile::encodeName(choice->path).toStdString(), bytes, saveWriter_);
+        WriteResultFile(path, bytes, saveWriter_);
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The class-sheet window (成績表): a table pasted, opened or dropped in, the
 // same table back with deviation values, ranks, totals and a summary, to be
-// copied or saved as CSV. The text that was put in is kept in the 入力 tab.
+// copied or saved as CSV or .xlsx. The text that was put in is kept in the 入力 tab.
 
 #include <QMainWindow>
 #include <memory>
@@ -46,8 +46,10 @@ public:
     // Takes `text` as the table: kept in the 入力 tab (replacing what was
     // there, one step Ctrl+Z there takes back) and computed.
     void TakeTable(const QString& text);
-    // Reads the file `path` as the table. A file that cannot be read or is
-    // not text gets a message and changes nothing. True when read.
+    // Reads the file `path` as the table: text, or a sheet of a .xlsx or .ods
+    // file (the user chooses when there are several), put in the 入力 tab as
+    // table text. A file that cannot be read gets a message and changes
+    // nothing. True when read.
     bool OpenFile(const QString& path);
     // What Copy puts on the clipboard: the selected cells' rows and columns,
     // or the whole sheet with its summary when nothing is selected; the rows
@@ -69,7 +71,8 @@ public slots:
     void Paste();
     void Copy();
     void Open();
-    void SaveCsv();
+    // Saves the sheet as CSV or as a .xlsx workbook.
+    void Save();
     // Computes again from the text in the 入力 tab.
     void ComputeInput();
     void ShowDistribution();

@@ -48,6 +48,15 @@ std::optional<QString> ScriptedDialogs::InputText(const QString& caption, const 
     return answer;
 }
 
+std::optional<int> ScriptedDialogs::ChooseItem(const QString& caption, const QString& prompt,
+                                               const QStringList& items) {
+    shown_.push_back({Kind::Choice, caption, prompt, {}, 0, items});
+    if (choiceAnswers_.empty()) return std::nullopt;
+    const std::optional<int> answer = choiceAnswers_.front();
+    choiceAnswers_.pop_front();
+    return answer;
+}
+
 std::optional<QString> ScriptedDialogs::OpenFileName(const QString& folder) {
     shown_.push_back({Kind::OpenFile, QStringLiteral("開く"), folder});
     if (openAnswers_.empty()) return std::nullopt;

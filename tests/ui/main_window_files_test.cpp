@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "class_xlsx_fixture.h"
 #include "input_box.h"
 #include "main_window.h"
 #include "main_window_fixture.h"
@@ -109,6 +110,54 @@ private slots:
         mainWindow().dataEdit->setPlainText("45\n60");
         QVERIFY(!mainWindow().OpenFile(PathOf(name)));
         QCOMPARE(dialogs_->TextsOf(Kind::Information), QStringList{message});
+        QCOMPARE(mainWindow().dataEdit->toPlainText(), QString("45\n60"));
+    }
+
+    // The class of the spreadsheet tests: 国語 and 数学 of the first sheet;
+    // 鈴木 (no 国語) and 高橋 (欠) are left out.
+    void openSpreadsheetTakesItsNumberColumns_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow(".xlsx") << "class.xlsx";
+        QTest::newRow(".ods") << "class.ods";
+    }
+    void openSpreadsheetTakesItsNumberColumns() {
+        QFETCH(QString, name);
+        if (name.endsWith(".xlsx"))
+            QVERIFY(vorlent::testing::WriteClassXlsx(PathOf(name).toStdString()));
+        else
+            QVERIFY(QFile::copy(QStringLiteral(VORLENT_SPREADSHEET_TEST_DATA "/class.ods"), PathOf(name)));
+        mainWindow().dataEdit->setPlainText("45\n60");
+
+        QVERIFY(!mainWindow().OpenFile(PathOf(name)));  // the sheet chooser cancelled
+        QCOMPARE(mainWindow().dataEdit->toPlainText(), QString("45\n60"));
+        const ScriptedDialogs::Shown& choice = dialogs_->shown().back();
+        QCOMPARE(choice.kind, Kind::Choice);
+        QCOMPARE(choice.items, (QStringList{"成績", "二組"}));
+
+        dialogs_->Forget();
+        dialogs_->QueueChoice(0);
+        QVERIFY(mainWindow().OpenFile(PathOf(name)));
+        QCOMPARE(dialogs_->TextsOf(Kind::Information),
+                 QStringList{name + " の列「国語」と「数学」を読み込みます（2組）。\n"
+                                    "数値でないセルや空のセルがある2行は除きます。"});
+        QCOMPARE(mainWindow().dataEdit->toPlainText(), QString("72.5,0.1\n82.5,90"));
+
+        dialogs_->Forget();
+        dialogs_->QueueChoice(1);
+        QVERIFY(mainWindow().OpenFile(PathOf(name)));
+        QCOMPARE(dialogs_->TextsOf(Kind::Information),
+                 QStringList{name + " の列「理科」を読み込みます（2個）。"});
+        QCOMPARE(mainWindow().dataEdit->toPlainText(), QString("50\n70"));
+    }
+
+    void unreadableSpreadsheetIsNamedWithTheReason() {
+        WriteBytes(PathOf("broken.xlsx"), QByteArray("PK\x03\x04", 4) + QByteArray(200, 'x'));
+        mainWindow().dataEdit->setPlainText("45\n60");
+        QVERIFY(!mainWindow().OpenFile(PathOf("broken.xlsx")));
+        const QStringList said = dialogs_->TextsOf(Kind::Information);
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.front().startsWith("ファイル broken.xlsx を読み込めません："),
+                 qPrintable(said.front()));
         QCOMPARE(mainWindow().dataEdit->toPlainText(), QString("45\n60"));
     }
 

@@ -4,6 +4,7 @@
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -126,6 +127,29 @@ private slots:
             QTest::keyClick(field, Qt::Key(key));
         });
         QCOMPARE(dialogs_.InputText("保存", "ファイル名", "data", 5), result);
+    }
+
+    // The first item starts chosen; arrows move, Enter takes, Escape cancels.
+    void chooseItem_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<std::optional<int>>("result");
+        QTest::newRow("Enter takes the first") << QList<int>{Qt::Key_Return} << std::optional<int>(0);
+        QTest::newRow("Down, Enter") << QList<int>{Qt::Key_Down, Qt::Key_Return} << std::optional<int>(1);
+        QTest::newRow("Escape cancels") << QList<int>{Qt::Key_Down, Qt::Key_Escape} << std::optional<int>();
+    }
+    void chooseItem() {
+        QFETCH(QList<int>, keys);
+        QFETCH(std::optional<int>, result);
+        WhenModalOpens([&](QWidget* modal) {
+            QCOMPARE(modal->windowTitle(), QString("シートを選ぶ"));
+            QCOMPARE(modal->pos(), ScreenCentreFor(*modal));
+            auto* list = modal->findChild<QListWidget*>();
+            QVERIFY(list != nullptr);
+            QCOMPARE(list->count(), 2);
+            list->setFocus();
+            for (const int key : keys) QTest::keyClick(list, Qt::Key(key));
+        });
+        QCOMPARE(dialogs_.ChooseItem("シートを選ぶ", "どのシートを開きますか？", {"成績", "二組"}), result);
     }
 
     // Clear through the real confirmation box: Escape keeps everything, Alt+Y clears.

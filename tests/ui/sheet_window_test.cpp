@@ -21,6 +21,7 @@
 #include <string>
 
 #include "class_sheet.h"
+#include "class_xlsx_fixture.h"
 #include "distribution_window.h"
 #include "main_window.h"
 #include "program.h"
@@ -28,6 +29,7 @@
 #include "sheet_file_dialogs.h"
 #include "sheet_layout.h"
 #include "sheet_results.h"
+#include "spreadsheet_reader.h"
 
 using namespace vorlent;
 using Kind = ScriptedDialogs::Kind;
@@ -49,7 +51,7 @@ public:
     std::deque<std::optional<SheetSaveChoice>> saveAnswers;
 
     std::optional<QString> OpenTableFile() override { return Take(openAnswers); }
-    std::optional<SheetSaveChoice> SaveCsvFile(const QString&) override { return Take(saveAnswers); }
+    std::optional<SheetSaveChoice> SaveSheetFile(const QString&) override { return Take(saveAnswers); }
 
 private:
     template <class T>
@@ -262,13 +264,13 @@ private slots:
         QTest::addColumn<int>("encoding");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("UTF-8 with a byte-order mark")
-            << static_cast<int>(SheetFileEncoding::kUtf8WithMark)
+            << static_cast<int>(SheetFileFormat::kCsvUtf8WithMark)
             << QByteArray(
                    "\xEF\xBB\xBF名前,国語,国語偏差値,国語順位\r\n佐藤,40,42.93,2\r\n鈴木,60,57.07,1\r\n\r\n"
                    "人数,2,,\r\n平均値,50,,\r\n標準偏差,14.14,,\r\n最高点,60,,\r\n最低点,40,,\r\n中央値,50,,"
                    "\r\n");
         QTest::newRow("Shift-JIS")
-            << static_cast<int>(SheetFileEncoding::kShiftJis)
+            << static_cast<int>(SheetFileFormat::kCsvShiftJis)
             << QByteArray(
                    "\x96\xBC\x91O,\x8D\x91\x8C\xEA,\x8D\x91\x8C\xEA\x95\xCE\x8D\xB7\x92l,"
                    "\x8D\x91\x8C\xEA\x8F\x87\x88\xCA\r\n"
@@ -288,13 +290,13 @@ private slots:
         sheet().TakeTable("名前,国語\n佐藤,40\n鈴木,60\n");
         const QString path = folder_->filePath("成績.csv");
         Put(path, "old");
-        files_->saveAnswers.push_back(SheetSaveChoice{path, static_cast<SheetFileEncoding>(encoding)});
+        files_->saveAnswers.push_back(SheetSaveChoice{path, static_cast<SheetFileFormat>(encoding)});
         QTest::keyClick(sheet().tableView, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(dialogs_->shown().empty());
         QCOMPARE(Slurp(path), bytes);
         // Cancelled: nothing written.
         QFile::remove(path);
-        sheet().SaveCsv();
+        sheet().Save();
         QVERIFY(!QFile::exists(path));
     }
 
@@ -303,8 +305,8 @@ private slots:
         const QString path = folder_->filePath("a.csv");
         Put(path, "old");
         sheet().SetSaveWriter([](int, std::string_view) -> std::size_t { return 0; });
-        files_->saveAnswers.push_back(SheetSaveChoice{path, SheetFileEncoding::kUtf8WithMark});
-        sheet().SaveCsv();
+        files_->saveAnswers.push_back(SheetSaveChoice{path, SheetFileFormat::kCsvUtf8WithMark});
+        sheet().Save();
         QCOMPARE(dialogs_->TextsOf(Kind::ErrorReport).size(), 1);
         QCOMPARE(Slurp(path), QByteArray("old"));
     }
@@ -332,6 +334,83 @@ private slots:
         QCOMPARE(view().headerData(0, Qt::Horizontal).toString(), QString("名前"));
         QCOMPARE(Cell(0, "名前"), QString("佐藤"));
         QCOMPARE(Cell(1, "国語偏差値"), QString("57.07"));
+    }
+
+    void openedSpreadsheetGivesTheSheetOfTheSameDataAsTsv_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow(".xlsx") << "class.xlsx";
+        QTest::newRow(".ods, named as text") << "class.txt";
+    }
+    void openedSpreadsheetGivesTheSheetOfTheSameDataAsTsv() {
+        QFETCH(QString, name);
+        const QString path = folder_->filePath(name);
+        if (name.endsWith(".xlsx"))
+            QVERIFY(vorlent::testing::WriteClassXlsx(path.toStdString()));
+        else
+            QVERIFY(QFile::copy(QStringLiteral(VORLENT_SPREADSHEET_TEST_DATA "/class.ods"), path));
+        sheet().TakeTable(QString::fromUtf8(vorlent::testing::kClassTsv));
+        const QString expected = WholeSheetTsv();
+        sheet().TakeTable(kClass);
+        const SheetResults* before = sheet().Results();
+
+        // Two sheets: the user is asked; cancelling changes nothing.
+        QVERIFY(!sheet().OpenFile(path));
+        QCOMPARE(dialogs_->shown().size(), std::size_t{1});
+        QCOMPARE(dialogs_->shown().front().kind, Kind::Choice);
+        QCOMPARE(dialogs_->shown().front().items, (QStringList{"成績", "二組"}));
+        QCOMPARE(sheet().Results(), before);
+
+        dialogs_->Forget();
+        dialogs_->QueueChoice(0);
+        files_->openAnswers.push_back(path);
+        QTest::keyClick(sheet().tableView, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(dialogs_->TextsOf(Kind::Information), QStringList());
+        QCOMPARE(WholeSheetTsv(), expected);
+        QCOMPARE(sheet().noticeList->model()->index(0, 0).data().toString(),
+                 QString("4行目の国語「欠」は数値でないので除きました。"));
+        // The 入力 tab shows the sheet as table text, computed again alike.
+        sheet().tabs->setCurrentIndex(1);
+        QCOMPARE(sheet().inputEdit->toPlainText(), QString::fromUtf8(vorlent::testing::kClassTsv));
+        QTest::mouseClick(sheet().computeButton, Qt::LeftButton);
+        QCOMPARE(WholeSheetTsv(), expected);
+
+        dialogs_->QueueChoice(1);
+        QVERIFY(sheet().OpenFile(path));
+        QCOMPARE(Cell(1, "理科偏差値"), QString("57.07"));
+    }
+
+    void unreadableSpreadsheetIsNamedWithTheReason() {
+        sheet().TakeTable(kClass);
+        const SheetResults* before = sheet().Results();
+        const QString path = folder_->filePath("broken.ods");
+        Put(path, QByteArray("PK\x03\x04", 4) + QByteArray(100, '\0'));
+        QVERIFY(!sheet().OpenFile(path));
+        const QStringList said = dialogs_->TextsOf(Kind::Information);
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.front().startsWith("ファイル broken.ods を読み込めません："), qPrintable(said.front()));
+        QCOMPARE(sheet().Results(), before);
+    }
+
+    void savedXlsxReadsBackAsTheSheet() {
+        sheet().TakeTable("名前,国語\n佐藤,40\n鈴木,60\n高橋,欠\n");
+        const QString path = folder_->filePath("成績.xlsx");
+        files_->saveAnswers.push_back(SheetSaveChoice{path, SheetFileFormat::kXlsx});
+        QTest::keyClick(sheet().tableView, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY2(dialogs_->shown().empty(), qPrintable(dialogs_->TextsOf(Kind::ErrorReport).join('|')));
+        const QByteArray bytes = Slurp(path);
+        const SpreadsheetBook book =
+            ReadSpreadsheetBook(std::string_view(bytes.constData(), bytes.size()), "成績.xlsx");
+        QCOMPARE(book.SheetNames(), (std::vector<std::string>{"成績表", "集計"}));
+        const Table table = SheetTable(book.sheets[0]);
+        QCOMPARE(table.Cell(0, 2), std::string_view("国語偏差値"));
+        QCOMPARE(table.Cell(2, 2), std::string_view("57.07"));
+        QCOMPARE(table.Cell(3, 1), std::string_view("欠"));
+
+        // A folder that is not there: said, nothing written.
+        files_->saveAnswers.push_back(
+            SheetSaveChoice{folder_->filePath("missing/成績.xlsx"), SheetFileFormat::kXlsx});
+        sheet().Save();
+        QCOMPARE(dialogs_->TextsOf(Kind::ErrorReport).size(), 1);
     }
 
     void fileThatIsNotTextChangesNothing() {
