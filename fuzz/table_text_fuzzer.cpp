@@ -1,5 +1,6 @@
 // ReadTableText and the class sheet on arbitrary bytes: the reader keeps
-// every row's cells trimmed, free of line breaks and within the text; a
+// every row's cells trimmed, free of line breaks and within the text, and
+// TableAsText writes a table it reads back to the same cells and lines; a
 // table either has no score column or gives a sheet whose every output row
 // has one cell per output column and whose counts add up.
 
@@ -9,6 +10,7 @@
 #include "class_sheet.h"
 #include "fuzz_require.h"
 #include "sheet_layout.h"
+#include "table_as_text.h"
 #include "table_text.h"
 
 namespace {
@@ -42,6 +44,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             allEmpty = allEmpty && cell.empty();
         }
         FUZZ_REQUIRE(!allEmpty, "empty row %zu kept", r);
+    }
+
+    const std::string written = vorlent::TableAsText(table);
+    const vorlent::Table reread = vorlent::ReadTableText(written);
+    FUZZ_REQUIRE(reread.RowCount() == table.RowCount(), "rows %zu, read back %zu", table.RowCount(),
+                 reread.RowCount());
+    for (std::size_t r = 0; r < table.RowCount(); ++r) {
+        FUZZ_REQUIRE(reread.LineNumber(r) == table.LineNumber(r), "row %zu line", r);
+        FUZZ_REQUIRE(reread.CellCount(r) == table.CellCount(r), "row %zu cells", r);
+        for (std::size_t c = 0; c < table.CellCount(r); ++c)
+            FUZZ_REQUIRE(reread.Cell(r, c) == table.Cell(r, c), "row %zu cell %zu read back", r, c);
     }
 
     vorlent::ClassSheet sheet;

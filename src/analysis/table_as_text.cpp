@@ -44,6 +44,8 @@ std::string TableAsText(const Table& table) {
         text += '\n';
         ++line;
     }
+    // The reader drops a leading byte-order mark; one of a cell's own stays.
+    if (text.starts_with("\xEF\xBB\xBF")) text.insert(0, "\xEF\xBB\xBF");
     return text;
 }
 

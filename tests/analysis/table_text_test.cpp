@@ -138,6 +138,12 @@ TEST(TableAsText, ReadsBackToTheSameCellsAndLineNumbers) {
          {1, 2},
          {{"国語 (100点)", "a b"}, {"c  d", "1"}}},
         {"line ends inside a cell of one column", {{"x\ny"}}, {1}, {{"x y"}}},
+        {"a first cell starting with a byte-order mark",
+         {{"\xEF\xBB\xBF"
+           "a",
+           "b"}},
+         {1},
+         {}},
     };
     for (const Case& c : cases) {
         const std::string text = TableAsText(TableOf(c.rows, c.lines));
