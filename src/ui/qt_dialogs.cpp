@@ -38,6 +38,17 @@ void ShowWithOkButton(QMessageBox::Icon icon, const QString& text) {
     box.exec();
 }
 
+// "OK" (the default) and "キャンセル" at the foot of `dialog`.
+void AddOkAndCancel(QDialog& dialog, QVBoxLayout& layout) {
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+    ok->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout.addWidget(buttons);
+}
+
 }  // namespace
 
 void QtDialogs::Information(const QString& text) { ShowWithOkButton(QMessageBox::NoIcon, text); }
@@ -65,13 +76,7 @@ std::optional<QString> QtDialogs::InputText(const QString& caption, const QStrin
     field->setText(defaultText);
     field->selectAll();
     layout->addWidget(field);
-    auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
+    AddOkAndCancel(dialog, *layout);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return field->text();
 }
@@ -89,14 +94,8 @@ std::optional<int> QtDialogs::ChooseItem(const QString& caption, const QString& 
     list->setCurrentRow(0);
     label->setBuddy(list);
     layout->addWidget(list);
-    auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
-    layout->addWidget(buttons);
+    AddOkAndCancel(dialog, *layout);
     if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0) return std::nullopt;
     return list->currentRow();
 }
