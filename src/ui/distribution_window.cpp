@@ -19,6 +19,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "chart_image.h"
+#include "chart_image_actions.h"
 #include "sheet_results.h"
 
 namespace vorlent {
@@ -85,6 +87,8 @@ DistributionWindow::DistributionWindow()
     chart_->legend()->hide();
     chartView = new QChartView(chart_, this);
     chartView->setRenderHint(QPainter::Antialiasing);
+    AddChartImageActions(*chartView, [this] { return ImageTitle(); });
+    chartView->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto* tableSide = new QWidget(this);
     auto* tableLayout = new QVBoxLayout(tableSide);
@@ -129,6 +133,16 @@ bool DistributionWindow::ChooseSubject(const QString& name) {
     if (index < 0) return false;
     subjectBox->setCurrentIndex(index);
     return true;
+}
+
+QString DistributionWindow::ImageTitle() const {
+    const ScoreColumn* column = ChosenColumn();
+    return column != nullptr ? QString::fromStdString(column->name) + QStringLiteral("の度数分布")
+                             : QStringLiteral("度数分布");
+}
+
+QString DistributionWindow::ExportImage(const QString& path) {
+    return ExportChartImage(*chartView, ImageTitle(), path);
 }
 
 const ScoreColumn* DistributionWindow::ChosenColumn() const {
