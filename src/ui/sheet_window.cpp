@@ -34,6 +34,7 @@
 #include "locale_separator.h"
 #include "opened_text_file.h"
 #include "sheet_copy_text.h"
+#include "sheet_csv_file.h"
 #include "sheet_file_dialogs.h"
 #include "sheet_layout.h"
 #include "sheet_notice_model.h"
@@ -352,15 +353,16 @@ void SheetWindow::SaveCsv() {
     const std::optional<SheetSaveChoice> choice = files_->SaveCsvFile(QStringLiteral("成績表.csv"));
     if (!choice) return;
     RunCommand(dialogs_, [&] {
-        std::string text;
-        WriteSheetText(
-            results_->sheet, SheetFormat::kCsv, [&text](std::string_view piece) { text += piece; }, "\r\n");
         std::string bytes;
         if (choice->encoding == SheetFileEncoding::kShiftJis) {
+            std::string text;
+            WriteSheetText(
+                results_->sheet, SheetFormat::kCsv, [&text](std::string_view piece) { text += piece; },
+                "\r\n");
             bytes.reserve(text.size());
             Cp932Encoder().Append(text, bytes);
         } else {
-            bytes = "\xEF\xBB\xBF" + text;
+            WriteSheetCsvFile(results_->sheet, [&bytes](std::string_view piece) { bytes += piece; });
         }
         WriteResultFile(QFile::encodeName(choice->path).toStdString(), bytes, saveWriter_);
     });
