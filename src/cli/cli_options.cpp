@@ -56,7 +56,8 @@ const OptionSpec kOutput{"--output", "FILE",
                          "write the result to FILE instead of standard output, replacing\n"
                          "                        it only once complete: for deviation and pairs the bytes\n"
                          "                        of the window's saved file (Shift-JIS, CR LF), for sheet\n"
-                         "                        its UTF-8 text; - is standard output",
+                         "                        its UTF-8 text (as csv, the window's UTF-8 CSV file:\n"
+                         "                        byte-order mark, CR LF); - is standard output",
                          [](Options& o, const std::string& v) { o.outputPath = v; }};
 const OptionSpec kFormat{"--format", "tsv|csv|xlsx",
                          "the class sheet as tab- or comma-separated text (default\n"

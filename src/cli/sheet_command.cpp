@@ -5,6 +5,7 @@
 #include "class_sheet.h"
 #include "cli_run.h"
 #include "errors.h"
+#include "sheet_csv_file.h"
 #include "sheet_layout.h"
 #include "sheet_xlsx.h"
 #include "spreadsheet_reader.h"
@@ -42,9 +43,13 @@ int DeliverSheet(const ClassSheet& sheet, const Options& options, const std::str
                     WriteSheetText(sheet, options.sheetFormat,
                                    [&out](std::string_view piece) { out.Write(piece); });
                 } else {
+                    // A CSV file holds the bytes the sheet window saves in UTF-8.
                     ResultFileWriter file(*options.outputPath, OtherFiles::kWrittenDirectly);
-                    WriteSheetText(sheet, options.sheetFormat,
-                                   [&file](std::string_view piece) { file.Write(piece); });
+                    const auto write = [&file](std::string_view piece) { file.Write(piece); };
+                    if (options.sheetFormat == SheetFormat::kCsv)
+                        WriteSheetCsvFile(sheet, write);
+                    else
+                        WriteSheetText(sheet, options.sheetFormat, write);
                     file.Commit();
                 }
             },

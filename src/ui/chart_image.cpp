@@ -1,11 +1,14 @@
 #include "chart_image.h"
 
 #include <QBuffer>
+#include <QClipboard>
+#include <QGraphicsView>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <exception>
 
-#include "scatter_chart_view.h"
 #include "write_result_file.h"
 
 namespace vorlent {
@@ -16,15 +19,22 @@ constexpr qreal kPngDensityFactor = 2;
 // Window pixels are taken at 96 to the inch on paper.
 constexpr int kPaperResolution = 96;
 
-QByteArray Png(ScatterChartView& view) {
+void Render(QGraphicsView& view, QPainter& painter) {
+    const QRectF target(QPointF(0, 0), QSizeF(view.viewport()->size()));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(target, view.palette().window());
+    view.render(&painter, target, view.viewport()->rect());
+}
+
+QByteArray Png(QGraphicsView& view) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    view.RenderImage(kPngDensityFactor * view.devicePixelRatioF()).save(&buffer, "PNG");
+    ChartViewImage(view, kPngDensityFactor * view.devicePixelRatioF()).save(&buffer, "PNG");
     return bytes;
 }
 
-QByteArray Svg(ScatterChartView& view) {
+QByteArray Svg(QGraphicsView& view, const QString& title) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     const QSize size = view.viewport()->size();
@@ -35,15 +45,14 @@ QByteArray Svg(ScatterChartView& view) {
     generator.setResolution(kPaperResolution);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(QStringLiteral("散布図"));
+    generator.setTitle(title);
     QPainter painter(&generator);
-    painter.setRenderHint(QPainter::Antialiasing);
-    view.Render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    Render(view, painter);
     painter.end();
     return bytes;
 }
 
-QByteArray Pdf(ScatterChartView& view) {
+QByteArray Pdf(QGraphicsView& view, const QString& title) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -53,34 +62,54 @@ QByteArray Pdf(ScatterChartView& view) {
     writer.setPageSize(QPageSize(QSizeF(size) * 72.0 / kPaperResolution, QPageSize::Point, QString(),
                                  QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(QStringLiteral("散布図"));
+    writer.setTitle(title);
     QPainter painter(&writer);
-    painter.setRenderHint(QPainter::Antialiasing);
-    view.Render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    Render(view, painter);
     painter.end();
     return bytes;
 }
 
 }  // namespace
 
-QByteArray ChartImageBytes(ScatterChartView& view, ImageFormat format) {
+QImage ChartViewImage(QGraphicsView& view, qreal scale) {
+    QImage image((QSizeF(view.viewport()->size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    QPainter painter(&image);
+    Render(view, painter);
+    return image;
+}
+
+QByteArray ChartImageBytes(QGraphicsView& view, const QString& title, ImageFormat format) {
     switch (format) {
         case ImageFormat::kSvg:
-            return Svg(view);
+            return Svg(view, title);
         case ImageFormat::kPdf:
-            return Pdf(view);
+            return Pdf(view, title);
         case ImageFormat::kPng:
             break;
     }
     return Png(view);
 }
 
-void WriteChartImage(ScatterChartView& view, const QString& path) {
+void WriteChartImage(QGraphicsView& view, const QString& title, const QString& path) {
     const std::string name = path.toStdString();
     const std::optional<ImageFormat> format = ImageFormatOf(name);
     if (!format) throw ExportChartUsageError("unknown image type of " + name + " (use .png, .svg or .pdf)");
-    const QByteArray bytes = ChartImageBytes(view, *format);
+    const QByteArray bytes = ChartImageBytes(view, title, *format);
     WriteResultFile(name, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+QString ExportChartImage(QGraphicsView& view, const QString& title, const QString& path) {
+    try {
+        WriteChartImage(view, title, path);
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
+void CopyChartImage(QGraphicsView& view) {
+    QGuiApplication::clipboard()->setImage(ChartViewImage(view, view.devicePixelRatioF()));
 }
 
 }  // namespace vorlent

@@ -1,13 +1,16 @@
 #include "distribution_window.h"
 
+#include <QAction>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,6 +22,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "chart_image.h"
+#include "chart_image_actions.h"
 #include "sheet_results.h"
 
 namespace vorlent {
@@ -85,6 +90,19 @@ DistributionWindow::DistributionWindow()
     chart_->legend()->hide();
     chartView = new QChartView(chart_, this);
     chartView->setRenderHint(QPainter::Antialiasing);
+    const ChartImageActions image = AddChartImageActions(*chartView, [this] { return ImageTitle(); });
+    chartView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    chartView->setFocusPolicy(Qt::StrongFocus);
+    // Ctrl+C copies what has the focus: the chart's picture, or the table's text.
+    image.copy->setShortcutContext(Qt::WidgetShortcut);
+    auto* copyTable = new QAction(QStringLiteral("表をコピー"), classTable);
+    copyTable->setObjectName(QStringLiteral("copyTableAction"));
+    copyTable->setShortcut(QKeySequence::Copy);
+    copyTable->setShortcutContext(Qt::WidgetShortcut);
+    connect(copyTable, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(TableText()); });
+    classTable->addAction(copyTable);
+    classTable->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto* tableSide = new QWidget(this);
     auto* tableLayout = new QVBoxLayout(tableSide);
@@ -105,6 +123,17 @@ DistributionWindow::DistributionWindow()
     for (QDoubleSpinBox* box : {startBox, widthBox, endBox})
         connect(box, &QDoubleSpinBox::valueChanged, this, &DistributionWindow::Update);
     Update();
+}
+
+QString DistributionWindow::TableText() const {
+    QString text = QStringLiteral("階級\t度数\t割合\n");
+    for (int row = 0; row < classTable->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < classTable->columnCount(); ++column)
+            cells << classTable->item(row, column)->text();
+        text += cells.join('\t') + '\n';
+    }
+    return text;
 }
 
 void DistributionWindow::SetResults(const SheetResults* results) {
@@ -129,6 +158,16 @@ bool DistributionWindow::ChooseSubject(const QString& name) {
     if (index < 0) return false;
     subjectBox->setCurrentIndex(index);
     return true;
+}
+
+QString DistributionWindow::ImageTitle() const {
+    const ScoreColumn* column = ChosenColumn();
+    return column != nullptr ? QString::fromStdString(column->name) + QStringLiteral("の度数分布")
+                             : QStringLiteral("度数分布");
+}
+
+QString DistributionWindow::ExportImage(const QString& path) {
+    return ExportChartImage(*chartView, ImageTitle(), path);
 }
 
 const ScoreColumn* DistributionWindow::ChosenColumn() const {

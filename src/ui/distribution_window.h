@@ -1,6 +1,7 @@
 #pragma once
 // The distribution window (度数分布): for one subject of the class sheet,
-// the frequency table by class and its bar chart.
+// the frequency table by class and its bar chart. The chart's menu (right
+// click, or the menu key) saves it as a picture (Ctrl+S) or copies it (Ctrl+C).
 
 #include <QWidget>
 #include <vector>
@@ -36,6 +37,17 @@ public:
 
     // The table shown, for the chosen subject and range.
     const FrequencyTable& Table() const { return table_; }
+
+    // "国語の度数分布", or "度数分布" without a subject: names the saved
+    // documents and the file the save dialog proposes.
+    QString ImageTitle() const;
+    // Writes the chart to path in the format of its suffix (.png at twice the
+    // screen's pixel density, .svg, .pdf), replacing a file only once the new
+    // one is complete. Returns the error's text, empty on success.
+    QString ExportImage(const QString& path);
+    // The class table as tab-separated text with its header, as Ctrl+C on
+    // the table copies it.
+    QString TableText() const;
 
     QComboBox* subjectBox;
     QDoubleSpinBox* startBox;

@@ -57,7 +57,7 @@ int Export(const ExportChartOptions& options, int argc, char* argv[]) {
     view.show();
     // The chart lays itself out, then the axes follow the settled plot area.
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    WriteChartImage(view, QString::fromStdString(options.imagePath));
+    WriteChartImage(view, ScatterChartView::DocumentTitle(), QString::fromStdString(options.imagePath));
     return cli::kExitComplete;
 }
 

@@ -1,12 +1,9 @@
 #include "scatter_chart_view.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QBrush>
 #include <QChart>
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFileDialog>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
@@ -16,7 +13,6 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -32,6 +28,7 @@
 
 #include "axis_scale.h"
 #include "chart_image.h"
+#include "chart_image_actions.h"
 #include "chart_settings.h"
 #include "fonts.h"
 #include "scatter_points_item.h"
@@ -188,18 +185,11 @@ void ScatterChartView::CreateActions() {
         SetLineShown(shown);
         SaveLineShown(shown);
     });
-    saveImageAction_ = new QAction(QStringLiteral("画像として保存…"), this);
-    saveImageAction_->setObjectName(QStringLiteral("saveImageAction"));
-    saveImageAction_->setShortcut(QKeySequence::Save);
-    connect(saveImageAction_, &QAction::triggered, this, &ScatterChartView::SaveImageAs);
-    copyImageAction_ = new QAction(QStringLiteral("画像をコピー"), this);
-    copyImageAction_->setObjectName(QStringLiteral("copyImageAction"));
-    copyImageAction_->setShortcut(QKeySequence::Copy);
-    connect(copyImageAction_, &QAction::triggered, this, &ScatterChartView::CopyImage);
-    for (QAction* action : {lineAction_, saveImageAction_, copyImageAction_}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
+    lineAction_->setShortcutContext(Qt::WindowShortcut);
+    addAction(lineAction_);
+    const ChartImageActions image = AddChartImageActions(*this, &ScatterChartView::DocumentTitle);
+    saveImageAction_ = image.save;
+    copyImageAction_ = image.copy;
 }
 
 void ScatterChartView::SetData(ChartData points) {
@@ -482,47 +472,14 @@ QString ScatterChartView::PointTipText(QPointF at) const {
     return QStringLiteral("x = %1\ny = %2").arg(text(data_.XText(*nearest)), text(data_.YText(*nearest)));
 }
 
-void ScatterChartView::Render(QPainter& painter, const QRectF& target) {
-    painter.fillRect(target, palette().window());
-    render(&painter, target, viewport()->rect());
-}
+QString ScatterChartView::DocumentTitle() { return QStringLiteral("散布図"); }
 
-QImage ScatterChartView::RenderImage(qreal scale) {
-    QImage image((QSizeF(viewport()->size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    Render(painter, QRectF(QPointF(0, 0), QSizeF(viewport()->size())));
-    return image;
-}
+QImage ScatterChartView::RenderImage(qreal scale) { return ChartViewImage(*this, scale); }
 
 QString ScatterChartView::ExportImage(const QString& path) {
-    try {
-        WriteChartImage(*this, path);
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    }
-    return {};
+    return ExportChartImage(*this, DocumentTitle(), path);
 }
 
-void ScatterChartView::CopyImage() {
-    QGuiApplication::clipboard()->setImage(RenderImage(devicePixelRatioF()));
-}
-
-void ScatterChartView::SaveImageAs() {
-    QString filter;
-    QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("画像として保存"), QStringLiteral("散布図.png"),
-        QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg);;PDF 文書 (*.pdf)"), &filter);
-    if (path.isEmpty()) return;
-    if (!ImageFormatOf(path.toStdString())) {
-        // The type chosen in the dialog gives the suffix a name lacks.
-        path += filter.contains(QLatin1String("svg"))   ? QStringLiteral(".svg")
-                : filter.contains(QLatin1String("pdf")) ? QStringLiteral(".pdf")
-                                                        : QStringLiteral(".png");
-    }
-    const QString error = ExportImage(path);
-    if (!error.isEmpty()) QMessageBox::warning(this, QStringLiteral("画像として保存"), error);
-}
+void ScatterChartView::CopyImage() { CopyChartImage(*this); }
 
 }  // namespace vorlent

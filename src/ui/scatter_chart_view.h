@@ -56,7 +56,8 @@ public:
     // The chart as shown, zoom included, on the window's colour, at `scale`
     // times the window's size in pixels.
     QImage RenderImage(qreal scale);
-    void Render(QPainter& painter, const QRectF& target);
+    // Names the saved documents and the file the save dialog proposes.
+    static QString DocumentTitle();
     // Writes the picture to path in the format of its suffix (.png at twice
     // the screen's pixel density, .svg, .pdf), replacing a file only once the
     // new one is complete. Returns the error's text, empty on success.
@@ -98,7 +99,6 @@ private:
     void FinishZoomDrag(QPoint end);
     void CreateActions();
     void ShowMenu(QPoint at);
-    void SaveImageAs();
     void UpdateLine();
     void PlaceLineLabel();
     void ShowPointTip(QPointF at, QPoint global);

@@ -34,6 +34,7 @@
 #include "locale_separator.h"
 #include "opened_text_file.h"
 #include "sheet_copy_text.h"
+#include "sheet_csv_file.h"
 #include "sheet_file_dialogs.h"
 #include "sheet_layout.h"
 #include "sheet_notice_model.h"
@@ -361,15 +362,16 @@ void SheetWindow::Save() {
                            results_->options.separator);
             return;
         }
-        std::string text;
-        WriteSheetText(
-            results_->sheet, SheetFormat::kCsv, [&text](std::string_view piece) { text += piece; }, "\r\n");
         std::string bytes;
         if (choice->format == SheetFileFormat::kCsvShiftJis) {
+            std::string text;
+            WriteSheetText(
+                results_->sheet, SheetFormat::kCsv, [&text](std::string_view piece) { text += piece; },
+                "\r\n");
             bytes.reserve(text.size());
             Cp932Encoder().Append(text, bytes);
         } else {
-            bytes = "\xEF\xBB\xBF" + text;
+            WriteSheetCsvFile(results_->sheet, [&bytes](std::string_view piece) { bytes += piece; });
         }
         WriteResultFile(path, bytes, saveWriter_);
     });

@@ -60,6 +60,16 @@ TEST_F(SheetCli, DivisorAndOutputFile) {
     EXPECT_EQ(saved.exitCode, 0);
     EXPECT_EQ(saved.out, "");
     EXPECT_EQ(Slurp(file), kClassSheet);
+
+    // A CSV file gets the bytes of the window's UTF-8 save: a byte-order mark and CR LF.
+    std::string windowCsv = "\xEF\xBB\xBF";
+    for (const char c : std::string(kClassSheet))
+        windowCsv += c == '\t' ? "," : c == '\n' ? "\r\n" : std::string(1, c);
+    const fs::path csv = dir_ / "sheet.csv";
+    const Outcome savedCsv = Run("--format csv --output '" + csv.string() + "'", kClass);
+    EXPECT_EQ(savedCsv.exitCode, 0);
+    EXPECT_EQ(Slurp(csv), windowCsv);
+    EXPECT_EQ(Run("--format csv --output -", kClass).out.substr(0, 14), "名前,国語,");
 }
 
 TEST_F(SheetCli, FailuresAndTheirExitCodes) {

@@ -3,13 +3,19 @@
 
 #include "distribution_window.h"
 
+#include <QAction>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChartView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -23,6 +29,7 @@ class DistributionWindowTest : public QObject {
 
     std::unique_ptr<ScriptedDialogs> dialogs_;
     std::unique_ptr<SheetWindow> sheet_;
+    QTemporaryDir dir_;
 
     DistributionWindow& window() { return sheet_->Distribution(); }
     QStringList Row(int row) {
@@ -93,6 +100,70 @@ private slots:
         sheet_->TakeTable("名前\t理科\nA\t50\nB\t70\n");
         QCOMPARE(window().subjectBox->currentText(), QString("理科"));
         QCOMPARE(window().Table().total, std::size_t{2});
+    }
+
+    void exportWritesTheChartByItsSuffix_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");  // empty: refused, nothing written
+        QTest::addColumn<QByteArray>("inside");
+        QTest::newRow("png") << "chart.png" << QByteArray("\x89PNG\r\n\x1A\n") << QByteArray();
+        QTest::newRow("svg") << "chart.svg" << QByteArray("<?xml")
+                             << QByteArray("<title>国語の度数分布</title>");
+        QTest::newRow("PDF") << "chart.PDF" << QByteArray("%PDF-") << QByteArray("/Type /Page");
+        QTest::newRow("gif") << "chart.gif" << QByteArray() << QByteArray();
+    }
+    void exportWritesTheChartByItsSuffix() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, inside);
+        QVERIFY(window().ChooseSubject("国語"));
+        window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        const QString path = dir_.filePath(name);
+
+        const QString error = window().ExportImage(path);
+        if (start.isEmpty()) {
+            QCOMPARE(error, QString("unknown image type of " + path + " (use .png, .svg or .pdf)"));
+            QVERIFY(!QFile::exists(path));
+            return;
+        }
+        QCOMPARE(error, QString());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY2(bytes.startsWith(start), bytes.left(16).toHex().constData());
+        QVERIFY(bytes.contains(inside));
+        if (name.endsWith(".png"))
+            QCOMPARE(QImage(path).size(),
+                     window().chartView->viewport()->size() * 2 * window().chartView->devicePixelRatioF());
+    }
+
+    void copyAndSaveActionsOfTheChart() {
+        QVERIFY(window().ChooseSubject("数学"));
+        QCOMPARE(window().ImageTitle(), QString("数学の度数分布"));
+        QCOMPARE(DistributionWindow().ImageTitle(), QString("度数分布"));
+        auto* save = window().chartView->findChild<QAction*>("saveImageAction");
+        auto* copy = window().chartView->findChild<QAction*>("copyImageAction");
+        QVERIFY(save && copy);
+        QCOMPARE(window().chartView->actions(), QList<QAction*>({save, copy}));
+        QCOMPARE(window().chartView->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(save->shortcut(), QKeySequence(QKeySequence::Save));
+        QCOMPARE(copy->shortcut(), QKeySequence(QKeySequence::Copy));
+
+        // Ctrl+C copies what has the focus: the chart's picture, or the table as text.
+        window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        QGuiApplication::clipboard()->clear();
+        window().chartView->setFocus();
+        QTest::keySequence(window().chartView, QKeySequence::Copy);
+        const QImage image = QGuiApplication::clipboard()->image();
+        QCOMPARE(image.size(),
+                 window().chartView->viewport()->size() * window().chartView->devicePixelRatioF());
+        window().classTable->setFocus();
+        QTest::keySequence(window().classTable, QKeySequence::Copy);
+        const QString text = QGuiApplication::clipboard()->text();
+        QVERIFY2(text.startsWith("階級\t度数\t割合\n"), qPrintable(text));
+        QCOMPARE(text.count('\n'), window().classTable->rowCount() + 1);
     }
 };
 

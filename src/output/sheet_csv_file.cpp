@@ -1,0 +1,12 @@
+#include "sheet_csv_file.h"
+
+#include "sheet_layout.h"
+
+namespace vorlent {
+
+void WriteSheetCsvFile(const ClassSheet& sheet, const std::function<void(std::string_view)>& write) {
+    write("\xEF\xBB\xBF");
+    WriteSheetText(sheet, SheetFormat::kCsv, write, "\r\n");
+}
+
+}  // namespace vorlent
