@@ -1,0 +1,67 @@
+#pragma once
+// The form in which a child process hands a read book to its parent: a
+// header, then records, each a tag byte and its fields; numbers are
+// little-endian, texts a 32-bit length and the bytes.
+//   S name                      a sheet; the cells up to the next S are its own
+//   C row column flags text     a cell (row, column: 32 bits; flags: 1 = number)
+//   Z                           the book is complete
+//   E reason                    the import ended with SpreadsheetError(reason)
+//   M                           the import ran out of memory
+// A stream ends with Z, E or M, and holds nothing after it.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "spreadsheet_reader.h"
+
+namespace vorlent::book_wire {
+
+// Receives the bytes in pieces of up to about 64 KiB.
+using Sink = std::function<void(std::string_view)>;
+
+void WriteBook(const SpreadsheetBook& book, const Sink& sink);
+void WriteError(std::string_view reason, const Sink& sink);
+void WriteOutOfMemory(const Sink& sink);  // allocates nothing
+
+// Bytes that are not a stream WriteBook, WriteError or WriteOutOfMemory
+// could have written: the message says what is wrong.
+class BadWire : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a stream as it comes, building the book's vectors cell by cell; a
+// record cut between two pieces waits for the rest. Beyond the form, it
+// holds the book to what the reader promises: cells in row, then column
+// order, each place once, none empty, at most kMaxCells of them.
+class Reader {
+public:
+    // Throws BadWire as soon as the bytes cannot be a stream.
+    void Feed(std::string_view bytes);
+
+    // After the last piece: the book. Throws SpreadsheetError naming
+    // `fileName` for an E record, std::bad_alloc for M, BadWire for a
+    // stream cut short.
+    SpreadsheetBook Finish(std::string_view fileName);
+
+private:
+    // The length of the record at the start of `bytes`, once it is all
+    // there; its fields are taken into the book.
+    std::optional<std::size_t> TakeRecord(std::string_view bytes);
+
+    std::string pending_;  // bytes of a record not yet complete
+    bool headerSeen_ = false;
+    enum class End { kNone, kBook, kError, kOutOfMemory } end_ = End::kNone;
+    std::string errorReason_;
+    SpreadsheetBook book_;
+    std::size_t cellCount_ = 0;
+};
+
+// The whole stream at once.
+SpreadsheetBook ReadBook(std::string_view bytes, std::string_view fileName);
+
+}  // namespace vorlent::book_wire
