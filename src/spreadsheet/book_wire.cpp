@@ -1,5 +1,6 @@
 #include "book_wire.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <new>
@@ -15,6 +16,10 @@ constexpr std::size_t kPieceSize = 64 * 1024;
 constexpr std::uint32_t kMaxNameLength = 1 << 20;
 // No cell text is longer than the archive unpacks to.
 constexpr std::uint32_t kMaxTextLength = 1 << 30;
+// Room for the announced cells is set aside up to this many: a sheet of
+// 10^5 rows and 10 columns grows no further, and a garbled count costs at
+// most 56 MiB before its cells fail to come.
+constexpr std::size_t kMaxCellsReserved = 1 << 20;
 
 constexpr char kSheet = 'S';
 constexpr char kCell = 'C';
@@ -68,6 +73,7 @@ void WriteBook(const SpreadsheetBook& book, const Sink& sink) {
     Writer out(sink);
     for (const SpreadsheetSheet& sheet : book.sheets) {
         out.Byte(kSheet);
+        out.Number(sheet.cells.size());
         out.Text(sheet.name);
         for (const SpreadsheetCell& cell : sheet.cells) {
             out.Byte(kCell);
@@ -95,11 +101,23 @@ void WriteOutOfMemory(const Sink& sink) {
 }
 
 void Reader::Feed(std::string_view bytes) {
-    pending_ += bytes;
-    std::string_view rest = pending_;
+    // Records whole in `bytes` are read from there; only a record cut at the
+    // end of a piece waits in pending_.
+    if (!pending_.empty() || !headerSeen_) {
+        pending_ += bytes;
+        const std::size_t taken = TakeRecords(pending_);
+        pending_.erase(0, taken);
+    } else {
+        const std::size_t taken = TakeRecords(bytes);
+        pending_.assign(bytes.substr(taken));
+    }
+}
+
+std::size_t Reader::TakeRecords(std::string_view bytes) {
+    std::string_view rest = bytes;
     if (!headerSeen_) {
         if (!kHeader.starts_with(rest.substr(0, kHeader.size()))) throw BadWire("no header");
-        if (rest.size() < kHeader.size()) return;
+        if (rest.size() < kHeader.size()) return 0;
         headerSeen_ = true;
         rest.remove_prefix(kHeader.size());
     }
@@ -109,7 +127,7 @@ void Reader::Feed(std::string_view bytes) {
         if (!length) break;
         rest.remove_prefix(*length);
     }
-    pending_.erase(0, pending_.size() - rest.size());
+    return bytes.size() - rest.size();
 }
 
 std::optional<std::size_t> Reader::TakeRecord(std::string_view bytes) {
@@ -124,8 +142,15 @@ std::optional<std::size_t> Reader::TakeRecord(std::string_view bytes) {
     };
     switch (bytes[0]) {
         case kSheet: {
-            const std::optional<std::size_t> end = textEnd(1, kMaxNameLength);
-            if (end) book_.sheets.push_back({std::string(bytes.substr(5, *end - 5)), {}});
+            const std::optional<std::size_t> end = textEnd(5, kMaxNameLength);
+            if (!end) return end;
+            CheckSheetComplete();
+            const std::size_t cells = NumberAt(bytes, 1);
+            if (cells > spreadsheet_import::kMaxCells - cellCount_) throw BadWire("too many cells");
+            book_.sheets.push_back({std::string(bytes.substr(9, *end - 9)), {}});
+            book_.sheets.back().cells.reserve(std::min<std::size_t>(cells, kMaxCellsReserved));
+            sheetCells_ = cells;
+            cellCount_ += cells;
             return end;
         }
         case kCell: {
@@ -141,7 +166,7 @@ std::optional<std::size_t> Reader::TakeRecord(std::string_view bytes) {
             if (!cells.empty() &&
                 (cells.back().row > row || (cells.back().row == row && cells.back().column >= column)))
                 throw BadWire("cells out of order");
-            if (++cellCount_ > spreadsheet_import::kMaxCells) throw BadWire("too many cells");
+            if (cells.size() == sheetCells_) throw BadWire("more cells than the sheet has");
             cells.push_back({row, column, std::string(bytes.substr(14, *end - 14)), flags == kNumberFlag});
             return end;
         }
@@ -154,6 +179,7 @@ std::optional<std::size_t> Reader::TakeRecord(std::string_view bytes) {
             return end;
         }
         case kComplete:
+            CheckSheetComplete();
             end_ = End::kBook;
             return 1;
         case kOutOfMemory:
@@ -162,6 +188,11 @@ std::optional<std::size_t> Reader::TakeRecord(std::string_view bytes) {
         default:
             throw BadWire("unknown record");
     }
+}
+
+void Reader::CheckSheetComplete() const {
+    if (!book_.sheets.empty() && book_.sheets.back().cells.size() != sheetCells_)
+        throw BadWire("fewer cells than the sheet has");
 }
 
 SpreadsheetBook Reader::Finish(std::string_view fileName) {

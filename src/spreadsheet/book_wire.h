@@ -2,12 +2,14 @@
 // The form in which a child process hands a read book to its parent: a
 // header, then records, each a tag byte and its fields; numbers are
 // little-endian, texts a 32-bit length and the bytes.
-//   S name                      a sheet; the cells up to the next S are its own
+//   S count name                a sheet and the number of its cells (32 bits),
+//                               which follow it
 //   C row column flags text     a cell (row, column: 32 bits; flags: 1 = number)
 //   Z                           the book is complete
 //   E reason                    the import ended with SpreadsheetError(reason)
 //   M                           the import ran out of memory
-// A stream ends with Z, E or M, and holds nothing after it.
+// A stream ends with Z, E or M, and holds nothing after it. E and M may
+// follow records of a book cut short by the failure.
 
 #include <cstddef>
 #include <functional>
@@ -49,16 +51,22 @@ public:
     SpreadsheetBook Finish(std::string_view fileName);
 
 private:
+    // How many bytes from the start of `bytes` were whole records (and the
+    // header), taken into the book.
+    std::size_t TakeRecords(std::string_view bytes);
     // The length of the record at the start of `bytes`, once it is all
     // there; its fields are taken into the book.
     std::optional<std::size_t> TakeRecord(std::string_view bytes);
+    // The last sheet got as many cells as it announced.
+    void CheckSheetComplete() const;
 
     std::string pending_;  // bytes of a record not yet complete
     bool headerSeen_ = false;
     enum class End { kNone, kBook, kError, kOutOfMemory } end_ = End::kNone;
     std::string errorReason_;
     SpreadsheetBook book_;
-    std::size_t cellCount_ = 0;
+    std::size_t sheetCells_ = 0;  // announced by the last sheet
+    std::size_t cellCount_ = 0;   // announced by the sheets so far
 };
 
 // The whole stream at once.

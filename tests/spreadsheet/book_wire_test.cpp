@@ -93,20 +93,25 @@ std::string Cell(std::uint32_t row, std::uint32_t column, char flags, std::strin
            std::string(text);
 }
 
+std::string Sheet(std::uint32_t cells) { return "S" + Number(cells) + Number(1) + "S"; }
+
 TEST(BookWire, GarbledStreamsAreRefused) {
-    const std::string sheet = "S" + Number(1) + "S";
     const struct {
         const char* what;
         std::string bytes;
     } cases[] = {
         {"another header", "VBW2Z"},
-        {"unknown record", "VBW1" + sheet + "Q"},
+        {"unknown record", "VBW1" + Sheet(0) + "Q"},
         {"cell before a sheet", "VBW1" + Cell(0, 0, 0, "a") + "Z"},
-        {"unknown flags", "VBW1" + sheet + Cell(0, 0, 2, "a") + "Z"},
-        {"empty cell", "VBW1" + sheet + Cell(0, 0, 0, "") + "Z"},
-        {"cells out of row order", "VBW1" + sheet + Cell(1, 0, 0, "a") + Cell(0, 5, 0, "b") + "Z"},
-        {"one place twice", "VBW1" + sheet + Cell(1, 2, 0, "a") + Cell(1, 2, 0, "b") + "Z"},
-        {"bytes after the end", "VBW1" + sheet + "Z" + sheet},
+        {"unknown flags", "VBW1" + Sheet(1) + Cell(0, 0, 2, "a") + "Z"},
+        {"empty cell", "VBW1" + Sheet(1) + Cell(0, 0, 0, "") + "Z"},
+        {"cells out of row order", "VBW1" + Sheet(2) + Cell(1, 0, 0, "a") + Cell(0, 5, 0, "b") + "Z"},
+        {"one place twice", "VBW1" + Sheet(2) + Cell(1, 2, 0, "a") + Cell(1, 2, 0, "b") + "Z"},
+        {"fewer cells than announced", "VBW1" + Sheet(2) + Cell(0, 0, 0, "a") + Sheet(0) + "Z"},
+        {"fewer cells in the last sheet", "VBW1" + Sheet(2) + Cell(0, 0, 0, "a") + "Z"},
+        {"more cells than announced", "VBW1" + Sheet(1) + Cell(0, 0, 0, "a") + Cell(0, 1, 0, "b") + "Z"},
+        {"more cells than a book holds", "VBW1" + Sheet(20'000'000) + Sheet(1) + "Z"},
+        {"bytes after the end", "VBW1" + Sheet(0) + "Z" + Sheet(0)},
         {"two ends", "VBW1ZZ"},
     };
     for (const auto& c : cases) {
@@ -119,9 +124,9 @@ TEST(BookWire, GarbledStreamsAreRefused) {
 // A length no record can have is refused before its bytes are waited for.
 TEST(BookWire, ImpossibleLengthsAreRefusedAtOnce) {
     const std::string huge = Number(0xFFFFFFFF);
-    const std::string sheet = "S" + Number(1) + "S";
     for (const std::string& start :
-         {"VBW1S" + huge, "VBW1" + sheet + "C" + Number(0) + Number(0) + '\0' + huge, "VBW1E" + huge}) {
+         {"VBW1S" + Number(0) + huge, "VBW1" + Sheet(1) + "C" + Number(0) + Number(0) + '\0' + huge,
+          "VBW1E" + huge}) {
         book_wire::Reader reader;
         EXPECT_THROW(reader.Feed(start), book_wire::BadWire) << start.size();
     }
