@@ -22,7 +22,7 @@
 
 namespace vorlent::book_wire {
 
-// Receives the bytes in pieces of up to about 64 KiB.
+// Receives the bytes in pieces of about 64 KiB; a longer text comes alone.
 using Sink = std::function<void(std::string_view)>;
 
 void WriteBook(const SpreadsheetBook& book, const Sink& sink);
