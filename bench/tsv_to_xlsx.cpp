@@ -1,5 +1,7 @@
 // Writes a tab-separated table (standard input) as a one-sheet .xlsx file:
-// cells that read whole as numbers become number cells, the others text.
+// cells that read whole as numbers become number cells, the others text,
+// kept in the shared strings as office suites keep them (libxlsxwriter's
+// constant-memory mode would write inline strings, which the reader refuses).
 //   tsv_to_xlsx OUT.xlsx < IN.tsv
 
 #include <xlsxwriter.h>
@@ -13,8 +15,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: tsv_to_xlsx OUT.xlsx < IN.tsv\n";
         return 64;
     }
-    lxw_workbook_options options{.constant_memory = LXW_TRUE, .tmpdir = nullptr, .use_zip64 = LXW_FALSE};
-    lxw_workbook* book = workbook_new_opt(argv[1], &options);
+    lxw_workbook* book = workbook_new(argv[1]);
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
     std::string line;
     for (lxw_row_t row = 0; std::getline(std::cin, line); ++row) {

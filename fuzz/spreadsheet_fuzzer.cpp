@@ -2,23 +2,31 @@
 // book has sheets whose cells are non-empty, in row then column order, each
 // place once, number cells in the shortest text that reads back to their
 // value; each sheet's table keeps increasing row numbers and no blank row.
+// The import runs in this process, as the reader's child process runs it:
+// the fuzzer sees its coverage, and an abort inside liborcus stops it.
 
 #include <charconv>
 #include <cstdint>
 #include <string>
 
 #include "fuzz_require.h"
+#include "orcus_import.h"
 #include "spreadsheet_reader.h"
+#include "unpacked_size.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     vorlent::SpreadsheetBook book;
     try {
-        book = vorlent::ReadSpreadsheetBook(bytes, "f");
+        if (!bytes.starts_with(std::string_view("PK\x03\x04", 4))) {
+            book = vorlent::ReadSpreadsheetBook(bytes, "f");  // refused before any import
+            FUZZ_REQUIRE(false, "a book without a zip archive");
+        }
+        vorlent::CheckUnpackedSize(bytes, "f");
+        book = vorlent::ImportWithOrcus(bytes, "f");
     } catch (const vorlent::SpreadsheetError&) {
         return 0;
     }
-    FUZZ_REQUIRE(!book.sheets.empty(), "no sheet");
     for (const vorlent::SpreadsheetSheet& sheet : book.sheets) {
         for (std::size_t i = 0; i < sheet.cells.size(); ++i) {
             const vorlent::SpreadsheetCell& cell = sheet.cells[i];

@@ -2,34 +2,19 @@
 
 #include <algorithm>
 #include <charconv>
-#include <exception>
 #include <fstream>
-#include <iostream>
 #include <iterator>
-#include <memory>
-#include <orcus/format_detection.hpp>
-#include <orcus/orcus_ods.hpp>
-#include <orcus/orcus_xlsx.hpp>
-#include <orcus/zip_archive.hpp>
-#include <orcus/zip_archive_stream.hpp>
 
-#include "book_collector.h"
+#include "contained_import.h"
+#include "orcus_import.h"
 #include "unpacked_size.h"
+#include "unreadable_reasons.h"
 
 namespace vorlent {
 namespace {
 
 constexpr std::string_view kZipMagic("PK\x03\x04", 4);
 constexpr std::string_view kCompoundFileMagic("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
-
-const char* const kPasswordProtected = "パスワードで保護されています";
-const char* const kNotSpreadsheet = ".xlsx や .ods の表計算ファイルではありません";
-const char* const kNoSheet = "シートがありません";
-const char* const kTooManyCells = "セルが多すぎます";
-
-std::string BrokenReason(const char* detail) {
-    return std::string("ファイルが壊れています（") + detail + "）";
-}
 
 // Office keeps a password-protected workbook in a compound file whose
 // streams are named, in UTF-16, EncryptionInfo and EncryptedPackage.
@@ -44,38 +29,6 @@ bool IsEncryptedOfficeFile(std::string_view bytes) {
     }();
     return bytes.find(kStreamName) != std::string_view::npos;
 }
-
-// An encrypted .ods lists the encryption of its parts in the manifest.
-// Throws orcus::zip_error for a broken archive.
-bool IsEncryptedOpenDocument(std::string_view bytes) {
-    orcus::zip_archive_stream_blob stream(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    orcus::zip_archive archive(&stream);
-    archive.load();
-    std::vector<unsigned char> manifest;
-    if (!archive.read_file_entry("META-INF/manifest.xml", manifest)) return false;
-    const std::string_view text(reinterpret_cast<const char*>(manifest.data()), manifest.size());
-    return text.find("encryption-data") != std::string_view::npos;
-}
-
-// liborcus writes some of its complaints to std::cout and std::cerr, where
-// they would mix with the sheet written to standard output; the reason
-// reaches the user in the error instead.
-class SilencedStandardStreams {
-public:
-    SilencedStandardStreams() : out_(std::cout.rdbuf(nullptr)), err_(std::cerr.rdbuf(nullptr)) {}
-    ~SilencedStandardStreams() {
-        std::cout.rdbuf(out_);
-        std::cerr.rdbuf(err_);
-        std::cout.clear();
-        std::cerr.clear();
-    }
-    SilencedStandardStreams(const SilencedStandardStreams&) = delete;
-    SilencedStandardStreams& operator=(const SilencedStandardStreams&) = delete;
-
-private:
-    std::streambuf* out_;
-    std::streambuf* err_;
-};
 
 std::string_view Trim(std::string_view cell) {
     const auto blankAtStart = [](std::string_view s) -> std::size_t {
@@ -102,7 +55,8 @@ std::string ReadFileBytes(const std::string& path) {
 }  // namespace
 
 SpreadsheetError::SpreadsheetError(std::string_view fileName, std::string_view reason)
-    : CommandError("ファイル " + std::string(fileName) + " を読み込めません：" + std::string(reason)) {}
+    : CommandError("ファイル " + std::string(fileName) + " を読み込めません：" + std::string(reason)),
+      reason_(reason) {}
 
 std::vector<std::string> SpreadsheetBook::SheetNames() const {
     std::vector<std::string> names;
@@ -116,38 +70,12 @@ bool LooksLikeSpreadsheet(std::string_view bytes) {
 
 SpreadsheetBook ReadSpreadsheetBook(std::string_view bytes, std::string_view fileName) {
     if (bytes.starts_with(kCompoundFileMagic))
-        throw SpreadsheetError(fileName, IsEncryptedOfficeFile(bytes) ? kPasswordProtected : kNotSpreadsheet);
-    if (!bytes.starts_with(kZipMagic)) throw SpreadsheetError(fileName, kNotSpreadsheet);
+        throw SpreadsheetError(fileName, IsEncryptedOfficeFile(bytes) ? unreadable::kPasswordProtected
+                                                                      : unreadable::kNotSpreadsheet);
+    if (!bytes.starts_with(kZipMagic)) throw SpreadsheetError(fileName, unreadable::kNotSpreadsheet);
     CheckUnpackedSize(bytes, fileName);
-
-    spreadsheet_import::BookCollector collector;
-    const SilencedStandardStreams silence;
-    try {
-        const orcus::format_t format =
-            orcus::detect(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-        std::unique_ptr<orcus::iface::import_filter> filter;
-        if (format == orcus::format_t::xlsx) {
-            filter = std::make_unique<orcus::orcus_xlsx>(&collector);
-        } else if (format == orcus::format_t::ods) {
-            if (IsEncryptedOpenDocument(bytes)) throw SpreadsheetError(fileName, kPasswordProtected);
-            filter = std::make_unique<orcus::orcus_ods>(&collector);
-        } else {
-            // A zip archive that is not a spreadsheet, unless it is broken.
-            IsEncryptedOpenDocument(bytes);
-            throw SpreadsheetError(fileName, kNotSpreadsheet);
-        }
-        filter->read_stream(bytes);
-    } catch (const SpreadsheetError&) {
-        throw;
-    } catch (const spreadsheet_import::TooManyCells&) {
-        throw SpreadsheetError(fileName, kTooManyCells);
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception& error) {
-        throw SpreadsheetError(fileName, BrokenReason(error.what()));
-    }
-    SpreadsheetBook book = collector.TakeBook();
-    if (book.sheets.empty()) throw SpreadsheetError(fileName, kNoSheet);
+    SpreadsheetBook book = ImportInChildProcess(fileName, [&] { return ImportWithOrcus(bytes, fileName); });
+    if (book.sheets.empty()) throw SpreadsheetError(fileName, unreadable::kNoSheet);
     return book;
 }
 
@@ -200,7 +128,7 @@ std::vector<std::string> SpreadsheetSheetNames(const std::string& path) {
 
 Table ReadSpreadsheetTable(const std::string& path, std::size_t sheetIndex, std::string_view separator) {
     const SpreadsheetBook book = ReadSpreadsheetBook(ReadFileBytes(path), path);
-    if (sheetIndex >= book.sheets.size()) throw SpreadsheetError(path, kNoSheet);
+    if (sheetIndex >= book.sheets.size()) throw SpreadsheetError(path, unreadable::kNoSheet);
     return SheetTable(book.sheets[sheetIndex], separator);
 }
 

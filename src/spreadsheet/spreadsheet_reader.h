@@ -17,6 +17,11 @@ namespace vorlent {
 class SpreadsheetError : public CommandError {
 public:
     SpreadsheetError(std::string_view fileName, std::string_view reason);
+    // The part after "を読み込めません：".
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string reason_;
 };
 
 // One cell of a sheet as it is shown: text as it is, a number as the
@@ -27,17 +32,23 @@ struct SpreadsheetCell {
     std::size_t column;  // from 0
     std::string text;
     bool isNumber = false;  // a number cell, or a formula whose result is a number
+
+    friend bool operator==(const SpreadsheetCell&, const SpreadsheetCell&) = default;
 };
 
 struct SpreadsheetSheet {
     std::string name;
     std::vector<SpreadsheetCell> cells;  // non-empty cells in row order, then column order
+
+    friend bool operator==(const SpreadsheetSheet&, const SpreadsheetSheet&) = default;
 };
 
 struct SpreadsheetBook {
     std::vector<SpreadsheetSheet> sheets;  // in the file's order; at least one
 
     std::vector<std::string> SheetNames() const;
+
+    friend bool operator==(const SpreadsheetBook&, const SpreadsheetBook&) = default;
 };
 
 // Whether `bytes` start like a spreadsheet file (a zip archive, or an OLE
@@ -48,8 +59,11 @@ bool LooksLikeSpreadsheet(std::string_view bytes);
 
 // Reads every sheet of a .xlsx or .ods file given as its bytes; the kind is
 // told by the content, whatever the file's name. `fileName` is only for the
-// messages. Throws SpreadsheetError for a broken, password-protected or
-// unsupported file, or one without sheets.
+// messages. liborcus runs in a child process, so that even an abort inside
+// it ends only that process and shows as a broken file. Throws
+// SpreadsheetError for a broken, password-protected or unsupported file, a
+// .xlsx with inline-string cells (which liborcus would drop), or one without
+// sheets; std::bad_alloc when memory runs out.
 SpreadsheetBook ReadSpreadsheetBook(std::string_view bytes, std::string_view fileName);
 
 // The sheet `choice` names: a sheet of that exact name, otherwise a number

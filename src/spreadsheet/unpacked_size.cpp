@@ -6,6 +6,7 @@
 #include <string>
 
 #include "spreadsheet_reader.h"
+#include "unreadable_reasons.h"
 
 namespace vorlent {
 
@@ -17,8 +18,7 @@ void CheckUnpackedSize(std::string_view bytes, std::string_view fileName) {
         source == nullptr ? nullptr : zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
     if (archive == nullptr) {
         if (source != nullptr) zip_source_free(source);
-        const std::string reason =
-            std::string("ファイルが壊れています（") + zip_error_strerror(&error) + "）";
+        const std::string reason = unreadable::Broken(zip_error_strerror(&error));
         zip_error_fini(&error);
         throw SpreadsheetError(fileName, reason);
     }

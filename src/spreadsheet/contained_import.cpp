@@ -1,0 +1,169 @@
+#include "contained_import.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "book_wire.h"
+#include "unreadable_reasons.h"
+
+namespace vorlent {
+namespace {
+
+constexpr int kExitImportFailed = 3;
+constexpr int kExitWriteFailed = 4;
+constexpr std::size_t kReadSize = 64 * 1024;
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+    ~FileDescriptor() { Close(); }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return fd_; }
+    void Close() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+// The child's handlers belong to this process (the command line's removes
+// its temporary file): in the child a signal ends it the default way.
+// SIGPIPE ends it too, should this side be gone.
+void RestoreDefaultSignals() {
+    struct sigaction defaultAction {};
+    defaultAction.sa_handler = SIG_DFL;
+    sigemptyset(&defaultAction.sa_mask);
+    for (int s = 1; s < NSIG; ++s) {
+        struct sigaction current {};
+        if (::sigaction(s, nullptr, &current) != 0) continue;
+        const bool caught = (current.sa_flags & SA_SIGINFO) != 0 ||
+                            (current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN);
+        if (caught || s == SIGPIPE) ::sigaction(s, &defaultAction, nullptr);
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    ::pthread_sigmask(SIG_SETMASK, &none, nullptr);
+}
+
+// liborcus's complaints and an assertion's message would land among this
+// process's output.
+void SilenceStandardDescriptors() {
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null < 0) return;
+    ::dup2(null, STDOUT_FILENO);
+    ::dup2(null, STDERR_FILENO);
+    ::close(null);
+}
+
+[[noreturn]] void RunChild(int out, const std::function<SpreadsheetBook()>& import) {
+    RestoreDefaultSignals();
+    SilenceStandardDescriptors();
+    const book_wire::Sink sink = [out](std::string_view piece) {
+        while (!piece.empty()) {
+            const ssize_t written = ::write(out, piece.data(), piece.size());
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) ::_exit(kExitWriteFailed);
+            piece.remove_prefix(static_cast<std::size_t>(written));
+        }
+    };
+    try {
+        book_wire::WriteBook(import(), sink);
+    } catch (const SpreadsheetError& error) {
+        book_wire::WriteError(error.reason(), sink);
+    } catch (const std::bad_alloc&) {
+        book_wire::WriteOutOfMemory(sink);
+    } catch (...) {
+        ::_exit(kExitImportFailed);
+    }
+    ::_exit(0);
+}
+
+// Reaps the child; if this side gives up early, kills it first, since it
+// may be waiting for the pipe to take more.
+class ChildProcess {
+public:
+    explicit ChildProcess(pid_t pid) : pid_(pid) {}
+    ~ChildProcess() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            Wait();
+        }
+    }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // Whether it ended with exit status 0.
+    bool Wait() {
+        int status = 0;
+        pid_t reaped;
+        do {
+            reaped = ::waitpid(pid_, &status, 0);
+        } while (reaped < 0 && errno == EINTR);
+        pid_ = -1;
+        return reaped > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    pid_t pid_;
+};
+
+SpreadsheetError ChildFailed(std::string_view fileName) {
+    return SpreadsheetError(fileName, unreadable::Broken("読み込みが異常終了しました"));
+}
+
+SpreadsheetError NoProcess(std::string_view fileName, int error) {
+    return SpreadsheetError(
+        fileName, "読み込むためのプロセスを作れません（" + std::string(std::strerror(error)) + "）");
+}
+
+}  // namespace
+
+SpreadsheetBook ImportInChildProcess(std::string_view fileName,
+                                     const std::function<SpreadsheetBook()>& import) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) throw NoProcess(fileName, errno);
+    FileDescriptor in(ends[0]);
+    FileDescriptor out(ends[1]);
+
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        if (errno == ENOMEM) throw std::bad_alloc();
+        throw NoProcess(fileName, errno);
+    }
+    if (pid == 0) RunChild(out.get(), import);
+
+    ChildProcess child(pid);
+    out.Close();  // so that the pipe ends when the child's end closes
+    book_wire::Reader reader;
+    std::string piece(kReadSize, '\0');
+    for (;;) {
+        const ssize_t read = ::read(in.get(), piece.data(), piece.size());
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) throw ChildFailed(fileName);
+        if (read == 0) break;
+        try {
+            reader.Feed(std::string_view(piece.data(), static_cast<std::size_t>(read)));
+        } catch (const book_wire::BadWire&) {
+            throw ChildFailed(fileName);
+        }
+    }
+    if (!child.Wait()) throw ChildFailed(fileName);
+    try {
+        return reader.Finish(fileName);
+    } catch (const book_wire::BadWire&) {
+        throw ChildFailed(fileName);
+    }
+}
+
+}  // namespace vorlent

@@ -1,0 +1,87 @@
+#include "orcus_import.h"
+
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <new>
+#include <orcus/format_detection.hpp>
+#include <orcus/orcus_ods.hpp>
+#include <orcus/orcus_xlsx.hpp>
+#include <orcus/zip_archive.hpp>
+#include <orcus/zip_archive_stream.hpp>
+#include <vector>
+
+#include "book_collector.h"
+#include "inline_strings.h"
+#include "unreadable_reasons.h"
+
+namespace vorlent {
+namespace {
+
+// An encrypted .ods lists the encryption of its parts in the manifest.
+// Throws orcus::zip_error for a broken archive.
+bool IsEncryptedOpenDocument(std::string_view bytes) {
+    orcus::zip_archive_stream_blob stream(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    orcus::zip_archive archive(&stream);
+    archive.load();
+    std::vector<unsigned char> manifest;
+    if (!archive.read_file_entry("META-INF/manifest.xml", manifest)) return false;
+    const std::string_view text(reinterpret_cast<const char*>(manifest.data()), manifest.size());
+    return text.find("encryption-data") != std::string_view::npos;
+}
+
+// liborcus writes some of its complaints to std::cout and std::cerr, where
+// they would mix with the sheet written to standard output; the reason
+// reaches the user in the error instead.
+class SilencedStandardStreams {
+public:
+    SilencedStandardStreams() : out_(std::cout.rdbuf(nullptr)), err_(std::cerr.rdbuf(nullptr)) {}
+    ~SilencedStandardStreams() {
+        std::cout.rdbuf(out_);
+        std::cerr.rdbuf(err_);
+        std::cout.clear();
+        std::cerr.clear();
+    }
+    SilencedStandardStreams(const SilencedStandardStreams&) = delete;
+    SilencedStandardStreams& operator=(const SilencedStandardStreams&) = delete;
+
+private:
+    std::streambuf* out_;
+    std::streambuf* err_;
+};
+
+}  // namespace
+
+SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileName) {
+    spreadsheet_import::BookCollector collector;
+    const SilencedStandardStreams silence;
+    try {
+        const orcus::format_t format =
+            orcus::detect(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        std::unique_ptr<orcus::iface::import_filter> filter;
+        if (format == orcus::format_t::xlsx) {
+            if (HasInlineStringCells(bytes)) throw SpreadsheetError(fileName, unreadable::kInlineStrings);
+            filter = std::make_unique<orcus::orcus_xlsx>(&collector);
+        } else if (format == orcus::format_t::ods) {
+            if (IsEncryptedOpenDocument(bytes))
+                throw SpreadsheetError(fileName, unreadable::kPasswordProtected);
+            filter = std::make_unique<orcus::orcus_ods>(&collector);
+        } else {
+            // A zip archive that is not a spreadsheet, unless it is broken.
+            IsEncryptedOpenDocument(bytes);
+            throw SpreadsheetError(fileName, unreadable::kNotSpreadsheet);
+        }
+        filter->read_stream(bytes);
+    } catch (const SpreadsheetError&) {
+        throw;
+    } catch (const spreadsheet_import::TooManyCells&) {
+        throw SpreadsheetError(fileName, unreadable::kTooManyCells);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw SpreadsheetError(fileName, unreadable::Broken(error.what()));
+    }
+    return collector.TakeBook();
+}
+
+}  // namespace vorlent
