@@ -128,10 +128,12 @@ void SheetCollector::fill_down_cells(ss::row_t src_row, ss::col_t col, ss::row_t
 ss::range_size_t SheetCollector::get_sheet_size() const { return {1048576, 16384}; }
 
 SpreadsheetSheet SheetCollector::Finish() {
-    std::stable_sort(sheet_.cells.begin(), sheet_.cells.end(),
-                     [](const SpreadsheetCell& a, const SpreadsheetCell& b) {
-                         return a.row != b.row ? a.row < b.row : a.column < b.column;
-                     });
+    const auto before = [](const SpreadsheetCell& a, const SpreadsheetCell& b) {
+        return a.row != b.row ? a.row < b.row : a.column < b.column;
+    };
+    // Files list their cells in this order already; a sort would only copy them.
+    if (!std::is_sorted(sheet_.cells.begin(), sheet_.cells.end(), before))
+        std::stable_sort(sheet_.cells.begin(), sheet_.cells.end(), before);
     // Of equal places the last one put stays.
     std::vector<SpreadsheetCell>& cells = sheet_.cells;
     std::size_t kept = 0;
