@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "decimal_scale.h"
 
@@ -36,9 +37,11 @@ namespace {
 // 18 significant digits of a (> 0): a times the power of ten that brings it
 // into [10^17, 10^18), rounded to long double, then to a whole number.
 std::uint64_t EighteenDigits(long double a, int& exponent) {
-    int binaryExponent = 0;
-    std::frexp(a, &binaryExponent);
-    exponent = DecimalExponentEstimate(binaryExponent - 1) + 1;
+    // a is normal: its exponent field, less the bias, is floor(log2 a).
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&a) + sizeof(std::uint64_t),
+                sizeof signAndExponent);
+    exponent = DecimalExponentEstimate((signAndExponent & 0x7FFF) - 16383) + 1;
     long double scaled = ScaleByPowerOfTen(a, 18 - exponent);
     while (scaled >= kTenTo18) scaled = ScaleByPowerOfTen(a, 18 - ++exponent);
     while (scaled < kTenTo17) scaled = ScaleByPowerOfTen(a, 18 - --exponent);
