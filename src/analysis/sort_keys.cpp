@@ -23,7 +23,7 @@ void SortDescendingByValue(std::span<ValueCount> values) {
 
 PrefixKey PrefixKeyOf(std::string_view text) {
     unsigned char bytes[16] = {};
-    std::memcpy(bytes, text.data(), std::min<std::size_t>(text.size(), sizeof bytes));
+    if (!text.empty()) std::memcpy(bytes, text.data(), std::min<std::size_t>(text.size(), sizeof bytes));
     auto bigEndian = [](const unsigned char* p) {
         std::uint64_t n = 0;
         std::memcpy(&n, p, sizeof n);
