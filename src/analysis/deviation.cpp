@@ -8,6 +8,7 @@
 #include "number_text.h"
 #include "parse_number.h"
 #include "rounding.h"
+#include "sort_keys.h"
 #include "two_halves.h"
 #include "value_counts.h"
 
@@ -25,39 +26,41 @@ void ConvertAll(const DataLines& lines, std::string_view separator, std::vector<
     }
 }
 
-bool Greater(const ValueCount& a, const ValueCount& b) { return a.value > b.value; }
-
 // Each distinct value once with how often it occurs, in descending numeric
 // order (0 and -0 are one value). Numeric order brings the lines close to
 // their final order, which the sort of the lines then mostly finds done.
-std::vector<ValueCount> SortedDistinct(std::vector<ValueCount> distinct, int threads) {
+ValueCounts SortedDistinct(ValueCounts distinct, int threads) {
     const auto middle =
         distinct.begin() + static_cast<std::ptrdiff_t>(threads >= 2 ? distinct.size() / 2 : 0);
     RunTwoHalves(threads, [&](int h) {
         if (h == 0)
-            std::sort(distinct.begin(), middle, Greater);
+            SortDescendingByValue({distinct.begin(), middle});
         else
-            std::sort(middle, distinct.end(), Greater);
+            SortDescendingByValue({middle, distinct.end()});
     });
-    std::inplace_merge(distinct.begin(), middle, distinct.end(), Greater);
-    // Equal values stand side by side now.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < distinct.size(); ++i) {
-        if (kept > 0 && distinct[kept - 1].value == distinct[i].value)
-            distinct[kept - 1].count += distinct[i].count;
+    // The two sorted halves merged; equal values meet and become one.
+    ValueCounts merged;
+    merged.reserve(distinct.size());
+    auto keep = [&](const ValueCount& v) {
+        if (!merged.empty() && merged.back().value == v.value)
+            merged.back().count += v.count;
         else
-            distinct[kept++] = distinct[i];
-    }
-    distinct.resize(kept);
-    return distinct;
+            merged.push_back(v);
+    };
+    auto a = distinct.begin();
+    auto b = middle;
+    while (a != middle && b != distinct.end()) keep(b->value > a->value ? *b++ : *a++);
+    for (; a != middle; ++a) keep(*a);
+    for (; b != distinct.end(); ++b) keep(*b);
+    return merged;
 }
 
 // "<value text>（<deviation value>）" for some of the distinct values, one
 // after another, with the length of each value text.
 struct UnpaddedLines {
-    std::string text;
-    std::vector<std::size_t> lineEnd;  // where each line ends in `text`
-    std::vector<std::uint32_t> valueLength;
+    HugePageString text;
+    HugePageVector<std::size_t> lineEnd;  // where each line ends in `text`
+    HugePageVector<std::uint32_t> valueLength;
 };
 
 UnpaddedLines FormLines(std::span<const ValueCount> distinct, const ColumnFigures& figures,
@@ -66,22 +69,60 @@ UnpaddedLines FormLines(std::span<const ValueCount> distinct, const ColumnFigure
     lines.text.reserve(distinct.size() * 28);
     lines.lineEnd.reserve(distinct.size());
     lines.valueLength.reserve(distinct.size());
+    std::string number;
     for (const ValueCount& d : distinct) {
-        const std::size_t start = lines.text.size();
-        lines.text += NumberText(d.value, separator);
-        lines.valueLength.push_back(static_cast<std::uint32_t>(lines.text.size() - start));
+        number.clear();
+        AppendNumberText(number, d.value, separator);
+        lines.text += number;
+        lines.valueLength.push_back(static_cast<std::uint32_t>(number.size()));
         const long double g = DeviationValue(d.value, figures);
         lines.text += "（";
-        lines.text += NumberText(RoundToFactor(g, factor), separator);
+        number.clear();
+        AppendNumberText(number, RoundToFactor(g, factor), separator);
+        lines.text += number;
         lines.text += "）";
         lines.lineEnd.push_back(lines.text.size());
     }
     return lines;
 }
 
-PerValueLines PerValue(std::vector<ValueCount> unsorted, const ColumnFigures& figures, std::int32_t factor,
+// Descending byte order of the lines: blank < "-" < "." < digits < "E". No
+// line holds a zero byte, so the prefix keys decide wherever they differ.
+void SortLinesDescending(PerValueLines& lines, int threads) {
+    const std::string_view text(lines.text);
+    struct Keyed {
+        PrefixKey key;
+        const PerValueLines::Entry* entry;
+    };
+    HugePageVector<Keyed> keyed;
+    keyed.reserve(lines.entries.size());
+    for (const PerValueLines::Entry& e : lines.entries)
+        keyed.push_back({PrefixKeyOf(text.substr(e.offset, e.length)), &e});
+    const auto later = [&](const Keyed& a, const Keyed& b) {
+        if (a.key != b.key) return a.key > b.key;
+        return text.substr(a.entry->offset, a.entry->length) > text.substr(b.entry->offset, b.entry->length);
+    };
+    if (std::is_sorted(keyed.begin(), keyed.end(), later)) return;
+    const auto middle = keyed.begin() + static_cast<std::ptrdiff_t>(threads >= 2 ? keyed.size() / 2 : 0);
+    RunTwoHalves(threads, [&](int h) {
+        if (h == 0)
+            std::sort(keyed.begin(), middle, later);
+        else
+            std::sort(middle, keyed.end(), later);
+    });
+    HugePageVector<PerValueLines::Entry> sorted;
+    sorted.reserve(keyed.size());
+    auto a = keyed.begin();
+    auto b = middle;
+    while (a != middle && b != keyed.end()) sorted.push_back(*(later(*b, *a) ? b++ : a++)->entry);
+    for (; a != middle; ++a) sorted.push_back(*a->entry);
+    for (; b != keyed.end(); ++b) sorted.push_back(*b->entry);
+    lines.entries = std::move(sorted);
+}
+
+PerValueLines PerValue(ValueCounts unsorted, const ColumnFigures& figures, std::int32_t factor,
                        std::string_view separator, int threads) {
-    const std::vector<ValueCount> distinct = SortedDistinct(std::move(unsorted), threads);
+    const ValueCounts distinct = SortedDistinct(std::move(unsorted), threads);
     const std::size_t middle = threads >= 2 ? distinct.size() / 2 : distinct.size();
     const std::span<const ValueCount> all(distinct);
     UnpaddedLines halves[2];
@@ -109,31 +150,14 @@ PerValueLines PerValue(std::vector<ValueCount> unsorted, const ColumnFigures& fi
         half = {};
     }
 
-    // Descending byte order of the lines: blank < "-" < "." < digits < "E".
-    const std::string_view text(lines.text);
-    const auto later = [&](const PerValueLines::Entry& a, const PerValueLines::Entry& b) {
-        return text.substr(a.offset, a.length) > text.substr(b.offset, b.length);
-    };
-    auto& entries = lines.entries;
-    if (!std::is_sorted(entries.begin(), entries.end(), later)) {
-        const auto sortMiddle =
-            entries.begin() + static_cast<std::ptrdiff_t>(threads >= 2 ? entries.size() / 2 : 0);
-        RunTwoHalves(threads, [&](int h) {
-            if (h == 0)
-                std::sort(entries.begin(), sortMiddle, later);
-            else
-                std::sort(sortMiddle, entries.end(), later);
-        });
-        std::inplace_merge(entries.begin(), sortMiddle, entries.end(), later);
-    }
+    SortLinesDescending(lines, threads);
     return lines;
 }
 
 }  // namespace
 
-DeviationLines ComputeDeviationLines(const ColumnFigures& figures, std::vector<ValueCount> distinct,
-                                     int precisionIndex, std::string_view separator, Divisor divisor,
-                                     int threads) {
+DeviationLines ComputeDeviationLines(const ColumnFigures& figures, ValueCounts distinct, int precisionIndex,
+                                     std::string_view separator, Divisor divisor, int threads) {
     const std::int32_t factor = PrecisionFactor(precisionIndex);
     DeviationLines result;
     result.perValue = PerValue(std::move(distinct), figures, factor, separator, threads);

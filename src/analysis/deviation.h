@@ -9,6 +9,7 @@
 
 #include "column_figures.h"
 #include "data_lines.h"
+#include "huge_pages.h"
 #include "value_counts.h"
 
 namespace vorlent {
@@ -42,8 +43,8 @@ struct PerValueLines {
         std::size_t length;
         std::size_t count;  // how often the line is written
     };
-    std::string text;  // the lines one after another
-    std::vector<Entry> entries;
+    HugePageString text;  // the lines one after another
+    HugePageVector<Entry> entries;
 
     std::string_view Line(const Entry& e) const { return std::string_view(text).substr(e.offset, e.length); }
 };
@@ -65,8 +66,8 @@ struct DeviationLines {
 // values are sorted and their lines formed and sorted in two halves at the
 // same time; every figure is computed in the same Extended steps and the
 // lines are the same.
-DeviationLines ComputeDeviationLines(const ColumnFigures& figures, std::vector<ValueCount> distinct,
-                                     int precisionIndex, std::string_view separator = ".",
+DeviationLines ComputeDeviationLines(const ColumnFigures& figures, ValueCounts distinct, int precisionIndex,
+                                     std::string_view separator = ".",
                                      Divisor divisor = Divisor::kSampleMinusOne, int threads = 1);
 
 }  // namespace vorlent

@@ -30,7 +30,7 @@ std::uint32_t EncodedPart::NewEntry(long double v) {
 
 void EncodedPart::Grow() {
     const unsigned bits = 64 - shift_ + 1;
-    std::vector<std::uint32_t> grown(std::size_t{1} << bits);
+    HugePageVector<std::uint32_t> grown(std::size_t{1} << bits);
     const std::size_t mask = grown.size() - 1;
     for (const std::uint32_t slot : slots_) {
         if (slot == 0) continue;
@@ -77,8 +77,11 @@ void EncodedPart::AddValue(long double v) {
     index_[size_++] = entry;
 }
 
-std::vector<ValueCount> EncodedColumn::Distinct() const {
-    std::vector<ValueCount> distinct;
+ValueCounts EncodedColumn::Distinct() const {
+    ValueCounts distinct;
+    std::size_t entries = 0;
+    for (const EncodedPart& p : parts) entries += p.values().size();
+    distinct.reserve(entries);
     for (const EncodedPart& p : parts)
         for (std::size_t i = 0; i < p.values().size(); ++i)
             if (p.counts()[i] > 0) distinct.push_back({p.values()[i], p.counts()[i]});

@@ -30,8 +30,8 @@ public:
     long double operator[](std::size_t line) const { return values_[index_[line]]; }
     // Each entry of the table once with how often it was added. Equal values
     // written differently ("5", "5.0") have entries of their own.
-    const std::vector<long double>& values() const { return values_; }
-    const std::vector<std::size_t>& counts() const { return counts_; }
+    const HugePageVector<long double>& values() const { return values_; }
+    const HugePageVector<std::size_t>& counts() const { return counts_; }
 
 private:
     std::uint32_t NewEntry(long double v);
@@ -39,13 +39,13 @@ private:
 
     std::unique_ptr<std::uint32_t[]> index_;  // per line: its entry
     std::size_t size_ = 0;
-    std::vector<long double> values_;
-    std::vector<std::size_t> counts_;
+    HugePageVector<long double> values_;
+    HugePageVector<std::size_t> counts_;
     // The decimal texts' table: per entry its digits and fraction length
     // (0xFF for a value added by AddValue); slots hold 1 + an entry, 0 when free.
-    std::vector<std::uint64_t> numbers_;
-    std::vector<std::uint8_t> fractions_;
-    std::vector<std::uint32_t> slots_;
+    HugePageVector<std::uint64_t> numbers_;
+    HugePageVector<std::uint8_t> fractions_;
+    HugePageVector<std::uint32_t> slots_;
     unsigned shift_ = 0;
 };
 
@@ -60,7 +60,7 @@ struct EncodedColumn {
     }
     // Every value of the table with how often it occurs; a value may stand
     // more than once.
-    std::vector<ValueCount> Distinct() const;
+    ValueCounts Distinct() const;
 
     // f(x) for every value, in input order.
     template <class F>

@@ -1,8 +1,10 @@
 #include "number_text.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "decimal_scale.h"
 
@@ -16,8 +18,9 @@ constexpr std::uint64_t kTenTo15 = 1000000000000000ULL;
 constexpr std::uint64_t kTenTo17Int = 100000000000000000ULL;
 
 struct Decimal {
-    std::string digits;  // 1 to 15 digits, the first not 0, no trailing 0
-    int exponent;        // value = 0.digits * 10^exponent
+    char digits[15];  // the first not 0, no trailing 0
+    int count;        // 1 to 15
+    int exponent;     // value = 0.digits * 10^exponent
 };
 
 }  // namespace
@@ -34,9 +37,11 @@ namespace {
 // 18 significant digits of a (> 0): a times the power of ten that brings it
 // into [10^17, 10^18), rounded to long double, then to a whole number.
 std::uint64_t EighteenDigits(long double a, int& exponent) {
-    int binaryExponent = 0;
-    std::frexp(a, &binaryExponent);
-    exponent = DecimalExponentEstimate(binaryExponent - 1) + 1;
+    // a is normal: its exponent field, less the bias, is floor(log2 a).
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&a) + sizeof(std::uint64_t),
+                sizeof signAndExponent);
+    exponent = DecimalExponentEstimate((signAndExponent & 0x7FFF) - 16383) + 1;
     long double scaled = ScaleByPowerOfTen(a, 18 - exponent);
     while (scaled >= kTenTo18) scaled = ScaleByPowerOfTen(a, 18 - ++exponent);
     while (scaled < kTenTo17) scaled = ScaleByPowerOfTen(a, 18 - --exponent);
@@ -58,50 +63,68 @@ Decimal FifteenDigits(long double a) {
         fifteen = kTenTo14;
         ++d.exponent;
     }
-    d.digits = std::to_string(fifteen);
-    d.digits.erase(d.digits.find_last_not_of('0') + 1);
+    // fifteen lies in [10^14, 10^15): exactly 15 digits, the first not 0.
+    for (int i = 14; i >= 0; --i, fifteen /= 10) d.digits[i] = static_cast<char>('0' + fifteen % 10);
+    d.count = 15;
+    while (d.digits[d.count - 1] == '0') --d.count;
     return d;
 }
 
 }  // namespace
 
 std::string NumberText(long double x, std::string_view separator) {
-    if (std::isnan(x)) return "NAN";
-    if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
-    const long double a = std::fabs(x);
-    if (a < LDBL_MIN) return "0";
-
-    const Decimal d = FifteenDigits(a);
-    const int k = static_cast<int>(d.digits.size());
-    const int e = d.exponent;
-
     std::string text;
     text.reserve(24);
+    AppendNumberText(text, x, separator);
+    return text;
+}
+
+void AppendNumberText(std::string& text, long double x, std::string_view separator) {
+    if (std::isnan(x)) {
+        text += "NAN";
+        return;
+    }
+    if (std::isinf(x)) {
+        text += x < 0 ? "-INF" : "INF";
+        return;
+    }
+    const long double a = std::fabs(x);
+    if (a < LDBL_MIN) {
+        text += '0';
+        return;
+    }
+
+    const Decimal d = FifteenDigits(a);
+    const std::string_view digits(d.digits, static_cast<std::size_t>(d.count));
+    const int k = d.count;
+    const int e = d.exponent;
+
     if (x < 0) text += '-';
     if (e > 15 || e < -3) {
-        text += d.digits[0];
+        text += digits[0];
         if (k > 1) {
             text += separator;
-            text.append(d.digits, 1);
+            text += digits.substr(1);
         }
         text += 'E';
-        text += std::to_string(e - 1);
+        char exponent[8];
+        const auto end = std::to_chars(exponent, exponent + sizeof exponent, e - 1).ptr;
+        text.append(exponent, end);
     } else if (e >= 1) {
         if (k <= e) {
-            text += d.digits;
+            text += digits;
             text.append(static_cast<std::size_t>(e - k), '0');
         } else {
-            text.append(d.digits, 0, static_cast<std::size_t>(e));
+            text += digits.substr(0, static_cast<std::size_t>(e));
             text += separator;
-            text.append(d.digits, static_cast<std::size_t>(e));
+            text += digits.substr(static_cast<std::size_t>(e));
         }
     } else {
         text += '0';
         text += separator;
         text.append(static_cast<std::size_t>(-e), '0');
-        text += d.digits;
+        text += digits;
     }
-    return text;
 }
 
 }  // namespace vorlent

@@ -16,6 +16,10 @@ namespace vorlent {
 //   2/3 -> "0.666666666666667"    (2.5, ",") -> "2,5"
 std::string NumberText(long double x, std::string_view separator = ".");
 
+// NumberText(x, separator) added to the end of `text`, without a string of
+// its own: for writing many numbers one after another.
+void AppendNumberText(std::string& text, long double x, std::string_view separator = ".");
+
 // floor(m * 0.30102999566398119521L) (m * log10 2, rounded to long double) for
 // every m from -16500 to 16500: where NumberText starts its search for the
 // decimal exponent.

@@ -23,8 +23,8 @@ std::uint64_t HashOf(long double v) {
 
 }  // namespace
 
-std::vector<ValueCount> CountDistinctValues(std::span<const long double> values) {
-    std::vector<ValueCount> distinct;
+ValueCounts CountDistinctValues(std::span<const long double> values) {
+    ValueCounts distinct;
     // Open addressing. A slot holds 1 + the index into `distinct` in its low
     // half (0 when free) and the upper half of the value's hash in its high
     // half, so that most probes of a different value need no look into

@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "huge_pages.h"
+
 namespace vorlent {
 
 struct ValueCount {
@@ -12,9 +14,11 @@ struct ValueCount {
     std::size_t count;
 };
 
+using ValueCounts = HugePageVector<ValueCount>;
+
 // Each distinct value once, in the order of its first occurrence, with how
 // often it occurs; 0 and -0 count as equal. Expected time linear in the count.
 //   {2, 1, 2, -0, 0} -> {{2, 2}, {1, 1}, {-0, 2}}
-std::vector<ValueCount> CountDistinctValues(std::span<const long double> values);
+ValueCounts CountDistinctValues(std::span<const long double> values);
 
 }  // namespace vorlent

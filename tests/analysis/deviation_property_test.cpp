@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -91,6 +93,42 @@ TEST(DeviationProperty, ValuesAverageFiftyWithStandardDeviationTen) {
         if (HasFailure()) return;  // the first failing data say enough
     }
     EXPECT_GT(spread, 2000);
+}
+
+// Per-value lines in descending byte order on many distinct values: texts longer than 16 bytes that share
+// their beginning, value texts that round to the same 15 digits and are told
+// apart by their deviation values alone, and texts of different lengths.
+TEST(DeviationProperty, PerValueLinesStandInDescendingByteOrder) {
+    std::mt19937_64 rng(16);
+    for (int run = 0; run < 200; ++run) {
+        DataLines lines;
+        const std::size_t n = 2 + rng() % 3000;
+        for (std::size_t i = 0; i < n; ++i) {
+            switch (rng() % 4) {
+                case 0:
+                    lines.push_back("1234567890." + std::to_string(rng() % 100000));
+                    break;
+                case 1:  // 17 significant digits: several values share one text
+                    lines.push_back("1234567890.123456" + std::to_string(rng() % 10));
+                    break;
+                case 2:
+                    lines.push_back(std::to_string(rng() % 100) + "." + std::to_string(rng() % 1000000000));
+                    break;
+                default:
+                    lines.push_back(std::to_string(rng() % 3));
+                    break;
+            }
+        }
+        ResultList result;
+        try {
+            ComputeDeviationResult(lines, static_cast<int>(rng() % 6), result);
+        } catch (const InvalidOperationError&) {
+        }
+        ASSERT_GE(result.size(), n);
+        const auto perValue = result.begin() + static_cast<std::ptrdiff_t>(n);
+        ASSERT_TRUE(std::is_sorted(result.begin(), perValue, std::greater<>()))
+            << ::testing::PrintToString(lines);
+    }
 }
 
 }  // namespace
