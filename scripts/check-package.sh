@@ -31,6 +31,7 @@ done
 # The files, exactly: a missing one and a stray one (a test binary, a header) both fail.
 expected="./usr/bin/vorlent
 ./usr/bin/vorlent-cli
+./usr/libexec/vorlent/vorlent-import
 ./usr/share/applications/io.github.vorlent.Vorlent.desktop
 ./usr/share/bash-completion/completions/vorlent-cli
 ./usr/share/doc/vorlent/examples/pairs.txt
@@ -76,6 +77,14 @@ if command -v appstreamcli > /dev/null; then
   appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.vorlent.Vorlent.metainfo.xml" > "$work/as.log" 2>&1 ||
     { cat "$work/as.log" >&2; fail "appstreamcli validate"; }
 fi
+
+# Spreadsheet files are read by the packaged import program beside the
+# programs: on its own, and through vorlent-cli.
+"$root/usr/libexec/vorlent/vorlent-import" < "$top/tests/spreadsheet/data/class.ods" > "$work/book" ||
+  fail "vorlent-import does not read a .ods"
+[ -s "$work/book" ] || fail "vorlent-import gives nothing for a .ods"
+env -u VORLENT_IMPORT_PROGRAM "$root/usr/bin/vorlent-cli" sheet "$top/tests/spreadsheet/data/class.ods" 2> /dev/null |
+  grep -q "国語偏差値" || fail "the packaged vorlent-cli does not read a .ods"
 
 usage="$("$root/usr/bin/vorlent-cli" --help)"
 for page in vorlent vorlent-cli; do

@@ -1,6 +1,7 @@
 #include "contained_import.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,7 +9,9 @@
 #include <csignal>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "book_wire.h"
 #include "unreadable_reasons.h"
@@ -18,12 +21,14 @@ namespace {
 
 constexpr int kExitImportFailed = 3;
 constexpr int kExitWriteFailed = 4;
+constexpr int kExitNoProgram = 5;
 constexpr std::size_t kReadSize = 64 * 1024;
 
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd = -1) : fd_(fd) {}
     ~FileDescriptor() { Close(); }
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
@@ -69,24 +74,55 @@ void SilenceStandardDescriptors() {
 [[noreturn]] void RunChild(int out, const std::function<SpreadsheetBook()>& import) {
     RestoreDefaultSignals();
     SilenceStandardDescriptors();
-    const book_wire::Sink sink = [out](std::string_view piece) {
-        while (!piece.empty()) {
-            const ssize_t written = ::write(out, piece.data(), piece.size());
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) ::_exit(kExitWriteFailed);
-            piece.remove_prefix(static_cast<std::size_t>(written));
-        }
-    };
-    try {
-        book_wire::WriteBook(import(), sink);
-    } catch (const SpreadsheetError& error) {
-        book_wire::WriteError(error.reason(), sink);
-    } catch (const std::bad_alloc&) {
-        book_wire::WriteOutOfMemory(sink);
-    } catch (...) {
-        ::_exit(kExitImportFailed);
+    ::_exit(WriteImportResult(out, import));
+}
+
+// The import program's environment: this one's, with malloc's arenas on
+// huge pages (glibc reads that only when a process starts). liborcus
+// builds an .ods's document in hundreds of MiB of small pieces; at 4 KiB a
+// page that is about a hundred thousand page faults.
+std::vector<std::string> ImportProgramEnvironment() {
+    std::vector<std::string> environment;
+    std::string tunables = "GLIBC_TUNABLES=glibc.malloc.hugetlb=1";
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view text(*entry);
+        if (text.starts_with("GLIBC_TUNABLES="))
+            tunables = std::string(text) + ":glibc.malloc.hugetlb=1";
+        else
+            environment.emplace_back(text);
     }
-    ::_exit(0);
+    environment.push_back(std::move(tunables));
+    return environment;
+}
+
+// Runs `program` with `input` as its standard input and `out` as its
+// standard output; ends with kExitNoProgram when it cannot be started.
+[[noreturn]] void RunProgramChild(int out, int input, const std::string& program,
+                                  std::vector<std::string>& environment) {
+    RestoreDefaultSignals();
+    SilenceStandardDescriptors();
+    if (::dup2(input, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0) ::_exit(kExitNoProgram);
+    std::vector<char*> variables;
+    for (std::string& variable : environment) variables.push_back(variable.data());
+    variables.push_back(nullptr);
+    std::string name = program;
+    char* const arguments[] = {name.data(), nullptr};
+    ::execve(program.c_str(), arguments, variables.data());
+    ::_exit(kExitNoProgram);
+}
+
+// The file's bytes in an anonymous file, to be the program's standard input.
+FileDescriptor BytesInMemoryFile(std::string_view bytes) {
+    FileDescriptor file(::memfd_create("vorlent-import", MFD_CLOEXEC));
+    if (file.get() < 0) return file;
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return FileDescriptor();
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (::lseek(file.get(), 0, SEEK_SET) != 0) return FileDescriptor();
+    return file;
 }
 
 // Reaps the child; if this side gives up early, kills it first, since it
@@ -103,15 +139,15 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    // Whether it ended with exit status 0.
-    bool Wait() {
+    // Its exit status; -1 when it ended by a signal.
+    int Wait() {
         int status = 0;
         pid_t reaped;
         do {
             reaped = ::waitpid(pid_, &status, 0);
         } while (reaped < 0 && errno == EINTR);
         pid_ = -1;
-        return reaped > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return reaped > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
 private:
@@ -127,10 +163,10 @@ SpreadsheetError NoProcess(std::string_view fileName, int error) {
         fileName, "読み込むためのプロセスを作れません（" + std::string(std::strerror(error)) + "）");
 }
 
-}  // namespace
-
-SpreadsheetBook ImportInChildProcess(std::string_view fileName,
-                                     const std::function<SpreadsheetBook()>& import) {
+// Starts a child through `start` (given the pipe's writing end) and builds
+// the book it sends. nullopt when the child ended with kExitNoProgram.
+std::optional<SpreadsheetBook> BookFromChild(std::string_view fileName,
+                                             const std::function<void(int)>& start) {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) throw NoProcess(fileName, errno);
     FileDescriptor in(ends[0]);
@@ -141,7 +177,10 @@ SpreadsheetBook ImportInChildProcess(std::string_view fileName,
         if (errno == ENOMEM) throw std::bad_alloc();
         throw NoProcess(fileName, errno);
     }
-    if (pid == 0) RunChild(out.get(), import);
+    if (pid == 0) {
+        start(out.get());
+        ::_exit(kExitNoProgram);  // not reached
+    }
 
     ChildProcess child(pid);
     out.Close();  // so that the pipe ends when the child's end closes
@@ -158,12 +197,54 @@ SpreadsheetBook ImportInChildProcess(std::string_view fileName,
             throw ChildFailed(fileName);
         }
     }
-    if (!child.Wait()) throw ChildFailed(fileName);
+    const int status = child.Wait();
+    if (status == kExitNoProgram) return std::nullopt;
+    if (status != 0) throw ChildFailed(fileName);
     try {
         return reader.Finish(fileName);
     } catch (const book_wire::BadWire&) {
         throw ChildFailed(fileName);
     }
+}
+
+}  // namespace
+
+int WriteImportResult(int out, const std::function<SpreadsheetBook()>& import) {
+    const book_wire::Sink sink = [out](std::string_view piece) {
+        while (!piece.empty()) {
+            const ssize_t written = ::write(out, piece.data(), piece.size());
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) ::_exit(kExitWriteFailed);
+            piece.remove_prefix(static_cast<std::size_t>(written));
+        }
+    };
+    try {
+        book_wire::WriteBook(import(), sink);
+    } catch (const SpreadsheetError& error) {
+        book_wire::WriteError(error.reason(), sink);
+    } catch (const std::bad_alloc&) {
+        book_wire::WriteOutOfMemory(sink);
+    } catch (...) {
+        return kExitImportFailed;
+    }
+    return 0;
+}
+
+SpreadsheetBook ImportInChildProcess(std::string_view fileName,
+                                     const std::function<SpreadsheetBook()>& import) {
+    std::optional<SpreadsheetBook> book =
+        BookFromChild(fileName, [&import](int out) { RunChild(out, import); });
+    if (!book) throw ChildFailed(fileName);
+    return std::move(*book);
+}
+
+std::optional<SpreadsheetBook> ImportInProgram(std::string_view fileName, const std::string& program,
+                                               std::string_view bytes) {
+    const FileDescriptor input = BytesInMemoryFile(bytes);
+    if (input.get() < 0) return std::nullopt;
+    // Made before the fork: the child only calls what is safe after it.
+    std::vector<std::string> environment = ImportProgramEnvironment();
+    return BookFromChild(fileName, [&](int out) { RunProgramChild(out, input.get(), program, environment); });
 }
 
 }  // namespace vorlent

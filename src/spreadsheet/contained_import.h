@@ -3,6 +3,8 @@
 // it cannot end the program that asked for it.
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "spreadsheet_reader.h"
@@ -21,5 +23,18 @@ namespace vorlent {
 // std::bad_alloc when `import` (or this side) runs out of memory.
 SpreadsheetBook ImportInChildProcess(std::string_view fileName,
                                      const std::function<SpreadsheetBook()>& import);
+
+// The same with the import program `program` (vorlent-import) started in
+// the child: `bytes` on its standard input, the book (book_wire) on its
+// standard output, malloc's arenas on huge pages. A process started afresh
+// also keeps liborcus's threads out of a copy of this process's. nullopt
+// when the program cannot be started, so the caller can import another way.
+std::optional<SpreadsheetBook> ImportInProgram(std::string_view fileName, const std::string& program,
+                                               std::string_view bytes);
+
+// What a child does with an import: the book, or its SpreadsheetError's
+// reason, or the lack of memory, written to `out` in the book_wire form.
+// Returns the exit status for the child (0 when written).
+int WriteImportResult(int out, const std::function<SpreadsheetBook()>& import);
 
 }  // namespace vorlent

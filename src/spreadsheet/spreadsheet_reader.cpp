@@ -4,8 +4,10 @@
 #include <charconv>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "contained_import.h"
+#include "import_program_path.h"
 #include "orcus_import.h"
 #include "unpacked_size.h"
 #include "unreadable_reasons.h"
@@ -74,7 +76,12 @@ SpreadsheetBook ReadSpreadsheetBook(std::string_view bytes, std::string_view fil
                                                                       : unreadable::kNotSpreadsheet);
     if (!bytes.starts_with(kZipMagic)) throw SpreadsheetError(fileName, unreadable::kNotSpreadsheet);
     CheckUnpackedSize(bytes, fileName);
-    SpreadsheetBook book = ImportInChildProcess(fileName, [&] { return ImportWithOrcus(bytes, fileName); });
+    std::optional<SpreadsheetBook> imported;
+    if (const std::optional<std::string> program = ImportProgramPath())
+        imported = ImportInProgram(fileName, *program, bytes);
+    SpreadsheetBook book =
+        imported ? std::move(*imported)
+                 : ImportInChildProcess(fileName, [&] { return ImportWithOrcus(bytes, fileName); });
     if (book.sheets.empty()) throw SpreadsheetError(fileName, unreadable::kNoSheet);
     return book;
 }

@@ -9,8 +9,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <new>
 #include <stdexcept>
+
+#include "orcus_import.h"
 
 namespace vorlent {
 namespace {
@@ -97,5 +102,33 @@ TEST(ImportInChildProcess, TheChildsStandardOutputAndErrorGoNowhere) {
     std::fclose(capture);
 }
 
+std::string FixtureBytes(const char* name) {
+    std::ifstream file(std::filesystem::path(VORLENT_SPREADSHEET_TEST_DATA) / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::string ProgramErrorOf(const std::string& program, const std::string& bytes) {
+    try {
+        return ImportInProgram("f", program, bytes) ? "a book" : "not started";
+    } catch (const SpreadsheetError& error) {
+        return error.what();
+    }
+}
+
+TEST(ImportInProgram, GivesWhatTheImportGivesHere) {
+    const std::string bytes = FixtureBytes("class.ods");
+    const std::optional<SpreadsheetBook> book = ImportInProgram("f", VORLENT_IMPORT_PROGRAM_BUILT, bytes);
+    ASSERT_TRUE(book.has_value());
+    EXPECT_EQ(*book, ImportWithOrcus(bytes, "f"));
+    EXPECT_EQ(ProgramErrorOf(VORLENT_IMPORT_PROGRAM_BUILT, FixtureBytes("encrypted.ods")),
+              "ファイル f を読み込めません：パスワードで保護されています");
+}
+
+TEST(ImportInProgram, OnlyAProgramThatCannotStartLeavesTheChoiceToTheCaller) {
+    const std::string bytes = FixtureBytes("class.ods");
+    EXPECT_EQ(ProgramErrorOf("/nonexistent/vorlent-import", bytes), "not started");
+    EXPECT_EQ(ProgramErrorOf("/bin/false", bytes), kBroken);
+    EXPECT_EQ(ProgramErrorOf("/bin/cat", bytes), kBroken);  // the file back, not a book
+}
 }  // namespace
 }  // namespace vorlent

@@ -1,0 +1,15 @@
+#pragma once
+// Where the import program (vorlent-import) is.
+
+#include <optional>
+#include <string>
+
+namespace vorlent {
+
+// VORLENT_IMPORT_PROGRAM when it is set and not empty; otherwise
+// <prefix>/libexec/vorlent/vorlent-import for a program installed as
+// <prefix>/bin/NAME, when that file is there; otherwise nullopt (a build
+// tree, where the import runs in a copy of the process instead).
+std::optional<std::string> ImportProgramPath();
+
+}  // namespace vorlent
