@@ -97,17 +97,13 @@ std::vector<std::string> ImportProgramEnvironment() {
 
 // Runs `program` with `input` as its standard input and `out` as its
 // standard output; ends with kExitNoProgram when it cannot be started.
-[[noreturn]] void RunProgramChild(int out, int input, const std::string& program,
-                                  std::vector<std::string>& environment) {
+// `arguments` and `variables` are made before the fork, so that the child
+// allocates nothing.
+[[noreturn]] void RunProgramChild(int out, int input, char* const* arguments, char* const* variables) {
     RestoreDefaultSignals();
     SilenceStandardDescriptors();
     if (::dup2(input, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0) ::_exit(kExitNoProgram);
-    std::vector<char*> variables;
-    for (std::string& variable : environment) variables.push_back(variable.data());
-    variables.push_back(nullptr);
-    std::string name = program;
-    char* const arguments[] = {name.data(), nullptr};
-    ::execve(program.c_str(), arguments, variables.data());
+    ::execve(arguments[0], arguments, variables);
     ::_exit(kExitNoProgram);
 }
 
@@ -242,9 +238,14 @@ std::optional<SpreadsheetBook> ImportInProgram(std::string_view fileName, const 
                                                std::string_view bytes) {
     const FileDescriptor input = BytesInMemoryFile(bytes);
     if (input.get() < 0) return std::nullopt;
-    // Made before the fork: the child only calls what is safe after it.
     std::vector<std::string> environment = ImportProgramEnvironment();
-    return BookFromChild(fileName, [&](int out) { RunProgramChild(out, input.get(), program, environment); });
+    std::vector<char*> variables;
+    for (std::string& variable : environment) variables.push_back(variable.data());
+    variables.push_back(nullptr);
+    std::string name = program;
+    char* const arguments[] = {name.data(), nullptr};
+    return BookFromChild(fileName,
+                         [&](int out) { RunProgramChild(out, input.get(), arguments, variables.data()); });
 }
 
 }  // namespace vorlent
