@@ -22,6 +22,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "axis_scale.h"
 #include "chart_image.h"
 #include "chart_image_actions.h"
 #include "sheet_results.h"
@@ -216,9 +217,9 @@ void DistributionWindow::Update() {
     bars_->append(counts);
     classAxis_->setCategories(categories);
     classAxis_->setTitleText(QStringLiteral("階級（下限）"));
-    countAxis_->setRange(0, static_cast<double>(std::max<std::size_t>(highest, 1)) * 1.15);
-    countAxis_->applyNiceNumbers();
-    countAxis_->setLabelFormat(QStringLiteral("%d"));
+    const AxisScale countScale = CountAxisScale(highest);
+    countAxis_->setRange(countScale.min, countScale.max);
+    countAxis_->setTickCount(countScale.intervals + 1);
     const ScoreColumn* column = ChosenColumn();
     chart_->setTitle(column != nullptr ? QString::fromStdString(column->name) + QStringLiteral("の度数分布")
                                        : QString());

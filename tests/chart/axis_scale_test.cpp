@@ -163,5 +163,21 @@ TEST(NiceTicks, StepStaysAboveWhatADoubleCanResolve) {
     EXPECT_GE(t.step, lo * 1e-12);
 }
 
+TEST(CountAxisScale, WholeNumberTicksWithRoomAboveTheHighestBar) {
+    const struct {
+        std::size_t highest;
+        double max;
+        double step;
+    } cases[] = {{0, 1, 1}, {1, 2, 1}, {5, 6, 1}, {6, 8, 2}, {12, 15, 5}, {40, 50, 10}, {999, 1000, 200}};
+    for (const auto& c : cases) {
+        const AxisScale scale = CountAxisScale(c.highest);
+        EXPECT_EQ(scale.min, 0) << c.highest;
+        EXPECT_EQ(scale.max, c.max) << c.highest;
+        EXPECT_EQ(scale.ticks.step, c.step) << c.highest;
+        EXPECT_EQ(scale.intervals * scale.ticks.step, scale.max) << c.highest;
+        EXPECT_LE(scale.intervals, 6) << c.highest;
+    }
+}
+
 }  // namespace
 }  // namespace vorlent

@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 #include <memory>
 
 #include "scripted_dialogs.h"
@@ -71,6 +72,11 @@ private slots:
         QCOMPARE(Row(6), QStringList({"60以上70未満", "2", "33.3%"}));
         QCOMPARE(Row(9), QStringList({"90以上100以下", "0", "0.0%"}));
         QCOMPARE(Bars(), QList<qreal>({0, 0, 0, 1, 1, 0, 2, 1, 1, 0}));
+        // Counts are whole numbers: ticks 0, 1, 2, 3, the top one above the highest bar.
+        auto* counts = qobject_cast<QValueAxis*>(window().chartView->chart()->axes(Qt::Vertical).front());
+        QVERIFY(counts != nullptr);
+        QCOMPARE(counts->max(), 3.0);
+        QCOMPARE(counts->tickCount(), 4);
 
         // Full marks fall in the last class; the value over the end is counted apart.
         QVERIFY(window().ChooseSubject("数学"));

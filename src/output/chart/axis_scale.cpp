@@ -147,4 +147,21 @@ AxisScale ScaleAxis(double dataMin, double dataMax, double pixelLength, double m
     return scale;
 }
 
+AxisScale CountAxisScale(std::size_t highest) {
+    constexpr std::size_t kMostIntervals = 6;
+    std::size_t step = 1;
+    for (std::size_t power = 1;; power *= 10) {
+        for (const std::size_t factor : {1, 2, 5}) {
+            step = factor * power;
+            if (highest / step + 1 <= kMostIntervals) {
+                const std::size_t intervals = highest / step + 1;
+                return {0,
+                        static_cast<double>(intervals * step),
+                        static_cast<int>(intervals),
+                        {static_cast<double>(step), 0, "%.0f"}};
+            }
+        }
+    }
+}
+
 }  // namespace vorlent

@@ -1,6 +1,8 @@
 #pragma once
-// Round axis ranges and tick steps for the scatter chart.
+// Round axis ranges and tick steps for the scatter chart and the counts of
+// the distribution chart.
 
+#include <cstddef>
 #include <string>
 
 namespace vorlent {
@@ -49,5 +51,12 @@ AxisTicks NiceTicks(double min, double max, double pixelLength, const TickSpacin
 //   (0, 0, 250 px, 5 px) -> [-1.5, 1.5] step 0.5
 AxisScale ScaleAxis(double dataMin, double dataMax, double pixelLength, double markerSize,
                     const TickSpacing& spacing = {});
+
+// The axis of counts for bars up to `highest`: from 0 to the first tick
+// above the highest bar (room for its label), whole-number ticks 1, 2 or 5 x
+// 10^k apart, at most six intervals.
+//   0 -> [0, 1] step 1    1 -> [0, 2] step 1    5 -> [0, 6] step 1
+//   6 -> [0, 8] step 2    12 -> [0, 15] step 5  40 -> [0, 50] step 10
+AxisScale CountAxisScale(std::size_t highest);
 
 }  // namespace vorlent
