@@ -23,19 +23,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 runs=5
 
-measure() {  # command args… ; prints "median_wall median_user peak_mib"
-    local walls=() users=() peak=0
-    for _ in $(seq $runs); do
-        /usr/bin/time -f '%e %U %M' -o "$work/time" "$@" > /dev/null 2> /dev/null
-        read -r wall user kb < "$work/time"
-        walls+=("$wall")
-        users+=("$user")
-        (( kb > peak )) && peak=$kb
-    done
-    local mid=$(( (runs + 1) / 2 ))
-    echo "$(printf '%s\n' "${walls[@]}" | sort -n | sed -n "${mid}p")" \
-         "$(printf '%s\n' "${users[@]}" | sort -n | sed -n "${mid}p")" "$(( peak / 1024 ))"
-}
+source bench/measure.sh
 
 mib() { awk -v b="$(stat -c %s "$1")" 'BEGIN { printf "%.1f", b / 1048576 }'; }
 

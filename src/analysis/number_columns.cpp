@@ -12,10 +12,8 @@ namespace vorlent {
 NumberColumnsInput TakeNumberColumns(const Table& table, std::string_view separator) {
     ScoreColumnLayout layout = FindScoreColumns(table, separator);
     if (layout.scoreColumns.empty()) throw NoScoreColumnError();
-    std::vector<std::size_t> taken(
-        layout.scoreColumns.begin(),
-        layout.scoreColumns.begin() +
-            static_cast<std::ptrdiff_t>(std::min<std::size_t>(2, layout.scoreColumns.size())));
+    std::vector<std::size_t>& taken = layout.scoreColumns;
+    taken.resize(std::min<std::size_t>(2, taken.size()));
 
     NumberColumnsInput input;
     for (const std::size_t c : taken) input.names.push_back(std::move(layout.columnNames[c]));

@@ -107,17 +107,22 @@ std::vector<std::string> ImportProgramEnvironment() {
     ::_exit(kExitNoProgram);
 }
 
+// Writes all of `bytes` to `fd`; false on an error.
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
 // The file's bytes in an anonymous file, to be the program's standard input.
 FileDescriptor BytesInMemoryFile(std::string_view bytes) {
     FileDescriptor file(::memfd_create("vorlent-import", MFD_CLOEXEC));
     if (file.get() < 0) return file;
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return FileDescriptor();
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    if (::lseek(file.get(), 0, SEEK_SET) != 0) return FileDescriptor();
+    if (!WriteAll(file.get(), bytes) || ::lseek(file.get(), 0, SEEK_SET) != 0) return FileDescriptor();
     return file;
 }
 
@@ -207,12 +212,7 @@ std::optional<SpreadsheetBook> BookFromChild(std::string_view fileName,
 
 int WriteImportResult(int out, const std::function<SpreadsheetBook()>& import) {
     const book_wire::Sink sink = [out](std::string_view piece) {
-        while (!piece.empty()) {
-            const ssize_t written = ::write(out, piece.data(), piece.size());
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) ::_exit(kExitWriteFailed);
-            piece.remove_prefix(static_cast<std::size_t>(written));
-        }
+        if (!WriteAll(out, piece)) ::_exit(kExitWriteFailed);
     };
     try {
         book_wire::WriteBook(import(), sink);

@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "file_bytes.h"
 
 namespace cli_test {
 
@@ -35,12 +36,7 @@ protected:
         return path.string();
     }
 
-    static std::string Slurp(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string Slurp(const fs::path& path) { return vorlent::testing::Slurp(path); }
 
     // Runs the program with arguments (already shell-quoted) in the C locale.
     Outcome Run(const std::string& args, const std::string& input = "") {

@@ -10,11 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <new>
 #include <stdexcept>
 
+#include "file_bytes.h"
 #include "orcus_import.h"
 
 namespace vorlent {
@@ -103,8 +102,7 @@ TEST(ImportInChildProcess, TheChildsStandardOutputAndErrorGoNowhere) {
 }
 
 std::string FixtureBytes(const char* name) {
-    std::ifstream file(std::filesystem::path(VORLENT_SPREADSHEET_TEST_DATA) / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
+    return testing::Slurp(std::filesystem::path(VORLENT_SPREADSHEET_TEST_DATA) / name);
 }
 
 std::string ProgramErrorOf(const std::string& program, const std::string& bytes) {

@@ -8,11 +8,10 @@
 #include <zip.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <utility>
 #include <vector>
 
+#include "file_bytes.h"
 #include "spreadsheet_reader.h"
 
 namespace fs = std::filesystem;
@@ -34,8 +33,7 @@ std::string Zip(const Parts& parts) {
         EXPECT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0) << name;
     }
     EXPECT_EQ(zip_close(archive), 0);
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes = testing::Slurp(path);
     fs::remove(path);
     return bytes;
 }

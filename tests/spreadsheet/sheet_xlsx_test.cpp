@@ -13,6 +13,7 @@
 #include <orcus/zip_archive_stream.hpp>
 
 #include "class_xlsx_fixture.h"
+#include "file_bytes.h"
 #include "file_errors.h"
 #include "sheet_layout.h"
 #include "spreadsheet_reader.h"
@@ -22,10 +23,7 @@ namespace fs = std::filesystem;
 namespace vorlent {
 namespace {
 
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::Slurp;
 
 std::string ZipEntry(const std::string& bytes, std::string_view name) {
     orcus::zip_archive_stream_blob stream(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());

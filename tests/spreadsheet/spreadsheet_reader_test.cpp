@@ -11,6 +11,7 @@
 
 #include "class_sheet.h"
 #include "class_xlsx_fixture.h"
+#include "file_bytes.h"
 #include "sheet_layout.h"
 
 namespace fs = std::filesystem;
@@ -18,10 +19,7 @@ namespace fs = std::filesystem;
 namespace vorlent {
 namespace {
 
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::Slurp;
 
 std::string SheetTsv(Table table) {
     const ClassSheet sheet = ComputeClassSheet(std::move(table), {});

@@ -20,23 +20,13 @@
 #include "program.h"
 #include "scripted_dialogs.h"
 #include "window_settings.h"
+#include "window_test_files.h"
 
 using namespace vorlent;
 using namespace vorlent::testing;
 using Kind = ScriptedDialogs::Kind;
 
 namespace {
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QAction* MenuItem(MainWindow& window, const QString& text) {
     for (QAction* menu : window.Ui::MainWindow::menuBar->actions())
@@ -80,7 +70,7 @@ private slots:
     void open() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
-        WriteBytes(PathOf("data.txt"), bytes);
+        Put(PathOf("data.txt"), bytes);
         mainWindow().dataEdit->setPlainText("old");
         dialogs_->QueueOpenFile(PathOf("data.txt"));
         MenuItem(mainWindow(), "開く…")->trigger();
@@ -106,7 +96,7 @@ private slots:
         if (bytes.isEmpty())
             QVERIFY(QDir(folder_.path()).mkpath(name));
         else
-            WriteBytes(PathOf(name), bytes);
+            Put(PathOf(name), bytes);
         mainWindow().dataEdit->setPlainText("45\n60");
         QVERIFY(!mainWindow().OpenFile(PathOf(name)));
         QCOMPARE(dialogs_->TextsOf(Kind::Information), QStringList{message});
@@ -151,7 +141,7 @@ private slots:
     }
 
     void unreadableSpreadsheetIsNamedWithTheReason() {
-        WriteBytes(PathOf("broken.xlsx"), QByteArray("PK\x03\x04", 4) + QByteArray(200, 'x'));
+        Put(PathOf("broken.xlsx"), QByteArray("PK\x03\x04", 4) + QByteArray(200, 'x'));
         mainWindow().dataEdit->setPlainText("45\n60");
         QVERIFY(!mainWindow().OpenFile(PathOf("broken.xlsx")));
         const QStringList said = dialogs_->TextsOf(Kind::Information);
@@ -162,7 +152,7 @@ private slots:
     }
 
     void dropOnTheInputBox() {
-        WriteBytes(PathOf("dropped.csv"), "2,3\n4,5\n");
+        Put(PathOf("dropped.csv"), "2,3\n4,5\n");
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(PathOf("dropped.csv"))});
         data.setText(PathOf("dropped.csv"));
@@ -208,13 +198,13 @@ private slots:
         QAction* saveAs = MenuItem(mainWindow(), "名前を付けて保存…");
         QCOMPARE(saveAs->shortcut(), QKeySequence("Ctrl+Shift+S"));
         QVERIFY(saveAs->isEnabled());
-        WriteBytes(PathOf("out.txt"), "old");
+        Put(PathOf("out.txt"), "old");
         dialogs_->QueueSaveFile(SaveChoice{PathOf("out.txt"), SaveEncoding(encoding)});
         dialogs_->QueueConfirm(true);
         saveAs->trigger();
         QCOMPARE(dialogs_->TextsOf(Kind::Confirmation),
                  QStringList{"out.txtはすでに存在します。上書きしますか？"});
-        const QByteArray saved = FileBytes(PathOf("out.txt"));
+        const QByteArray saved = Slurp(PathOf("out.txt"));
         // "　　平均：60" is the ninth line; its bytes without the two leading blanks.
         QVERIFY2(saved.contains(bytes), saved.toHex(' ').constData());
         QCOMPARE(saved.count('\n'), 12);

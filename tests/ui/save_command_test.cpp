@@ -17,6 +17,7 @@
 #include "program.h"
 #include "qt_dialogs.h"
 #include "scripted_dialogs.h"
+#include "window_test_files.h"
 
 using namespace vorlent;
 using namespace vorlent::testing;
@@ -28,17 +29,6 @@ const QString kSaveQuestion = "このデータをテキスト形式として保�
 const QByteArray kOldBytes = "old\r\n";
 
 QByteArray Bytes(const std::string& s) { return QByteArray::fromStdString(s); }
-
-QByteArray Slurp(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void Put(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 }  // namespace
 

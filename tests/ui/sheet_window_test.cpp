@@ -30,8 +30,11 @@
 #include "sheet_layout.h"
 #include "sheet_results.h"
 #include "spreadsheet_reader.h"
+#include "window_test_files.h"
 
 using namespace vorlent;
+using vorlent::testing::Put;
+using vorlent::testing::Slurp;
 using Kind = ScriptedDialogs::Kind;
 
 namespace {
@@ -62,17 +65,6 @@ private:
         return answer;
     }
 };
-
-QByteArray Slurp(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void Put(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 }  // namespace
 
