@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "contained_import.h"
@@ -44,14 +42,6 @@ std::string_view Trim(std::string_view cell) {
     while (std::size_t n = blankAtStart(cell)) cell.remove_prefix(n);
     while (std::size_t n = blankAtEnd(cell)) cell.remove_suffix(n);
     return cell;
-}
-
-std::string ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw SpreadsheetError(path, "開けません");
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw SpreadsheetError(path, "読み取れません");
-    return bytes;
 }
 
 }  // namespace
@@ -127,16 +117,6 @@ Table SheetTable(const SpreadsheetSheet& sheet, std::string_view separator) {
         i = end;
     }
     return table;
-}
-
-std::vector<std::string> SpreadsheetSheetNames(const std::string& path) {
-    return ReadSpreadsheetBook(ReadFileBytes(path), path).SheetNames();
-}
-
-Table ReadSpreadsheetTable(const std::string& path, std::size_t sheetIndex, std::string_view separator) {
-    const SpreadsheetBook book = ReadSpreadsheetBook(ReadFileBytes(path), path);
-    if (sheetIndex >= book.sheets.size()) throw SpreadsheetError(path, unreadable::kNoSheet);
-    return SheetTable(book.sheets[sheetIndex], separator);
 }
 
 }  // namespace vorlent

@@ -76,10 +76,4 @@ std::size_t FindSheet(const SpreadsheetBook& book, std::string_view choice, std:
 // text; numbers use `separator` as their decimal separator.
 Table SheetTable(const SpreadsheetSheet& sheet, std::string_view separator = ".");
 
-// For the windows: the file's sheet names, and a sheet's table (index from
-// 0). Both read the file; both throw SpreadsheetError (a file that cannot be
-// opened included).
-std::vector<std::string> SpreadsheetSheetNames(const std::string& path);
-Table ReadSpreadsheetTable(const std::string& path, std::size_t sheetIndex, std::string_view separator = ".");
-
 }  // namespace vorlent

@@ -63,8 +63,9 @@ TEST_F(SpreadsheetReader, BothFormatsGiveTheSheetOfTheSameDataAsTsv) {
 TEST_F(SpreadsheetReader, RecognisedByContentNotByName) {
     fs::copy_file(kData / "class.ods", dir_ / "class.txt");
     fs::copy_file(dir_ / "class.xlsx", dir_ / "class.ods");
-    EXPECT_EQ(SpreadsheetSheetNames((dir_ / "class.txt").string()).size(), 2u);
-    EXPECT_EQ(ReadSpreadsheetTable((dir_ / "class.ods").string(), 1).Cell(2, 0), "渡辺");
+    EXPECT_EQ(ReadSpreadsheetBook(Slurp(dir_ / "class.txt"), "class.txt").sheets.size(), 2u);
+    EXPECT_EQ(SheetTable(ReadSpreadsheetBook(Slurp(dir_ / "class.ods"), "class.ods").sheets[1]).Cell(2, 0),
+              "渡辺");
 }
 
 TEST_F(SpreadsheetReader, SheetChosenByNameOrNumber) {
@@ -124,7 +125,6 @@ TEST_F(SpreadsheetReader, UnreadableFilesNameTheFileAndTheReason) {
             EXPECT_TRUE(std::string(error.what()).starts_with(c.message)) << error.what();
         }
     }
-    EXPECT_THROW(SpreadsheetSheetNames((dir_ / "missing.xlsx").string()), SpreadsheetError);
 }
 
 }  // namespace
