@@ -1,11 +1,11 @@
 #include "class_sheet.h"
 
 #include <algorithm>
-#include <cstring>
 #include <numeric>
 #include <unordered_map>
 
 #include "extended.h"
+#include "long_double_bits.h"
 #include "number_cell.h"
 #include "number_text.h"
 #include "rounding.h"
@@ -44,18 +44,7 @@ namespace {
 
 // 0 and -0 are one value, as in the deviation command's count of values.
 struct ValueHash {
-    std::size_t operator()(long double v) const {
-        if (v == 0) v = 0;
-        std::uint64_t significand = 0;
-        std::uint16_t signAndExponent = 0;
-        std::memcpy(&significand, &v, sizeof significand);
-        std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&v) + sizeof significand,
-                    sizeof signAndExponent);
-        std::uint64_t h = significand ^ (std::uint64_t{signAndExponent} * 0x9E3779B97F4A7C15ULL);
-        h ^= h >> 33;
-        h *= 0xFF51AFD7ED558CCDULL;
-        return h ^ (h >> 33);
-    }
+    std::size_t operator()(long double v) const { return HashOf(v); }
 };
 
 // Collects a column's values in row order and then computes its figures.

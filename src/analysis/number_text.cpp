@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "decimal_scale.h"
+#include "long_double_bits.h"
 
 namespace vorlent {
 namespace {
@@ -38,10 +38,7 @@ namespace {
 // into [10^17, 10^18), rounded to long double, then to a whole number.
 std::uint64_t EighteenDigits(long double a, int& exponent) {
     // a is normal: its exponent field, less the bias, is floor(log2 a).
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&a) + sizeof(std::uint64_t),
-                sizeof signAndExponent);
-    exponent = DecimalExponentEstimate((signAndExponent & 0x7FFF) - 16383) + 1;
+    exponent = DecimalExponentEstimate((BitsOf(a).signAndExponent & 0x7FFF) - 16383) + 1;
     long double scaled = ScaleByPowerOfTen(a, 18 - exponent);
     while (scaled >= kTenTo18) scaled = ScaleByPowerOfTen(a, 18 - ++exponent);
     while (scaled < kTenTo17) scaled = ScaleByPowerOfTen(a, 18 - --exponent);

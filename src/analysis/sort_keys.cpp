@@ -4,14 +4,12 @@
 #include <bit>
 #include <cstring>
 
+#include "long_double_bits.h"
+
 namespace vorlent {
 
 ValueKey KeyOf(long double v) {
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, &v, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&v) + sizeof significand,
-                sizeof signAndExponent);
+    const auto [significand, signAndExponent] = BitsOf(v);
     if (signAndExponent & 0x8000U) return {static_cast<std::uint16_t>(~signAndExponent), ~significand};
     return {static_cast<std::uint16_t>(signAndExponent | 0x8000U), significand};
 }

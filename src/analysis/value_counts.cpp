@@ -1,27 +1,10 @@
 #include "value_counts.h"
 
 #include <cstdint>
-#include <cstring>
+
+#include "long_double_bits.h"
 
 namespace vorlent {
-namespace {
-
-// The 80 bits of the value (sign, exponent, significand) mixed into 64.
-std::uint64_t HashOf(long double v) {
-    if (v == 0) v = 0;  // -0 and 0 must meet in one slot
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, &v, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&v) + sizeof significand,
-                sizeof signAndExponent);
-    std::uint64_t h = significand ^ (std::uint64_t{signAndExponent} * 0x9E3779B97F4A7C15ULL);
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDULL;
-    h ^= h >> 33;
-    return h;
-}
-
-}  // namespace
 
 ValueCounts CountDistinctValues(std::span<const long double> values) {
     ValueCounts distinct;
