@@ -33,6 +33,9 @@ trap cleanup EXIT
 cd "$work"
 # The program's settings (window size, divisor, folder) stay out of the user's.
 export XDG_CONFIG_HOME=$work/config
+# The chart's line choice where earlier versions kept it, to be moved at start.
+mkdir -p "$XDG_CONFIG_HOME/Vorlent"
+printf '[chart]\nleastSquaresLine=true\n' > "$XDG_CONFIG_HOME/Vorlent/vorlent.conf"
 
 fail() {
     echo "e2e: FAILED: $*" >&2
@@ -177,4 +180,10 @@ kill -0 "$app_pid" 2> /dev/null && fail "Ctrl+Q did not end the program"
 wait "$app_pid" || fail "the program ended with status $?"
 app_pid=
 echo "e2e: Ctrl+Q quits"
-echo "e2e: 5 passed, 0 failed"
+
+# 5. One settings file, the old chart setting moved into it.
+grep -q '^leastSquaresLine=true$' "$XDG_CONFIG_HOME/vorlent/vorlent.conf" ||
+    fail "the old chart setting was not moved: $(cat "$XDG_CONFIG_HOME/vorlent/vorlent.conf")"
+[ ! -e "$XDG_CONFIG_HOME/Vorlent" ] || fail "the old settings folder is still there"
+echo "e2e: the old chart setting moved into the one settings file"
+echo "e2e: 6 passed, 0 failed"
