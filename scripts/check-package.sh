@@ -95,6 +95,15 @@ cmp -s "$top/LICENSE" /usr/share/common-licenses/GPL-3 || fail "LICENSE is not t
 env -u VORLENT_IMPORT_PROGRAM "$root/usr/bin/vorlent-cli" sheet "$top/tests/spreadsheet/data/class.ods" 2> /dev/null |
   grep -q "国語偏差値" || fail "the packaged vorlent-cli does not read a .ods"
 
+# The window program's usage, without a display; each of its options is in
+# its manual page.
+window_usage="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/vorlent" --help)" ||
+  fail "vorlent --help fails without a display"
+window_manual="$(MANWIDTH=200 man -E UTF-8 -l "$root/usr/share/man/man1/vorlent.1.gz" 2>/dev/null)"
+for word in $(grep -oE -- '--[a-z-]+' <<<"$window_usage" | sort -u); do
+  grep -qF -- "$word" <<<"$window_manual" || fail "man vorlent does not describe $word"
+done
+
 usage="$("$root/usr/bin/vorlent-cli" --help)"
 for page in vorlent vorlent-cli; do
   file="$root/usr/share/man/man1/$page.1.gz"
