@@ -96,7 +96,7 @@ DistributionWindow::DistributionWindow()
     chartView->setFocusPolicy(Qt::StrongFocus);
     // Ctrl+C copies what has the focus: the chart's picture, or the table's text.
     image.copy->setShortcutContext(Qt::WidgetShortcut);
-    auto* copyTable = new QAction(QStringLiteral("表をコピー"), classTable);
+    auto* copyTable = new QAction(QStringLiteral("表をコピー(&C)"), classTable);
     copyTable->setObjectName(QStringLiteral("copyTableAction"));
     copyTable->setShortcut(QKeySequence::Copy);
     copyTable->setShortcutContext(Qt::WidgetShortcut);

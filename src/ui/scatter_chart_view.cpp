@@ -29,7 +29,6 @@
 #include "axis_scale.h"
 #include "chart_image.h"
 #include "chart_image_actions.h"
-#include "chart_settings.h"
 #include "fonts.h"
 #include "scatter_points_item.h"
 
@@ -173,17 +172,17 @@ ScatterChartView::ScatterChartView(QWidget* parent)
     connect(chart, &QChart::plotAreaChanged, this, &ScatterChartView::FollowPlotArea, Qt::QueuedConnection);
 
     ApplyFullView();
-    SetLineShown(LoadLineShown());
+    UpdateLine();
 }
 
 void ScatterChartView::CreateActions() {
-    lineAction_ = new QAction(QStringLiteral("回帰直線を表示"), this);
+    lineAction_ = new QAction(QStringLiteral("回帰直線を表示(&L)"), this);
     lineAction_->setObjectName(QStringLiteral("lineAction"));
     lineAction_->setCheckable(true);
     lineAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(lineAction_, &QAction::toggled, this, [this](bool shown) {
         SetLineShown(shown);
-        SaveLineShown(shown);
+        emit LineShownChosen(shown);
     });
     lineAction_->setShortcutContext(Qt::WindowShortcut);
     addAction(lineAction_);

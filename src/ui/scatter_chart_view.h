@@ -45,8 +45,9 @@ public:
     // The ranges that hold every point, as after SetPoints.
     void ShowFullView();
 
-    // The least-squares line and its label, shown or not; the choice is
-    // remembered between runs.
+    // The least-squares line and its label, shown or not; off at first. The
+    // user's own choice (menu or Ctrl+L) is announced by LineShownChosen, so
+    // that the window can remember it.
     void SetLineShown(bool shown);
     bool LineShown() const;
     QString LineLabel() const;
@@ -79,6 +80,9 @@ public:
     bool IsZoomed() const { return zoomed_; }
 
     static constexpr qreal kMarkerSize = 5;
+
+signals:
+    void LineShownChosen(bool shown);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

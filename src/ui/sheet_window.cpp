@@ -174,34 +174,34 @@ SheetWindow::~SheetWindow() {
 }
 
 void SheetWindow::CreateMenus() {
-    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("ファイル"));
-    QAction* openAction = fileMenu->addAction(QStringLiteral("開く…"), this, &SheetWindow::Open);
+    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    QAction* openAction = fileMenu->addAction(QStringLiteral("開く(&O)…"), this, &SheetWindow::Open);
     openAction->setShortcut(QKeySequence::Open);
     QAction* saveAction =
-        fileMenu->addAction(QStringLiteral("保存（CSV・Excel）…"), this, &SheetWindow::Save);
+        fileMenu->addAction(QStringLiteral("保存（CSV・Excel）(&S)…"), this, &SheetWindow::Save);
     saveAction->setShortcut(QKeySequence::Save);
     fileMenu->addSeparator();
-    QAction* closeAction = fileMenu->addAction(QStringLiteral("閉じる"), this, &QWidget::close);
+    QAction* closeAction = fileMenu->addAction(QStringLiteral("閉じる(&C)"), this, &QWidget::close);
     closeAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
 
-    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("編集"));
-    QAction* pasteAction = editMenu->addAction(QStringLiteral("表を貼り付け"), this, &SheetWindow::Paste);
+    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    QAction* pasteAction = editMenu->addAction(QStringLiteral("表を貼り付け(&P)"), this, &SheetWindow::Paste);
     pasteAction->setShortcut(QKeySequence::Paste);
-    QAction* copyAction = editMenu->addAction(QStringLiteral("コピー"), this, &SheetWindow::Copy);
+    QAction* copyAction = editMenu->addAction(QStringLiteral("コピー(&C)"), this, &SheetWindow::Copy);
     copyAction->setShortcut(QKeySequence::Copy);
-    viewOrderCopyAction = editMenu->addAction(QStringLiteral("表示の順でコピー"));
+    viewOrderCopyAction = editMenu->addAction(QStringLiteral("表示の順でコピー(&O)"));
     viewOrderCopyAction->setCheckable(true);
     editMenu->addSeparator();
-    editMenu->addAction(QStringLiteral("並べ替えを元に戻す"), this, [this] {
+    editMenu->addAction(QStringLiteral("並べ替えを元に戻す(&U)"), this, [this] {
         tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
         proxy_->sort(-1);
     });
 
-    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("表示"));
+    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("表示(&V)"));
     QAction* distributionAction =
-        viewMenu->addAction(QStringLiteral("度数分布…"), this, &SheetWindow::ShowDistribution);
+        viewMenu->addAction(QStringLiteral("度数分布(&D)…"), this, &SheetWindow::ShowDistribution);
     distributionAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
-    viewMenu->addAction(QStringLiteral("入力した表"), this, [this] { tabs->setCurrentIndex(1); });
+    viewMenu->addAction(QStringLiteral("入力した表(&I)"), this, [this] { tabs->setCurrentIndex(1); });
 }
 
 void SheetWindow::TakeTable(const QString& text) {

@@ -191,7 +191,7 @@ TEST_F(Cli, SignalDuringTheOutputRemovesTheTemporaryFile) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            std::freopen("/dev/null", "w", stderr);
+            if (std::freopen("/dev/null", "w", stderr) == nullptr) ::_exit(126);
             ::execl(VORLENT_CLI, VORLENT_CLI, "deviation", "--output", target.c_str(), input.c_str(),
                     static_cast<char*>(nullptr));
             ::_exit(127);

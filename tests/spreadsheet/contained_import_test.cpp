@@ -89,8 +89,9 @@ TEST(ImportInChildProcess, TheChildsStandardOutputAndErrorGoNowhere) {
     ::dup2(::fileno(capture), STDOUT_FILENO);
     ::dup2(::fileno(capture), STDERR_FILENO);
     ImportInChildProcess("f", [] {
-        ::write(STDOUT_FILENO, "out", 3);
-        ::write(STDERR_FILENO, "err", 3);
+        // Where the bytes go is what is checked; whether they are written is not.
+        [[maybe_unused]] const ssize_t out = ::write(STDOUT_FILENO, "out", 3);
+        [[maybe_unused]] const ssize_t err = ::write(STDERR_FILENO, "err", 3);
         return SpreadsheetBook{{{"S", {}}}};
     });
     ::dup2(savedOut, STDOUT_FILENO);

@@ -1,4 +1,4 @@
-// The chart's least-squares line and label, its remembered toggle, the
+// The chart's least-squares line and label, its toggle, the
 // picture saved and copied, and the tooltip of a point.
 
 #include <QApplication>
@@ -6,8 +6,7 @@
 #include <QClipboard>
 #include <QRegularExpression>
 #include <QScatterSeries>
-#include <QSettings>
-#include <QStandardPaths>
+#include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,12 +46,6 @@ class ChartLineAndExportTest : public QObject {
     QPointF At(QPointF value) const { return view_->chart()->mapToPosition(value, view_->PointSeries()); }
 
 private slots:
-    void initTestCase() {
-        // Settings go to a folder of the test's own, never the user's.
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings(QStringLiteral("Vorlent"), QStringLiteral("vorlent")).clear();
-    }
-
     void init() {
         view_ = new ScatterChartView;
         view_->resize(545, 381);
@@ -67,7 +60,7 @@ private slots:
     }
 
     // Off at first; the toggle draws y = 0.7x + 1.6 through the pixels it
-    // should, labels it, and is remembered by the next chart.
+    // should, labels it, and announces the user's choice.
     void lineToggleIsDrawnLabelledAndRemembered() {
         QVERIFY(!view_->LineShown());
         QVERIFY(view_->LinePoints().isEmpty());
@@ -75,9 +68,12 @@ private slots:
 
         QAction* toggle = view_->findChild<QAction*>(QStringLiteral("lineAction"));
         QVERIFY(toggle);
-        QCOMPARE(toggle->text(), QStringLiteral("回帰直線を表示"));
+        QCOMPARE(toggle->text(), QStringLiteral("回帰直線を表示(&L)"));
+        QSignalSpy chosen(view_, &ScatterChartView::LineShownChosen);
         toggle->trigger();
         Settle();
+        QCOMPARE(chosen.size(), 1);
+        QVERIFY(chosen.first().first().toBool());
         QCOMPARE(view_->LineLabel(), QStringLiteral("y = 0.7x + 1.6　r = 0.855"));
         QCOMPARE(view_->LinePoints(), (QList<QPointF>{{2, 3.0000000000000004}, {10, 8.6}}));
 
@@ -94,13 +90,11 @@ private slots:
             QVERIFY(!lineNear(on + QPointF(0, 6)) && !lineNear(on - QPointF(0, 6)));
         }
 
-        ScatterChartView next;
-        QVERIFY(next.LineShown());
-        toggle->trigger();
+        // Set by the program, the line is shown but no choice is announced;
+        // the chart keeps no setting of its own.
+        view_->SetLineShown(false);
+        QCOMPARE(chosen.size(), 1);
         QVERIFY(!ScatterChartView().LineShown());
-        QVERIFY(QSettings(QStringLiteral("Vorlent"), QStringLiteral("vorlent"))
-                    .fileName()
-                    .startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
     }
 
     void noLineWhereEveryXIsEqual() {

@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -19,6 +18,7 @@
 #include "main_window_fixture.h"
 #include "program.h"
 #include "scripted_dialogs.h"
+#include "settings_folder.h"
 #include "window_settings.h"
 #include "window_test_files.h"
 
@@ -46,7 +46,7 @@ class MainWindowFilesTest : public ProgramFixture {
 private slots:
     void initTestCase() { PrepareApplication(*qobject_cast<QApplication*>(qApp)); }
     void init() {
-        QSettings(QStringLiteral("vorlent"), QStringLiteral("vorlent")).clear();
+        ForgetSettings();
         StartProgram();
         mainWindow().show();
     }
@@ -73,7 +73,7 @@ private slots:
         Put(PathOf("data.txt"), bytes);
         mainWindow().dataEdit->setPlainText("old");
         dialogs_->QueueOpenFile(PathOf("data.txt"));
-        MenuItem(mainWindow(), "開く…")->trigger();
+        MenuItem(mainWindow(), "開く(&O)…")->trigger();
         QCOMPARE(mainWindow().dataEdit->toPlainText(), text);
         QVERIFY(dialogs_->TextsOf(Kind::Information).isEmpty());
         // One step back gives the old text; the folder is remembered.
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text().count('\n'), 12);
         QStringList menu;
         for (QAction* item : list.actions()) menu << item->text();
-        QCOMPARE(menu, QStringList({"コピー", "すべて選択", "保存"}));
+        QCOMPARE(menu, QStringList({"コピー(&C)", "すべて選択(&A)", "保存(&S)"}));
     }
 
     void saveAs_data() {
@@ -195,7 +195,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         mainWindow().dataEdit->setPlainText(kDeviationData);
         mainWindow().deviationButton->click();
-        QAction* saveAs = MenuItem(mainWindow(), "名前を付けて保存…");
+        QAction* saveAs = MenuItem(mainWindow(), "名前を付けて保存(&A)…");
         QCOMPARE(saveAs->shortcut(), QKeySequence("Ctrl+Shift+S"));
         QVERIFY(saveAs->isEnabled());
         Put(PathOf("out.txt"), "old");
@@ -217,7 +217,7 @@ private slots:
         const QString pasted = "身長\t体重\n１７０\t６５\n172\t70\n\n17O\t1\n";
         box.setPlainText(pasted);
         dialogs_->QueueConfirm(true);
-        QAction* tidy = MenuItem(mainWindow(), "データを整える");
+        QAction* tidy = MenuItem(mainWindow(), "データを整える(&D)");
         QCOMPARE(tidy->shortcut(), QKeySequence("Ctrl+Shift+D"));
         tidy->trigger();
         QCOMPARE(box.toPlainText(), QString("170,65\n172,70\n17O\t1\n"));
@@ -233,8 +233,8 @@ private slots:
 
     // 設定's choice reaches both analyses and is remembered.
     void populationDivisor() {
-        QAction* population = MenuItem(mainWindow(), "分散・標準偏差を n で割る（母集団）");
-        QVERIFY(MenuItem(mainWindow(), "分散・標準偏差を n − 1 で割る（標本）")->isChecked());
+        QAction* population = MenuItem(mainWindow(), "分散・標準偏差を n で割る（母集団）(&N)");
+        QVERIFY(MenuItem(mainWindow(), "分散・標準偏差を n − 1 で割る（標本）(&M)")->isChecked());
         population->trigger();
         QVERIFY(population->isChecked());
         QCOMPARE(RememberedDivisor(), Divisor::kPopulation);

@@ -130,7 +130,7 @@ private slots:
         sheet().hide();
         auto* action = program_->Main().findChild<QAction*>("sheetAction");
         QVERIFY(action != nullptr);
-        QCOMPARE(action->text(), QString("成績表"));
+        QCOMPARE(action->text(), QString("成績表(&T)"));
         QCOMPARE(action->shortcut(), QKeySequence("Ctrl+T"));
         action->trigger();
         QVERIFY(sheet().isVisible());
