@@ -68,9 +68,13 @@ int RunSheet(std::string_view text, const Options& options, const std::string& s
         throw UsageError{"--format xlsx does not write to a terminal or device: " + *options.outputPath};
     ClassSheet sheet;
     try {
-        sheet = ComputeClassSheet(
-            ReadSheetInput(text, options, separator),
-            {.precisionIndex = options.precisionIndex, .divisor = options.divisor, .separator = separator});
+        sheet = ComputeClassSheet(ReadSheetInput(text, options, separator),
+                                  {.precisionIndex = options.precisionIndex,
+                                   .divisor = options.divisor,
+                                   .separator = separator,
+                                   .picks = options.columnPicks});
+    } catch (const UnknownColumnError& error) {
+        throw UsageError{std::string(error.what()) + "（--scores・--not-scores）"};
     } catch (const SpreadsheetError& error) {
         WriteMessage(error.what(), err);
         return kExitUsage;
@@ -78,6 +82,9 @@ int RunSheet(std::string_view text, const Options& options, const std::string& s
         WriteMessage(error.what(), err);
         return kExitCheckFailed;
     }
+    for (const NotScoredColumn& column : sheet.notScored)
+        if (const std::string report = NotScoredReport(sheet, column); !report.empty())
+            WriteMessage(report + "（計算するには --scores " + sheet.columnNames[column.column] + "）", err);
     for (const LeftOutCell& cell : sheet.leftOut) WriteMessage(LeftOutCellReport(sheet, cell), err);
 
     if (const int delivered = DeliverSheet(sheet, options, separator, out, err); delivered != kExitComplete)

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "class_xlsx_fixture.h"
 #include "cli_fixture.h"
+#include "homeroom_fixture.h"
 
 namespace {
 
@@ -148,6 +152,85 @@ TEST_F(SheetCli, SpreadsheetFailuresAndTheirExitCodes) {
         EXPECT_EQ(refused.exitCode, 64) << args;
         EXPECT_EQ(refused.out, "") << args;
     }
+}
+
+// The cells of one column of the sheet's body, by its header.
+std::vector<std::string> BodyColumn(const std::string& sheet, const std::string& header) {
+    std::vector<std::vector<std::string>> rows;
+    std::size_t start = 0;
+    while (start < sheet.size()) {
+        const std::size_t end = sheet.find('\n', start);
+        const std::string line = sheet.substr(start, end - start);
+        start = end + 1;
+        if (line.empty()) break;
+        rows.emplace_back();
+        for (std::size_t from = 0;;) {
+            const std::size_t tab = line.find('\t', from);
+            rows.back().push_back(line.substr(from, tab - from));
+            if (tab == std::string::npos) break;
+            from = tab + 1;
+        }
+    }
+    std::vector<std::string> cells;
+    if (rows.empty()) return cells;
+    const auto at = std::find(rows[0].begin(), rows[0].end(), header);
+    if (at == rows[0].end()) return cells;
+    for (std::size_t r = 1; r < rows.size(); ++r) cells.push_back(rows[r][at - rows[0].begin()]);
+    return cells;
+}
+
+std::string HeaderLine(const std::string& sheet) { return sheet.substr(0, sheet.find('\n')); }
+
+// The homeroom's table (tests/spreadsheet/homeroom_table.h) as TSV and as
+// .xlsx: five subjects, 出席番号 named on standard error, dates and
+// percentages as text, the totals of the five subjects.
+TEST_F(SheetCli, HomeroomTableGivesFiveSubjects) {
+    ASSERT_TRUE(vorlent::testing::WriteHomeroomXlsx(dir_ / "homeroom.xlsx"));
+    const Outcome fromTsv = Run("", vorlent::testing::kHomeroomTsv);
+    EXPECT_EQ(fromTsv.exitCode, 0);
+    EXPECT_EQ(HeaderLine(fromTsv.out),
+              "出席番号\t氏名\t国語\t国語偏差値\t国語順位\t数学\t数学偏差値\t数学順位\t英語\t英語偏差値\t"
+              "英語順位\t理科\t理科偏差値\t理科順位\t社会\t社会偏差値\t社会順位\t提出日\t出席率\t合計\t"
+              "合計偏差値\t合計順位");
+    EXPECT_EQ(BodyColumn(fromTsv.out, "合計"),
+              std::vector<std::string>(std::begin(vorlent::testing::kHomeroomTotals),
+                                       std::end(vorlent::testing::kHomeroomTotals)));
+    EXPECT_EQ(fromTsv.err,
+              "出席番号は番号の列とみなし、科目として計算しませんでした。（計算するには --scores 出席番号）\n"
+              "4行目の数学「欠」は数値でないので除きました。\n");
+
+    const Outcome fromXlsx = Run("'" + (dir_ / "homeroom.xlsx").string() + "'", "");
+    EXPECT_EQ(fromXlsx.exitCode, 0);
+    EXPECT_EQ(fromXlsx.out, fromTsv.out);
+    EXPECT_EQ(fromXlsx.err, fromTsv.err);
+    EXPECT_EQ(BodyColumn(fromXlsx.out, "提出日")[0], "2026/12/15");
+    EXPECT_EQ(BodyColumn(fromXlsx.out, "出席率")[0], "95%");
+}
+
+TEST_F(SheetCli, ScoresAndNotScoresChooseTheSubjects) {
+    const std::string table = vorlent::testing::kHomeroomTsv;
+    const Outcome withNumber = Run("--scores 出席番号", table);
+    EXPECT_EQ(withNumber.exitCode, 0);
+    EXPECT_NE(HeaderLine(withNumber.out).find("出席番号偏差値"), std::string::npos);
+    EXPECT_EQ(withNumber.err, "4行目の数学「欠」は数値でないので除きました。\n");
+    EXPECT_EQ(BodyColumn(withNumber.out, "合計")[0], "325");
+
+    // By number and by name, in order: the later choice holds.
+    const Outcome three = Run("--not-scores=3,数学 --not-scores 英語 --scores 英語", table);
+    EXPECT_EQ(three.exitCode, 0);
+    EXPECT_EQ(BodyColumn(three.out, "国語偏差値"), std::vector<std::string>{});
+    EXPECT_EQ(BodyColumn(three.out, "数学偏差値"), std::vector<std::string>{});
+    EXPECT_EQ(BodyColumn(three.out, "合計")[0], "187");  // 80 + 58 + 49
+    EXPECT_EQ(
+        three.err,
+        "出席番号は番号の列とみなし、科目として計算しませんでした。（計算するには --scores 出席番号）\n");
+
+    const Outcome unknown = Run("--not-scores 音楽", table);
+    EXPECT_EQ(unknown.exitCode, 64);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_TRUE(unknown.err.starts_with("vorlent-cli: 列「音楽」がありません（--scores・--not-scores）\n"))
+        << unknown.err;
+    EXPECT_EQ(Run("--fixed=1", table).exitCode, 64);
 }
 
 }  // namespace
