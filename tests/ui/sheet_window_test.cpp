@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QListView>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -23,6 +24,7 @@
 #include "class_sheet.h"
 #include "class_xlsx_fixture.h"
 #include "distribution_window.h"
+#include "homeroom_fixture.h"
 #include "main_window.h"
 #include "program.h"
 #include "scripted_dialogs.h"
@@ -447,6 +449,52 @@ private slots:
         sheet().precisionBox->setCurrentIndex(1);
         QCOMPARE(dialogs_->TextsOf(Kind::Information).size(), 1);
         QCOMPARE(Cell(0, "国語偏差値"), QString("42.9"));
+    }
+
+    // 出席番号 is left out by the rule and named in the status line; the
+    // header's context menu puts it in and takes a subject out; a new table
+    // starts afresh, unsorted.
+    void columnMenuChoosesTheSubjects() {
+        const QString homeroom = QString::fromUtf8(vorlent::testing::kHomeroomTsv);
+        PasteWithKeys(homeroom);
+        QVERIFY(sheet().statusLabel->text().startsWith("8人、5科目（出席番号は計算しない）。"));
+        QCOMPARE(ColumnOf("出席番号偏差値"), -1);
+        QCOMPARE(Cell(0, "合計"), QString("324"));
+
+        ClickHeader("国語");
+        std::unique_ptr<QMenu> menu(sheet().CreateColumnMenu(ColumnOf("出席番号"), nullptr));
+        QVERIFY(menu != nullptr);
+        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions()[0]->text(), QString("出席番号を科目として計算する"));
+        QVERIFY(menu->actions()[1]->isChecked());
+        menu->actions()[0]->trigger();
+        QVERIFY(sheet().statusLabel->text().startsWith("8人、6科目。"));
+        QCOMPARE(Cell(0, "合計"), QString("325"));  // the input's order again
+        QVERIFY(sheet().CreateColumnMenu(ColumnOf("合計"), nullptr) == nullptr);
+
+        menu.reset(sheet().CreateColumnMenu(ColumnOf("数学"), nullptr));
+        menu->actions()[1]->trigger();
+        QVERIFY(sheet().statusLabel->text().startsWith("8人、5科目（数学は計算しない）。"));
+        QCOMPARE(ColumnOf("数学偏差値"), -1);
+        // Computed again with another precision, the choice holds.
+        sheet().precisionBox->setCurrentIndex(1);
+        QCOMPARE(ColumnOf("数学偏差値"), -1);
+        QVERIFY(dialogs_->shown().empty());
+
+        ClickHeader("国語");
+        QCOMPARE(Cell(0, "氏名"), QString("山本"));
+        PasteWithKeys(homeroom);
+        QVERIFY(sheet().statusLabel->text().startsWith("8人、5科目（出席番号は計算しない）。"));
+        QCOMPARE(Cell(0, "氏名"), QString("佐藤"));
+        QCOMPARE(sheet().tableView->horizontalHeader()->sortIndicatorSection(), -1);
+    }
+
+    void lastSubjectStaysASubject() {
+        sheet().TakeTable("名前\t国語\nA\t50\nB\t60\n");
+        std::unique_ptr<QMenu> menu(sheet().CreateColumnMenu(ColumnOf("国語"), nullptr));
+        menu->actions()[1]->trigger();
+        QCOMPARE(dialogs_->shown().size(), std::size_t(1));
+        QCOMPARE(ColumnOf("国語偏差値"), 2);
     }
 
     void emptyClipboardIsSaidSo() {
