@@ -145,7 +145,18 @@ public:
 // outside 0 to 5, UnknownColumnError for a pick that names no column.
 ClassSheet ComputeClassSheet(Table table, const SheetOptions& options);
 
-// "3行目の国語「欠」は数値でないので除きました。"
+// At most this many left-out cells, and as many column errors, are listed
+// one by one; the rest are counted (MoreNoticesText).
+inline constexpr std::size_t kListedNoticeLimit = 100;
+
+// "ほか 12 件"
+std::string MoreNoticesText(std::size_t more);
+
+// `text` cut after `maxCharacters` characters (UTF-8 code points), with "…"
+// where it was cut: a cell or a header of any length fits in a message.
+std::string ShortenedText(std::string_view text, std::size_t maxCharacters = 40);
+
+// "3行目の国語「欠」は数値でないので除きました。" (cell and name shortened)
 std::string LeftOutCellReport(const ClassSheet& sheet, const LeftOutCell& cell);
 
 // "出席番号は番号の列とみなし、科目として計算しませんでした。" (by the rules

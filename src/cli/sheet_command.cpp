@@ -82,23 +82,39 @@ int RunSheet(std::string_view text, const Options& options, const std::string& s
         WriteMessage(error.what(), err);
         return kExitCheckFailed;
     }
-    for (const NotScoredColumn& column : sheet.notScored)
-        if (const std::string report = NotScoredReport(sheet, column); !report.empty())
-            WriteMessage(report + "（計算するには --scores " + sheet.columnNames[column.column] + "）", err);
-    for (const LeftOutCell& cell : sheet.leftOut) WriteMessage(LeftOutCellReport(sheet, cell), err);
+    std::size_t notScoredReports = 0;
+    for (const NotScoredColumn& column : sheet.notScored) {
+        const std::string report = NotScoredReport(sheet, column);
+        if (report.empty() || ++notScoredReports > kListedNoticeLimit) continue;
+        WriteMessage(
+            report + "（計算するには --scores " + ShortenedText(sheet.columnNames[column.column]) + "）",
+            err);
+    }
+    if (notScoredReports > kListedNoticeLimit)
+        WriteMessage(
+            MoreNoticesText(notScoredReports - kListedNoticeLimit) + "の列を科目として計算しませんでした。",
+            err);
+    for (std::size_t i = 0; i < sheet.leftOut.size() && i < kListedNoticeLimit; ++i)
+        WriteMessage(LeftOutCellReport(sheet, sheet.leftOut[i]), err);
+    if (sheet.leftOut.size() > kListedNoticeLimit)
+        WriteMessage(
+            MoreNoticesText(sheet.leftOut.size() - kListedNoticeLimit) + "の数値でないセルを除きました。",
+            err);
 
     if (const int delivered = DeliverSheet(sheet, options, separator, out, err); delivered != kExitComplete)
         return delivered;
 
-    int exitCode = kExitComplete;
+    std::size_t errors = 0;
     const auto report = [&](const ScoreColumn& column) {
-        if (column.HasDeviationValues()) return;
-        WriteMessage(ColumnErrorReport(column), err);
-        exitCode = kExitComputationError;
+        if (!column.HasDeviationValues() && ++errors <= kListedNoticeLimit)
+            WriteMessage(ColumnErrorReport(column), err);
     };
     for (const ScoreColumn& column : sheet.scoreColumns) report(column);
     if (sheet.total) report(*sheet.total);
-    return exitCode;
+    if (errors > kListedNoticeLimit)
+        WriteMessage(MoreNoticesText(errors - kListedNoticeLimit) + "の列で偏差値を計算できませんでした。",
+                     err);
+    return errors == 0 ? kExitComplete : kExitComputationError;
 }
 
 }  // namespace vorlent::cli

@@ -268,12 +268,8 @@ void SheetWindow::Compute(std::string text, bool sayColumnErrors) {
             throw;
         }
         Show(std::move(results));
-        if (sayColumnErrors && notices_->ColumnErrorCount() > 0) {
-            QStringList reports;
-            for (int i = 0; i < notices_->ColumnErrorCount(); ++i)
-                reports << notices_->index(i).data().toString();
+        if (const QStringList reports = notices_->ColumnErrorLines(); sayColumnErrors && !reports.isEmpty())
             dialogs_.Information(reports.join('\n'));
-        }
     });
 }
 

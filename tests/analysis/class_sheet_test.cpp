@@ -298,6 +298,13 @@ TEST(FindScoreColumns, IdentifierAndRunningNumberColumnsAreNotSubjects) {
         EXPECT_FALSE(IsIdentifierName(name)) << name;
 }
 
+TEST(ClassSheetTexts, ShortenedTextCutsWholeCharacters) {
+    EXPECT_EQ(ShortenedText("国語", 2), "国語");
+    EXPECT_EQ(ShortenedText("国語算数", 2), "国語…");
+    EXPECT_EQ(ShortenedText(std::string(50, 'x')), std::string(40, 'x') + "…");
+    EXPECT_EQ(MoreNoticesText(12), "ほか 12 件");
+}
+
 // The user's picks come after the rules, by name or by place, in order.
 TEST(FindScoreColumns, PicksOverrideTheRules) {
     const char* const text = "出席番号,氏名,国語,数学\n1,A,50,60\n2,B,70,80\n3,C,55,65";

@@ -233,4 +233,24 @@ TEST_F(SheetCli, ScoresAndNotScoresChooseTheSubjects) {
     EXPECT_EQ(Run("--fixed=1", table).exitCode, 64);
 }
 
+// 150 left-out cells, one of them 100 KB long: the first 100 are named, the
+// long one cut, the rest counted.
+TEST_F(SheetCli, LeftOutCellsAreListedUpToAHundred) {
+    std::string table = "名前,国語\n";
+    for (int i = 0; i < 150; ++i)
+        table += "A," + std::to_string(50 + i) + "\nB," + (i == 0 ? std::string(100'000, 'x') : "欠") + "\n";
+    const Outcome run = Run("", table);
+    EXPECT_EQ(run.exitCode, 0);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < run.err.size();) {
+        const std::size_t end = run.err.find('\n', start);
+        lines.push_back(run.err.substr(start, end - start));
+        start = end + 1;
+    }
+    ASSERT_EQ(lines.size(), 101u);
+    EXPECT_EQ(lines[0], "3行目の国語「" + std::string(40, 'x') + "…」は数値でないので除きました。");
+    EXPECT_EQ(lines[99], "201行目の国語「欠」は数値でないので除きました。");
+    EXPECT_EQ(lines[100], "ほか 50 件の数値でないセルを除きました。");
+}
+
 }  // namespace

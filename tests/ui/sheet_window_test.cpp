@@ -489,6 +489,19 @@ private slots:
         QCOMPARE(sheet().tableView->horizontalHeader()->sortIndicatorSection(), -1);
     }
 
+    // The notice list names the first 100 left-out cells and counts the rest.
+    void noticesAreListedUpToAHundred() {
+        QString table = "名前\t国語\n";
+        for (int i = 0; i < 130; ++i) table += QString("A\t%1\nB\t欠\n").arg(i);
+        sheet().TakeTable(table);
+        QCOMPARE(sheet().noticeList->model()->rowCount(), 101);
+        QCOMPARE(sheet().noticeList->model()->index(100, 0).data().toString(),
+                 QString("ほか 30 件の数値でないセルを除きました。"));
+        sheet().GoToNotice(100);  // points nowhere
+        sheet().GoToNotice(99);
+        QCOMPARE(sheet().tableView->currentIndex().row(), 199);
+    }
+
     void lastSubjectStaysASubject() {
         sheet().TakeTable("名前\t国語\nA\t50\nB\t60\n");
         std::unique_ptr<QMenu> menu(sheet().CreateColumnMenu(ColumnOf("国語"), nullptr));
