@@ -31,6 +31,16 @@ Table ReadSheetInput(std::string_view text, const Options& options, const std::s
     return SheetTable(book.sheets[FindSheet(book, options.sheetName.value_or("1"), fileName)], separator);
 }
 
+// TSV as it always was, unless --fixed asks for the report's form; CSV in
+// the report's form, as the window saves it.
+void WriteSheetTextAsChosen(const ClassSheet& sheet, const Options& options, const std::string& separator,
+                            const std::function<void(std::string_view)>& write) {
+    if (options.fixedDecimals || options.sheetFormat == SheetFormat::kCsv)
+        WriteReportSheetText(sheet, options.sheetFormat, {options.precisionIndex, separator}, write);
+    else
+        WriteSheetText(sheet, options.sheetFormat, write);
+}
+
 // The sheet's bytes to standard output, or to the --output file.
 int DeliverSheet(const ClassSheet& sheet, const Options& options, const std::string& separator,
                  OutputStream& out, std::FILE* err) {
@@ -40,16 +50,16 @@ int DeliverSheet(const ClassSheet& sheet, const Options& options, const std::str
                 if (options.sheetXlsx) {
                     WriteSheetXlsx(*options.outputPath, sheet, options.precisionIndex, separator);
                 } else if (!options.outputPath || *options.outputPath == "-") {
-                    WriteSheetText(sheet, options.sheetFormat,
-                                   [&out](std::string_view piece) { out.Write(piece); });
+                    WriteSheetTextAsChosen(sheet, options, separator,
+                                           [&out](std::string_view piece) { out.Write(piece); });
                 } else {
                     // A CSV file holds the bytes the sheet window saves in UTF-8.
                     ResultFileWriter file(*options.outputPath, OtherFiles::kWrittenDirectly);
                     const auto write = [&file](std::string_view piece) { file.Write(piece); };
                     if (options.sheetFormat == SheetFormat::kCsv)
-                        WriteSheetCsvFile(sheet, write);
+                        WriteSheetCsvFile(sheet, {options.precisionIndex, separator}, write);
                     else
-                        WriteSheetText(sheet, options.sheetFormat, write);
+                        WriteSheetTextAsChosen(sheet, options, separator, write);
                     file.Commit();
                 }
             },

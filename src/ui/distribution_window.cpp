@@ -60,7 +60,7 @@ DistributionWindow::DistributionWindow()
       countAxis_(new QValueAxis) {
     setWindowFlag(Qt::Window);
     setWindowTitle(QStringLiteral("度数分布"));
-    resize(820, 520);
+    resize(980, 540);
 
     subjectBox = new QComboBox(this);
     startBox = RangeBox(0, -1e9, this);
@@ -131,7 +131,7 @@ DistributionWindow::DistributionWindow()
     split->addWidget(tableSide);
     split->addWidget(chartView);
     split->setStretchFactor(1, 1);
-    split->setSizes({280, 540});
+    split->setSizes({420, 540});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);

@@ -284,7 +284,7 @@ void SheetWindow::Show(std::unique_ptr<const SheetResults> results) {
     auto* summary = static_cast<QStandardItemModel*>(summaryView->model());
     summary->clear();
     if (results_) {
-        for (const auto& row : results_->summary) {
+        for (const auto& row : results_->reportSummary) {
             QList<QStandardItem*> items;
             for (std::size_t c = 0; c < row.size(); ++c) {
                 auto* item = new QStandardItem(QString::fromStdString(row[c]));
@@ -384,13 +384,14 @@ void SheetWindow::Save() {
         std::string bytes;
         if (choice->format == SheetFileFormat::kCsvShiftJis) {
             std::string text;
-            WriteSheetText(
-                results_->sheet, SheetFormat::kCsv, [&text](std::string_view piece) { text += piece; },
-                "\r\n");
+            WriteReportSheetText(
+                results_->sheet, SheetFormat::kCsv, results_->Form(),
+                [&text](std::string_view piece) { text += piece; }, "\r\n");
             bytes.reserve(text.size());
             Cp932Encoder().Append(text, bytes);
         } else {
-            WriteSheetCsvFile(results_->sheet, [&bytes](std::string_view piece) { bytes += piece; });
+            WriteSheetCsvFile(results_->sheet, results_->Form(),
+                              [&bytes](std::string_view piece) { bytes += piece; });
         }
         WriteResultFile(path, bytes, saveWriter_);
     });

@@ -39,6 +39,20 @@ const char* const kClassSheet =
     "最低点\t70\t\t\t72\t\t\t152\t\t\n"
     "中央値\t80\t\t\t76\t\t\t161\t\t\n";
 
+// kClassSheet laid out for a report.
+const char* const kClassSheetFixed =
+    "名前\t国語\t国語偏差値\t国語順位\t数学\t数学偏差値\t数学順位\t合計\t合計偏差値\t合計順位\n"
+    "佐藤\t80\t50.00\t2\t72\t42.93\t2\t152\t42.93\t2\n"
+    "鈴木\t70\t40.00\t3\t欠\t\t\t\t\t\n"
+    "高橋\t90\t60.00\t1\t80\t57.07\t1\t170\t57.07\t1\n"
+    "\n"
+    "人数\t3\t\t\t2\t\t\t2\t\t\n"
+    "平均値\t80.00\t\t\t76.00\t\t\t161.00\t\t\n"
+    "標準偏差\t10.00\t\t\t5.66\t\t\t12.73\t\t\n"
+    "最高点\t90\t\t\t80\t\t\t170\t\t\n"
+    "最低点\t70\t\t\t72\t\t\t152\t\t\n"
+    "中央値\t80.00\t\t\t76.00\t\t\t161.00\t\t\n";
+
 TEST_F(SheetCli, WritesTheSheetAndReportsLeftOutCells) {
     const Outcome piped = Run("", kClass);
     EXPECT_EQ(piped.exitCode, 0);
@@ -65,10 +79,13 @@ TEST_F(SheetCli, DivisorAndOutputFile) {
     EXPECT_EQ(saved.out, "");
     EXPECT_EQ(Slurp(file), kClassSheet);
 
-    // A CSV file gets the bytes of the window's UTF-8 save: a byte-order mark and CR LF.
+    // A CSV file gets the bytes of the window's UTF-8 save: a byte-order mark,
+    // CR LF, the figures with the chosen decimals and the scores as numbers (９０ as 90).
     std::string windowCsv = "\xEF\xBB\xBF";
-    for (const char c : std::string(kClassSheet))
+    for (const char c : std::string(kClassSheetFixed))
         windowCsv += c == '\t' ? "," : c == '\n' ? "\r\n" : std::string(1, c);
+    // --fixed gives that form in TSV too.
+    EXPECT_EQ(Run("--fixed", kClass).out, kClassSheetFixed);
     const fs::path csv = dir_ / "sheet.csv";
     const Outcome savedCsv = Run("--format csv --output '" + csv.string() + "'", kClass);
     EXPECT_EQ(savedCsv.exitCode, 0);
@@ -251,6 +268,31 @@ TEST_F(SheetCli, LeftOutCellsAreListedUpToAHundred) {
     EXPECT_EQ(lines[0], "3行目の国語「" + std::string(40, 'x') + "…」は数値でないので除きました。");
     EXPECT_EQ(lines[99], "201行目の国語「欠」は数値でないので除きました。");
     EXPECT_EQ(lines[100], "ほか 50 件の数値でないセルを除きました。");
+}
+
+// The saved .xlsx read back by openpyxl: scores as numbers (a full-width
+// ８１ too) in a whole-number format, deviation values with the chosen
+// decimals, ranks whole, columns as wide as their headers.
+TEST_F(SheetCli, XlsxFormatsReadBackWithOpenpyxl) {
+    const fs::path saved = dir_ / "homeroom.xlsx";
+    ASSERT_EQ(Run("--format xlsx --output '" + saved.string() + "'", vorlent::testing::kHomeroomTsv).exitCode,
+              0);
+    const std::string script =
+        "import openpyxl, sys\n"
+        "book = openpyxl.load_workbook(sys.argv[1])\n"
+        "table, summary = book['成績表'], book['集計']\n"
+        "cell = lambda sheet, at: f'{at}={sheet[at].value!r}:{sheet[at].number_format}'\n"
+        "print(' '.join(cell(table, at) for at in ['C3', 'D2', 'E2', 'T2', 'U2', 'V2', 'R2']))\n"
+        "print(' '.join(cell(summary, at) for at in ['C2', 'C3', 'C5']))\n"
+        "print(' '.join(f'{c}={int(table.column_dimensions[c].width)}' for c in 'ABDU'))\n";
+    std::ofstream(dir_ / "read.py") << script;
+    const Outcome read =
+        RunShell("/usr/bin/python3 '" + (dir_ / "read.py").string() + "' '" + saved.string() + "'");
+    EXPECT_EQ(read.exitCode, 0) << read.err;
+    EXPECT_EQ(read.out,
+              "C3=81:0 D2=52.17:0.00 E2=4:0 T2=324:0 U2=47.03:0.00 V2=5:0 R2='2026/12/15':General\n"
+              "C2=8:0 C3=69:0.00 C5=90:0\n"
+              "A=10 B=8 D=12 U=12\n");
 }
 
 }  // namespace

@@ -155,7 +155,8 @@ private slots:
                                        "数学順位", "合計", "合計偏差値", "合計順位"}));
         QCOMPARE(view().rowCount(), 5);
         const QStringList names{"佐藤", "鈴木", "高橋", "田中", "伊藤"};
-        const QStringList deviation{"42.2", "50", "56.24", "38.56", "63.01"};
+        // Shown with the chosen two decimals, so that the points line up.
+        const QStringList deviation{"42.20", "50.00", "56.24", "38.56", "63.01"};
         const QStringList ranks{"4", "3", "2", "5", "1"};
         // 数学 over 80, 70, 90, 60: mean 75, standard deviation √(500 / 3) = 12.91.
         const QStringList mathDeviation{"53.87", "", "46.13", "61.62", "38.38"};
@@ -174,7 +175,7 @@ private slots:
         const QAbstractItemModel& summary = *sheet().summaryView->model();
         QCOMPARE(summary.index(0, 0).data().toString(), QString("人数"));
         QCOMPARE(summary.index(0, ColumnOf("数学")).data().toString(), QString("4"));
-        QCOMPARE(summary.index(1, ColumnOf("国語")).data().toString(), QString("60"));
+        QCOMPARE(summary.index(1, ColumnOf("国語")).data().toString(), QString("60.00"));
         // What was pasted stays in the input tab.
         sheet().tabs->setCurrentIndex(1);
         QCOMPARE(sheet().inputEdit->toPlainText(), kClass);
@@ -261,7 +262,8 @@ private slots:
             << static_cast<int>(SheetFileFormat::kCsvUtf8WithMark)
             << QByteArray(
                    "\xEF\xBB\xBF名前,国語,国語偏差値,国語順位\r\n佐藤,40,42.93,2\r\n鈴木,60,57.07,1\r\n\r\n"
-                   "人数,2,,\r\n平均値,50,,\r\n標準偏差,14.14,,\r\n最高点,60,,\r\n最低点,40,,\r\n中央値,50,,"
+                   "人数,2,,\r\n平均値,50.00,,\r\n標準偏差,14.14,,\r\n最高点,60,,\r\n最低点,40,,\r\n中央値,"
+                   "50.00,,"
                    "\r\n");
         QTest::newRow("Shift-JIS")
             << static_cast<int>(SheetFileFormat::kCsvShiftJis)
@@ -272,11 +274,11 @@ private slots:
                    "\x97\xE9\x96\xD8,60,57.07,1\r\n"
                    "\r\n"
                    "\x90l\x90\x94,2,,\r\n"
-                   "\x95\xBD\x8B\xCF\x92l,50,,\r\n"
+                   "\x95\xBD\x8B\xCF\x92l,50.00,,\r\n"
                    "\x95W\x8F\x80\x95\xCE\x8D\xB7,14.14,,\r\n"
                    "\x8D\xC5\x8D\x82\x93_,60,,\r\n"
                    "\x8D\xC5\x92\xE1\x93_,40,,\r\n"
-                   "\x92\x86\x89\x9B\x92l,50,,\r\n");
+                   "\x92\x86\x89\x9B\x92l,50.00,,\r\n");
     }
     void savedCsvHasTheChosenEncoding() {
         QFETCH(int, encoding);
