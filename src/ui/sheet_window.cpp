@@ -295,13 +295,18 @@ void SheetWindow::Show(std::unique_ptr<const SheetResults> results) {
             summary->appendRow(items);
         }
         summary->setVerticalHeaderLabels(QStringList(static_cast<int>(results_->summary.size()), QString()));
-        // Wide enough for the body's cells and the summary's both.
-        tableView->resizeColumnsToContents();
-        summaryView->resizeColumnsToContents();
-        for (int c = 0; c < model_->columnCount(); ++c) {
-            const int width = std::max(tableView->columnWidth(c), summaryView->columnWidth(c));
-            tableView->setColumnWidth(c, width);
-            summaryView->setColumnWidth(c, width);
+        // Wide enough for the body's cells and the summary's both. Each
+        // width set walks the header's sections, so a table of thousands of
+        // columns (a long line) keeps the default width instead.
+        constexpr int kMostSizedColumns = 500;
+        if (model_->columnCount() <= kMostSizedColumns) {
+            tableView->resizeColumnsToContents();
+            summaryView->resizeColumnsToContents();
+            for (int c = 0; c < model_->columnCount(); ++c) {
+                const int width = std::max(tableView->columnWidth(c), summaryView->columnWidth(c));
+                tableView->setColumnWidth(c, width);
+                summaryView->setColumnWidth(c, width);
+            }
         }
         summaryView->verticalHeader()->setFixedWidth(tableView->verticalHeader()->sizeHint().width());
         statusLabel->setText(ResultsStatus(*results_));

@@ -504,6 +504,20 @@ private slots:
         QCOMPARE(sheet().tableView->currentIndex().row(), 199);
     }
 
+    // The homeroom's workbook: its dates and percentages come in as text, so
+    // the sheet is the one of the homeroom's table text.
+    void openedHomeroomWorkbookHasFiveSubjects() {
+        const QString path = folder_->filePath("homeroom.xlsx");
+        QVERIFY(vorlent::testing::WriteHomeroomXlsx(path.toStdString()));
+        sheet().TakeTable(QString::fromUtf8(vorlent::testing::kHomeroomTsv));
+        const QString expected = WholeSheetTsv();
+        QVERIFY(sheet().OpenFile(path));
+        QCOMPARE(WholeSheetTsv(), expected);
+        QVERIFY(sheet().statusLabel->text().startsWith("8人、5科目（出席番号は計算しない）。"));
+        QCOMPARE(Cell(0, "提出日"), QString("2026/12/15"));
+        QCOMPARE(Cell(1, "国語"), QString("81"));  // typed ８１, shown as the number
+    }
+
     void lastSubjectStaysASubject() {
         sheet().TakeTable("名前\t国語\nA\t50\nB\t60\n");
         std::unique_ptr<QMenu> menu(sheet().CreateColumnMenu(ColumnOf("国語"), nullptr));
