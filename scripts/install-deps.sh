@@ -8,6 +8,9 @@ packages=(
   g++ cmake make pkg-config
   # tests and benchmarks (python3 writes the benchmarks' .ods files)
   libgtest-dev libgmock-dev libbenchmark-dev time python3
+  # the class sheet's .xlsx read back by another program in the tests: its
+  # number formats and column widths
+  python3-openpyxl
   # fuzzing and sanitizers (clang's libFuzzer and runtimes)
   clang libclang-rt-14-dev
   # formatting check

@@ -39,10 +39,39 @@ FrequencyTable ComputeFrequencyTable(std::span<const long double> values, const 
         while (k + 1 < n && x >= table.classes[k].upper) ++k;
         ++table.classes[k].count;
     }
-    for (FrequencyClass& c : table.classes)
-        c.share =
-            table.total == 0 ? 0 : static_cast<long double>(c.count) / static_cast<long double>(table.total);
+    std::size_t cumulative = 0;
+    const auto shareOf = [&](std::size_t count) {
+        return table.total == 0 ? 0 : static_cast<long double>(count) / static_cast<long double>(table.total);
+    };
+    for (FrequencyClass& c : table.classes) {
+        cumulative += c.count;
+        c.share = shareOf(c.count);
+        c.midpoint = (c.lower + c.upper) / 2;
+        c.cumulativeCount = cumulative;
+        c.cumulativeShare = shareOf(cumulative);
+    }
     return table;
+}
+
+FrequencyRange DefaultFrequencyRange(std::span<const long double> values) {
+    if (values.empty()) return {};
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    if (*low >= 0 && *high <= 100) return {};
+    constexpr int kMaxClasses = 15;
+    const long double span = *high - *low;
+    if (span == 0) return {std::floor(*low), 1, std::floor(*low) + 5};  // five classes from the one value
+    // Start from a width too small for 15 classes and step up the 1-2-5 ladder.
+    long double power = std::pow(10.0L, std::floor(std::log10(span / kMaxClasses)) - 1);
+    for (int step = 0; step < 60; ++step) {
+        for (const long double factor : {1.0L, 2.0L, 5.0L}) {
+            const long double width = factor * power;
+            const long double start = std::floor(*low / width) * width;
+            const long double classes = std::max(1.0L, std::ceil((*high - start) / width));
+            if (classes <= kMaxClasses) return {start, width, start + classes * width};
+        }
+        power *= 10;
+    }
+    return {*low, span, *high};  // not reached for finite values
 }
 
 std::string FrequencyClassLabel(const FrequencyClass& frequencyClass, std::string_view separator) {

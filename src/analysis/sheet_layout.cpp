@@ -148,26 +148,87 @@ private:
     std::string text_;
 };
 
+// The header, the body rows, an empty line and the summary rows, each cell
+// as `cellText` gives it.
+template <typename CellText>
+void WriteSheetRows(const ClassSheet& sheet, const std::vector<SheetOutputColumn>& columns,
+                    const std::vector<std::vector<std::string>>& summary, SheetTextWriter& out,
+                    CellText cellText) {
+    for (std::size_t c = 0; c < columns.size(); ++c) out.Cell(c, columns[c].header);
+    out.EndLine();
+    std::string buffer;
+    for (std::size_t r = 0; r < sheet.BodyRowCount(); ++r) {
+        for (std::size_t c = 0; c < columns.size(); ++c) out.Cell(c, cellText(columns[c], r, buffer));
+        out.EndLine();
+    }
+    out.EndLine();
+    for (const auto& row : summary) {
+        for (std::size_t c = 0; c < row.size(); ++c) out.Cell(c, row[c]);
+        out.EndLine();
+    }
+    out.Flush();
+}
+
 }  // namespace
 
 void WriteSheetText(const ClassSheet& sheet, SheetFormat format,
                     const std::function<void(std::string_view)>& write, std::string_view lineEnd) {
     const std::vector<SheetOutputColumn> columns = SheetOutputColumns(sheet);
     SheetTextWriter out(format, write, lineEnd);
-    for (std::size_t c = 0; c < columns.size(); ++c) out.Cell(c, columns[c].header);
-    out.EndLine();
-    std::string buffer;
-    for (std::size_t r = 0; r < sheet.BodyRowCount(); ++r) {
-        for (std::size_t c = 0; c < columns.size(); ++c)
-            out.Cell(c, SheetCellText(sheet, columns[c], r, buffer));
-        out.EndLine();
+    WriteSheetRows(sheet, columns, SheetSummaryRows(columns), out,
+                   [&](const SheetOutputColumn& column, std::size_t r, std::string& buffer) {
+                       return SheetCellText(sheet, column, r, buffer);
+                   });
+}
+
+std::string FixedDecimalsText(std::string_view numberText, int decimals, std::string_view separator) {
+    std::string text(numberText);
+    if (decimals <= 0 || text.empty() || text.find_first_of("Ee") != std::string::npos) return text;
+    const std::size_t point = text.find(separator);
+    const std::size_t have = point == std::string::npos ? 0 : text.size() - point - separator.size();
+    if (point == std::string::npos) text += separator;
+    if (have < static_cast<std::size_t>(decimals))
+        text.append(static_cast<std::size_t>(decimals) - have, '0');
+    return text;
+}
+
+std::string_view ReportCellText(const ClassSheet& sheet, const SheetOutputColumn& column, std::size_t bodyRow,
+                                std::string& buffer, const ReportForm& form) {
+    const std::string_view text = SheetCellText(sheet, column, bodyRow, buffer);
+    if (column.kind == SheetColumnKind::kInput && column.score != nullptr) {
+        // The typed text with full-width characters made ASCII.
+        if (const auto number = ReadNumberCell(text, form.separator)) {
+            buffer = number->text;
+            return buffer;
+        }
+        return text;
     }
-    out.EndLine();
-    for (const auto& row : SheetSummaryRows(columns)) {
-        for (std::size_t c = 0; c < row.size(); ++c) out.Cell(c, row[c]);
-        out.EndLine();
+    if (column.kind == SheetColumnKind::kDeviation && !text.empty()) {
+        buffer = FixedDecimalsText(text, form.decimals, form.separator);
+        return buffer;
     }
-    out.Flush();
+    return text;
+}
+
+std::vector<std::vector<std::string>> ReportSummaryRows(const std::vector<SheetOutputColumn>& columns,
+                                                        const ReportForm& form) {
+    std::vector<std::vector<std::string>> rows = SheetSummaryRows(columns);
+    // 平均値, 標準偏差 and 中央値 are rounded figures; 人数, 最高点 and 最低点 are not.
+    for (const std::size_t figureRow : {std::size_t{1}, std::size_t{2}, std::size_t{5}})
+        for (std::size_t c = 1; c < rows[figureRow].size(); ++c)
+            if (!rows[figureRow][c].empty())
+                rows[figureRow][c] = FixedDecimalsText(rows[figureRow][c], form.decimals, form.separator);
+    return rows;
+}
+
+void WriteReportSheetText(const ClassSheet& sheet, SheetFormat format, const ReportForm& form,
+                          const std::function<void(std::string_view)>& write, std::string_view lineEnd) {
+    const std::vector<SheetOutputColumn> columns = SheetOutputColumns(sheet);
+    SheetTextWriter out(format, write, lineEnd);
+    WriteSheetRows(sheet, columns, ReportSummaryRows(columns, form), out,
+                   [&](const SheetOutputColumn& column, std::size_t r, std::string& buffer) {
+                       return ReportCellText(sheet, column, r, buffer, form);
+                   });
 }
 
 }  // namespace vorlent

@@ -66,4 +66,30 @@ enum class SheetFormat { kTsv, kCsv };
 void WriteSheetText(const ClassSheet& sheet, SheetFormat format,
                     const std::function<void(std::string_view)>& write, std::string_view lineEnd = "\n");
 
+// The sheet laid out for a report: deviation values, and the summary's mean,
+// standard deviation and median, with exactly `decimals` decimals (63.30,
+// 50.00, so that decimal points line up); scores as the numbers they read
+// as (a full-width ４６ as 46; a cell that is no number as it is).
+struct ReportForm {
+    int decimals = 2;
+    std::string separator = ".";
+};
+
+// A number text with exactly `decimals` decimals, zeros added: "59.6" -> "59.60",
+// "67" -> "67.00"; a text in exponent form, or one with more decimals, as it is.
+std::string FixedDecimalsText(std::string_view numberText, int decimals, std::string_view separator = ".");
+
+// SheetCellText in the report's form.
+std::string_view ReportCellText(const ClassSheet& sheet, const SheetOutputColumn& column, std::size_t bodyRow,
+                                std::string& buffer, const ReportForm& form);
+
+// SheetSummaryRows in the report's form.
+std::vector<std::vector<std::string>> ReportSummaryRows(const std::vector<SheetOutputColumn>& columns,
+                                                        const ReportForm& form);
+
+// WriteSheetText in the report's form.
+void WriteReportSheetText(const ClassSheet& sheet, SheetFormat format, const ReportForm& form,
+                          const std::function<void(std::string_view)>& write,
+                          std::string_view lineEnd = "\n");
+
 }  // namespace vorlent

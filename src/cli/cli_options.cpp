@@ -13,6 +13,7 @@ struct OptionSpec {
     const char* valueName;
     const char* help;
     void (*apply)(Options&, const std::string& value);
+    bool takesValue = true;
 };
 
 void SetPrecision(Options& options, const std::string& text) {
@@ -68,6 +69,24 @@ const OptionSpec kSheet{"--sheet", "NAME|N",
                         "                        (default the first)",
                         [](Options& o, const std::string& v) { o.sheetName = v; }};
 
+// Columns named by header or number from 1, separated by commas.
+void AddColumnPicks(Options& options, const std::string& list, bool score) {
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        if (comma > start)
+            options.columnPicks.push_back({list.substr(start, comma - start), ColumnPick::kByName, score});
+        start = comma + 1;
+    }
+}
+
+const OptionSpec kScores{"--scores", "列,…", "科目として計算する列（見出しか 1 からの列番号、コンマ区切り）",
+                         [](Options& o, const std::string& v) { AddColumnPicks(o, v, true); }};
+const OptionSpec kNotScores{"--not-scores", "列,…", "科目として計算しない列（出席番号など。見出しか列番号）",
+                            [](Options& o, const std::string& v) { AddColumnPicks(o, v, false); }};
+const OptionSpec kFixed{"--fixed", "", "偏差値・平均値などを精度の桁数そろえで書く（63.30、50.00）",
+                        [](Options& o, const std::string&) { o.fixedDecimals = true; }, false};
+
 struct CommandSpec {
     const char* name;
     Command command;
@@ -78,7 +97,9 @@ const std::vector<CommandSpec>& Commands() {
     static const std::vector<CommandSpec> commands = {
         {"deviation", Command::Deviation, {&kPrecision, &kDivisor, &kOutput}},
         {"pairs", Command::Pairs, {&kPrecision, &kDivisor, &kXName, &kYName, &kOutput}},
-        {"sheet", Command::Sheet, {&kPrecision, &kDivisor, &kFormat, &kSheet, &kOutput}},
+        {"sheet",
+         Command::Sheet,
+         {&kPrecision, &kDivisor, &kFormat, &kSheet, &kScores, &kNotScores, &kFixed, &kOutput}},
     };
     return commands;
 }
@@ -140,7 +161,10 @@ Options ParseArguments(const std::vector<std::string>& args) {
             if (owner) throw UsageError{name + " belongs to the " + owner->name + " command"};
             throw UsageError{"unknown option '" + ShownText(arg) + "'"};
         }
-        if (equals != std::string::npos) {
+        if (!option->takesValue) {
+            if (equals != std::string::npos) throw UsageError{name + " は値をとりません"};
+            option->apply(options, {});
+        } else if (equals != std::string::npos) {
             option->apply(options, arg.substr(equals + 1));
         } else {
             if (i + 1 >= args.size()) throw UsageError{name + " needs a value"};
@@ -159,7 +183,9 @@ std::string UsageText() {
     for (const CommandSpec& c : Commands()) {
         text += text.empty() ? "usage: vorlent-cli " : "       vorlent-cli ";
         text += c.name;
-        for (const OptionSpec* o : c.options) text += std::string(" [") + o->name + " " + o->valueName + "]";
+        for (const OptionSpec* o : c.options)
+            text +=
+                std::string(" [") + o->name + (o->takesValue ? std::string(" ") + o->valueName : "") + "]";
         text += " [FILE]\n";
     }
     text += "       vorlent-cli --help | --version\n";

@@ -23,6 +23,8 @@ struct Options {
     SheetFormat sheetFormat = SheetFormat::kTsv;
     bool sheetXlsx = false;                // --format xlsx, which needs --output FILE
     std::optional<std::string> sheetName;  // --sheet NAME|N
+    std::vector<ColumnPick> columnPicks;   // --scores and --not-scores, in their order
+    bool fixedDecimals = false;            // --fixed
 };
 
 // The arguments after the program name. An option's value follows it as the

@@ -31,6 +31,16 @@ Table ReadSheetInput(std::string_view text, const Options& options, const std::s
     return SheetTable(book.sheets[FindSheet(book, options.sheetName.value_or("1"), fileName)], separator);
 }
 
+// TSV as it always was, unless --fixed asks for the report's form; CSV in
+// the report's form, as the window saves it.
+void WriteSheetTextAsChosen(const ClassSheet& sheet, const Options& options, const std::string& separator,
+                            const std::function<void(std::string_view)>& write) {
+    if (options.fixedDecimals || options.sheetFormat == SheetFormat::kCsv)
+        WriteReportSheetText(sheet, options.sheetFormat, {options.precisionIndex, separator}, write);
+    else
+        WriteSheetText(sheet, options.sheetFormat, write);
+}
+
 // The sheet's bytes to standard output, or to the --output file.
 int DeliverSheet(const ClassSheet& sheet, const Options& options, const std::string& separator,
                  OutputStream& out, std::FILE* err) {
@@ -40,16 +50,16 @@ int DeliverSheet(const ClassSheet& sheet, const Options& options, const std::str
                 if (options.sheetXlsx) {
                     WriteSheetXlsx(*options.outputPath, sheet, options.precisionIndex, separator);
                 } else if (!options.outputPath || *options.outputPath == "-") {
-                    WriteSheetText(sheet, options.sheetFormat,
-                                   [&out](std::string_view piece) { out.Write(piece); });
+                    WriteSheetTextAsChosen(sheet, options, separator,
+                                           [&out](std::string_view piece) { out.Write(piece); });
                 } else {
                     // A CSV file holds the bytes the sheet window saves in UTF-8.
                     ResultFileWriter file(*options.outputPath, OtherFiles::kWrittenDirectly);
                     const auto write = [&file](std::string_view piece) { file.Write(piece); };
                     if (options.sheetFormat == SheetFormat::kCsv)
-                        WriteSheetCsvFile(sheet, write);
+                        WriteSheetCsvFile(sheet, {options.precisionIndex, separator}, write);
                     else
-                        WriteSheetText(sheet, options.sheetFormat, write);
+                        WriteSheetTextAsChosen(sheet, options, separator, write);
                     file.Commit();
                 }
             },
@@ -68,9 +78,13 @@ int RunSheet(std::string_view text, const Options& options, const std::string& s
         throw UsageError{"--format xlsx does not write to a terminal or device: " + *options.outputPath};
     ClassSheet sheet;
     try {
-        sheet = ComputeClassSheet(
-            ReadSheetInput(text, options, separator),
-            {.precisionIndex = options.precisionIndex, .divisor = options.divisor, .separator = separator});
+        sheet = ComputeClassSheet(ReadSheetInput(text, options, separator),
+                                  {.precisionIndex = options.precisionIndex,
+                                   .divisor = options.divisor,
+                                   .separator = separator,
+                                   .picks = options.columnPicks});
+    } catch (const UnknownColumnError& error) {
+        throw UsageError{std::string(error.what()) + "（--scores・--not-scores）"};
     } catch (const SpreadsheetError& error) {
         WriteMessage(error.what(), err);
         return kExitUsage;
@@ -78,20 +92,39 @@ int RunSheet(std::string_view text, const Options& options, const std::string& s
         WriteMessage(error.what(), err);
         return kExitCheckFailed;
     }
-    for (const LeftOutCell& cell : sheet.leftOut) WriteMessage(LeftOutCellReport(sheet, cell), err);
+    std::size_t notScoredReports = 0;
+    for (const NotScoredColumn& column : sheet.notScored) {
+        const std::string report = NotScoredReport(sheet, column);
+        if (report.empty() || ++notScoredReports > kListedNoticeLimit) continue;
+        WriteMessage(
+            report + "（計算するには --scores " + ShortenedText(sheet.columnNames[column.column]) + "）",
+            err);
+    }
+    if (notScoredReports > kListedNoticeLimit)
+        WriteMessage(
+            MoreNoticesText(notScoredReports - kListedNoticeLimit) + "の列を科目として計算しませんでした。",
+            err);
+    for (std::size_t i = 0; i < sheet.leftOut.size() && i < kListedNoticeLimit; ++i)
+        WriteMessage(LeftOutCellReport(sheet, sheet.leftOut[i]), err);
+    if (sheet.leftOut.size() > kListedNoticeLimit)
+        WriteMessage(
+            MoreNoticesText(sheet.leftOut.size() - kListedNoticeLimit) + "の数値でないセルを除きました。",
+            err);
 
     if (const int delivered = DeliverSheet(sheet, options, separator, out, err); delivered != kExitComplete)
         return delivered;
 
-    int exitCode = kExitComplete;
+    std::size_t errors = 0;
     const auto report = [&](const ScoreColumn& column) {
-        if (column.HasDeviationValues()) return;
-        WriteMessage(ColumnErrorReport(column), err);
-        exitCode = kExitComputationError;
+        if (!column.HasDeviationValues() && ++errors <= kListedNoticeLimit)
+            WriteMessage(ColumnErrorReport(column), err);
     };
     for (const ScoreColumn& column : sheet.scoreColumns) report(column);
     if (sheet.total) report(*sheet.total);
-    return exitCode;
+    if (errors > kListedNoticeLimit)
+        WriteMessage(MoreNoticesText(errors - kListedNoticeLimit) + "の列で偏差値を計算できませんでした。",
+                     err);
+    return errors == 0 ? kExitComplete : kExitComputationError;
 }
 
 }  // namespace vorlent::cli

@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -69,6 +70,49 @@ void WriteText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, std::strin
     Check(worksheet_write_string(sheet, row, column, std::string(text).c_str(), format));
 }
 
+// How many columns of a spreadsheet's width a text takes: wide (East Asian)
+// characters two, others one.
+std::size_t DisplayWidth(std::string_view text) {
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) == 0x80) continue;
+        width += byte >= 0xE1 ? 2 : 1;  // U+1000 on: kana, kanji, full-width forms
+    }
+    return width;
+}
+
+// Scores stored as numbers in a whole-number format when every one of them
+// is whole (81, not 81.00), otherwise with the chosen decimals.
+bool AllWhole(const ScoreColumn& column) {
+    for (const SheetScore& s : column.scores)
+        if (s.value != static_cast<long double>(static_cast<long long>(s.value))) return false;
+    return true;
+}
+
+lxw_format* NumberFormatOf(const SheetOutputColumn& column, const Formats& formats) {
+    switch (column.kind) {
+        case SheetColumnKind::kRank:
+            return formats.whole;
+        case SheetColumnKind::kDeviation:
+            return formats.decimals;
+        default:
+            return column.score != nullptr && AllWhole(*column.score) ? formats.whole : formats.decimals;
+    }
+}
+
+// Each column wide enough for its header and for the texts of its first rows.
+void SetColumnWidths(lxw_worksheet* sheet, const std::vector<SheetOutputColumn>& columns,
+                     const std::vector<std::size_t>& widest) {
+    constexpr std::size_t kMostWidth = 60;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const std::size_t width =
+            std::min(kMostWidth, std::max(DisplayWidth(columns[c].header), widest[c]) + 2);
+        worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                             static_cast<double>(std::max<std::size_t>(width, 8)), nullptr);
+    }
+}
+
 void WriteHeader(lxw_worksheet* sheet, const std::vector<SheetOutputColumn>& columns,
                  const Formats& formats) {
     for (std::size_t c = 0; c < columns.size(); ++c)
@@ -80,6 +124,10 @@ void WriteTable(lxw_worksheet* worksheet, const ClassSheet& sheet,
                 const std::vector<SheetOutputColumn>& columns, std::string_view separator,
                 const Formats& formats) {
     WriteHeader(worksheet, columns, formats);
+    std::vector<lxw_format*> numberFormats;
+    for (const SheetOutputColumn& column : columns) numberFormats.push_back(NumberFormatOf(column, formats));
+    std::vector<std::size_t> widest(columns.size());
+    constexpr std::size_t kMeasuredRows = 1000;  // enough to size a column; a long table is not read twice
     std::string buffer;
     for (std::size_t r = 0; r < sheet.BodyRowCount(); ++r) {
         const auto row = static_cast<lxw_row_t>(r + 1);
@@ -88,6 +136,7 @@ void WriteTable(lxw_worksheet* worksheet, const ClassSheet& sheet,
             const auto col = static_cast<lxw_col_t>(c);
             const std::string_view text = SheetCellText(sheet, column, r, buffer);
             if (text.empty()) continue;
+            if (r < kMeasuredRows) widest[c] = std::max(widest[c], DisplayWidth(text));
             // Names and other columns without scores keep their texts, and so
             // does a cell left out of its score column.
             const bool scored = column.kind != SheetColumnKind::kLabel && column.score != nullptr &&
@@ -95,23 +144,29 @@ void WriteTable(lxw_worksheet* worksheet, const ClassSheet& sheet,
             const std::optional<long double> number =
                 scored ? SheetCellNumber(sheet, column, r, separator) : std::nullopt;
             if (number) {
-                lxw_format* format = column.kind == SheetColumnKind::kRank ? formats.whole : formats.decimals;
-                Check(worksheet_write_number(worksheet, row, col, static_cast<double>(*number), format));
+                Check(worksheet_write_number(worksheet, row, col, static_cast<double>(*number),
+                                             numberFormats[c]));
             } else {
                 WriteText(worksheet, row, col, text);
             }
         }
     }
+    SetColumnWidths(worksheet, columns, widest);
 }
 
 void WriteSummary(lxw_worksheet* worksheet, const std::vector<SheetOutputColumn>& columns,
                   std::string_view separator, const Formats& formats) {
     WriteHeader(worksheet, columns, formats);
     const std::vector<std::vector<std::string>> rows = SheetSummaryRows(columns);
+    std::vector<std::size_t> widest(columns.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        lxw_format* format = r == 0 ? formats.whole : formats.decimals;  // 人数 first
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            // 人数 whole; 最高点 and 最低点 as the scores; the other figures with the decimals.
+            lxw_format* format = r == 0             ? formats.whole
+                                 : r == 3 || r == 4 ? NumberFormatOf(columns[c], formats)
+                                                    : formats.decimals;
             const std::string& text = rows[r][c];
+            widest[c] = std::max(widest[c], DisplayWidth(text));
             const auto row = static_cast<lxw_row_t>(r + 1);
             const auto col = static_cast<lxw_col_t>(c);
             const std::optional<NumberCell> number = c == 0 ? std::nullopt : ReadNumberCell(text, separator);
@@ -122,6 +177,7 @@ void WriteSummary(lxw_worksheet* worksheet, const std::vector<SheetOutputColumn>
                 WriteText(worksheet, row, col, text);
         }
     }
+    SetColumnWidths(worksheet, columns, widest);
 }
 
 // Closes the workbook on every path; Close() reports how the writing went.

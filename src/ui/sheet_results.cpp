@@ -21,6 +21,7 @@ std::unique_ptr<const SheetResults> ComputeSheetResults(std::string text, const 
     results->sheet = ComputeClassSheet(ReadTableText(results->text), options);
     results->columns = SheetOutputColumns(results->sheet);
     results->summary = SheetSummaryRows(results->columns);
+    results->reportSummary = ReportSummaryRows(results->columns, results->Form());
     return results;
 }
 

@@ -29,7 +29,8 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole: {
             std::string buffer;
-            const std::string_view text = SheetCellText(results_->sheet, column, row, buffer);
+            const std::string_view text =
+                ReportCellText(results_->sheet, column, row, buffer, results_->Form());
             return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         }
         case kSortRole: {

@@ -13,6 +13,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -51,9 +52,10 @@ const char* const kPrecisionTexts[] = {"整数表示",     "小数点第１位",
                                        "小数点第３位", "小数点第４位", "小数点第５位"};
 
 QString ResultsStatus(const SheetResults& results) {
-    return QStringLiteral("%1人、%2科目。列の見出しをクリックすると並べ替えます（コピーは元の順のまま）。")
-        .arg(results.sheet.BodyRowCount())
-        .arg(results.sheet.scoreColumns.size());
+    return QString::fromStdString(SheetCountsText(results.sheet)) +
+           QStringLiteral(
+               "。列の見出しをクリックすると並べ替え、右クリックで科目にするかを選べます（コピーは元の順のま"
+               "ま）。");
 }
 
 const QString kHint = QStringLiteral(
@@ -109,6 +111,17 @@ SheetWindow::SheetWindow(Dialogs& dialogs)
     // Sorting starts only when a header is clicked; until then the input's order.
     tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableView->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tableView->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) {
+                QHeaderView* header = tableView->horizontalHeader();
+                const int column = header->logicalIndexAt(at);
+                if (column < 0) return;
+                QMenu* menu = CreateColumnMenu(column, this);
+                if (menu == nullptr) return;
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                menu->popup(header->viewport()->mapToGlobal(at));
+            });
     tableView->verticalHeader()->setDefaultSectionSize(tableView->fontMetrics().height() + 6);
     summaryView = new QTableView(resultsPage);
     summaryView->setModel(new QStandardItemModel(summaryView));
@@ -204,7 +217,15 @@ void SheetWindow::CreateMenus() {
     viewMenu->addAction(QStringLiteral("入力した表(&I)"), this, [this] { tabs->setCurrentIndex(1); });
 }
 
+void SheetWindow::StartNewTable() {
+    picks_.clear();
+    tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    proxy_->sort(-1);
+    tableView->scrollToTop();
+}
+
 void SheetWindow::TakeTable(const QString& text) {
+    StartNewTable();
     pendingInput_ = text;
     if (tabs->currentIndex() == 1) FillInputEdit();
     Compute(text.toStdString());
@@ -222,6 +243,7 @@ void SheetWindow::FillInputEdit() {
 
 void SheetWindow::ComputeInput() {
     FillInputEdit();
+    StartNewTable();
     Compute(inputEdit->toPlainText().toStdString());
     if (results_) tabs->setCurrentIndex(0);
 }
@@ -232,6 +254,7 @@ void SheetWindow::Compute(std::string text, bool sayColumnErrors) {
         options.precisionIndex = precisionBox->currentIndex();
         options.divisor = static_cast<Divisor>(divisorBox->currentData().toInt());
         options.separator = LocaleDecimalSeparator();
+        options.picks = picks_;
         std::unique_ptr<const SheetResults> results;
         try {
             results = ComputeSheetResults(std::move(text), options);
@@ -245,12 +268,8 @@ void SheetWindow::Compute(std::string text, bool sayColumnErrors) {
             throw;
         }
         Show(std::move(results));
-        if (sayColumnErrors && notices_->ColumnErrorCount() > 0) {
-            QStringList reports;
-            for (int i = 0; i < notices_->ColumnErrorCount(); ++i)
-                reports << notices_->index(i).data().toString();
+        if (const QStringList reports = notices_->ColumnErrorLines(); sayColumnErrors && !reports.isEmpty())
             dialogs_.Information(reports.join('\n'));
-        }
     });
 }
 
@@ -265,7 +284,7 @@ void SheetWindow::Show(std::unique_ptr<const SheetResults> results) {
     auto* summary = static_cast<QStandardItemModel*>(summaryView->model());
     summary->clear();
     if (results_) {
-        for (const auto& row : results_->summary) {
+        for (const auto& row : results_->reportSummary) {
             QList<QStandardItem*> items;
             for (std::size_t c = 0; c < row.size(); ++c) {
                 auto* item = new QStandardItem(QString::fromStdString(row[c]));
@@ -276,13 +295,18 @@ void SheetWindow::Show(std::unique_ptr<const SheetResults> results) {
             summary->appendRow(items);
         }
         summary->setVerticalHeaderLabels(QStringList(static_cast<int>(results_->summary.size()), QString()));
-        // Wide enough for the body's cells and the summary's both.
-        tableView->resizeColumnsToContents();
-        summaryView->resizeColumnsToContents();
-        for (int c = 0; c < model_->columnCount(); ++c) {
-            const int width = std::max(tableView->columnWidth(c), summaryView->columnWidth(c));
-            tableView->setColumnWidth(c, width);
-            summaryView->setColumnWidth(c, width);
+        // Wide enough for the body's cells and the summary's both. Each
+        // width set walks the header's sections, so a table of thousands of
+        // columns (a long line) keeps the default width instead.
+        constexpr int kMostSizedColumns = 500;
+        if (model_->columnCount() <= kMostSizedColumns) {
+            tableView->resizeColumnsToContents();
+            summaryView->resizeColumnsToContents();
+            for (int c = 0; c < model_->columnCount(); ++c) {
+                const int width = std::max(tableView->columnWidth(c), summaryView->columnWidth(c));
+                tableView->setColumnWidth(c, width);
+                summaryView->setColumnWidth(c, width);
+            }
         }
         summaryView->verticalHeader()->setFixedWidth(tableView->verticalHeader()->sizeHint().width());
         statusLabel->setText(ResultsStatus(*results_));
@@ -365,13 +389,14 @@ void SheetWindow::Save() {
         std::string bytes;
         if (choice->format == SheetFileFormat::kCsvShiftJis) {
             std::string text;
-            WriteSheetText(
-                results_->sheet, SheetFormat::kCsv, [&text](std::string_view piece) { text += piece; },
-                "\r\n");
+            WriteReportSheetText(
+                results_->sheet, SheetFormat::kCsv, results_->Form(),
+                [&text](std::string_view piece) { text += piece; }, "\r\n");
             bytes.reserve(text.size());
             Cp932Encoder().Append(text, bytes);
         } else {
-            WriteSheetCsvFile(results_->sheet, [&bytes](std::string_view piece) { bytes += piece; });
+            WriteSheetCsvFile(results_->sheet, results_->Form(),
+                              [&bytes](std::string_view piece) { bytes += piece; });
         }
         WriteResultFile(path, bytes, saveWriter_);
     });
@@ -389,6 +414,41 @@ void SheetWindow::ShowDistribution() {
     distribution_->show();
     distribution_->raise();
     distribution_->activateWindow();
+}
+
+QMenu* SheetWindow::CreateColumnMenu(int outputColumn, QWidget* parent) {
+    if (!results_ || outputColumn < 0 || static_cast<std::size_t>(outputColumn) >= results_->columns.size())
+        return nullptr;
+    const SheetOutputColumn& column = results_->columns[static_cast<std::size_t>(outputColumn)];
+    if (column.kind != SheetColumnKind::kInput) return nullptr;  // the computed columns follow their subject
+    const QString name = QString::fromStdString(results_->sheet.columnNames[column.inputColumn]);
+    auto* menu = new QMenu(parent);
+    QAction* scored = menu->addAction(QStringLiteral("%1を科目として計算する").arg(name), this,
+                                      [this, outputColumn] { SetColumnScored(outputColumn, true); });
+    QAction* notScored = menu->addAction(QStringLiteral("%1を科目として計算しない").arg(name), this,
+                                         [this, outputColumn] { SetColumnScored(outputColumn, false); });
+    const bool isScore = column.score != nullptr;
+    scored->setCheckable(true);
+    scored->setChecked(isScore);
+    notScored->setCheckable(true);
+    notScored->setChecked(!isScore);
+    return menu;
+}
+
+void SheetWindow::SetColumnScored(int outputColumn, bool scored) {
+    if (!results_ || outputColumn < 0 || static_cast<std::size_t>(outputColumn) >= results_->columns.size())
+        return;
+    const SheetOutputColumn& column = results_->columns[static_cast<std::size_t>(outputColumn)];
+    if (column.kind != SheetColumnKind::kInput || (column.score != nullptr) == scored) return;
+    if (!scored && results_->sheet.scoreColumns.size() == 1) {
+        dialogs_.Information(QStringLiteral("計算する科目がなくなるので、この列は科目のままにします。"));
+        return;
+    }
+    picks_.push_back({{}, column.inputColumn, scored});
+    // The sorted column may move; the input's order again.
+    tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    proxy_->sort(-1);
+    Compute(results_->text, false);
 }
 
 void SheetWindow::GoToNotice(int notice) {

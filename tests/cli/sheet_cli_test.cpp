@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "class_xlsx_fixture.h"
 #include "cli_fixture.h"
+#include "homeroom_fixture.h"
 
 namespace {
 
@@ -35,6 +39,20 @@ const char* const kClassSheet =
     "最低点\t70\t\t\t72\t\t\t152\t\t\n"
     "中央値\t80\t\t\t76\t\t\t161\t\t\n";
 
+// kClassSheet laid out for a report.
+const char* const kClassSheetFixed =
+    "名前\t国語\t国語偏差値\t国語順位\t数学\t数学偏差値\t数学順位\t合計\t合計偏差値\t合計順位\n"
+    "佐藤\t80\t50.00\t2\t72\t42.93\t2\t152\t42.93\t2\n"
+    "鈴木\t70\t40.00\t3\t欠\t\t\t\t\t\n"
+    "高橋\t90\t60.00\t1\t80\t57.07\t1\t170\t57.07\t1\n"
+    "\n"
+    "人数\t3\t\t\t2\t\t\t2\t\t\n"
+    "平均値\t80.00\t\t\t76.00\t\t\t161.00\t\t\n"
+    "標準偏差\t10.00\t\t\t5.66\t\t\t12.73\t\t\n"
+    "最高点\t90\t\t\t80\t\t\t170\t\t\n"
+    "最低点\t70\t\t\t72\t\t\t152\t\t\n"
+    "中央値\t80.00\t\t\t76.00\t\t\t161.00\t\t\n";
+
 TEST_F(SheetCli, WritesTheSheetAndReportsLeftOutCells) {
     const Outcome piped = Run("", kClass);
     EXPECT_EQ(piped.exitCode, 0);
@@ -61,10 +79,13 @@ TEST_F(SheetCli, DivisorAndOutputFile) {
     EXPECT_EQ(saved.out, "");
     EXPECT_EQ(Slurp(file), kClassSheet);
 
-    // A CSV file gets the bytes of the window's UTF-8 save: a byte-order mark and CR LF.
+    // A CSV file gets the bytes of the window's UTF-8 save: a byte-order mark,
+    // CR LF, the figures with the chosen decimals and the scores as numbers (９０ as 90).
     std::string windowCsv = "\xEF\xBB\xBF";
-    for (const char c : std::string(kClassSheet))
+    for (const char c : std::string(kClassSheetFixed))
         windowCsv += c == '\t' ? "," : c == '\n' ? "\r\n" : std::string(1, c);
+    // --fixed gives that form in TSV too.
+    EXPECT_EQ(Run("--fixed", kClass).out, kClassSheetFixed);
     const fs::path csv = dir_ / "sheet.csv";
     const Outcome savedCsv = Run("--format csv --output '" + csv.string() + "'", kClass);
     EXPECT_EQ(savedCsv.exitCode, 0);
@@ -148,6 +169,130 @@ TEST_F(SheetCli, SpreadsheetFailuresAndTheirExitCodes) {
         EXPECT_EQ(refused.exitCode, 64) << args;
         EXPECT_EQ(refused.out, "") << args;
     }
+}
+
+// The cells of one column of the sheet's body, by its header.
+std::vector<std::string> BodyColumn(const std::string& sheet, const std::string& header) {
+    std::vector<std::vector<std::string>> rows;
+    std::size_t start = 0;
+    while (start < sheet.size()) {
+        const std::size_t end = sheet.find('\n', start);
+        const std::string line = sheet.substr(start, end - start);
+        start = end + 1;
+        if (line.empty()) break;
+        rows.emplace_back();
+        for (std::size_t from = 0;;) {
+            const std::size_t tab = line.find('\t', from);
+            rows.back().push_back(line.substr(from, tab - from));
+            if (tab == std::string::npos) break;
+            from = tab + 1;
+        }
+    }
+    std::vector<std::string> cells;
+    if (rows.empty()) return cells;
+    const auto at = std::find(rows[0].begin(), rows[0].end(), header);
+    if (at == rows[0].end()) return cells;
+    for (std::size_t r = 1; r < rows.size(); ++r) cells.push_back(rows[r][at - rows[0].begin()]);
+    return cells;
+}
+
+std::string HeaderLine(const std::string& sheet) { return sheet.substr(0, sheet.find('\n')); }
+
+// The homeroom's table (tests/spreadsheet/homeroom_table.h) as TSV and as
+// .xlsx: five subjects, 出席番号 named on standard error, dates and
+// percentages as text, the totals of the five subjects.
+TEST_F(SheetCli, HomeroomTableGivesFiveSubjects) {
+    ASSERT_TRUE(vorlent::testing::WriteHomeroomXlsx(dir_ / "homeroom.xlsx"));
+    const Outcome fromTsv = Run("", vorlent::testing::kHomeroomTsv);
+    EXPECT_EQ(fromTsv.exitCode, 0);
+    EXPECT_EQ(HeaderLine(fromTsv.out),
+              "出席番号\t氏名\t国語\t国語偏差値\t国語順位\t数学\t数学偏差値\t数学順位\t英語\t英語偏差値\t"
+              "英語順位\t理科\t理科偏差値\t理科順位\t社会\t社会偏差値\t社会順位\t提出日\t出席率\t合計\t"
+              "合計偏差値\t合計順位");
+    EXPECT_EQ(BodyColumn(fromTsv.out, "合計"),
+              std::vector<std::string>(std::begin(vorlent::testing::kHomeroomTotals),
+                                       std::end(vorlent::testing::kHomeroomTotals)));
+    EXPECT_EQ(fromTsv.err,
+              "出席番号は番号の列とみなし、科目として計算しませんでした。（計算するには --scores 出席番号）\n"
+              "4行目の数学「欠」は数値でないので除きました。\n");
+
+    const Outcome fromXlsx = Run("'" + (dir_ / "homeroom.xlsx").string() + "'", "");
+    EXPECT_EQ(fromXlsx.exitCode, 0);
+    EXPECT_EQ(fromXlsx.out, fromTsv.out);
+    EXPECT_EQ(fromXlsx.err, fromTsv.err);
+    EXPECT_EQ(BodyColumn(fromXlsx.out, "提出日")[0], "2026/12/15");
+    EXPECT_EQ(BodyColumn(fromXlsx.out, "出席率")[0], "95%");
+}
+
+TEST_F(SheetCli, ScoresAndNotScoresChooseTheSubjects) {
+    const std::string table = vorlent::testing::kHomeroomTsv;
+    const Outcome withNumber = Run("--scores 出席番号", table);
+    EXPECT_EQ(withNumber.exitCode, 0);
+    EXPECT_NE(HeaderLine(withNumber.out).find("出席番号偏差値"), std::string::npos);
+    EXPECT_EQ(withNumber.err, "4行目の数学「欠」は数値でないので除きました。\n");
+    EXPECT_EQ(BodyColumn(withNumber.out, "合計")[0], "325");
+
+    // By number and by name, in order: the later choice holds.
+    const Outcome three = Run("--not-scores=3,数学 --not-scores 英語 --scores 英語", table);
+    EXPECT_EQ(three.exitCode, 0);
+    EXPECT_EQ(BodyColumn(three.out, "国語偏差値"), std::vector<std::string>{});
+    EXPECT_EQ(BodyColumn(three.out, "数学偏差値"), std::vector<std::string>{});
+    EXPECT_EQ(BodyColumn(three.out, "合計")[0], "187");  // 80 + 58 + 49
+    EXPECT_EQ(
+        three.err,
+        "出席番号は番号の列とみなし、科目として計算しませんでした。（計算するには --scores 出席番号）\n");
+
+    const Outcome unknown = Run("--not-scores 音楽", table);
+    EXPECT_EQ(unknown.exitCode, 64);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_TRUE(unknown.err.starts_with("vorlent-cli: 列「音楽」がありません（--scores・--not-scores）\n"))
+        << unknown.err;
+    EXPECT_EQ(Run("--fixed=1", table).exitCode, 64);
+}
+
+// 150 left-out cells, one of them 100 KB long: the first 100 are named, the
+// long one cut, the rest counted.
+TEST_F(SheetCli, LeftOutCellsAreListedUpToAHundred) {
+    std::string table = "名前,国語\n";
+    for (int i = 0; i < 150; ++i)
+        table += "A," + std::to_string(50 + i) + "\nB," + (i == 0 ? std::string(100'000, 'x') : "欠") + "\n";
+    const Outcome run = Run("", table);
+    EXPECT_EQ(run.exitCode, 0);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < run.err.size();) {
+        const std::size_t end = run.err.find('\n', start);
+        lines.push_back(run.err.substr(start, end - start));
+        start = end + 1;
+    }
+    ASSERT_EQ(lines.size(), 101u);
+    EXPECT_EQ(lines[0], "3行目の国語「" + std::string(40, 'x') + "…」は数値でないので除きました。");
+    EXPECT_EQ(lines[99], "201行目の国語「欠」は数値でないので除きました。");
+    EXPECT_EQ(lines[100], "ほか 50 件の数値でないセルを除きました。");
+}
+
+// The saved .xlsx read back by openpyxl: scores as numbers (a full-width
+// ８１ too) in a whole-number format, deviation values with the chosen
+// decimals, ranks whole, columns as wide as their headers.
+TEST_F(SheetCli, XlsxFormatsReadBackWithOpenpyxl) {
+    const fs::path saved = dir_ / "homeroom.xlsx";
+    ASSERT_EQ(Run("--format xlsx --output '" + saved.string() + "'", vorlent::testing::kHomeroomTsv).exitCode,
+              0);
+    const std::string script =
+        "import openpyxl, sys\n"
+        "book = openpyxl.load_workbook(sys.argv[1])\n"
+        "table, summary = book['成績表'], book['集計']\n"
+        "cell = lambda sheet, at: f'{at}={sheet[at].value!r}:{sheet[at].number_format}'\n"
+        "print(' '.join(cell(table, at) for at in ['C3', 'D2', 'E2', 'T2', 'U2', 'V2', 'R2']))\n"
+        "print(' '.join(cell(summary, at) for at in ['C2', 'C3', 'C5']))\n"
+        "print(' '.join(f'{c}={int(table.column_dimensions[c].width)}' for c in 'ABDU'))\n";
+    std::ofstream(dir_ / "read.py") << script;
+    const Outcome read =
+        RunShell("/usr/bin/python3 '" + (dir_ / "read.py").string() + "' '" + saved.string() + "'");
+    EXPECT_EQ(read.exitCode, 0) << read.err;
+    EXPECT_EQ(read.out,
+              "C3=81:0 D2=52.17:0.00 E2=4:0 T2=324:0 U2=47.03:0.00 V2=5:0 R2='2026/12/15':General\n"
+              "C2=8:0 C3=69:0.00 C5=90:0\n"
+              "A=10 B=8 D=12 U=12\n");
 }
 
 }  // namespace
