@@ -66,7 +66,7 @@ private slots:
                                    << "'' は浮動小数点数ではありません.";
         QTest::newRow("bad usage") << QStringList{"x.gif"} << QByteArray("1,2\n3,4\n") << 64 << "usage:";
         QTest::newRow("missing data file")
-            << QStringList{"x.png", "/nonexistent/d.txt"} << QByteArray() << 64 << "cannot read";
+            << QStringList{"x.png", "/nonexistent/d.txt"} << QByteArray() << 64 << "を読み込めません";
         QTest::newRow("missing folder")
             << QStringList{"/nonexistent/x.png"} << QByteArray("1,2\n3,4\n") << 73 << "/nonexistent/x.png";
     }
