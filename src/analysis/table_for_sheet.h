@@ -1,0 +1,27 @@
+#pragma once
+// Text of the main window handed to the class sheet (成績表).
+
+#include <string>
+#include <string_view>
+
+#include "data_lines.h"
+
+namespace vorlent {
+
+// The name of the column when the data has none.
+extern const char* const kDefaultScoreColumnName;
+
+// The lines as one score column of table text, in their order, under a
+// header row `name` (kDefaultScoreColumnName when empty). Comma-separated, a
+// cell quoted when it holds a comma or a quote; a tab, which would make the
+// text tab-separated, becomes a blank.
+//   ("国語", {"72", "85"}) -> "国語\n72\n85\n"    ("", {"1,2"}) -> "データ\n\"1,2\"\n"
+std::string OneColumnTable(std::string_view name, const DataLines& lines);
+
+// True when `text` reads as a table of two or more columns of which at least
+// one holds scores (see FindScoreColumns): names beside scores, or several
+// score columns.
+//   "佐藤\t72\n鈴木\t85" -> true    "72\n85" -> false    "a\tb\nc\td" -> false
+bool IsScoreTable(std::string_view text);
+
+}  // namespace vorlent
