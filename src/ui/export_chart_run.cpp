@@ -34,6 +34,31 @@ const char* const kUsage =
     "usage: vorlent --export-chart FILE [--line] [--x-name T] [--y-name T] [--precision N] [--size WxH] "
     "[DATAFILE]\n";
 
+// Notices the offscreen platform gives on every run, about what a picture
+// drawn without a display does not need: not errors of the export.
+bool IsPlatformNotice(QtMsgType type, const QString& message) {
+    return type != QtFatalMsg && type != QtCriticalMsg &&
+           (message.contains(QLatin1String("This plugin does not support propagateSizeHints()")) ||
+            message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
+            message.startsWith(QLatin1String("QStandardPaths: runtime directory")));
+}
+
+QtMessageHandler passOn = nullptr;
+
+void DropPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!IsPlatformNotice(type, message) && passOn != nullptr) passOn(type, context, message);
+}
+
+// Drops the platform's notices while it lives; every other message goes on
+// as before.
+class PlatformNoticesDropped {
+public:
+    PlatformNoticesDropped() { passOn = qInstallMessageHandler(DropPlatformNotices); }
+    ~PlatformNoticesDropped() { qInstallMessageHandler(passOn); }
+    PlatformNoticesDropped(const PlatformNoticesDropped&) = delete;
+    PlatformNoticesDropped& operator=(const PlatformNoticesDropped&) = delete;
+};
+
 int Export(const ExportChartOptions& options, int argc, char* argv[]) {
     // The input's byte-order mark is dropped on reading.
     const DataLines lines = SplitDataLines(cli::ReadInput(options.dataPath, cli::InputBudget()).text());
@@ -46,6 +71,7 @@ int Export(const ExportChartOptions& options, int argc, char* argv[]) {
 
     // No display is needed or used.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const PlatformNoticesDropped quiet;
     QApplication app(argc, argv);
     PrepareApplication(app);
     ScatterChartView view;
