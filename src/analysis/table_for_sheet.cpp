@@ -1,5 +1,8 @@
 #include "table_for_sheet.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "score_columns.h"
 #include "table_text.h"
 
@@ -37,7 +40,17 @@ std::string OneColumnTable(std::string_view name, const DataLines& lines) {
 bool IsScoreTable(std::string_view text) {
     const Table table = ReadTableText(text);
     if (table.ColumnCount() < 2) return false;
-    return !FindScoreColumns(table, ".").scoreColumns.empty();
+    const ScoreColumnLayout layout = FindScoreColumns(table, ".");
+    const std::vector<std::size_t>& scores = layout.scoreColumns;
+    if (scores.empty()) return false;
+    if (scores.size() >= 3) return true;
+    // A column of text (names) beside the scores; two score columns alone are pairs.
+    for (std::size_t column = 0; column < table.ColumnCount(); ++column) {
+        if (std::find(scores.begin(), scores.end(), column) != scores.end()) continue;
+        for (std::size_t row = layout.hasHeader ? 1 : 0; row < table.RowCount(); ++row)
+            if (!table.Cell(row, column).empty()) return true;
+    }
+    return false;
 }
 
 }  // namespace vorlent

@@ -42,7 +42,7 @@ TEST(OneColumnTable, ReadsBackAsOneColumnInInputOrder) {
     }
 }
 
-TEST(IsScoreTable, NamesBesideScoresOrSeveralScoreColumns) {
+TEST(IsScoreTable, NamesBesideScoresOrThreeScoreColumnsButNotPairs) {
     struct Case {
         const char* text;
         bool table;
@@ -51,8 +51,10 @@ TEST(IsScoreTable, NamesBesideScoresOrSeveralScoreColumns) {
         {"名前\t点数\n佐藤\t72\n鈴木\t85\n", true},
         {"72,80,91\n65,70,88\n", true},
         {"名前,国語,数学\n佐藤,72,欠\n", true},
-        {"72\n85\n欠\n", false},  // one column: the input box's own data
-        {"a\tb\nc\td\n", false},  // no scores
+        {"身長\t体重\n170\t65\n172\t70\n17O\t1\n", false},  // pairs, one with a typo
+        {"番号,点数\n1,72\n2,\n", false},                   // no text beside the scores
+        {"72\n85\n欠\n", false},                            // one column: the input box's own data
+        {"a\tb\nc\td\n", false},                            // no scores
         {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsScoreTable(c.text), c.table) << c.text;

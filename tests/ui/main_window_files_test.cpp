@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text().count('\n'), 12);
         QStringList menu;
         for (QAction* item : list.actions()) menu << item->text();
-        QCOMPARE(menu, QStringList({"コピー", "すべて選択", "保存"}));
+        QCOMPARE(menu, QStringList({"コピー", "すべて選択", "保存", "入力順の表で見る（成績表）(&T)"}));
     }
 
     void saveAs_data() {

@@ -101,13 +101,15 @@ private slots:
         }
     }
 
-    // One column with a typo, or pairs to tidy, is the input box's own data: no offer.
+    // One column with a typo, or pairs to tidy (a typo among them too), is
+    // the input box's own data: no offer.
     void tidyKeepsTheInputBoxsOwnData() {
-        for (const QString& text : {QString("45\n欠\n60"), QString("170\t65\n172\t70")}) {
+        for (const QString& text :
+             {QString("45\n欠\n60"), QString("170\t65\n172\t70"), QString("身長\t体重\n170\t65\n17O\t1")}) {
             dialogs_->Forget();
             mainWindow().dataEdit->setPlainText(text);
             mainWindow().TidyInput();
-            QVERIFY2(dialogs_->TextsOf(Kind::Confirmation).isEmpty(), qPrintable(text));
+            QVERIFY2(!dialogs_->TextsOf(Kind::Confirmation).join("").contains("成績表"), qPrintable(text));
             QVERIFY(!sheet().isVisible());
         }
     }
