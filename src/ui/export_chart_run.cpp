@@ -14,6 +14,7 @@
 #include "errors.h"
 #include "export_chart_options.h"
 #include "file_errors.h"
+#include "file_messages.h"
 #include "input_file.h"
 #include "locale_separator.h"
 #include "pair_check.h"
@@ -90,9 +91,11 @@ int Export(const ExportChartOptions& options, int argc, char* argv[]) {
 }  // namespace
 
 int RunChartExport(int argc, char* argv[]) {
+    std::string imagePath;
     try {
         const ExportChartOptions options =
             ParseExportChartOptions(std::vector<std::string>(argv + 2, argv + argc));
+        imagePath = options.imagePath;
         return Export(options, argc, argv);
     } catch (const ExportChartUsageError& usage) {
         std::fprintf(stderr, "vorlent: %s\n%s", usage.what(), kUsage);
@@ -101,10 +104,10 @@ int RunChartExport(int argc, char* argv[]) {
         std::fprintf(stderr, "vorlent: %s\n", usage.reason.c_str());
         return kExitUsage;
     } catch (const FileCreationError& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        std::fprintf(stderr, "%s\n", cli::CreationMessage(error).c_str());
         return kExitCannotCreate;
     } catch (const StreamWriteError& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        std::fprintf(stderr, "%s\n", cli::WriteErrorMessage(imagePath, error.Reason()).c_str());
         return kExitWriteError;
     } catch (const CommandError& error) {
         std::fprintf(stderr, "%s\n", ErrorReportText(error.what()).c_str());

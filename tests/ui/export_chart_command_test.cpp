@@ -74,7 +74,8 @@ private slots:
         QTest::newRow("missing data file")
             << QStringList{"x.png", "/nonexistent/d.txt"} << QByteArray() << 64 << "を読み込めません";
         QTest::newRow("missing folder")
-            << QStringList{"/nonexistent/x.png"} << QByteArray("1,2\n3,4\n") << 73 << "/nonexistent/x.png";
+            << QStringList{"/nonexistent/x.png"} << QByteArray("1,2\n3,4\n") << 73
+            << "ファイル /nonexistent/x.png を作成できません（フォルダがありません）.";
     }
     void failuresGiveTheCommandLinesExitCodes() {
         QFETCH(QStringList, args);
