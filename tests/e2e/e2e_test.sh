@@ -104,8 +104,8 @@ echo "e2e: deviation example typed, computed and saved byte-exact"
 # 2. Writing example from the Help menu, then the two-variable command.
 click 88 190
 xdotool key ctrl+a BackSpace
-click 157 $((-menu_bar_height / 2))  # ヘルプ in the menu bar, after ファイル, 編集 and 設定
-click 190 12                       # 書き方の例, the first item below it
+click 216 $((-menu_bar_height / 2))  # ヘルプ in the menu bar, after ファイル, 編集, 表示(V) and 設定
+click 240 12                       # 書き方の例, the first item below it
 for _ in 1 2; do
     keys_to '^Vorlent & STATISTICS$' key Return
     sleep 0.3
