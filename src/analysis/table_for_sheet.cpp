@@ -4,37 +4,23 @@
 #include <vector>
 
 #include "score_columns.h"
+#include "table_as_text.h"
 #include "table_text.h"
 
 namespace vorlent {
-namespace {
-
-void AppendCell(std::string_view text, std::string& out) {
-    const bool quoted = text.find_first_of(",\"") != std::string_view::npos;
-    if (quoted) out += '"';
-    for (const char c : text) {
-        if (c == '"') out += '"';
-        out += c == '\t' ? ' ' : c;
-    }
-    if (quoted) out += '"';
-}
-
-}  // namespace
 
 const char* const kDefaultScoreColumnName = "データ";
 
 std::string OneColumnTable(std::string_view name, const DataLines& lines) {
-    std::string text;
-    std::size_t size = name.size() + 16;
-    for (const std::string& line : lines) size += line.size() + 3;
-    text.reserve(size);
-    AppendCell(name.empty() ? std::string_view(kDefaultScoreColumnName) : name, text);
-    text += '\n';
-    for (const std::string& line : lines) {
-        AppendCell(line, text);
-        text += '\n';
+    Table table;
+    table.Reserve(lines.size() + 1, lines.size() + 1);
+    table.AddRow(1);
+    table.AddCell(name.empty() ? std::string_view(kDefaultScoreColumnName) : name);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        table.AddRow(i + 2);
+        table.AddCell(lines[i]);
     }
-    return text;
+    return TableAsText(table);
 }
 
 bool IsScoreTable(std::string_view text) {

@@ -11,10 +11,10 @@ namespace vorlent {
 // The name of the column when the data has none.
 extern const char* const kDefaultScoreColumnName;
 
-// The lines as one score column of table text, in their order, under a
-// header row `name` (kDefaultScoreColumnName when empty). Comma-separated, a
-// cell quoted when it holds a comma or a quote; a tab, which would make the
-// text tab-separated, becomes a blank.
+// The lines as one score column of table text (TableAsText), in their
+// order, under a header row `name` (kDefaultScoreColumnName when empty): a
+// cell holding a comma is quoted; a tab, which table text cannot hold in a
+// cell, becomes a blank.
 //   ("国語", {"72", "85"}) -> "国語\n72\n85\n"    ("", {"1,2"}) -> "データ\n\"1,2\"\n"
 std::string OneColumnTable(std::string_view name, const DataLines& lines);
 
