@@ -40,8 +40,7 @@ const char* const kUsage =
 bool IsPlatformNotice(QtMsgType type, const QString& message) {
     return type != QtFatalMsg && type != QtCriticalMsg &&
            (message.contains(QLatin1String("This plugin does not support propagateSizeHints()")) ||
-            message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
-            message.startsWith(QLatin1String("QStandardPaths: runtime directory")));
+            message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")));
 }
 
 QtMessageHandler passOn = nullptr;
