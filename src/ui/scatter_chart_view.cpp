@@ -188,12 +188,12 @@ ScatterChartView::ScatterChartView(QWidget* parent)
         if (zoomed_) UpdateTicks(axisX_);
         pointsItem_->Follow();
         UpdateLineEnds();
-        PlaceLineLabel();
+        PlaceLineLabelSoon();
     });
     connect(axisY_, &QValueAxis::rangeChanged, this, [this] {
         if (zoomed_) UpdateTicks(axisY_);
         pointsItem_->Follow();
-        PlaceLineLabel();
+        PlaceLineLabelSoon();
     });
     // Queued: the ranges change the axis labels and with them the layout
     // that is being settled when the plot area moves.
@@ -379,6 +379,20 @@ void ScatterChartView::PlaceLineLabel() {
     at.setY(std::clamp(at.y(), bounds.top() + 1,
                        std::max(bounds.top() + 1, bounds.bottom() - 1 - size.height())));
     labelFrame_->setPos(at);
+}
+
+// Scrolling changes both ranges at every move of the mouse: the label, which
+// looks at every point, is placed once for both.
+void ScatterChartView::PlaceLineLabelSoon() {
+    if (labelPlacementPending_) return;
+    labelPlacementPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            labelPlacementPending_ = false;
+            PlaceLineLabel();
+        },
+        Qt::QueuedConnection);
 }
 
 void ScatterChartView::SetLabelBand(qreal height) {

@@ -115,6 +115,7 @@ private:
     void UpdateLine();
     void UpdateLineEnds();
     void PlaceLineLabel();
+    void PlaceLineLabelSoon();
     // Room above the plot for the label, in pixels (0 for none).
     void SetLabelBand(qreal height);
     void ShowPointTip(QPointF at, QPoint global);
@@ -129,6 +130,7 @@ private:
     QGraphicsSimpleTextItem* lineLabel_;
     QMargins baseMargins_;
     qreal labelBand_ = 0;
+    bool labelPlacementPending_ = false;
     int bandChanges_ = 0;  // since the data, the size or the ranges last changed
     QString xName_, yName_;
     // Where the wheel last zoomed, on which plot, and the value that was there.

@@ -47,12 +47,21 @@ LabelPlace ChooseLabelPlace(std::span<const double> xy, const ValueRanges& range
             taken[c] = true;
             --free;
         }
-    const double xSpan = ranges.xMax - ranges.xMin, ySpan = ranges.yMax - ranges.yMin;
+    const double xScale = 1 / (ranges.xMax - ranges.xMin), yScale = 1 / (ranges.yMax - ranges.yMin);
+    // The corners' boxes share their edges: two bands across, two up.
+    const Box& topLeft = boxes[0];
+    const Box& bottomRight = boxes[2];
     // Stops as soon as every corner is taken: with many points that is soon.
     for (std::size_t i = 0; i + 1 < xy.size() && free > 0; i += 2) {
-        const double x = (xy[i] - ranges.xMin) / xSpan, y = (xy[i + 1] - ranges.yMin) / ySpan;
+        const double x = (xy[i] - ranges.xMin) * xScale, y = (xy[i + 1] - ranges.yMin) * yScale;
+        const bool left = x >= topLeft.left && x <= topLeft.right;
+        const bool right = x >= bottomRight.left && x <= bottomRight.right;
+        if (!left && !right) continue;
+        const bool top = y >= topLeft.bottom && y <= topLeft.top;
+        const bool bottom = y >= bottomRight.bottom && y <= bottomRight.top;
+        const bool in[kCorners] = {left && top, right && top, right && bottom, left && bottom};
         for (int c = 0; c < kCorners; ++c)
-            if (!taken[c] && boxes[c].Holds(x, y)) {
+            if (in[c] && !taken[c]) {
                 taken[c] = true;
                 --free;
             }
