@@ -10,6 +10,7 @@
 #include "deviation.h"
 #include "errors.h"
 #include "file_errors.h"
+#include "file_messages.h"
 #include "input_file.h"
 #include "pair_check.h"
 #include "pair_columns.h"
@@ -65,7 +66,7 @@ int Deliver(const Result& result, const Options& options, OutputStream& out, std
             WriteLines(result, bytes);
             bytes.Finish();
         },
-        err);
+        options.outputPath.value_or("-"), err);
 }
 
 // The lines written before an error go to standard output.
@@ -126,14 +127,14 @@ int RunPairs(std::string_view text, const Options& options, const std::string& s
 
 }  // namespace
 
-int DeliverReportingFailures(const std::function<void()>& write, std::FILE* err) {
+int DeliverReportingFailures(const std::function<void()>& write, std::string_view target, std::FILE* err) {
     try {
         write();
     } catch (const FileCreationError& error) {
-        WriteMessage(ErrorReportText(error.what()), err);
+        WriteMessage(CreationMessage(error), err);
         return kExitCannotCreate;
     } catch (const StreamWriteError& error) {
-        WriteMessage(ErrorReportText(error.what()), err);
+        WriteMessage(WriteErrorMessage(target, error.Reason()), err);
         return kExitWriteError;
     }
     return kExitComplete;
@@ -142,7 +143,7 @@ int DeliverReportingFailures(const std::function<void()>& write, std::FILE* err)
 int Run(const Options& options, const std::string& separator, OutputStream& out, std::FILE* err) {
     switch (options.command) {
         case Command::Help:
-            out.Write(HelpText());
+            out.Write(HelpText(options.helpTopic));
             return kExitComplete;
         case Command::Version:
             out.Write("vorlent-cli " VORLENT_VERSION "\n");
@@ -174,7 +175,7 @@ int Main(int argc, char** argv, int outFd, std::FILE* err) {
         return kExitOutOfMemory;
     }
     if (!out.Flush()) {
-        std::fprintf(err, "vorlent-cli: cannot write standard output: %s\n", std::strerror(out.error()));
+        WriteMessage(WriteErrorMessage("-", FileFaultText(FileFaultOf(out.error()), out.error())), err);
         return kExitWriteError;
     }
     return code;

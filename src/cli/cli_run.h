@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "cli_options.h"
 #include "output_stream.h"
@@ -23,11 +24,11 @@ enum ExitCode {
 // exit code. A write error on `out` is left in it for the caller.
 int Run(const Options& options, const std::string& separator, OutputStream& out, std::FILE* err);
 
-// Runs `write`, which delivers a complete result to standard output or an
-// output file. Returns kExitComplete, or, after the error report on `err`,
-// kExitCannotCreate when the file cannot be created or replaced and
-// kExitWriteError when it cannot be written.
-int DeliverReportingFailures(const std::function<void()>& write, std::FILE* err);
+// Runs `write`, which delivers a complete result to `target`, an output file
+// or "-" for standard output. Returns kExitComplete, or, after a message
+// naming the file and the reason on `err`, kExitCannotCreate when the file
+// cannot be created or replaced and kExitWriteError when it cannot be written.
+int DeliverReportingFailures(const std::function<void()>& write, std::string_view target, std::FILE* err);
 
 // The whole program: arguments after the program name in, exit code out.
 int Main(int argc, char** argv, int outFd, std::FILE* err);

@@ -21,6 +21,31 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// Why a file cannot be read, in words.
+std::string ReadFaultText(int error) {
+    switch (error) {
+        case ENOENT:
+            return "ファイルがありません";
+        case ENOTDIR:
+            return "途中の名前がフォルダではありません";
+        case EISDIR:
+            return "フォルダです";
+        case EACCES:
+        case EPERM:
+            return "読む権限がありません";
+        case ELOOP:
+            return "リンクが循環しています";
+        case ENAMETOOLONG:
+            return "名前が長すぎます";
+        case EIO:
+            return "入出力エラーです";
+        case EBADF:
+            return "閉じられています";
+        default:
+            return "エラー番号 " + std::to_string(error);
+    }
+}
+
 char* Grow(char* data, std::size_t oldCapacity, std::size_t newCapacity) {
     void* grown =
         data ? ::mremap(data, oldCapacity, newCapacity, MREMAP_MAYMOVE)
@@ -79,9 +104,9 @@ InputText ReadInput(const std::string& path, std::size_t budget) {
     const bool standardInput = path == "-";
     const Descriptor file{standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC),
                           !standardInput};
-    const std::string shownName = standardInput ? "standard input" : "'" + ShownText(path) + "'";
+    const std::string shownName = standardInput ? "標準入力" : "ファイル '" + ShownText(path) + "' ";
     auto fail = [&](int error) {
-        return UsageError{"cannot read " + shownName + ": " + std::strerror(error)};
+        return UsageError{shownName + "を読み込めません（" + ReadFaultText(error) + "）"};
     };
     if (file.fd < 0) throw fail(errno);
 

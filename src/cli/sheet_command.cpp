@@ -24,7 +24,8 @@ Table ReadSheetInput(std::string_view text, const Options& options, const std::s
     const std::string fileName = options.inputPath == "-" ? "（標準入力）" : options.inputPath;
     if (!LooksLikeSpreadsheet(text)) {
         if (options.sheetName)
-            throw UsageError{"--sheet needs a .xlsx or .ods file; " + fileName + " is table text"};
+            throw UsageError{"--sheet は .xlsx か .ods のファイルに使います（" + fileName +
+                             " は表の文字です）"};
         return ReadTableText(text);
     }
     const SpreadsheetBook book = ReadSpreadsheetBook(text, fileName);
@@ -63,7 +64,7 @@ int DeliverSheet(const ClassSheet& sheet, const Options& options, const std::str
                     file.Commit();
                 }
             },
-            err);
+            options.outputPath.value_or("-"), err);
     } catch (const CommandError& error) {  // a cell too long for a workbook
         WriteMessage(ErrorReportText(error.what()), err);
         return kExitComputationError;
@@ -75,7 +76,7 @@ int DeliverSheet(const ClassSheet& sheet, const Options& options, const std::str
 int RunSheet(std::string_view text, const Options& options, const std::string& separator, OutputStream& out,
              std::FILE* err) {
     if (options.sheetXlsx && std::filesystem::is_character_file(*options.outputPath))
-        throw UsageError{"--format xlsx does not write to a terminal or device: " + *options.outputPath};
+        throw UsageError{"--format xlsx は端末や装置には書き出せません: " + *options.outputPath};
     ClassSheet sheet;
     try {
         sheet = ComputeClassSheet(ReadSheetInput(text, options, separator),

@@ -44,6 +44,12 @@ struct Target {
     std::optional<struct stat> existing;  // the file being replaced, if any
 };
 
+// The creation error for what the last system call left in errno.
+[[noreturn]] void FailCreation(const std::string& name) {
+    const int error = errno;
+    throw FileCreationError(name, FileFaultOf(error), error);
+}
+
 std::string FolderOf(const std::string& path) {
     const auto slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -71,18 +77,19 @@ std::optional<std::string> LinkText(const std::string& link) {
 // Follows links, one by one, to the file they lead to.
 Target FindTarget(const std::string& name, OtherFiles others) {
     // The system calls would end the name at a NUL and write another file.
-    if (name.find('\0') != std::string::npos) throw FileCreationError(name);
+    if (name.find('\0') != std::string::npos) throw FileCreationError(name, FileFault::kNulInName);
     std::string path = name;
     struct stat entry {};
     for (int hops = 0;; ++hops) {
         if (::lstat(path.c_str(), &entry) != 0) {
             if (errno == ENOENT) return {path, std::nullopt};
-            throw FileCreationError(name);
+            FailCreation(name);
         }
         if (!S_ISLNK(entry.st_mode)) break;
-        if (hops == 40 || LinkRefused(path, entry)) throw FileCreationError(name);
+        if (hops == 40) throw FileCreationError(name, FileFault::kLinkLoop);
+        if (LinkRefused(path, entry)) throw FileCreationError(name, FileFault::kRefusedLink);
         const std::optional<std::string> text = LinkText(path);
-        if (!text) throw FileCreationError(name);
+        if (!text) FailCreation(name);
         const std::string next = (*text)[0] == '/' ? *text : FolderOf(path) + "/" + *text;
         struct stat nextEntry {
         }, resolved{};
@@ -96,12 +103,13 @@ Target FindTarget(const std::string& name, OtherFiles others) {
     }
     if (!S_ISREG(entry.st_mode)) {
         if (others == OtherFiles::kWrittenDirectly && !S_ISDIR(entry.st_mode)) return {path, entry};
-        throw FileCreationError(name);
+        throw FileCreationError(name,
+                                S_ISDIR(entry.st_mode) ? FileFault::kIsFolder : FileFault::kNotRegularFile);
     }
     // Root may write anything, so the permission bits are checked as well as
     // the access test: a file nobody may write stays read-only for root too.
-    if ((entry.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
-        throw FileCreationError(name);
+    if ((entry.st_mode & 0222) == 0) throw FileCreationError(name, FileFault::kReadOnlyFile);
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) FailCreation(name);
     return {path, entry};
 }
 
@@ -111,7 +119,10 @@ int CreateTemporaryFile(const std::string& folder, std::string& path) {
         char leaf[32];
         std::snprintf(leaf, sizeof leaf, ".vorlent-save-%08x", static_cast<unsigned>(random()));
         path = folder == "/" ? "/" + std::string(leaf) : folder + "/" + leaf;
-        if (path.size() > PATH_MAX) return -1;
+        if (path.size() > PATH_MAX) {
+            errno = ENAMETOOLONG;
+            return -1;
+        }
         const SignalsHeld held;
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
@@ -158,11 +169,11 @@ ResultFileWriter::ResultFileWriter(const std::string& name, OtherFiles others, B
     target_ = target.path;
     if (target.existing && !S_ISREG(target.existing->st_mode)) {
         fd_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-        if (fd_ < 0) throw FileCreationError(name);
+        if (fd_ < 0) FailCreation(name);
         return;
     }
     fd_ = CreateTemporaryFile(FolderOf(target_), temporary_);
-    if (fd_ < 0) throw FileCreationError(name);
+    if (fd_ < 0) FailCreation(name);
     if (target.existing) TakeOverOwnerAndMode(fd_, *target.existing);
 }
 
@@ -176,24 +187,26 @@ ResultFileWriter::~ResultFileWriter() {
 }
 
 void ResultFileWriter::Write(std::string_view bytes) {
-    if (writer_(fd_, bytes) < bytes.size()) throw StreamWriteError();
+    errno = 0;
+    if (writer_(fd_, bytes) < bytes.size()) throw StreamWriteErrorOf(errno);
 }
 
 void ResultFileWriter::Commit() {
     const int fd = fd_;
     fd_ = -1;
     if (temporary_.empty()) {
-        if (::close(fd) != 0) throw StreamWriteError();
+        if (::close(fd) != 0) throw StreamWriteErrorOf(errno);
         return;
     }
     if (::fsync(fd) != 0) {
+        const int error = errno;
         ::close(fd);
-        throw StreamWriteError();
+        throw StreamWriteErrorOf(error);
     }
-    if (::close(fd) != 0) throw StreamWriteError();
+    if (::close(fd) != 0) throw StreamWriteErrorOf(errno);
     {
         const SignalsHeld held;
-        if (::rename(temporary_.c_str(), target_.c_str()) != 0) throw FileCreationError(name_);
+        if (::rename(temporary_.c_str(), target_.c_str()) != 0) FailCreation(name_);
         temporary_.clear();
         hasPending = 0;
     }

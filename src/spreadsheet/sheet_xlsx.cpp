@@ -4,6 +4,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -29,7 +30,7 @@ public:
         const char* dir = std::getenv("TMPDIR");
         path_ = std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/vorlent-xlsx-XXXXXX";
         const int fd = ::mkstemp(path_.data());
-        if (fd < 0) throw StreamWriteError();
+        if (fd < 0) throw StreamWriteErrorOf(errno);
         ::close(fd);
     }
     ~ScratchFile() { std::remove(path_.c_str()); }
@@ -39,7 +40,7 @@ public:
     const std::string& path() const { return path_; }
     std::string Bytes() const {
         std::ifstream in(path_, std::ios::binary);
-        if (!in) throw StreamWriteError();
+        if (!in) throw StreamWriteErrorOf(errno);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (in.bad()) throw StreamWriteError();
         return bytes;

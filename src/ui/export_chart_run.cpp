@@ -14,6 +14,7 @@
 #include "errors.h"
 #include "export_chart_options.h"
 #include "file_errors.h"
+#include "file_messages.h"
 #include "input_file.h"
 #include "locale_separator.h"
 #include "pair_check.h"
@@ -34,6 +35,30 @@ const char* const kUsage =
     "usage: vorlent --export-chart FILE [--line] [--x-name T] [--y-name T] [--precision N] [--size WxH] "
     "[DATAFILE]\n";
 
+// Notices the offscreen platform gives on every run, about what a picture
+// drawn without a display does not need: not errors of the export.
+bool IsPlatformNotice(QtMsgType type, const QString& message) {
+    return type != QtFatalMsg && type != QtCriticalMsg &&
+           (message.contains(QLatin1String("This plugin does not support propagateSizeHints()")) ||
+            message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")));
+}
+
+QtMessageHandler passOn = nullptr;
+
+void DropPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!IsPlatformNotice(type, message) && passOn != nullptr) passOn(type, context, message);
+}
+
+// Drops the platform's notices while it lives; every other message goes on
+// as before.
+class PlatformNoticesDropped {
+public:
+    PlatformNoticesDropped() { passOn = qInstallMessageHandler(DropPlatformNotices); }
+    ~PlatformNoticesDropped() { qInstallMessageHandler(passOn); }
+    PlatformNoticesDropped(const PlatformNoticesDropped&) = delete;
+    PlatformNoticesDropped& operator=(const PlatformNoticesDropped&) = delete;
+};
+
 int Export(const ExportChartOptions& options, int argc, char* argv[]) {
     // The input's byte-order mark is dropped on reading.
     const DataLines lines = SplitDataLines(cli::ReadInput(options.dataPath, cli::InputBudget()).text());
@@ -46,6 +71,7 @@ int Export(const ExportChartOptions& options, int argc, char* argv[]) {
 
     // No display is needed or used.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const PlatformNoticesDropped quiet;
     QApplication app(argc, argv);
     PrepareApplication(app);
     ScatterChartView view;
@@ -64,9 +90,11 @@ int Export(const ExportChartOptions& options, int argc, char* argv[]) {
 }  // namespace
 
 int RunChartExport(int argc, char* argv[]) {
+    std::string imagePath;
     try {
         const ExportChartOptions options =
             ParseExportChartOptions(std::vector<std::string>(argv + 2, argv + argc));
+        imagePath = options.imagePath;
         return Export(options, argc, argv);
     } catch (const ExportChartUsageError& usage) {
         std::fprintf(stderr, "vorlent: %s\n%s", usage.what(), kUsage);
@@ -75,10 +103,10 @@ int RunChartExport(int argc, char* argv[]) {
         std::fprintf(stderr, "vorlent: %s\n", usage.reason.c_str());
         return kExitUsage;
     } catch (const FileCreationError& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        std::fprintf(stderr, "%s\n", cli::CreationMessage(error).c_str());
         return kExitCannotCreate;
     } catch (const StreamWriteError& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        std::fprintf(stderr, "%s\n", cli::WriteErrorMessage(imagePath, error.Reason()).c_str());
         return kExitWriteError;
     } catch (const CommandError& error) {
         std::fprintf(stderr, "%s\n", ErrorReportText(error.what()).c_str());

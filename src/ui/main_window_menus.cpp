@@ -1,6 +1,6 @@
-// The menus the form does not hold: ファイル's open and save-as, 編集 and
-// 設定, and the result list's context menu. Every menu and item has an access
-// key, written the Japanese way after its text: "編集(&E)", "開く(&O)…".
+// The menus the form does not hold: ファイル's open and save-as, 編集, 表示
+// and 設定, and the result list's context menu. Every menu and item has an
+// access key, written the Japanese way after its text: "編集(&E)", "開く(&O)…".
 // F10 opens the first menu.
 
 #include <QActionGroup>
@@ -35,6 +35,14 @@ void MainWindow::CreateMenus() {
     tidyAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+D")));
     connect(tidyAction, &QAction::triggered, this, &MainWindow::TidyInput);
     Ui::MainWindow::menuBar->insertMenu(helpMenu->menuAction(), editMenu);
+
+    QMenu* viewMenu = new QMenu(QStringLiteral("表示(&V)"), Ui::MainWindow::menuBar);
+    viewMenu->setObjectName(QStringLiteral("viewMenu"));
+    auto* inputAsSheetAction = new QAction(QStringLiteral("入力順の表で見る（成績表）(&T)"), this);
+    inputAsSheetAction->setObjectName(QStringLiteral("inputAsSheetAction"));
+    connect(inputAsSheetAction, &QAction::triggered, this, &MainWindow::ShowInputAsSheet);
+    viewMenu->addAction(inputAsSheetAction);
+    Ui::MainWindow::menuBar->insertMenu(helpMenu->menuAction(), viewMenu);
 
     QMenu* settingsMenu = new QMenu(QStringLiteral("設定(&S)"), Ui::MainWindow::menuBar);
     settingsMenu->setObjectName(QStringLiteral("settingsMenu"));
@@ -76,7 +84,7 @@ void MainWindow::CreateMenus() {
     connect(selectAllAction, &QAction::triggered, resultList, &QListView::selectAll);
     auto* saveFromListAction = new QAction(QStringLiteral("保存(&S)"), resultList);
     connect(saveFromListAction, &QAction::triggered, this, &MainWindow::SaveAs);
-    resultList->addActions({copyAction, selectAllAction, saveFromListAction});
+    resultList->addActions({copyAction, selectAllAction, saveFromListAction, inputAsSheetAction});
     resultList->setContextMenuPolicy(Qt::ActionsContextMenu);
     // Save as and the list's 保存 follow the save button.
     saveAsActions_ = {saveAsAction, saveFromListAction};

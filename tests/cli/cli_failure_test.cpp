@@ -51,17 +51,17 @@ TEST_F(Cli, WriteErrorsOnStandardOutputExitSeventyFour) {
         const char* reason;
     };
     const Case cases[] = {
-        {"a full device", "$CLI deviation", "> /dev/full", "No space left on device"},
-        {"a closed standard output", "$CLI deviation", ">&-", "Bad file descriptor"},
-        {"a pipe whose reader has gone", "sleep 0.3; $CLI deviation", "| true", "Broken pipe"},
+        {"a full device", "$CLI deviation", "> /dev/full", "ディスクに空きがありません"},
+        {"a closed standard output", "$CLI deviation", ">&-", "閉じられています"},
+        {"a pipe whose reader has gone", "sleep 0.3; $CLI deviation", "| true", "読み取る側が終了しています"},
         {"the saved bytes on a full device", "$CLI deviation --output -", "> /dev/full",
-         "No space left on device"},
+         "ディスクに空きがありません"},
+        {"the class sheet on a full device", "$CLI sheet", "> /dev/full", "ディスクに空きがありません"},
     };
     for (const auto& c : cases) {
         const Outcome o = RunShell(c.command, kScores, c.redirect);
         EXPECT_EQ(o.exitCode, 74) << c.why;
-        EXPECT_EQ(o.err, std::string("vorlent-cli: cannot write standard output: ") + c.reason + "\n")
-            << c.why;
+        EXPECT_EQ(o.err, std::string("標準出力への書き込みエラー（") + c.reason + "）.\n") << c.why;
     }
     const Outcome help = RunShell("$CLI --help", "", "> /dev/full");
     EXPECT_EQ(help.exitCode, 74);
@@ -70,7 +70,7 @@ TEST_F(Cli, WriteErrorsOnStandardOutputExitSeventyFour) {
 TEST_F(Cli, WriteErrorsOnTheOutputFileExitSeventyFourAndLeaveNoTemporaryFile) {
     const Outcome device = Run("deviation --output /dev/full", kScores);
     EXPECT_EQ(device.exitCode, 74);
-    EXPECT_EQ(device.err, "ストリームへの書き込みエラー.\n");
+    EXPECT_EQ(device.err, "ファイル /dev/full への書き込みエラー（ディスクに空きがありません）.\n");
 
     const fs::path small = dir_ / "small";
     fs::create_directories(small);
@@ -80,7 +80,7 @@ TEST_F(Cli, WriteErrorsOnTheOutputFileExitSeventyFourAndLeaveNoTemporaryFile) {
     File("small/result.txt", "the old result");
     const Outcome full = Run("deviation --output '" + target + "'", ManyScores(20000));
     EXPECT_EQ(full.exitCode, 74);
-    EXPECT_EQ(full.err, "ストリームへの書き込みエラー.\n");
+    EXPECT_EQ(full.err, "ファイル " + target + " への書き込みエラー（ディスクに空きがありません）.\n");
     EXPECT_EQ(Slurp(target), "the old result");
     EXPECT_FALSE(HasTemporaryFile(small));
     ::umount(small.c_str());
@@ -148,7 +148,8 @@ TEST_F(Cli, LinkPlantedInAStickyFolderIsRefused) {
         0);
     const Outcome root = Run("deviation --output '" + (sticky / "planted").string() + "'", kScores);
     EXPECT_EQ(root.exitCode, 73);
-    EXPECT_EQ(root.err, "ファイル " + (sticky / "planted").string() + " を作成できません.\n");
+    EXPECT_EQ(root.err, "ファイル " + (sticky / "planted").string() +
+                            " を作成できません（共有フォルダに他の人が置いたリンクは辿りません）.\n");
     EXPECT_EQ(Slurp(victim), "root's file");
     EXPECT_TRUE(fs::is_symlink(sticky / "planted"));
 
@@ -173,7 +174,7 @@ TEST_F(Cli, UnwritableTargetsExitSeventyThreeForAnOrdinaryUser) {
     for (const std::string& target : {owned, (dir_ / "new.txt").string()}) {
         const Outcome o = RunShell(AsNobody() + "$CLI deviation --output '" + target + "'", kScores);
         EXPECT_EQ(o.exitCode, 73) << target;
-        EXPECT_EQ(o.err, "ファイル " + target + " を作成できません.\n");
+        EXPECT_EQ(o.err, "ファイル " + target + " を作成できません（書き込む権限がありません）.\n");
     }
     EXPECT_EQ(Slurp(owned), "root's file");
     const Outcome unreadable = RunShell(AsNobody() + "$CLI deviation /root/none.txt");

@@ -4,15 +4,19 @@
 #include <QApplication>
 #include <QChart>
 #include <QClipboard>
+#include <QFont>
+#include <QFontInfo>
 #include <QRegularExpression>
 #include <QScatterSeries>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 
 #include "chart_data.h"
 #include "data_lines.h"
+#include "fonts.h"
 #include "pair_check.h"
 #include "scatter_chart_view.h"
 
@@ -46,6 +50,11 @@ class ChartLineAndExportTest : public QObject {
     QPointF At(QPointF value) const { return view_->chart()->mapToPosition(value, view_->PointSeries()); }
 
 private slots:
+    void initTestCase() {
+        // The installed fonts that stand in for the ones the chart asks for, as in the program.
+        vorlent::RegisterFontSubstitutes();
+    }
+
     void init() {
         view_ = new ScatterChartView;
         view_->resize(545, 381);
@@ -60,7 +69,7 @@ private slots:
     }
 
     // Off at first; the toggle draws y = 0.7x + 1.6 through the pixels it
-    // should, labels it, and announces the user's choice.
+    // should, across the whole plot, labels it, and announces the user's choice.
     void lineToggleIsDrawnLabelledAndRemembered() {
         QVERIFY(!view_->LineShown());
         QVERIFY(view_->LinePoints().isEmpty());
@@ -74,11 +83,17 @@ private slots:
         Settle();
         QCOMPARE(chosen.size(), 1);
         QVERIFY(chosen.first().first().toBool());
-        QCOMPARE(view_->LineLabel(), QStringLiteral("y = 0.7x + 1.6　r = 0.855"));
-        QCOMPARE(view_->LinePoints(), (QList<QPointF>{{2, 3.0000000000000004}, {10, 8.6}}));
+        QCOMPARE(view_->LineLabel(), QStringLiteral("y = 0.700x + 1.600　r = 0.855"));
+        const QList<QPointF> ends = view_->LinePoints();
+        QCOMPARE(ends.size(), 2);
+        QCOMPARE(ends[0].x(), view_->AxisX()->min());
+        QCOMPARE(ends[1].x(), view_->AxisX()->max());
+        QVERIFY(view_->AxisX()->min() < 2 && view_->AxisX()->max() > 10);
+        QVERIFY(qFuzzyCompare(ends[1].y(), 0.7 * ends[1].x() + 1.6));
 
         const QImage image = view_->grab().toImage();
-        for (double x = 2.5; x < 10; x += 0.5) {
+        const double first = view_->AxisX()->min() + 0.2, last = view_->AxisX()->max() - 0.2;
+        for (double x = first; x <= last; x += (last - first) / 20) {
             const QPointF on = At({x, 0.7 * x + 1.6});
             // Within a pixel of where it should be, and not beside it.
             const auto lineNear = [&](QPointF p) {
@@ -149,21 +164,60 @@ private slots:
         QVERIFY2(differing < shown.width() * shown.height() / 100, qPrintable(QString::number(differing)));
     }
 
-    void copyPutsThePictureOnTheClipboard() {
+    // The SVG names the fonts it was drawn with, which a reader can find or
+    // stand in for by their kind, not the names the windows ask for.
+    void svgNamesTheFontsDrawnWith() {
+        view_->SetLineShown(true);
+        Settle();
+        const QString path = dir_.filePath(QStringLiteral("fonts.svg"));
+        QCOMPARE(view_->ExportImage(path), QString());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(file.readAll());
+        view_->SetLineShown(false);
+        QVERIFY(!svg.contains(QStringLiteral("ＭＳ")));
+        QStringList families;
+        for (auto it = QRegularExpression(QStringLiteral("font-family=\"([^\"]*)\"")).globalMatch(svg);
+             it.hasNext();)
+            families << it.next().captured(1);
+        QVERIFY(!families.isEmpty());
+        for (const QString& f : families)
+            QVERIFY2(f.endsWith(QStringLiteral(", serif")) || f.endsWith(QStringLiteral(", sans-serif")),
+                     qPrintable(f));
+        // The title, axes and label: ＭＳ 明朝 and ＭＳ Ｐ明朝 as drawn.
+        QVERIFY2(
+            families.contains(
+                QStringLiteral("'%1', serif").arg(QFontInfo(QFont(QStringLiteral("ＭＳ Ｐ明朝"))).family())),
+            qPrintable(families.join('|')));
+        QVERIFY2(
+            families.contains(
+                QStringLiteral("'%1', serif").arg(QFontInfo(QFont(QStringLiteral("ＭＳ 明朝"))).family())),
+            qPrintable(families.join('|')));
+    }
+
+    // The same pixels as the saved PNG, not half of them.
+    void copyPutsThePictureOnTheClipboardAtTheSavedResolution() {
         QGuiApplication::clipboard()->clear();
         QAction* copy = view_->findChild<QAction*>(QStringLiteral("copyImageAction"));
         QCOMPARE(copy->shortcut(), QKeySequence(QKeySequence::Copy));
         copy->trigger();
         const QImage image = QGuiApplication::clipboard()->image();
-        QCOMPARE(image.size(), view_->viewport()->size() * view_->devicePixelRatioF());
+        const QString png = dir_.filePath(QStringLiteral("saved.png"));
+        QCOMPARE(view_->ExportImage(png), QString());
+        QCOMPARE(image.size(), QImage(png).size());
+        QCOMPARE(image.size(), view_->viewport()->size() * 2 * view_->devicePixelRatioF());
     }
 
-    void tooltipShowsTheNearestPointAsTyped() {
+    void tooltipShowsTheNearestPointAsTypedUnderTheNames() {
         Show("090,23.450\n100,40\n-.5,5.");
         QCOMPARE(view_->PointTipText(At({90, 23.45}) + QPointF(3, -2)),
                  QStringLiteral("x = 090\ny = 23.450"));
         QCOMPARE(view_->PointTipText(At({-0.5, 5})), QStringLiteral("x = -.5\ny = 5."));
         QCOMPARE(view_->PointTipText(At({95, 31})), QString());
+        view_->SetValueNames(QStringLiteral("身長(cm)"), QString());
+        QCOMPARE(view_->PointTipText(At({100, 40})), QStringLiteral("身長(cm) = 100\ny = 40"));
+        view_->SetValueNames(QStringLiteral("身長(cm)"), QStringLiteral("体重(kg)"));
+        QCOMPARE(view_->PointTipText(At({100, 40})), QStringLiteral("身長(cm) = 100\n体重(kg) = 40"));
     }
 };
 

@@ -208,8 +208,9 @@ private slots:
         window().chartView->setFocus();
         QTest::keySequence(window().chartView, QKeySequence::Copy);
         const QImage image = QGuiApplication::clipboard()->image();
+        // At the saved PNG's resolution.
         QCOMPARE(image.size(),
-                 window().chartView->viewport()->size() * window().chartView->devicePixelRatioF());
+                 window().chartView->viewport()->size() * 2 * window().chartView->devicePixelRatioF());
         window().classTable->setFocus();
         QTest::keySequence(window().classTable, QKeySequence::Copy);
         const QString text = QGuiApplication::clipboard()->text();
