@@ -131,7 +131,8 @@ std::string OptionLines(const std::vector<const OptionSpec*>& options) {
         "Options (a value follows its option or is joined to it by \"=\": --precision 3 or\n"
         "--precision=3):\n";
     for (const OptionSpec* o : options) {
-        std::string head = std::string("  ") + o->name + (o->takesValue ? std::string(" ") + o->valueName : "");
+        std::string head =
+            std::string("  ") + o->name + (o->takesValue ? std::string(" ") + o->valueName : "");
         head.resize(std::max<std::size_t>(head.size() + 2, 24), ' ');
         text += head + o->help + "\n";
     }

@@ -3,8 +3,6 @@
 
 #include <QChart>
 #include <QScatterSeries>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
 #include <QValueAxis>
 #include <QWheelEvent>
@@ -46,11 +44,6 @@ class ChartLabelAndWheelTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings(QStringLiteral("Vorlent"), QStringLiteral("vorlent")).clear();
-    }
-
     void init() {
         view_ = new ScatterChartView;
         view_->SetLineShown(true);

@@ -180,7 +180,8 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text().count('\n'), 12);
         QStringList menu;
         for (QAction* item : list.actions()) menu << item->text();
-        QCOMPARE(menu, QStringList({"コピー(&C)", "すべて選択(&A)", "保存(&S)", "入力順の表で見る（成績表）(&T)"}));
+        QCOMPARE(menu,
+                 QStringList({"コピー(&C)", "すべて選択(&A)", "保存(&S)", "入力順の表で見る（成績表）(&T)"}));
     }
 
     void saveAs_data() {
