@@ -52,7 +52,8 @@ TEST(IsScoreTable, NamesBesideScoresOrThreeScoreColumnsButNotPairs) {
         {"72,80,91\n65,70,88\n", true},
         {"名前,国語,数学\n佐藤,72,欠\n", true},
         {"身長\t体重\n170\t65\n172\t70\n17O\t1\n", false},  // pairs, one with a typo
-        {"番号,点数\n1,72\n2,\n", false},                   // no text beside the scores
+        {"x,y\n1,72\n2,\n", false},                         // no text beside the scores
+        {"番号,点数\n1,72\n2,\n", true},                    // an identifier column beside them
         {"72\n85\n欠\n", false},                            // one column: the input box's own data
         {"a\tb\nc\td\n", false},                            // no scores
         {"", false},
