@@ -4,7 +4,6 @@
 #include <cstring>
 #include <new>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "deviation.h"
@@ -18,6 +17,7 @@
 #include "sheet_command.h"
 #include "shown_text.h"
 #include "single_value_check.h"
+#include "two_thread_halves.h"
 #include "value_column.h"
 
 namespace vorlent::cli {
@@ -78,19 +78,22 @@ int ComputationFailed(const Result& linesSoFar, const CommandError& error, Outpu
     return kExitComputationError;
 }
 
-int Threads() { return std::thread::hardware_concurrency() >= 2 ? 2 : 1; }
+const HalvesRunner& Halves() {
+    static const TwoThreadHalves halves(UsefulThreads());
+    return halves;
+}
 
 int RunDeviation(std::string_view text, const Options& options, const std::string& separator,
                  OutputStream& out, std::FILE* err) {
     DeviationLines lines;
     try {
-        std::optional<ValueColumn> column = ReadValueColumn(text, separator, Threads());
+        std::optional<ValueColumn> column = ReadValueColumn(text, separator, Halves());
         if (!column) {
             WriteMessage(kSingleValueCheckMessage, err);
             return kExitCheckFailed;
         }
         lines = ComputeDeviationLines(FiguresOf(*column, options.divisor), column->values.Distinct(),
-                                      options.precisionIndex, separator, options.divisor, Threads());
+                                      options.precisionIndex, separator, options.divisor, Halves());
     } catch (const CommandError& error) {
         return ComputationFailed({}, error, out, err);
     }
@@ -109,7 +112,7 @@ int RunPairs(std::string_view text, const Options& options, const std::string& s
              std::FILE* err) {
     std::vector<std::string> lines;
     try {
-        const PairText pairs = ReadPairColumns(text, separator, Threads());
+        const PairText pairs = ReadPairColumns(text, separator, Halves());
         if (!pairs.Passed()) {
             if (pairs.commaFault) WriteMessage(kCommaFaultMessage, err);
             if (pairs.contentFault) WriteMessage(kContentFaultMessage, err);

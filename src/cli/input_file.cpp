@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "cli_options.h"
-#include "huge_pages.h"
+#include "huge_page_memory.h"
 #include "shown_text.h"
 
 namespace vorlent::cli {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "export_chart_run.h"
+#include "huge_page_memory.h"
 #include "main_window.h"
 #include "program.h"
 #include "qt_dialogs.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (argc >= 2 && std::strcmp(argv[1], "--export-chart") == 0) return vorlent::RunChartExport(argc, argv);
+    vorlent::UseHugePagesForLargeBlocks();
     QApplication app(argc, argv);
     vorlent::PrepareApplication(app);
     vorlent::QtDialogs dialogs;
