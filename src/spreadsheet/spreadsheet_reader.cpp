@@ -6,7 +6,6 @@
 
 #include "contained_import.h"
 #include "import_program_path.h"
-#include "orcus_import.h"
 #include "unpacked_size.h"
 #include "unreadable_reasons.h"
 
@@ -60,19 +59,24 @@ bool LooksLikeSpreadsheet(std::string_view bytes) {
     return bytes.starts_with(kZipMagic) || bytes.starts_with(kCompoundFileMagic);
 }
 
-SpreadsheetBook ReadSpreadsheetBook(std::string_view bytes, std::string_view fileName) {
+void RefuseBeforeImport(std::string_view bytes, std::string_view fileName) {
     if (bytes.starts_with(kCompoundFileMagic))
         throw SpreadsheetError(fileName, IsEncryptedOfficeFile(bytes) ? unreadable::kPasswordProtected
                                                                       : unreadable::kNotSpreadsheet);
     if (!bytes.starts_with(kZipMagic)) throw SpreadsheetError(fileName, unreadable::kNotSpreadsheet);
     CheckUnpackedSize(bytes, fileName);
-    std::optional<SpreadsheetBook> imported;
-    if (const std::optional<std::string> program = ImportProgramPath())
-        imported = ImportInProgram(fileName, *program, bytes);
-    SpreadsheetBook book =
-        imported ? std::move(*imported)
-                 : ImportInChildProcess(fileName, [&] { return ImportWithOrcus(bytes, fileName); });
+}
+
+void RefuseImportedBook(const SpreadsheetBook& book, std::string_view fileName) {
     if (book.sheets.empty()) throw SpreadsheetError(fileName, unreadable::kNoSheet);
+}
+
+SpreadsheetBook ReadSpreadsheetBook(std::string_view bytes, std::string_view fileName) {
+    RefuseBeforeImport(bytes, fileName);
+    const std::optional<std::string> program = ImportProgramPath();
+    if (!program) throw ImportProgramMissing(fileName);
+    SpreadsheetBook book = ImportInProgram(fileName, *program, bytes);
+    RefuseImportedBook(book, fileName);
     return book;
 }
 
