@@ -142,6 +142,19 @@ int DeliverReportingFailures(const std::function<void()>& write, std::FILE* err)
     return kExitComplete;
 }
 
+namespace {
+
+// An input that cannot be read is a usage error (exit 64).
+InputText ReadInputOrRefuse(const std::string& path) {
+    try {
+        return ReadInput(path, InputBudget());
+    } catch (const InputReadError& error) {
+        throw UsageError{error.what()};
+    }
+}
+
+}  // namespace
+
 int Run(const Options& options, const std::string& separator, OutputStream& out, std::FILE* err) {
     switch (options.command) {
         case Command::Help:
@@ -151,12 +164,12 @@ int Run(const Options& options, const std::string& separator, OutputStream& out,
             out.Write("vorlent-cli " VORLENT_VERSION "\n");
             return kExitComplete;
         case Command::Sheet:
-            return RunSheet(ReadInput(options.inputPath, InputBudget()).text(), options, separator, out, err);
+            return RunSheet(ReadInputOrRefuse(options.inputPath).text(), options, separator, out, err);
         case Command::Deviation:
         case Command::Pairs:
             break;
     }
-    const InputText input = ReadInput(options.inputPath, InputBudget());
+    const InputText input = ReadInputOrRefuse(options.inputPath);
     return options.command == Command::Deviation ? RunDeviation(input.text(), options, separator, out, err)
                                                  : RunPairs(input.text(), options, separator, out, err);
 }

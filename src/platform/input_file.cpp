@@ -12,11 +12,10 @@
 #include <new>
 #include <utility>
 
-#include "cli_options.h"
 #include "huge_page_memory.h"
 #include "shown_text.h"
 
-namespace vorlent::cli {
+namespace vorlent {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -40,6 +39,11 @@ struct Descriptor {
 };
 
 }  // namespace
+
+InputReadError::InputReadError(const std::string& path, int error)
+    : std::runtime_error("cannot read " + (path == "-" ? "standard input" : "'" + ShownText(path) + "'") +
+                         ": " + std::strerror(error)),
+      error_(error) {}
 
 InputText::~InputText() {
     if (data_) ::munmap(data_, capacity_);
@@ -79,10 +83,7 @@ InputText ReadInput(const std::string& path, std::size_t budget) {
     const bool standardInput = path == "-";
     const Descriptor file{standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC),
                           !standardInput};
-    const std::string shownName = standardInput ? "standard input" : "'" + ShownText(path) + "'";
-    auto fail = [&](int error) {
-        return UsageError{"cannot read " + shownName + ": " + std::strerror(error)};
-    };
+    auto fail = [&](int error) { return InputReadError(path, error); };
     if (file.fd < 0) throw fail(errno);
 
     InputText input;
@@ -114,4 +115,4 @@ InputText ReadInput(const std::string& path, std::size_t budget) {
     return input;
 }
 
-}  // namespace vorlent::cli
+}  // namespace vorlent
