@@ -88,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view separator = (data[0] & 0x10) != 0 ? "," : ".";
     const int precision = data[0] % 6;
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const std::string window = pairs ? Pairs(text, false, precision, separator, divisor, 1)
-                                     : Deviation(text, false, precision, separator, divisor, 1);
+    const std::string window = pairs ? Pairs(text, false, precision, separator, divisor, HalvesInOrder())
+                                     : Deviation(text, false, precision, separator, divisor, HalvesInOrder());
     const std::string fast = pairs ? Pairs(text, true, precision, separator, divisor, halves)
                                    : Deviation(text, true, precision, separator, divisor, halves);
     FUZZ_REQUIRE(fast == window, "fast:\n%s\nwindow:\n%s", fast.c_str(), window.c_str());

@@ -5,10 +5,11 @@
 #include <cerrno>
 #include <cstddef>
 
+#include "byte_order_mark.h"
+
 namespace vorlent {
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
 
@@ -104,8 +105,8 @@ bool NormaliseLineEnds(std::string& text) {
 std::optional<DecodedText> DecodeTextFile(std::string_view bytes) {
     std::optional<std::string> text;
     TextEncoding encoding;
-    if (bytes.starts_with(kUtf8Mark)) {
-        bytes.remove_prefix(kUtf8Mark.size());
+    if (bytes.starts_with(kUtf8ByteOrderMark)) {
+        bytes.remove_prefix(kUtf8ByteOrderMark.size());
         encoding = TextEncoding::kUtf8;
         if (IsValidUtf8(bytes)) text.emplace(bytes);
     } else if (bytes.starts_with(kUtf16LeMark)) {

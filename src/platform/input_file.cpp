@@ -12,13 +12,12 @@
 #include <new>
 #include <utility>
 
+#include "byte_order_mark.h"
 #include "huge_page_memory.h"
 #include "shown_text.h"
 
 namespace vorlent {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 char* Grow(char* data, std::size_t oldCapacity, std::size_t newCapacity) {
     void* grown =
@@ -63,7 +62,8 @@ InputText& InputText::operator=(InputText&& other) noexcept {
 
 std::string_view InputText::text() const {
     std::string_view all(data_ ? data_ : "", size_);
-    if (all.substr(0, kByteOrderMark.size()) == kByteOrderMark) all.remove_prefix(kByteOrderMark.size());
+    if (all.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
+        all.remove_prefix(kUtf8ByteOrderMark.size());
     return all;
 }
 

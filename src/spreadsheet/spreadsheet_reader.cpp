@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "blanks.h"
 #include "contained_import.h"
 #include "import_program_path.h"
 #include "unpacked_size.h"
@@ -27,20 +28,6 @@ bool IsEncryptedOfficeFile(std::string_view bytes) {
         return name;
     }();
     return bytes.find(kStreamName) != std::string_view::npos;
-}
-
-std::string_view Trim(std::string_view cell) {
-    const auto blankAtStart = [](std::string_view s) -> std::size_t {
-        if (s.starts_with(' ') || s.starts_with('\t')) return 1;
-        return s.starts_with("\xE3\x80\x80") ? 3 : 0;
-    };
-    const auto blankAtEnd = [](std::string_view s) -> std::size_t {
-        if (s.ends_with(' ') || s.ends_with('\t')) return 1;
-        return s.ends_with("\xE3\x80\x80") ? 3 : 0;
-    };
-    while (std::size_t n = blankAtStart(cell)) cell.remove_prefix(n);
-    while (std::size_t n = blankAtEnd(cell)) cell.remove_suffix(n);
-    return cell;
 }
 
 }  // namespace
@@ -101,14 +88,14 @@ Table SheetTable(const SpreadsheetSheet& sheet, std::string_view separator) {
         std::size_t end = i;
         bool blank = true;
         for (; end < sheet.cells.size() && sheet.cells[end].row == row; ++end)
-            blank = blank && Trim(sheet.cells[end].text).empty();
+            blank = blank && Trimmed(sheet.cells[end].text).empty();
         if (!blank) {
             table.AddRow(row + 1);
             std::size_t column = 0;
             for (; i < end; ++i) {
                 const SpreadsheetCell& cell = sheet.cells[i];
                 for (; column < cell.column; ++column) table.AddCell({});
-                std::string_view text = Trim(cell.text);
+                std::string_view text = Trimmed(cell.text);
                 if (cell.isNumber && separator != "." && text.find('.') != std::string_view::npos) {
                     number.assign(text);
                     number.replace(number.find('.'), 1, separator);
