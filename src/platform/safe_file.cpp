@@ -120,6 +120,8 @@ std::string NameTemporaryFile(int fd, int folder) {
         const std::string leaf =
             ".vorlent-save-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
         if (::linkat(AT_FDCWD, self.c_str(), folder, leaf.c_str(), AT_SYMLINK_FOLLOW) == 0) return leaf;
+        // Without /proc, the descriptor itself (which needs a privilege).
+        if (errno == ENOENT && ::linkat(fd, "", folder, leaf.c_str(), AT_EMPTY_PATH) == 0) return leaf;
         if (errno != EEXIST || attempt == 1000) CannotCreate(errno);
     }
 }

@@ -197,6 +197,18 @@ private slots:
         QVERIFY2(::kill(pid.readAll().trimmed().toInt(), 0) != 0, "the import program still runs");
     }
 
+    void missingImportProgramIsNamed() {
+        QVERIFY(vorlent::testing::WriteClassXlsx(PathOf("class.xlsx").toStdString()));
+        const QByteArray shipped = qgetenv("VORLENT_IMPORT_PROGRAM");
+        qputenv("VORLENT_IMPORT_PROGRAM", PathOf("no-such-program").toUtf8());
+        const bool opened = mainWindow().OpenFile(PathOf("class.xlsx"));
+        qputenv("VORLENT_IMPORT_PROGRAM", shipped);
+        QVERIFY(!opened);
+        QCOMPARE(dialogs_->TextsOf(Kind::Information),
+                 QStringList{"ファイル class.xlsx を読み込めません：読み込み用のプログラム vorlent-import "
+                             "が見つかりません"});
+    }
+
     void dropOnTheInputBox() {
         Put(PathOf("dropped.csv"), "2,3\n4,5\n");
         QMimeData data;
