@@ -26,6 +26,7 @@
 #include "scripted_dialogs.h"
 #include "window_settings.h"
 #include "window_test_files.h"
+#include "workbook_import.h"
 
 using namespace vorlent;
 using namespace vorlent::testing;
@@ -195,6 +196,29 @@ private slots:
         QFile pid(pidFile);
         QVERIFY(pid.open(QIODevice::ReadOnly));
         QVERIFY2(::kill(pid.readAll().trimmed().toInt(), 0) != 0, "the import program still runs");
+    }
+
+    void slowImportIsStoppedAtTheTimeLimit() {
+        QVERIFY(vorlent::testing::WriteClassXlsx(PathOf("slow.xlsx").toStdString()));
+        const QString script = PathOf("slow-import");
+        Put(script, "#!/bin/sh\nexec sleep 30\n");
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray shipped = qgetenv("VORLENT_IMPORT_PROGRAM");
+        qputenv("VORLENT_IMPORT_PROGRAM", script.toUtf8());
+        QFile file(PathOf("slow.xlsx"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QString error;
+        try {
+            ImportWorkbook(&mainWindow(), std::string_view(bytes.constData(), bytes.size()), "slow.xlsx",
+                           std::chrono::milliseconds(300));
+        } catch (const SpreadsheetError& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        qputenv("VORLENT_IMPORT_PROGRAM", shipped);
+        QCOMPARE(
+            error,
+            QString("ファイル slow.xlsx を読み込めません：読み込みに時間がかかりすぎるので中止しました"));
     }
 
     void missingImportProgramIsNamed() {
