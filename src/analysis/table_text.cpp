@@ -4,6 +4,9 @@
 #include <limits>
 #include <stdexcept>
 
+#include "blanks.h"
+#include "byte_order_mark.h"
+
 namespace vorlent {
 
 void Table::Reserve(std::size_t rows, std::size_t cells) {
@@ -54,31 +57,6 @@ std::string_view Table::Cell(std::size_t row, std::size_t column) const {
 }
 
 namespace {
-
-constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
-
-std::string_view TrimmedFront(std::string_view s) {
-    for (;;) {
-        if (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-            s.remove_prefix(1);
-        else if (s.starts_with(kIdeographicSpace))
-            s.remove_prefix(kIdeographicSpace.size());
-        else
-            return s;
-    }
-}
-
-std::string_view Trimmed(std::string_view s) {
-    s = TrimmedFront(s);
-    for (;;) {
-        if (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-            s.remove_suffix(1);
-        else if (s.ends_with(kIdeographicSpace))
-            s.remove_suffix(kIdeographicSpace.size());
-        else
-            return s;
-    }
-}
 
 // The cells of one line before they go into the table: a view into the
 // source, or (for a quoted cell with "" or text after its closing quote) an
@@ -181,7 +159,7 @@ void SplitAtCommas(std::string_view line, LineCells& out) {
 
 Table ReadTableText(std::string_view text) {
     if (text.size() >= 0x80000000u) throw std::length_error("table text of 2 GiB or more");
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
     Table table(text);
     const bool tabs = text.find('\t') != std::string_view::npos;
     // At most one row a line end and one cell a separator more than the rows.

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <new>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "deviation.h"
@@ -19,6 +18,7 @@
 #include "sheet_command.h"
 #include "shown_text.h"
 #include "single_value_check.h"
+#include "two_thread_halves.h"
 #include "value_column.h"
 
 namespace vorlent::cli {
@@ -79,19 +79,22 @@ int ComputationFailed(const Result& linesSoFar, const CommandError& error, Outpu
     return kExitComputationError;
 }
 
-int Threads() { return std::thread::hardware_concurrency() >= 2 ? 2 : 1; }
+const HalvesRunner& Halves() {
+    static const TwoThreadHalves halves(UsefulThreads());
+    return halves;
+}
 
 int RunDeviation(std::string_view text, const Options& options, const std::string& separator,
                  OutputStream& out, std::FILE* err) {
     DeviationLines lines;
     try {
-        std::optional<ValueColumn> column = ReadValueColumn(text, separator, Threads());
+        std::optional<ValueColumn> column = ReadValueColumn(text, separator, Halves());
         if (!column) {
             WriteMessage(kSingleValueCheckMessage, err);
             return kExitCheckFailed;
         }
         lines = ComputeDeviationLines(FiguresOf(*column, options.divisor), column->values.Distinct(),
-                                      options.precisionIndex, separator, options.divisor, Threads());
+                                      options.precisionIndex, separator, options.divisor, Halves());
     } catch (const CommandError& error) {
         return ComputationFailed({}, error, out, err);
     }
@@ -110,7 +113,7 @@ int RunPairs(std::string_view text, const Options& options, const std::string& s
              std::FILE* err) {
     std::vector<std::string> lines;
     try {
-        const PairText pairs = ReadPairColumns(text, separator, Threads());
+        const PairText pairs = ReadPairColumns(text, separator, Halves());
         if (!pairs.Passed()) {
             if (pairs.commaFault) WriteMessage(kCommaFaultMessage, err);
             if (pairs.contentFault) WriteMessage(kContentFaultMessage, err);
@@ -140,6 +143,19 @@ int DeliverReportingFailures(const std::function<void()>& write, std::string_vie
     return kExitComplete;
 }
 
+namespace {
+
+// An input that cannot be read is a usage error (exit 64).
+InputText ReadInputOrRefuse(const std::string& path) {
+    try {
+        return ReadInput(path, InputBudget());
+    } catch (const InputReadError& error) {
+        throw UsageError{ReadErrorMessage(error.path(), error.error())};
+    }
+}
+
+}  // namespace
+
 int Run(const Options& options, const std::string& separator, OutputStream& out, std::FILE* err) {
     switch (options.command) {
         case Command::Help:
@@ -149,12 +165,12 @@ int Run(const Options& options, const std::string& separator, OutputStream& out,
             out.Write("vorlent-cli " VORLENT_VERSION "\n");
             return kExitComplete;
         case Command::Sheet:
-            return RunSheet(ReadInput(options.inputPath, InputBudget()).text(), options, separator, out, err);
+            return RunSheet(ReadInputOrRefuse(options.inputPath).text(), options, separator, out, err);
         case Command::Deviation:
         case Command::Pairs:
             break;
     }
-    const InputText input = ReadInput(options.inputPath, InputBudget());
+    const InputText input = ReadInputOrRefuse(options.inputPath);
     return options.command == Command::Deviation ? RunDeviation(input.text(), options, separator, out, err)
                                                  : RunPairs(input.text(), options, separator, out, err);
 }

@@ -6,19 +6,10 @@
 #include <string_view>
 
 #include "cli_options.h"
+#include "exit_codes.h"
 #include "output_stream.h"
 
 namespace vorlent::cli {
-
-enum ExitCode {
-    kExitComplete = 0,
-    kExitComputationError = 1,
-    kExitCheckFailed = 2,
-    kExitUsage = 64,
-    kExitOutOfMemory = 71,
-    kExitCannotCreate = 73,
-    kExitWriteError = 74,
-};
 
 // Runs one command: result lines to `out`, messages to `err`; returns the
 // exit code. A write error on `out` is left in it for the caller.

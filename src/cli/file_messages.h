@@ -18,4 +18,8 @@ std::string CreationMessage(const FileCreationError& error);
 //   ("-", "閉じられています") -> "標準出力への書き込みエラー（閉じられています）."
 std::string WriteErrorMessage(std::string_view target, const std::string& reason);
 
+// An input file, or "-" for standard input, that cannot be read:
+//   ("in.txt", ENOENT) -> "ファイル 'in.txt' を読み込めません（ファイルがありません）"
+std::string ReadErrorMessage(const std::string& path, int error);
+
 }  // namespace vorlent::cli

@@ -43,6 +43,7 @@ std::string FileFaultText(FileFault fault, int errorNumber = 0);
 
 // The file cannot be created or replaced: a missing folder, a folder of that
 // name, a read-only file, no right to write in the folder, an invalid name.
+// error() is the system's error number that says why (0 when unknown).
 //   FileCreationError("data.txt").what() -> "ファイル data.txt を作成できません"
 class FileCreationError : public CommandError {
 public:
@@ -50,6 +51,7 @@ public:
                                int errorNumber = 0);
     const std::string& name() const { return name_; }
     FileFault fault() const { return fault_; }
+    int error() const { return errorNumber_; }
     // The reason in words, empty when unknown.
     std::string Reason() const { return FileFaultText(fault_, errorNumber_); }
 
@@ -59,11 +61,13 @@ private:
     int errorNumber_;
 };
 
-// Fewer bytes were stored than given (a full disk).
+// Fewer bytes were stored than given (a full disk), or they could not be
+// flushed; error() as above.
 class StreamWriteError : public CommandError {
 public:
     explicit StreamWriteError(FileFault fault = FileFault::kUnknown, int errorNumber = 0);
     FileFault fault() const { return fault_; }
+    int error() const { return errorNumber_; }
     std::string Reason() const { return FileFaultText(fault_, errorNumber_); }
 
 private:

@@ -5,47 +5,14 @@
 #include <cerrno>
 #include <cstddef>
 
+#include "byte_order_mark.h"
+#include "well_formed_utf8.h"
+
 namespace vorlent {
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
-
-// Well-formed UTF-8 as Unicode defines it: shortest forms only, no
-// surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(std::string_view text) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    while (p < end) {
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        std::size_t length;
-        unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            if (c == 0xE0) low = 0xA0;
-            if (c == 0xED) high = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            if (c == 0xF0) low = 0x90;
-            if (c == 0xF4) high = 0x8F;
-        } else {
-            return false;
-        }
-        if (static_cast<std::size_t>(end - p) < length) return false;
-        if (p[1] < low || p[1] > high) return false;
-        for (std::size_t i = 2; i < length; ++i)
-            if (p[i] < 0x80 || p[i] > 0xBF) return false;
-        p += length;
-    }
-    return true;
-}
 
 // The whole of `bytes` converted to UTF-8, or nullopt at the first sequence
 // the source encoding cannot read.
@@ -104,8 +71,8 @@ bool NormaliseLineEnds(std::string& text) {
 std::optional<DecodedText> DecodeTextFile(std::string_view bytes) {
     std::optional<std::string> text;
     TextEncoding encoding;
-    if (bytes.starts_with(kUtf8Mark)) {
-        bytes.remove_prefix(kUtf8Mark.size());
+    if (bytes.starts_with(kUtf8ByteOrderMark)) {
+        bytes.remove_prefix(kUtf8ByteOrderMark.size());
         encoding = TextEncoding::kUtf8;
         if (IsValidUtf8(bytes)) text.emplace(bytes);
     } else if (bytes.starts_with(kUtf16LeMark)) {

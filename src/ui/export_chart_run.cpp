@@ -8,10 +8,9 @@
 
 #include "chart_data.h"
 #include "chart_image.h"
-#include "cli_options.h"
-#include "cli_run.h"
 #include "data_lines.h"
 #include "errors.h"
+#include "exit_codes.h"
 #include "export_chart_options.h"
 #include "file_errors.h"
 #include "file_messages.h"
@@ -23,13 +22,6 @@
 
 namespace vorlent {
 namespace {
-
-using cli::kExitCannotCreate;
-using cli::kExitCheckFailed;
-using cli::kExitComputationError;
-using cli::kExitOutOfMemory;
-using cli::kExitUsage;
-using cli::kExitWriteError;
 
 const char* const kUsage =
     "usage: vorlent --export-chart FILE [--line] [--x-name T] [--y-name T] [--precision N] [--size WxH] "
@@ -61,7 +53,7 @@ public:
 
 int Export(const ExportChartOptions& options, int argc, char* argv[]) {
     // The input's byte-order mark is dropped on reading.
-    const DataLines lines = SplitDataLines(cli::ReadInput(options.dataPath, cli::InputBudget()).text());
+    const DataLines lines = SplitDataLines(ReadInput(options.dataPath, InputBudget()).text());
     const PairCheck check = CheckPairedLines(lines);
     if (!check.Passed()) {
         for (const std::string& message : PairCheckMessages(check))
@@ -84,7 +76,7 @@ int Export(const ExportChartOptions& options, int argc, char* argv[]) {
     // The chart lays itself out, then the axes follow the settled plot area.
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     WriteChartImage(view, ScatterChartView::DocumentTitle(), QString::fromStdString(options.imagePath));
-    return cli::kExitComplete;
+    return kExitComplete;
 }
 
 }  // namespace
@@ -99,8 +91,8 @@ int RunChartExport(int argc, char* argv[]) {
     } catch (const ExportChartUsageError& usage) {
         std::fprintf(stderr, "vorlent: %s\n%s", usage.what(), kUsage);
         return kExitUsage;
-    } catch (const cli::UsageError& usage) {
-        std::fprintf(stderr, "vorlent: %s\n", usage.reason.c_str());
+    } catch (const InputReadError& unreadable) {
+        std::fprintf(stderr, "vorlent: %s\n", unreadable.what());
         return kExitUsage;
     } catch (const FileCreationError& error) {
         std::fprintf(stderr, "%s\n", cli::CreationMessage(error).c_str());

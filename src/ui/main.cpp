@@ -6,6 +6,7 @@
 
 #include "cli_run.h"
 #include "export_chart_run.h"
+#include "huge_page_memory.h"
 #include "main_window.h"
 #include "program.h"
 #include "program_arguments.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
         case Action::kWindow:
             break;
     }
+    vorlent::UseHugePagesForLargeBlocks();
     QApplication app(argc, argv);
     vorlent::PrepareApplication(app);
     // Before any window reads its settings.

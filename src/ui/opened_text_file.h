@@ -9,6 +9,8 @@
 
 #include "table_text.h"
 
+class QWidget;
+
 namespace vorlent {
 
 class Dialogs;
@@ -25,10 +27,12 @@ struct OpenedFile {
     std::optional<Table> sheet;  // numbers written with `separator`
 };
 
-// Like ReadOpenedTextFile, but a spreadsheet file is read as one: with
-// several sheets the user chooses one through `dialogs` (nullopt when they
-// cancel); a file that cannot be read as a spreadsheet is named in a message
-// with the reason.
-std::optional<OpenedFile> ReadOpenedFile(const QString& path, Dialogs& dialogs, std::string_view separator);
+// Like ReadOpenedTextFile, but a spreadsheet file is read as one, by the
+// import program while the window `parent` stays responsive (ImportWorkbook):
+// with several sheets the user chooses one through `dialogs`; nullopt when
+// they cancel the import or the choice. A file that cannot be read as a
+// spreadsheet is named in a message with the reason.
+std::optional<OpenedFile> ReadOpenedFile(QWidget* parent, const QString& path, Dialogs& dialogs,
+                                         std::string_view separator);
 
 }  // namespace vorlent

@@ -361,7 +361,7 @@ void SheetWindow::Copy() {
 }
 
 bool SheetWindow::OpenFile(const QString& path) {
-    const std::optional<OpenedFile> file = ReadOpenedFile(path, dialogs_, LocaleDecimalSeparator());
+    const std::optional<OpenedFile> file = ReadOpenedFile(this, path, dialogs_, LocaleDecimalSeparator());
     if (!file) return false;
     TakeTable(QString::fromStdString(file->sheet ? TableAsText(*file->sheet) : file->text));
     return true;

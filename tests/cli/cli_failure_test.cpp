@@ -36,6 +36,17 @@ bool HasTemporaryFile(const fs::path& folder) {
     return false;
 }
 
+// Whether process `pid` holds a file of `folder` open for writing: the
+// temporary file of its save, which has no name there until it is complete.
+bool WritesInto(pid_t pid, const fs::path& folder) {
+    std::error_code error;
+    for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        const fs::path target = fs::read_symlink(fd.path(), error);
+        if (!error && target.parent_path() == folder) return true;
+    }
+    return false;
+}
+
 // The unprivileged account the permission cases run as, when we are root.
 std::string AsNobody() { return "setpriv --reuid=nobody --regid=nogroup --clear-groups "; }
 
@@ -181,14 +192,14 @@ TEST_F(Cli, UnwritableTargetsExitSeventyThreeForAnOrdinaryUser) {
     EXPECT_EQ(unreadable.exitCode, 64);
 }
 
-// Stopped while the file is being written, the program takes its temporary
-// file with it.
-TEST_F(Cli, SignalDuringTheOutputRemovesTheTemporaryFile) {
+// Stopped while the file is being written, the program leaves no temporary
+// file behind, even when killed outright.
+TEST_F(Cli, SignalDuringTheOutputLeavesNoTemporaryFile) {
     const std::string input = File("many.txt", ManyScores(400000));
     const fs::path folder = dir_ / "out";
     fs::create_directories(folder);
     const std::string target = (folder / "result.txt").string();
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGKILL}) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -199,7 +210,7 @@ TEST_F(Cli, SignalDuringTheOutputRemovesTheTemporaryFile) {
         }
         bool seen = false;
         for (int i = 0; i < 20000 && !seen; ++i) {
-            seen = HasTemporaryFile(folder);
+            seen = WritesInto(child, folder);
             if (!seen) std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         if (seen) ::kill(child, signal);

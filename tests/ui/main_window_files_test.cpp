@@ -4,13 +4,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
+#include <csignal>
 
 #include "class_xlsx_fixture.h"
 #include "input_box.h"
@@ -21,6 +26,7 @@
 #include "settings_folder.h"
 #include "window_settings.h"
 #include "window_test_files.h"
+#include "workbook_import.h"
 
 using namespace vorlent;
 using namespace vorlent::testing;
@@ -149,6 +155,82 @@ private slots:
         QVERIFY2(said.front().startsWith("ファイル broken.xlsx を読み込めません："),
                  qPrintable(said.front()));
         QCOMPARE(mainWindow().dataEdit->toPlainText(), QString("45\n60"));
+    }
+
+    // A slow import program: the window keeps answering, shows a progress
+    // dialog, and its cancel button stops the program; nothing changes.
+    void cancelStopsASlowImport() {
+        QVERIFY(vorlent::testing::WriteClassXlsx(PathOf("slow.xlsx").toStdString()));
+        const QString pidFile = PathOf("import.pid");
+        const QString script = PathOf("slow-import");
+        Put(script, ("#!/bin/sh\necho $$ > '" + pidFile + "'\nexec sleep 30\n").toUtf8());
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray shipped = qgetenv("VORLENT_IMPORT_PROGRAM");
+        qputenv("VORLENT_IMPORT_PROGRAM", script.toUtf8());
+        mainWindow().dataEdit->setPlainText("45\n60");
+
+        int ticks = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+        ticker.start(20);
+        bool clicked = false;
+        QTimer canceller;
+        QObject::connect(&canceller, &QTimer::timeout, [&] {
+            auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (progress == nullptr || !progress->isVisible()) return;
+            QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+            clicked = true;
+        });
+        canceller.start(50);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const bool opened = mainWindow().OpenFile(PathOf("slow.xlsx"));
+        qputenv("VORLENT_IMPORT_PROGRAM", shipped);
+
+        QVERIFY(!opened);
+        QVERIFY(clicked);
+        QVERIFY2(elapsed.elapsed() < 10000, "the cancel did not end the import");
+        QVERIFY2(ticks >= 10, "the event loop stood still while the import ran");
+        QCOMPARE(dialogs_->shown().size(), size_t{0});
+        QCOMPARE(mainWindow().dataEdit->toPlainText(), QString("45\n60"));
+        QFile pid(pidFile);
+        QVERIFY(pid.open(QIODevice::ReadOnly));
+        QVERIFY2(::kill(pid.readAll().trimmed().toInt(), 0) != 0, "the import program still runs");
+    }
+
+    void slowImportIsStoppedAtTheTimeLimit() {
+        QVERIFY(vorlent::testing::WriteClassXlsx(PathOf("slow.xlsx").toStdString()));
+        const QString script = PathOf("slow-import");
+        Put(script, "#!/bin/sh\nexec sleep 30\n");
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray shipped = qgetenv("VORLENT_IMPORT_PROGRAM");
+        qputenv("VORLENT_IMPORT_PROGRAM", script.toUtf8());
+        QFile file(PathOf("slow.xlsx"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QString error;
+        try {
+            ImportWorkbook(&mainWindow(), std::string_view(bytes.constData(), bytes.size()), "slow.xlsx",
+                           std::chrono::milliseconds(300));
+        } catch (const SpreadsheetError& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        qputenv("VORLENT_IMPORT_PROGRAM", shipped);
+        QCOMPARE(
+            error,
+            QString("ファイル slow.xlsx を読み込めません：読み込みに時間がかかりすぎるので中止しました"));
+    }
+
+    void missingImportProgramIsNamed() {
+        QVERIFY(vorlent::testing::WriteClassXlsx(PathOf("class.xlsx").toStdString()));
+        const QByteArray shipped = qgetenv("VORLENT_IMPORT_PROGRAM");
+        qputenv("VORLENT_IMPORT_PROGRAM", PathOf("no-such-program").toUtf8());
+        const bool opened = mainWindow().OpenFile(PathOf("class.xlsx"));
+        qputenv("VORLENT_IMPORT_PROGRAM", shipped);
+        QVERIFY(!opened);
+        QCOMPARE(dialogs_->TextsOf(Kind::Information),
+                 QStringList{"ファイル class.xlsx を読み込めません：読み込み用のプログラム vorlent-import "
+                             "が見つかりません"});
     }
 
     void dropOnTheInputBox() {

@@ -12,39 +12,12 @@
 #include <new>
 #include <utility>
 
-#include "cli_options.h"
-#include "huge_pages.h"
+#include "byte_order_mark.h"
+#include "huge_page_memory.h"
 #include "shown_text.h"
 
-namespace vorlent::cli {
+namespace vorlent {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-// Why a file cannot be read, in words.
-std::string ReadFaultText(int error) {
-    switch (error) {
-        case ENOENT:
-            return "ファイルがありません";
-        case ENOTDIR:
-            return "途中の名前がフォルダではありません";
-        case EISDIR:
-            return "フォルダです";
-        case EACCES:
-        case EPERM:
-            return "読む権限がありません";
-        case ELOOP:
-            return "リンクが循環しています";
-        case ENAMETOOLONG:
-            return "名前が長すぎます";
-        case EIO:
-            return "入出力エラーです";
-        case EBADF:
-            return "閉じられています";
-        default:
-            return "エラー番号 " + std::to_string(error);
-    }
-}
 
 char* Grow(char* data, std::size_t oldCapacity, std::size_t newCapacity) {
     void* grown =
@@ -66,6 +39,12 @@ struct Descriptor {
 
 }  // namespace
 
+InputReadError::InputReadError(const std::string& path, int error)
+    : std::runtime_error("cannot read " + (path == "-" ? "standard input" : "'" + ShownText(path) + "'") +
+                         ": " + std::strerror(error)),
+      path_(path),
+      error_(error) {}
+
 InputText::~InputText() {
     if (data_) ::munmap(data_, capacity_);
 }
@@ -84,7 +63,8 @@ InputText& InputText::operator=(InputText&& other) noexcept {
 
 std::string_view InputText::text() const {
     std::string_view all(data_ ? data_ : "", size_);
-    if (all.substr(0, kByteOrderMark.size()) == kByteOrderMark) all.remove_prefix(kByteOrderMark.size());
+    if (all.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
+        all.remove_prefix(kUtf8ByteOrderMark.size());
     return all;
 }
 
@@ -104,10 +84,7 @@ InputText ReadInput(const std::string& path, std::size_t budget) {
     const bool standardInput = path == "-";
     const Descriptor file{standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC),
                           !standardInput};
-    const std::string shownName = standardInput ? "標準入力" : "ファイル '" + ShownText(path) + "' ";
-    auto fail = [&](int error) {
-        return UsageError{shownName + "を読み込めません（" + ReadFaultText(error) + "）"};
-    };
+    auto fail = [&](int error) { return InputReadError(path, error); };
     if (file.fd < 0) throw fail(errno);
 
     InputText input;
@@ -139,4 +116,4 @@ InputText ReadInput(const std::string& path, std::size_t budget) {
     return input;
 }
 
-}  // namespace vorlent::cli
+}  // namespace vorlent
