@@ -95,10 +95,10 @@ int RunChartExport(int argc, char* argv[]) {
         std::fprintf(stderr, "vorlent: %s\n", unreadable.what());
         return kExitUsage;
     } catch (const FileCreationError& error) {
-        std::fprintf(stderr, "%s\n", cli::CreationMessage(error).c_str());
+        std::fprintf(stderr, "%s\n", CreationMessage(error).c_str());
         return kExitCannotCreate;
     } catch (const StreamWriteError& error) {
-        std::fprintf(stderr, "%s\n", cli::WriteErrorMessage(imagePath, error.Reason()).c_str());
+        std::fprintf(stderr, "%s\n", WriteErrorMessage(imagePath, error.Reason()).c_str());
         return kExitWriteError;
     } catch (const CommandError& error) {
         std::fprintf(stderr, "%s\n", ErrorReportText(error.what()).c_str());

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli_run.h"
+#include "exit_codes.h"
 #include "export_chart_run.h"
 #include "huge_page_memory.h"
 #include "main_window.h"
@@ -20,13 +20,13 @@ int main(int argc, char* argv[]) {
     switch (request.action) {
         case Action::kHelp:
             std::fputs(vorlent::ProgramUsage(), stdout);
-            return std::fflush(stdout) == 0 ? vorlent::cli::kExitComplete : vorlent::cli::kExitWriteError;
+            return std::fflush(stdout) == 0 ? vorlent::kExitComplete : vorlent::kExitWriteError;
         case Action::kVersion:
             std::puts("vorlent " VORLENT_VERSION);
-            return vorlent::cli::kExitComplete;
+            return vorlent::kExitComplete;
         case Action::kUsageError:
             std::fprintf(stderr, "vorlent: %s (see vorlent --help)\n", request.error.c_str());
-            return vorlent::cli::kExitUsage;
+            return vorlent::kExitUsage;
         case Action::kExportChart:
             return vorlent::RunChartExport(argc, argv);
         case Action::kWindow:

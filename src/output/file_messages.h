@@ -6,7 +6,7 @@
 
 #include "file_errors.h"
 
-namespace vorlent::cli {
+namespace vorlent {
 
 // The error report's text with the reason after it:
 //   "ファイル out/r.txt を作成できません（フォルダがありません）."
@@ -22,4 +22,4 @@ std::string WriteErrorMessage(std::string_view target, const std::string& reason
 //   ("in.txt", ENOENT) -> "ファイル 'in.txt' を読み込めません（ファイルがありません）"
 std::string ReadErrorMessage(const std::string& path, int error);
 
-}  // namespace vorlent::cli
+}  // namespace vorlent

@@ -4,7 +4,7 @@
 
 #include "shown_text.h"
 
-namespace vorlent::cli {
+namespace vorlent {
 namespace {
 
 std::string WithReason(std::string message, const std::string& reason) {
@@ -53,4 +53,4 @@ std::string WriteErrorMessage(std::string_view target, const std::string& reason
     return WithReason(where + "への書き込みエラー", reason);
 }
 
-}  // namespace vorlent::cli
+}  // namespace vorlent
