@@ -92,7 +92,8 @@ int RunChartExport(int argc, char* argv[]) {
         std::fprintf(stderr, "vorlent: %s\n%s", usage.what(), kUsage);
         return kExitUsage;
     } catch (const InputReadError& unreadable) {
-        std::fprintf(stderr, "vorlent: %s\n", unreadable.what());
+        std::fprintf(stderr, "vorlent: %s\n",
+                     ReadErrorMessage(unreadable.path(), unreadable.error()).c_str());
         return kExitUsage;
     } catch (const FileCreationError& error) {
         std::fprintf(stderr, "%s\n", CreationMessage(error).c_str());
