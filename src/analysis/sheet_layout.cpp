@@ -4,6 +4,7 @@
 
 #include "number_cell.h"
 #include "number_text.h"
+#include "table_text_writer.h"
 
 namespace vorlent {
 
@@ -101,73 +102,32 @@ std::vector<std::vector<std::string>> SheetSummaryRows(const std::vector<SheetOu
     return rows;
 }
 
-namespace {
-
-class SheetTextWriter {
-public:
-    SheetTextWriter(SheetFormat format, const std::function<void(std::string_view)>& write,
-                    std::string_view lineEnd)
-        : separator_(format == SheetFormat::kTsv ? '\t' : ','), write_(write), lineEnd_(lineEnd) {
-        text_.reserve(kPiece + 4096);
+void WriteSheetText(const ClassSheet& sheet, const TableTextStyle& style,
+                    const std::function<void(std::string_view)>& write) {
+    const std::vector<SheetOutputColumn> columns = SheetOutputColumns(sheet);
+    TableTextWriter out(style, write);
+    for (const SheetOutputColumn& column : columns) out.Cell(column.header);
+    out.EndRow();
+    std::string buffer;
+    for (std::size_t r = 0; r < sheet.BodyRowCount(); ++r) {
+        for (const SheetOutputColumn& column : columns) out.Cell(SheetCellText(sheet, column, r, buffer));
+        out.EndRow();
     }
-    void Cell(std::size_t column, std::string_view cell) {
-        if (column > 0) text_ += separator_;
-        if (NeedsQuotes(cell)) {
-            text_ += '"';
-            for (const char c : cell) {
-                if (c == '"') text_ += '"';
-                text_ += c;
-            }
-            text_ += '"';
-        } else {
-            text_ += cell;
-        }
+    out.EndRow();
+    for (const auto& row : SheetSummaryRows(columns)) {
+        for (const std::string& cell : row) out.Cell(cell);
+        out.EndRow();
     }
-    void EndLine() {
-        text_ += lineEnd_;
-        if (text_.size() >= kPiece) Flush();
-    }
-    void Flush() {
-        if (!text_.empty()) write_(text_);
-        text_.clear();
-    }
+    out.Flush();
+}
 
-private:
-    static constexpr std::size_t kPiece = 64 * 1024;
-
-    bool NeedsQuotes(std::string_view cell) const {
-        if (separator_ == '\t' && !cell.empty() && cell.front() == '"') return true;
-        for (const char c : cell)
-            if (c == separator_ || c == '\r' || c == '\n' || (separator_ == ',' && c == '"')) return true;
-        return false;
-    }
-
-    char separator_;
-    const std::function<void(std::string_view)>& write_;
-    std::string_view lineEnd_;
-    std::string text_;
-};
-
-}  // namespace
+TableTextStyle SheetCsvStyle(std::string_view decimalSeparator) {
+    return {.separator = ',', .lineEnd = "\r\n", .guardFormulas = true, .decimalSeparator = decimalSeparator};
+}
 
 void WriteSheetText(const ClassSheet& sheet, SheetFormat format,
                     const std::function<void(std::string_view)>& write, std::string_view lineEnd) {
-    const std::vector<SheetOutputColumn> columns = SheetOutputColumns(sheet);
-    SheetTextWriter out(format, write, lineEnd);
-    for (std::size_t c = 0; c < columns.size(); ++c) out.Cell(c, columns[c].header);
-    out.EndLine();
-    std::string buffer;
-    for (std::size_t r = 0; r < sheet.BodyRowCount(); ++r) {
-        for (std::size_t c = 0; c < columns.size(); ++c)
-            out.Cell(c, SheetCellText(sheet, columns[c], r, buffer));
-        out.EndLine();
-    }
-    out.EndLine();
-    for (const auto& row : SheetSummaryRows(columns)) {
-        for (std::size_t c = 0; c < row.size(); ++c) out.Cell(c, row[c]);
-        out.EndLine();
-    }
-    out.Flush();
+    WriteSheetText(sheet, {.separator = format == SheetFormat::kTsv ? '\t' : ',', .lineEnd = lineEnd}, write);
 }
 
 }  // namespace vorlent

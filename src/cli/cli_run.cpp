@@ -148,14 +148,16 @@ int Run(const Options& options, const std::string& separator, OutputStream& out,
             out.Write("vorlent-cli " VORLENT_VERSION "\n");
             return kExitComplete;
         case Command::Sheet:
-            return RunSheet(ReadInput(options.inputPath, InputBudget()).text(), options, separator, out, err);
+            return RunSheet(ReadInput(options.inputPath, InputBudget()).bytes(), options, separator, out,
+                            err);
         case Command::Deviation:
         case Command::Pairs:
             break;
     }
     const InputText input = ReadInput(options.inputPath, InputBudget());
-    return options.command == Command::Deviation ? RunDeviation(input.text(), options, separator, out, err)
-                                                 : RunPairs(input.text(), options, separator, out, err);
+    const DecodedInput text = DecodedText(input.bytes(), options.inputPath);
+    return options.command == Command::Deviation ? RunDeviation(text.text(), options, separator, out, err)
+                                                 : RunPairs(text.text(), options, separator, out, err);
 }
 
 int Main(int argc, char** argv, int outFd, std::FILE* err) {

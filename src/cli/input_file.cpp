@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "cli_options.h"
@@ -18,8 +19,6 @@
 
 namespace vorlent::cli {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 char* Grow(char* data, std::size_t oldCapacity, std::size_t newCapacity) {
     void* grown =
@@ -57,11 +56,7 @@ InputText& InputText::operator=(InputText&& other) noexcept {
     return *this;
 }
 
-std::string_view InputText::text() const {
-    std::string_view all(data_ ? data_ : "", size_);
-    if (all.substr(0, kByteOrderMark.size()) == kByteOrderMark) all.remove_prefix(kByteOrderMark.size());
-    return all;
-}
+std::string_view InputText::bytes() const { return {data_ ? data_ : "", size_}; }
 
 std::size_t InputBudget() {
     const long pages = ::sysconf(_SC_PHYS_PAGES);
@@ -112,6 +107,14 @@ InputText ReadInput(const std::string& path, std::size_t budget) {
         input.size_ += static_cast<std::size_t>(got);
     }
     return input;
+}
+
+DecodedInput DecodedText(std::string_view bytes, const std::string& path) {
+    std::optional<DecodedInput> decoded = DecodeInput(bytes);
+    if (!decoded)
+        throw UsageError{(path == "-" ? std::string("standard input") : path) +
+                         " is not text: neither UTF-8, Shift-JIS nor UTF-16 with a byte-order mark"};
+    return std::move(*decoded);
 }
 
 }  // namespace vorlent::cli

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "text_decoding.h"
+
 namespace vorlent::cli {
 
 // The bytes of a file or of standard input, in one block of memory that the
@@ -16,8 +18,8 @@ public:
     InputText(InputText&& other) noexcept;
     InputText& operator=(InputText&& other) noexcept;
 
-    // The data: the bytes without a leading UTF-8 byte-order mark.
-    std::string_view text() const;
+    // The bytes as read (DecodeInput makes them text).
+    std::string_view bytes() const;
 
 private:
     friend InputText ReadInput(const std::string& path, std::size_t budget);
@@ -25,6 +27,12 @@ private:
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
 };
+
+// The input's text, decoded as the windows decode an opened file
+// (DecodeInput); a view into `bytes` for UTF-8 without a byte-order mark.
+// Throws UsageError naming the input when the bytes are not text in any of
+// those encodings.
+DecodedInput DecodedText(std::string_view bytes, const std::string& path);
 
 // How many input bytes a run takes on: a quarter of the memory the process
 // may use (physical memory, or less under ulimit -v / -d), since the values

@@ -5,10 +5,12 @@
 #include "class_sheet.h"
 #include "cli_run.h"
 #include "errors.h"
+#include "input_file.h"
 #include "sheet_csv_file.h"
 #include "sheet_layout.h"
 #include "sheet_xlsx.h"
 #include "spreadsheet_reader.h"
+#include "table_text_messages.h"
 #include "write_result_file.h"
 
 namespace vorlent::cli {
@@ -19,15 +21,18 @@ void WriteMessage(const std::string& message, std::FILE* err) {
     std::fputc('\n', err);
 }
 
-// The table of a .xlsx or .ods file's chosen sheet, or of table text.
-Table ReadSheetInput(std::string_view text, const Options& options, const std::string& separator) {
+// The table of a .xlsx or .ods file's chosen sheet, or of table text, which
+// is decoded into `decoded` (the table's cells point into it).
+Table ReadSheetInput(std::string_view bytes, const Options& options, const std::string& separator,
+                     std::optional<DecodedInput>& decoded) {
     const std::string fileName = options.inputPath == "-" ? "（標準入力）" : options.inputPath;
-    if (!LooksLikeSpreadsheet(text)) {
+    if (!LooksLikeSpreadsheet(bytes)) {
         if (options.sheetName)
             throw UsageError{"--sheet needs a .xlsx or .ods file; " + fileName + " is table text"};
-        return ReadTableText(text);
+        decoded = DecodedText(bytes, options.inputPath);
+        return ReadTableText(decoded->text());
     }
-    const SpreadsheetBook book = ReadSpreadsheetBook(text, fileName);
+    const SpreadsheetBook book = ReadSpreadsheetBook(bytes, fileName);
     return SheetTable(book.sheets[FindSheet(book, options.sheetName.value_or("1"), fileName)], separator);
 }
 
@@ -40,14 +45,20 @@ int DeliverSheet(const ClassSheet& sheet, const Options& options, const std::str
                 if (options.sheetXlsx) {
                     WriteSheetXlsx(*options.outputPath, sheet, options.precisionIndex, separator);
                 } else if (!options.outputPath || *options.outputPath == "-") {
-                    WriteSheetText(sheet, options.sheetFormat,
-                                   [&out](std::string_view piece) { out.Write(piece); });
+                    // TSV for scripts as it stands; CSV is for spreadsheets.
+                    const auto write = [&out](std::string_view piece) { out.Write(piece); };
+                    if (options.sheetFormat == SheetFormat::kCsv) {
+                        TableTextStyle csv = SheetCsvStyle(separator);
+                        csv.lineEnd = "\n";
+                        WriteSheetText(sheet, csv, write);
+                    } else
+                        WriteSheetText(sheet, options.sheetFormat, write);
                 } else {
                     // A CSV file holds the bytes the sheet window saves in UTF-8.
                     ResultFileWriter file(*options.outputPath, OtherFiles::kWrittenDirectly);
                     const auto write = [&file](std::string_view piece) { file.Write(piece); };
                     if (options.sheetFormat == SheetFormat::kCsv)
-                        WriteSheetCsvFile(sheet, write);
+                        WriteSheetCsvFile(sheet, separator, write);
                     else
                         WriteSheetText(sheet, options.sheetFormat, write);
                     file.Commit();
@@ -62,20 +73,24 @@ int DeliverSheet(const ClassSheet& sheet, const Options& options, const std::str
 
 }  // namespace
 
-int RunSheet(std::string_view text, const Options& options, const std::string& separator, OutputStream& out,
+int RunSheet(std::string_view bytes, const Options& options, const std::string& separator, OutputStream& out,
              std::FILE* err) {
     if (options.sheetXlsx && std::filesystem::is_character_file(*options.outputPath))
         throw UsageError{"--format xlsx does not write to a terminal or device: " + *options.outputPath};
+    std::optional<DecodedInput> decoded;
     ClassSheet sheet;
     try {
         sheet = ComputeClassSheet(
-            ReadSheetInput(text, options, separator),
+            ReadSheetInput(bytes, options, separator, decoded),
             {.precisionIndex = options.precisionIndex, .divisor = options.divisor, .separator = separator});
     } catch (const SpreadsheetError& error) {
         WriteMessage(error.what(), err);
         return kExitUsage;
     } catch (const NoScoreColumnError& error) {
         WriteMessage(error.what(), err);
+        return kExitCheckFailed;
+    } catch (const TableTextError& error) {
+        WriteMessage(TableTextErrorMessage(error), err);
         return kExitCheckFailed;
     }
     for (const LeftOutCell& cell : sheet.leftOut) WriteMessage(LeftOutCellReport(sheet, cell), err);

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace vorlent {
 namespace {
@@ -18,6 +20,16 @@ bool IsValidUtf8(std::string_view text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
     while (p < end) {
+        // ASCII sixteen bytes at a time: a large file of numbers is read at
+        // the speed of memory.
+        while (end - p >= 16) {
+            std::uint64_t a, b;
+            std::memcpy(&a, p, 8);
+            std::memcpy(&b, p + 8, 8);
+            if (((a | b) & 0x8080808080808080u) != 0) break;
+            p += 16;
+        }
+        if (p == end) break;
         const unsigned char c = *p;
         if (c < 0x80) {
             ++p;
@@ -101,28 +113,36 @@ bool NormaliseLineEnds(std::string& text) {
 
 }  // namespace
 
-std::optional<DecodedText> DecodeTextFile(std::string_view bytes) {
-    std::optional<std::string> text;
-    TextEncoding encoding;
+std::optional<DecodedInput> DecodeInput(std::string_view bytes) {
+    DecodedInput input;
     if (bytes.starts_with(kUtf8Mark)) {
         bytes.remove_prefix(kUtf8Mark.size());
-        encoding = TextEncoding::kUtf8;
-        if (IsValidUtf8(bytes)) text.emplace(bytes);
+        if (!IsValidUtf8(bytes)) return std::nullopt;
+        input.view_ = bytes;
     } else if (bytes.starts_with(kUtf16LeMark)) {
-        encoding = TextEncoding::kUtf16Le;
-        text = Convert("UTF-16LE", bytes.substr(kUtf16LeMark.size()));
+        input.encoding_ = TextEncoding::kUtf16Le;
+        input.converted_ = Convert("UTF-16LE", bytes.substr(kUtf16LeMark.size()));
+        if (!input.converted_) return std::nullopt;
     } else if (bytes.starts_with(kUtf16BeMark)) {
-        encoding = TextEncoding::kUtf16Be;
-        text = Convert("UTF-16BE", bytes.substr(kUtf16BeMark.size()));
+        input.encoding_ = TextEncoding::kUtf16Be;
+        input.converted_ = Convert("UTF-16BE", bytes.substr(kUtf16BeMark.size()));
+        if (!input.converted_) return std::nullopt;
     } else if (IsValidUtf8(bytes)) {
-        encoding = TextEncoding::kUtf8;
-        text.emplace(bytes);
+        input.view_ = bytes;
     } else {
-        encoding = TextEncoding::kShiftJis;
-        text = Convert("CP932", bytes);
+        input.encoding_ = TextEncoding::kShiftJis;
+        input.converted_ = Convert("CP932", bytes);
+        if (!input.converted_) return std::nullopt;
     }
-    if (!text || !NormaliseLineEnds(*text)) return std::nullopt;
-    return DecodedText{std::move(*text), encoding};
+    return input;
+}
+
+std::optional<DecodedText> DecodeTextFile(std::string_view bytes) {
+    std::optional<DecodedInput> input = DecodeInput(bytes);
+    if (!input) return std::nullopt;
+    std::string text(input->text());
+    if (!NormaliseLineEnds(text)) return std::nullopt;
+    return DecodedText{std::move(text), input->encoding()};
 }
 
 }  // namespace vorlent

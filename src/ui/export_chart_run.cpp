@@ -35,8 +35,9 @@ const char* const kUsage =
     "[DATAFILE]\n";
 
 int Export(const ExportChartOptions& options, int argc, char* argv[]) {
-    // The input's byte-order mark is dropped on reading.
-    const DataLines lines = SplitDataLines(cli::ReadInput(options.dataPath, cli::InputBudget()).text());
+    const cli::InputText input = cli::ReadInput(options.dataPath, cli::InputBudget());
+    const DecodedInput text = cli::DecodedText(input.bytes(), options.dataPath);
+    const DataLines lines = SplitDataLines(text.text());
     const PairCheck check = CheckPairedLines(lines);
     if (!check.Passed()) {
         for (const std::string& message : PairCheckMessages(check))

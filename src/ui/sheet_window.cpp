@@ -42,6 +42,7 @@
 #include "sheet_table_model.h"
 #include "sheet_xlsx.h"
 #include "table_as_text.h"
+#include "table_text_messages.h"
 
 namespace vorlent {
 
@@ -240,6 +241,11 @@ void SheetWindow::Compute(std::string text, bool sayColumnErrors) {
             tabs->setCurrentIndex(1);
             dialogs_.Information(QString::fromUtf8(kNoScoreColumnMessage));
             return;
+        } catch (const TableTextError& error) {
+            Show(nullptr);
+            tabs->setCurrentIndex(1);
+            dialogs_.Information(QString::fromStdString(TableTextErrorMessage(error)));
+            return;
         } catch (...) {
             Show(nullptr);
             throw;
@@ -365,13 +371,13 @@ void SheetWindow::Save() {
         std::string bytes;
         if (choice->format == SheetFileFormat::kCsvShiftJis) {
             std::string text;
-            WriteSheetText(
-                results_->sheet, SheetFormat::kCsv, [&text](std::string_view piece) { text += piece; },
-                "\r\n");
+            WriteSheetText(results_->sheet, SheetCsvStyle(results_->options.separator),
+                           [&text](std::string_view piece) { text += piece; });
             bytes.reserve(text.size());
             Cp932Encoder().Append(text, bytes);
         } else {
-            WriteSheetCsvFile(results_->sheet, [&bytes](std::string_view piece) { bytes += piece; });
+            WriteSheetCsvFile(results_->sheet, results_->options.separator,
+                              [&bytes](std::string_view piece) { bytes += piece; });
         }
         WriteResultFile(path, bytes, saveWriter_);
     });

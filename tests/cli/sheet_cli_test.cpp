@@ -1,6 +1,7 @@
 // vorlent-cli sheet on small tables: standard output, standard error, exit code.
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <fstream>
 
@@ -89,6 +90,70 @@ TEST_F(SheetCli, FailuresAndTheirExitCodes) {
 
     for (const char* args : {"--divisor 2", "--format xlsx", "--x-name a", "a b"})
         EXPECT_EQ(Run(args, kClass).exitCode, 64) << args;
+}
+
+TEST_F(SheetCli, QuotedCellsAsSpreadsheetsWriteThemAndTextThatIsNoTable) {
+    // A cell with a line break stays one student; formulas in the CSV are guarded.
+    const Outcome quoted = Run("--format csv", "名前,点\r\n\"佐藤\r\n太郎\",80\r\n=1+1,70\r\nC,60\r\n");
+    EXPECT_EQ(quoted.exitCode, 0);
+    EXPECT_TRUE(quoted.out.starts_with("名前,点,点偏差値,点順位\n\"佐藤\n太郎\",80,60,1\n'=1+1,70,50,2\n"))
+        << quoted.out;
+    EXPECT_EQ(quoted.err, "");
+
+    struct Case {
+        std::string input;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"名前,点\nA,80\n\"B,70\nC,60\nD,90\n",
+         "3行目の1列目で始まる引用符（\"）が閉じていません。引用符の対を確認して下さい。\n"},
+        {std::string("名前,点\nA,80\nB") + '\0' + "x,70\n",
+         "3行目の1列目のセルに制御文字（U+0000）があります。取り除いて下さい。\n"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = dir_ / "out.tsv";
+        const Outcome refused = Run("--output '" + file.string() + "'", c.input);
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_EQ(refused.out, "");
+        EXPECT_EQ(refused.err, c.message);
+        EXPECT_FALSE(fs::exists(file));
+    }
+}
+
+// `utf8` in another encoding, by glibc's iconv.
+std::string Encoded(const char* encoding, const std::string& utf8) {
+    const iconv_t descriptor = iconv_open(encoding, "UTF-8");
+    std::string out(utf8.size() * 4, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    char* to = out.data();
+    std::size_t inLeft = utf8.size(), outLeft = out.size();
+    EXPECT_NE(iconv(descriptor, &in, &inLeft, &to, &outLeft), static_cast<std::size_t>(-1)) << encoding;
+    iconv_close(descriptor);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+TEST_F(SheetCli, EveryEncodingOfTheWindowsGivesTheSameSheet) {
+    const std::string crlf = "名前,国語,数学\r\n佐藤,80,72\r\n鈴木,70,欠\r\n高橋,９０,80\r\n";
+    const std::string inputs[] = {
+        "\xEF\xBB\xBF" + std::string(kClass),
+        Encoded("CP932", crlf),
+        "\xFF\xFE" + Encoded("UTF-16LE", crlf),
+        "\xFE\xFF" + Encoded("UTF-16BE", kClass),
+    };
+    for (const std::string& input : inputs) {
+        const Outcome run = Run("", input);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, kClassSheet);
+        EXPECT_EQ(run.err, "3行目の数学「欠」は数値でないので除きました。\n");
+    }
+    // The deviation command decodes alike.
+    EXPECT_EQ(Cli::Run("deviation", Encoded("CP932", "45\r\n60\r\n")).out,
+              Cli::Run("deviation", "45\n60\n").out);
+
+    const Outcome notText = Run("", std::string("\xFF\xFE\x00\xD8", 4));  // a lone surrogate
+    EXPECT_EQ(notText.exitCode, 64);
+    EXPECT_TRUE(notText.err.starts_with("vorlent-cli: standard input is not text")) << notText.err;
 }
 
 // Spreadsheet files: tests/spreadsheet/class_xlsx_fixture.h and data/class.ods.

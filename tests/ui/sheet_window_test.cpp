@@ -434,6 +434,21 @@ private slots:
         QCOMPARE(sheet().tabs->currentIndex(), 0);
     }
 
+    void unreadableTableTextIsNamedAndFormulasAreGuardedInTheCopy() {
+        PasteWithKeys("名前,点\n\"A,80\nB,70\n");
+        QCOMPARE(
+            dialogs_->TextsOf(Kind::Information),
+            QStringList({"2行目の1列目で始まる引用符（\"）が閉じていません。引用符の対を確認して下さい。"}));
+        QVERIFY(sheet().Results() == nullptr);
+        QCOMPARE(sheet().tabs->currentIndex(), 1);
+
+        sheet().TakeTable("名前,点\n\"佐藤\n太郎\",80\n=1+1,70\n");
+        QCOMPARE(view().rowCount(), 2);
+        QCOMPARE(Cell(0, "名前"), QString("佐藤\n太郎"));
+        QVERIFY(sheet().CopyText().contains("\n\"佐藤\n太郎\"\t80\t"));
+        QVERIFY(sheet().CopyText().contains("\n'=1+1\t70\t"));
+    }
+
     void columnWithTooFewValuesIsNamed() {
         sheet().TakeTable("名前\t国語\t数学\nA\t50\t欠\nB\t60\t70\n");
         // Only B has both scores, so the totals have one value too.
