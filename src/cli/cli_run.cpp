@@ -11,6 +11,7 @@
 #include "errors.h"
 #include "file_errors.h"
 #include "input_file.h"
+#include "message_catalog.h"
 #include "pair_check.h"
 #include "pair_columns.h"
 #include "pair_statistics.h"
@@ -64,6 +65,7 @@ int Deliver(const Result& result, const Options& options, OutputStream& out, std
             SavedFileBytes bytes(*options.outputPath, out);
             WriteLines(result, bytes);
             bytes.Finish();
+            if (!bytes.Unsaved().empty()) WriteMessage(ShiftJisWarning(bytes.Unsaved()), err);
         },
         err);
 }

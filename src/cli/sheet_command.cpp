@@ -6,11 +6,11 @@
 #include "cli_run.h"
 #include "errors.h"
 #include "input_file.h"
+#include "message_catalog.h"
 #include "sheet_csv_file.h"
 #include "sheet_layout.h"
 #include "sheet_xlsx.h"
 #include "spreadsheet_reader.h"
-#include "table_text_messages.h"
 #include "write_result_file.h"
 
 namespace vorlent::cli {

@@ -32,6 +32,7 @@
 #include "dialogs.h"
 #include "distribution_window.h"
 #include "locale_separator.h"
+#include "message_catalog.h"
 #include "opened_text_file.h"
 #include "sheet_copy_text.h"
 #include "sheet_csv_file.h"
@@ -42,7 +43,6 @@
 #include "sheet_table_model.h"
 #include "sheet_xlsx.h"
 #include "table_as_text.h"
-#include "table_text_messages.h"
 
 namespace vorlent {
 
@@ -374,7 +374,14 @@ void SheetWindow::Save() {
             WriteSheetText(results_->sheet, SheetCsvStyle(results_->options.separator),
                            [&text](std::string_view piece) { text += piece; });
             bytes.reserve(text.size());
-            Cp932Encoder().Append(text, bytes);
+            Cp932Encoder encoder;
+            encoder.Append(text, bytes);
+            if (!encoder.Unsaved().empty() &&
+                dialogs_.Confirm(QString::fromStdString(ShiftJisQuestion(encoder.Unsaved())))) {
+                bytes.clear();
+                WriteSheetCsvFile(results_->sheet, results_->options.separator,
+                                  [&bytes](std::string_view piece) { bytes += piece; });
+            }
         } else {
             WriteSheetCsvFile(results_->sheet, results_->options.separator,
                               [&bytes](std::string_view piece) { bytes += piece; });

@@ -23,7 +23,9 @@ TEST(DecodeInput, UnmarkedUtf8StaysInPlaceAndEverythingElseIsDecoded) {
         TextEncoding encoding;
     };
     const Case cases[] = {
-        {"\xEF\xBB\xBF" "a\rb", "a\rb", TextEncoding::kUtf8},
+        {"\xEF\xBB\xBF"
+         "a\rb",
+         "a\rb", TextEncoding::kUtf8},
         {"\x82\x54\x82\x4F\r\n", "５０\r\n", TextEncoding::kShiftJis},
         {"\xFF\xFE\x31\x00\x0D\x00\x00\x00"s, "1\r\0"s, TextEncoding::kUtf16Le},
         {"\xFE\xFF\x00\x31\x30\x00"s, "1\xE3\x80\x80", TextEncoding::kUtf16Be},
