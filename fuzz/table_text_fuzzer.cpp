@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_REQUIRE(reread.Cell(r, c) == table.Cell(r, c), "row %zu cell %zu read back", r, c);
     }
 
-    std::string csv;
+    // With the byte-order mark that the CSV file starts with, a first cell of its own keeps its mark.
+    std::string csv = "\xEF\xBB\xBF";
     {
         vorlent::TableTextWriter writer({.separator = ',', .lineEnd = "\r\n"},
                                         [&](std::string_view piece) { csv += piece; });

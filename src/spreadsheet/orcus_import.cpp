@@ -13,6 +13,7 @@
 
 #include "book_collector.h"
 #include "inline_strings.h"
+#include "unpacked_size.h"
 #include "unreadable_reasons.h"
 
 namespace vorlent {
@@ -53,6 +54,7 @@ private:
 }  // namespace
 
 SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileName) {
+    CheckUnpackedSize(bytes, fileName);
     spreadsheet_import::BookCollector collector;
     const SilencedStandardStreams silence;
     try {

@@ -7,8 +7,8 @@
 
 namespace vorlent {
 
-// Reads the zip archive `bytes` (already checked by CheckUnpackedSize) with
-// liborcus. Throws SpreadsheetError naming `fileName` for a broken,
+// Checks the zip archive `bytes` (CheckUnpackedSize: sizes and CRCs), then
+// reads it with liborcus. Throws SpreadsheetError naming `fileName` for a broken,
 // password-protected or unsupported file, one with too many cells, or a
 // .xlsx with inline-string cells; std::bad_alloc passes through. A book
 // without sheets is returned as it is.
