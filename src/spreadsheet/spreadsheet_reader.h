@@ -61,9 +61,10 @@ bool LooksLikeSpreadsheet(std::string_view bytes);
 // told by the content, whatever the file's name. `fileName` is only for the
 // messages. liborcus runs in a child process, so that even an abort inside
 // it ends only that process and shows as a broken file. Throws
-// SpreadsheetError for a broken, password-protected or unsupported file, a
-// .xlsx with inline-string cells (which liborcus would drop), or one without
-// sheets; std::bad_alloc when memory runs out.
+// SpreadsheetError for a broken (a part that fails its CRC or size
+// included), password-protected or unsupported file, or one without sheets;
+// std::bad_alloc when memory runs out. A .xlsx's inline-string cells are read
+// too (FillInlineStrings).
 SpreadsheetBook ReadSpreadsheetBook(std::string_view bytes, std::string_view fileName);
 
 // The sheet `choice` names: a sheet of that exact name, otherwise a number
