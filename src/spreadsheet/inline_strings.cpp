@@ -1,6 +1,8 @@
 #include "inline_strings.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <orcus/sax_ns_parser.hpp>
 #include <orcus/xml_namespace.hpp>
 #include <orcus/zip_archive.hpp>
@@ -107,7 +109,7 @@ struct WorksheetReader : IgnoringHandler {
     std::vector<SpreadsheetCell> cells;
     std::size_t row = 0, column = 0;
     bool rowSeen = false, cellSeen = false;
-    bool inCell = false, inlineCell = false, inText = false;
+    bool inCell = false, inlineCell = false, numberCell = false, inText = false;
     int phoneticDepth = 0;
     std::string reference, type, text;
 
@@ -127,11 +129,14 @@ struct WorksheetReader : IgnoringHandler {
             cellSeen = true;
             inCell = true;
             inlineCell = type == "inlineStr";
+            numberCell = type == "n";
             text.clear();
         } else if (element.name == "rPh") {
             ++phoneticDepth;
         } else if (element.name == "t") {
             inText = inCell && inlineCell && phoneticDepth == 0;
+        } else if (element.name == "v") {
+            inText = inCell && numberCell;
         }
         reference.clear();
         type.clear();
@@ -140,13 +145,19 @@ struct WorksheetReader : IgnoringHandler {
         if (inText) text += value;
     }
     void end_element(const orcus::sax_ns_parser_element& element) {
-        if (element.name == "t") {
+        if (element.name == "t" || element.name == "v") {
             inText = false;
         } else if (element.name == "rPh") {
             --phoneticDepth;
         } else if (element.name == "c") {
             if (inlineCell && !text.empty()) cells.push_back({row, column, text, false});
-            inCell = inlineCell = false;
+            double value = 0;
+            if (numberCell && !text.empty()) {
+                const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+                if (read.ec == std::errc() && read.ptr == text.data() + text.size() && std::isfinite(value))
+                    cells.push_back({row, column, spreadsheet_import::ShortestNumberText(value), true});
+            }
+            inCell = inlineCell = numberCell = false;
         }
     }
 };
@@ -180,7 +191,10 @@ std::map<std::string, std::vector<SpreadsheetCell>> InlineStringCells(std::strin
             const auto target = relationships.targets.find(id);
             if (target == relationships.targets.end()) continue;
             const std::string xml = PartText(archive, PartName(target->second));
-            if (xml.find("inlineStr") == std::string::npos) continue;  // the common case: nothing to parse
+            // The common case, a part without either kind of cell, is not parsed.
+            if (xml.find("inlineStr") == std::string::npos && xml.find("t=\"n\"") == std::string::npos &&
+                xml.find("t='n'") == std::string::npos)
+                continue;
             WorksheetReader sheet;
             Parse(xml, sheet);
             if (!sheet.cells.empty()) found[name] = std::move(sheet.cells);

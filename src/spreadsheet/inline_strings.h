@@ -1,8 +1,9 @@
 #pragma once
 // .xlsx cells that hold their text themselves: <c t="inlineStr"><is>…</is></c>,
-// as openpyxl (and so pandas) writes every text cell. liborcus 0.17 hands
-// such cells to no callback of its import interface, so they are read here
-// from the same archive, with liborcus's own XML parser.
+// as openpyxl (and so pandas) writes every text cell, and number cells that
+// say so, <c t="n"><v>80</v></c>, as openpyxl writes every number. liborcus
+// 0.17 hands such cells to no callback of its import interface, so they are
+// read here from the same archive, with liborcus's own XML parser.
 
 #include <map>
 #include <string>
@@ -15,7 +16,8 @@ namespace vorlent {
 
 // The inline-string cells of every worksheet of the .xlsx archive `bytes`,
 // by sheet name (as xl/workbook.xml names the sheets): the cell's text runs
-// joined, phonetic runs left out, empty texts skipped. A part that is not
+// joined, phonetic runs left out, empty texts skipped; t="n" cells as
+// number cells (the shortest text of their value). A part that is not
 // well-formed XML gives what was read before the fault; the import reports
 // the fault itself.
 //   <c r="B2" t="inlineStr"><is><t>佐藤</t></is></c> -> {row 1, column 1, "佐藤"}

@@ -4,6 +4,7 @@
 #include <iconv.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "class_xlsx_fixture.h"
 #include "cli_fixture.h"
@@ -154,6 +155,45 @@ TEST_F(SheetCli, EveryEncodingOfTheWindowsGivesTheSameSheet) {
     const Outcome notText = Run("", std::string("\xFF\xFE\x00\xD8", 4));  // a lone surrogate
     EXPECT_EQ(notText.exitCode, 64);
     EXPECT_TRUE(notText.err.starts_with("vorlent-cli: standard input is not text")) << notText.err;
+}
+
+// The class table written by other programs: tests/spreadsheet/data/interop/README.md.
+TEST_F(SheetCli, TheClassTableFromEveryWriterGivesTheSheetOfItsTsv) {
+    const fs::path data = fs::path(VORLENT_SPREADSHEET_TEST_DATA) / "interop";
+    const std::string tsv = Slurp(data / "class.tsv");
+    const Outcome fromTsv = Run("", tsv);
+    ASSERT_EQ(fromTsv.exitCode, 0);
+    ASSERT_NE(fromTsv.err, "");  // 欠 is named
+
+    // libxlsxwriter, as the table's cells: ASCII digits as numbers.
+    const fs::path written = dir_ / "libxlsxwriter.xlsx";
+    lxw_workbook* book = workbook_new(written.c_str());
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "成績");
+    std::istringstream lines(tsv);
+    std::string line;
+    for (lxw_row_t r = 0; std::getline(lines, line); ++r) {
+        std::istringstream cells(line);
+        std::string cell;
+        for (lxw_col_t c = 0; std::getline(cells, cell, '\t'); ++c) {
+            if (cell.empty()) continue;
+            if (cell.find_first_not_of("0123456789") == std::string::npos)
+                worksheet_write_number(sheet, r, c, std::stod(cell), nullptr);
+            else
+                worksheet_write_string(sheet, r, c, cell.c_str(), nullptr);
+        }
+    }
+    ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+
+    for (const fs::path& file : {data / "libreoffice.xlsx", data / "libreoffice.ods",
+                                 data / "libreoffice-utf8.csv", data / "libreoffice-shift-jis.csv",
+                                 data / "libreoffice-unicode.txt", data / "openpyxl.xlsx", written}) {
+        SCOPED_TRACE(file.filename().string());
+        const Outcome fromFile = Run("'" + file.string() + "'", "");
+        EXPECT_EQ(fromFile.exitCode, 0);
+        EXPECT_EQ(fromFile.out, fromTsv.out);
+        EXPECT_EQ(fromFile.err, fromTsv.err);
+    }
+    // Our own --format xlsx: SpreadsheetFilesGiveTheSheetOfTheirTable reads it back.
 }
 
 // Spreadsheet files: tests/spreadsheet/class_xlsx_fixture.h and data/class.ods.

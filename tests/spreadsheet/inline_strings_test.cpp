@@ -93,6 +93,10 @@ TEST(InlineStringCells, ReadsTheCellsTextsWherePlaced) {
          R"(<row><c t="inlineStr"><is><t>a</t></is></c><c t="inlineStr"><is><t>b</t></is></c></row>)"
          R"(<row r="5"><c t="inlineStr"><is><t>c</t></is></c></row><row><c/><c t="inlineStr"><is><t>d</t></is></c></row>)",
          {{0, 0, "a", false}, {0, 1, "b", false}, {4, 0, "c", false}, {5, 1, "d", false}}},
+        {"number cells that say so, as openpyxl writes them",
+         R"(<row r="3"><c r="B3" t="n"><v>80</v></c><c r="C3" t="n"><v>0.1000</v></c><c r="D3" t="n"><f>1+1</f></c>)"
+         R"(<c r="E3" t="n"><v>x</v></c></row>)",
+         {{2, 1, "80", true}, {2, 2, "0.1", true}}},
         {"empty texts skipped", R"(<row r="1"><c r="A1" t="inlineStr"><is><t></t></is></c></row>)", {}},
         {"cut short: what came before the fault",
          R"(<row r="1"><c r="A1" t="inlineStr"><is><t>a</t></is></c><c r="B1" t="inlineStr"><is><t>b)",
