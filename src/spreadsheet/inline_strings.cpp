@@ -176,6 +176,12 @@ std::string PartName(std::string_view target) {
 
 }  // namespace
 
+std::vector<SpreadsheetCell> WorksheetInlineCells(std::string_view xml) {
+    WorksheetReader sheet;
+    Parse(xml, sheet);
+    return std::move(sheet.cells);
+}
+
 std::map<std::string, std::vector<SpreadsheetCell>> InlineStringCells(std::string_view bytes) {
     std::map<std::string, std::vector<SpreadsheetCell>> found;
     try {
@@ -195,9 +201,8 @@ std::map<std::string, std::vector<SpreadsheetCell>> InlineStringCells(std::strin
             if (xml.find("inlineStr") == std::string::npos && xml.find("t=\"n\"") == std::string::npos &&
                 xml.find("t='n'") == std::string::npos)
                 continue;
-            WorksheetReader sheet;
-            Parse(xml, sheet);
-            if (!sheet.cells.empty()) found[name] = std::move(sheet.cells);
+            std::vector<SpreadsheetCell> cells = WorksheetInlineCells(xml);
+            if (!cells.empty()) found[name] = std::move(cells);
         }
     } catch (const orcus::zip_error&) {
         // A broken archive: the import reports it.

@@ -23,6 +23,9 @@ namespace vorlent {
 //   <c r="B2" t="inlineStr"><is><t>佐藤</t></is></c> -> {row 1, column 1, "佐藤"}
 std::map<std::string, std::vector<SpreadsheetCell>> InlineStringCells(std::string_view bytes);
 
+// The same cells of one worksheet part's XML, in the order they stand.
+std::vector<SpreadsheetCell> WorksheetInlineCells(std::string_view xml);
+
 // Adds the inline-string cells of `bytes` to the sheets of `book` of the same
 // name, keeping each sheet's cells in row, then column order; a place that
 // already holds a cell keeps it. Throws spreadsheet_import::TooManyCells when
