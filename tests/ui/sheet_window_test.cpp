@@ -292,6 +292,24 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    // Names Shift-JIS cannot hold: named before the Shift-JIS CSV is written;
+    // Yes gives the UTF-8 CSV, No the Shift-JIS one with "?".
+    void shiftJisCsvNamesWhatItCannotHold() {
+        sheet().TakeTable("名前,国語\n😀,40\nü,60\n");
+        const QString path = folder_->filePath("成績.csv");
+        for (const bool utf8 : {true, false}) {
+            dialogs_->QueueConfirm(utf8);
+            files_->saveAnswers.push_back(SheetSaveChoice{path, SheetFileFormat::kCsvShiftJis});
+            sheet().Save();
+            QCOMPARE(dialogs_->TextsOf(Kind::Confirmation).last(),
+                     QString("次の文字は Shift-JIS で保存できません：😀 ü\nUTF-8 で保存しますか？"
+                             "（「いいえ」では「?」に置き換えて保存します。）"));
+            const QByteArray bytes = Slurp(path);
+            QCOMPARE(bytes.startsWith("\xEF\xBB\xBF"), utf8);
+            QCOMPARE(bytes.contains("\r\n?,40,"), !utf8);
+        }
+    }
+
     void failedSaveLeavesTheOldFileAndSaysWhy() {
         sheet().TakeTable(kClass);
         const QString path = folder_->filePath("a.csv");
