@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <exception>
+#include <new>
 #include <orcus/sax_ns_parser.hpp>
 #include <orcus/xml_namespace.hpp>
 #include <orcus/zip_archive.hpp>
@@ -36,8 +38,12 @@ void Parse(std::string_view xml, Handler& handler) {
     orcus::sax_ns_parser<Handler> parser(xml.data(), xml.size(), context, handler);
     try {
         parser.parse();
-    } catch (const orcus::parse_error&) {
-        // What was read stays; liborcus reports the fault on its own reading.
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception&) {
+        // orcus::parse_error, or std::invalid_argument for a bad namespace
+        // (found by fuzzing): what was read stays, and liborcus reports the
+        // fault on its own reading.
     }
 }
 
