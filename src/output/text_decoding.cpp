@@ -93,8 +93,9 @@ std::optional<std::string> Convert(const char* from, std::string_view bytes) {
 }
 
 // LF line ends; false when a control character other than tab, LF, FF and CR
-// is found.
-bool NormaliseLineEnds(std::string& text) {
+// is found and they are refused.
+bool NormaliseLineEnds(std::string& text, ControlCharacters controls) {
+    const bool refused = controls == ControlCharacters::kRefused;
     std::size_t to = 0;
     for (std::size_t from = 0; from < text.size(); ++from) {
         const char c = text[from];
@@ -103,8 +104,9 @@ bool NormaliseLineEnds(std::string& text) {
             if (from + 1 < text.size() && text[from + 1] == '\n') ++from;
             continue;
         }
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\f') return false;
-        if (c == 0x7F) return false;
+        if (refused && static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\f')
+            return false;
+        if (refused && c == 0x7F) return false;
         text[to++] = c;
     }
     text.resize(to);
@@ -137,11 +139,11 @@ std::optional<DecodedInput> DecodeInput(std::string_view bytes) {
     return input;
 }
 
-std::optional<DecodedText> DecodeTextFile(std::string_view bytes) {
+std::optional<DecodedText> DecodeTextFile(std::string_view bytes, ControlCharacters controls) {
     std::optional<DecodedInput> input = DecodeInput(bytes);
     if (!input) return std::nullopt;
     std::string text(input->text());
-    if (!NormaliseLineEnds(text)) return std::nullopt;
+    if (!NormaliseLineEnds(text, controls)) return std::nullopt;
     return DecodedText{std::move(text), input->encoding()};
 }
 

@@ -39,16 +39,21 @@ private:
 //   "45\r\n60" -> the same bytes, UTF-8      82 54 82 4F -> "５０", Shift-JIS
 std::optional<DecodedInput> DecodeInput(std::string_view bytes);
 
+// What DecodeTextFile does with control characters: the data lines refuse
+// them with the file; a table keeps them for its reader to name the cell.
+enum class ControlCharacters { kRefused, kKept };
+
 // The file's text for the input box: DecodeInput, then CR LF and a lone CR
 // become LF.
 // Returns nullopt for what is not text: a byte sequence the encoding cannot
-// read, or a control character other than tab, line feed, form feed and
-// carriage return (a NUL in particular).
+// read, or (kRefused) a control character other than tab, line feed, form
+// feed and carriage return (a NUL in particular).
 //   "45\r\n60"          -> "45\n60", UTF-8
 //   EF BB BF "1,2"      -> "1,2", UTF-8
 //   82 54 82 4F "\r"    -> "５０\n", Shift-JIS
 //   FF FE 31 00 0A 00   -> "1\n", UTF-16 LE
 //   "1\0""2", FF FE 00 D8 -> nullopt
-std::optional<DecodedText> DecodeTextFile(std::string_view bytes);
+std::optional<DecodedText> DecodeTextFile(std::string_view bytes,
+                                          ControlCharacters controls = ControlCharacters::kRefused);
 
 }  // namespace vorlent

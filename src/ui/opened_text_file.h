@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "table_text.h"
+#include "text_decoding.h"
 
 namespace vorlent {
 
@@ -29,6 +30,9 @@ struct OpenedFile {
 // several sheets the user chooses one through `dialogs` (nullopt when they
 // cancel); a file that cannot be read as a spreadsheet is named in a message
 // with the reason.
-std::optional<OpenedFile> ReadOpenedFile(const QString& path, Dialogs& dialogs, std::string_view separator);
+// With ControlCharacters::kKept (a table for the class sheet) a text with
+// control characters is opened, for the table's reader to name the cell.
+std::optional<OpenedFile> ReadOpenedFile(const QString& path, Dialogs& dialogs, std::string_view separator,
+                                         ControlCharacters controls = ControlCharacters::kRefused);
 
 }  // namespace vorlent

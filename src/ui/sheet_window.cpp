@@ -343,7 +343,8 @@ void SheetWindow::Copy() {
 }
 
 bool SheetWindow::OpenFile(const QString& path) {
-    const std::optional<OpenedFile> file = ReadOpenedFile(path, dialogs_, LocaleDecimalSeparator());
+    const std::optional<OpenedFile> file =
+        ReadOpenedFile(path, dialogs_, LocaleDecimalSeparator(), ControlCharacters::kKept);
     if (!file) return false;
     TakeTable(QString::fromStdString(file->sheet ? TableAsText(*file->sheet) : file->text));
     return true;

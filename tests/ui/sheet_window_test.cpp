@@ -436,6 +436,17 @@ private slots:
         QCOMPARE(dialogs_->TextsOf(Kind::Information).last(), QString("missing.csv を開けませんでした。"));
     }
 
+    // A table file with a NUL opens, and the table's reader names the cell,
+    // as on the command line.
+    void controlCharacterInAnOpenedTableIsNamed() {
+        const QString path = folder_->filePath("nul.csv");
+        Put(path, QByteArray("名前,点\r\nA,80\r\nB\0x,70\r\n", 26));
+        QVERIFY(sheet().OpenFile(path));
+        QCOMPARE(dialogs_->TextsOf(Kind::Information),
+                 QStringList({"3行目の1列目のセルに制御文字（U+0000）があります。取り除いて下さい。"}));
+        QVERIFY(sheet().Results() == nullptr);
+    }
+
     void tableWithoutScoresKeepsThePastedText() {
         const QString pasted = "名前\n佐藤\n鈴木\n";
         PasteWithKeys(pasted);
