@@ -37,7 +37,8 @@ bool HasQuoteAfterComma(std::string_view cell) {
 }
 
 bool NeedsQuotes(std::string_view cell, char separator) {
-    if (StartsWithQuote(cell)) return true;
+    // A byte-order mark at the start of the text would be taken for the text's own.
+    if (StartsWithQuote(cell) || cell.starts_with("\xEF\xBB\xBF")) return true;
     for (const char c : cell) {
         if (c == separator || c == '\r' || c == '\n') return true;
         if (separator == ',' && (c == '"' || c == '\t')) return true;

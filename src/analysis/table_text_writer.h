@@ -22,7 +22,7 @@ struct TableTextStyle {
 
 // Appends `cell` as `style` writes it. A cell is quoted, with "" for each
 // quote inside, when it holds the separator or a line end, when it starts
-// with a quote (after blanks); for commas also when it holds a quote or a
+// with a quote (after blanks) or a byte-order mark; for commas also when it holds a quote or a
 // tab, for tabs when a quote follows a comma (either would mislead the
 // reader's choice of separator). Returns the line ends written inside the
 // quotes.

@@ -28,6 +28,7 @@ TEST(AppendTableCell, QuotesWhatTheReaderWouldSplitAndGuardsFormulas) {
         {"5\"6", '\t', false, "5\"6", 0},
         {"5\"6", ',', false, "\"5\"\"6\"", 0},
         {"a, \"b", '\t', false, "\"a, \"\"b\"", 0},
+        {"\xEF\xBB\xBF\"a", '\t', false, "\"\xEF\xBB\xBF\"\"a\"", 0},
         {"\"x\" y", '\t', false, "\"\"\"x\"\" y\"", 0},
         {"x\ny\r\nz\rw", '\t', false, "\"x\ny\r\nz\rw\"", 3},
         // Formulas: text that begins with = + - @ gets an apostrophe; numbers stay.
