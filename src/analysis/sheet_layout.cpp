@@ -4,6 +4,7 @@
 
 #include "number_cell.h"
 #include "number_text.h"
+#include "table_text_writer.h"
 
 namespace vorlent {
 
@@ -103,82 +104,46 @@ std::vector<std::vector<std::string>> SheetSummaryRows(const std::vector<SheetOu
 
 namespace {
 
-class SheetTextWriter {
-public:
-    SheetTextWriter(SheetFormat format, const std::function<void(std::string_view)>& write,
-                    std::string_view lineEnd)
-        : separator_(format == SheetFormat::kTsv ? '\t' : ','), write_(write), lineEnd_(lineEnd) {
-        text_.reserve(kPiece + 4096);
-    }
-    void Cell(std::size_t column, std::string_view cell) {
-        if (column > 0) text_ += separator_;
-        if (NeedsQuotes(cell)) {
-            text_ += '"';
-            for (const char c : cell) {
-                if (c == '"') text_ += '"';
-                text_ += c;
-            }
-            text_ += '"';
-        } else {
-            text_ += cell;
-        }
-    }
-    void EndLine() {
-        text_ += lineEnd_;
-        if (text_.size() >= kPiece) Flush();
-    }
-    void Flush() {
-        if (!text_.empty()) write_(text_);
-        text_.clear();
-    }
-
-private:
-    static constexpr std::size_t kPiece = 64 * 1024;
-
-    bool NeedsQuotes(std::string_view cell) const {
-        if (separator_ == '\t' && !cell.empty() && cell.front() == '"') return true;
-        for (const char c : cell)
-            if (c == separator_ || c == '\r' || c == '\n' || (separator_ == ',' && c == '"')) return true;
-        return false;
-    }
-
-    char separator_;
-    const std::function<void(std::string_view)>& write_;
-    std::string_view lineEnd_;
-    std::string text_;
-};
-
 // The header, the body rows, an empty line and the summary rows, each cell
 // as `cellText` gives it.
 template <typename CellText>
 void WriteSheetRows(const ClassSheet& sheet, const std::vector<SheetOutputColumn>& columns,
-                    const std::vector<std::vector<std::string>>& summary, SheetTextWriter& out,
+                    const std::vector<std::vector<std::string>>& summary, TableTextWriter& out,
                     CellText cellText) {
-    for (std::size_t c = 0; c < columns.size(); ++c) out.Cell(c, columns[c].header);
-    out.EndLine();
+    for (const SheetOutputColumn& column : columns) out.Cell(column.header);
+    out.EndRow();
     std::string buffer;
     for (std::size_t r = 0; r < sheet.BodyRowCount(); ++r) {
-        for (std::size_t c = 0; c < columns.size(); ++c) out.Cell(c, cellText(columns[c], r, buffer));
-        out.EndLine();
+        for (const SheetOutputColumn& column : columns) out.Cell(cellText(column, r, buffer));
+        out.EndRow();
     }
-    out.EndLine();
+    out.EndRow();
     for (const auto& row : summary) {
-        for (std::size_t c = 0; c < row.size(); ++c) out.Cell(c, row[c]);
-        out.EndLine();
+        for (const std::string& cell : row) out.Cell(cell);
+        out.EndRow();
     }
     out.Flush();
 }
 
 }  // namespace
 
-void WriteSheetText(const ClassSheet& sheet, SheetFormat format,
-                    const std::function<void(std::string_view)>& write, std::string_view lineEnd) {
+void WriteSheetText(const ClassSheet& sheet, const TableTextStyle& style,
+                    const std::function<void(std::string_view)>& write) {
     const std::vector<SheetOutputColumn> columns = SheetOutputColumns(sheet);
-    SheetTextWriter out(format, write, lineEnd);
+    TableTextWriter out(style, write);
     WriteSheetRows(sheet, columns, SheetSummaryRows(columns), out,
                    [&](const SheetOutputColumn& column, std::size_t r, std::string& buffer) {
                        return SheetCellText(sheet, column, r, buffer);
                    });
+}
+
+TableTextStyle SheetCsvStyle(std::string_view decimalSeparator) {
+    return {.separator = ',', .lineEnd = "\r\n", .guardFormulas = true, .decimalSeparator = decimalSeparator};
+}
+
+void WriteSheetText(const ClassSheet& sheet, SheetFormat format,
+                    const std::function<void(std::string_view)>& write, std::string_view lineEnd) {
+    WriteSheetText(sheet, {.separator = format == SheetFormat::kTsv ? '\t' : ',', .lineEnd = lineEnd}, write);
 }
 
 std::string FixedDecimalsText(std::string_view numberText, int decimals, std::string_view separator) {
@@ -221,10 +186,10 @@ std::vector<std::vector<std::string>> ReportSummaryRows(const std::vector<SheetO
     return rows;
 }
 
-void WriteReportSheetText(const ClassSheet& sheet, SheetFormat format, const ReportForm& form,
-                          const std::function<void(std::string_view)>& write, std::string_view lineEnd) {
+void WriteReportSheetText(const ClassSheet& sheet, const TableTextStyle& style, const ReportForm& form,
+                          const std::function<void(std::string_view)>& write) {
     const std::vector<SheetOutputColumn> columns = SheetOutputColumns(sheet);
-    SheetTextWriter out(format, write, lineEnd);
+    TableTextWriter out(style, write);
     WriteSheetRows(sheet, columns, ReportSummaryRows(columns, form), out,
                    [&](const SheetOutputColumn& column, std::size_t r, std::string& buffer) {
                        return ReportCellText(sheet, column, r, buffer, form);

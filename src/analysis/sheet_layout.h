@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "class_sheet.h"
+#include "table_text_writer.h"
 
 namespace vorlent {
 
@@ -57,12 +58,18 @@ std::vector<std::vector<std::string>> SheetSummaryRows(const std::vector<SheetOu
 
 enum class SheetFormat { kTsv, kCsv };
 
-// Writes the sheet as text: the header row, the body rows in input order, an
-// empty line, the summary rows; each line ends with `lineEnd`. TSV cells are
-// separated by tabs, CSV cells by commas; a cell holding the separator, a
-// double quote (for TSV: at its start) or a line break is quoted, with ""
-// for each quote inside. `write` receives the text in pieces of about 64 KiB.
+// Writes the sheet as table text (TableTextWriter with `style`): the header
+// row, the body rows in input order, an empty line, the summary rows.
+// `write` receives the text in pieces of about 64 KiB.
 //   名前\t国語\t国語偏差値\t国語順位\n佐藤\t45\t42.2\t4\n…\n\n人数\t5\t\t\n平均値\t60\t\t\n…
+void WriteSheetText(const ClassSheet& sheet, const TableTextStyle& style,
+                    const std::function<void(std::string_view)>& write);
+
+// CSV for a spreadsheet: commas, CR LF, formulas guarded, numbers told with
+// `decimalSeparator`.
+TableTextStyle SheetCsvStyle(std::string_view decimalSeparator);
+
+// The same, as plain TSV or CSV (no formula guard) with `lineEnd` after each row.
 void WriteSheetText(const ClassSheet& sheet, SheetFormat format,
                     const std::function<void(std::string_view)>& write, std::string_view lineEnd = "\n");
 
@@ -88,8 +95,7 @@ std::vector<std::vector<std::string>> ReportSummaryRows(const std::vector<SheetO
                                                         const ReportForm& form);
 
 // WriteSheetText in the report's form.
-void WriteReportSheetText(const ClassSheet& sheet, SheetFormat format, const ReportForm& form,
-                          const std::function<void(std::string_view)>& write,
-                          std::string_view lineEnd = "\n");
+void WriteReportSheetText(const ClassSheet& sheet, const TableTextStyle& style, const ReportForm& form,
+                          const std::function<void(std::string_view)>& write);
 
 }  // namespace vorlent

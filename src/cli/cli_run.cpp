@@ -11,6 +11,7 @@
 #include "file_errors.h"
 #include "file_messages.h"
 #include "input_file.h"
+#include "message_catalog.h"
 #include "pair_check.h"
 #include "pair_columns.h"
 #include "pair_statistics.h"
@@ -65,6 +66,7 @@ int Deliver(const Result& result, const Options& options, OutputStream& out, std
             SavedFileBytes bytes(*options.outputPath, out);
             WriteLines(result, bytes);
             bytes.Finish();
+            if (!bytes.Unsaved().empty()) WriteMessage(ShiftJisWarning(bytes.Unsaved()), err);
         },
         options.outputPath.value_or("-"), err);
 }
@@ -156,6 +158,14 @@ InputText ReadInputOrRefuse(const std::string& path) {
 
 }  // namespace
 
+DecodedInput DecodedText(std::string_view bytes, const std::string& path) {
+    try {
+        return DecodeInputOrRefuse(bytes, path);
+    } catch (const NotTextError& error) {
+        throw UsageError{error.what()};
+    }
+}
+
 int Run(const Options& options, const std::string& separator, OutputStream& out, std::FILE* err) {
     switch (options.command) {
         case Command::Help:
@@ -165,14 +175,15 @@ int Run(const Options& options, const std::string& separator, OutputStream& out,
             out.Write("vorlent-cli " VORLENT_VERSION "\n");
             return kExitComplete;
         case Command::Sheet:
-            return RunSheet(ReadInputOrRefuse(options.inputPath).text(), options, separator, out, err);
+            return RunSheet(ReadInputOrRefuse(options.inputPath).bytes(), options, separator, out, err);
         case Command::Deviation:
         case Command::Pairs:
             break;
     }
     const InputText input = ReadInputOrRefuse(options.inputPath);
-    return options.command == Command::Deviation ? RunDeviation(input.text(), options, separator, out, err)
-                                                 : RunPairs(input.text(), options, separator, out, err);
+    const DecodedInput text = DecodedText(input.bytes(), options.inputPath);
+    return options.command == Command::Deviation ? RunDeviation(text.text(), options, separator, out, err)
+                                                 : RunPairs(text.text(), options, separator, out, err);
 }
 
 int Main(int argc, char** argv, int outFd, std::FILE* err) {

@@ -8,12 +8,17 @@
 #include "cli_options.h"
 #include "exit_codes.h"
 #include "output_stream.h"
+#include "text_decoding.h"
 
 namespace vorlent::cli {
 
 // Runs one command: result lines to `out`, messages to `err`; returns the
 // exit code. A write error on `out` is left in it for the caller.
 int Run(const Options& options, const std::string& separator, OutputStream& out, std::FILE* err);
+
+// The input's bytes as text (DecodeInput); a UsageError naming `path` when
+// they are not text.
+DecodedInput DecodedText(std::string_view bytes, const std::string& path);
 
 // Runs `write`, which delivers a complete result to `target`, an output file
 // or "-" for standard output. Returns kExitComplete, or, after a message

@@ -5,6 +5,8 @@
 #include "class_sheet.h"
 #include "cli_run.h"
 #include "errors.h"
+#include "input_file.h"
+#include "message_catalog.h"
 #include "sheet_csv_file.h"
 #include "sheet_layout.h"
 #include "sheet_xlsx.h"
@@ -19,27 +21,37 @@ void WriteMessage(const std::string& message, std::FILE* err) {
     std::fputc('\n', err);
 }
 
-// The table of a .xlsx or .ods file's chosen sheet, or of table text.
-Table ReadSheetInput(std::string_view text, const Options& options, const std::string& separator) {
+// The table of a .xlsx or .ods file's chosen sheet, or of table text, which
+// is decoded into `decoded` (the table's cells point into it).
+Table ReadSheetInput(std::string_view bytes, const Options& options, const std::string& separator,
+                     std::optional<DecodedInput>& decoded) {
     const std::string fileName = options.inputPath == "-" ? "（標準入力）" : options.inputPath;
-    if (!LooksLikeSpreadsheet(text)) {
+    if (!LooksLikeSpreadsheet(bytes)) {
         if (options.sheetName)
             throw UsageError{"--sheet は .xlsx か .ods のファイルに使います（" + fileName +
                              " は表の文字です）"};
-        return ReadTableText(text);
+        decoded = DecodedText(bytes, options.inputPath);
+        return ReadTableText(decoded->text());
     }
-    const SpreadsheetBook book = ReadSpreadsheetBook(text, fileName);
+    const SpreadsheetBook book = ReadSpreadsheetBook(bytes, fileName);
     return SheetTable(book.sheets[FindSheet(book, options.sheetName.value_or("1"), fileName)], separator);
 }
 
-// TSV as it always was, unless --fixed asks for the report's form; CSV in
-// the report's form, as the window saves it.
+// TSV for scripts as it always was, unless --fixed asks for the report's
+// form; CSV is for spreadsheets: in the report's form, as the window saves
+// it, formulas guarded, LF line ends on standard output.
 void WriteSheetTextAsChosen(const ClassSheet& sheet, const Options& options, const std::string& separator,
                             const std::function<void(std::string_view)>& write) {
-    if (options.fixedDecimals || options.sheetFormat == SheetFormat::kCsv)
-        WriteReportSheetText(sheet, options.sheetFormat, {options.precisionIndex, separator}, write);
+    const bool csv = options.sheetFormat == SheetFormat::kCsv;
+    TableTextStyle style{.separator = '\t', .lineEnd = "\n"};
+    if (csv) {
+        style = SheetCsvStyle(separator);
+        style.lineEnd = "\n";
+    }
+    if (options.fixedDecimals || csv)
+        WriteReportSheetText(sheet, style, {options.precisionIndex, separator}, write);
     else
-        WriteSheetText(sheet, options.sheetFormat, write);
+        WriteSheetText(sheet, style, write);
 }
 
 // The sheet's bytes to standard output, or to the --output file.
@@ -73,13 +85,14 @@ int DeliverSheet(const ClassSheet& sheet, const Options& options, const std::str
 
 }  // namespace
 
-int RunSheet(std::string_view text, const Options& options, const std::string& separator, OutputStream& out,
+int RunSheet(std::string_view bytes, const Options& options, const std::string& separator, OutputStream& out,
              std::FILE* err) {
     if (options.sheetXlsx && std::filesystem::is_character_file(*options.outputPath))
         throw UsageError{"--format xlsx は端末や装置には書き出せません: " + *options.outputPath};
+    std::optional<DecodedInput> decoded;
     ClassSheet sheet;
     try {
-        sheet = ComputeClassSheet(ReadSheetInput(text, options, separator),
+        sheet = ComputeClassSheet(ReadSheetInput(bytes, options, separator, decoded),
                                   {.precisionIndex = options.precisionIndex,
                                    .divisor = options.divisor,
                                    .separator = separator,
@@ -91,6 +104,9 @@ int RunSheet(std::string_view text, const Options& options, const std::string& s
         return kExitUsage;
     } catch (const NoScoreColumnError& error) {
         WriteMessage(error.what(), err);
+        return kExitCheckFailed;
+    } catch (const TableTextError& error) {
+        WriteMessage(TableTextErrorMessage(error), err);
         return kExitCheckFailed;
     }
     std::size_t notScoredReports = 0;

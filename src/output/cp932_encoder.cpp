@@ -1,5 +1,6 @@
 #include "cp932_encoder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -34,7 +35,12 @@ void Cp932Encoder::Append(std::string_view utf8, std::string& out) {
         // EILSEQ or EINVAL: a character CP932 lacks, or bytes that are not UTF-8.
         const auto* p = reinterpret_cast<const unsigned char*>(in);
         std::size_t skip = WellFormedUtf8Length(p, p + inLeft);
-        if (skip == 0) skip = 1;
+        if (skip == 0) {
+            skip = 1;
+        } else if (const std::string_view character(in, skip);
+                   std::find(unsaved_.begin(), unsaved_.end(), character) == unsaved_.end()) {
+            unsaved_.emplace_back(character);
+        }
         if (used == out.size()) out.resize(out.size() + inLeft + 16);
         out[used++] = '?';
         in += skip;
@@ -42,6 +48,13 @@ void Cp932Encoder::Append(std::string_view utf8, std::string& out) {
     }
     out.resize(used);
     iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
+}
+
+std::vector<std::string> CharactersOutsideShiftJis(std::string_view utf8) {
+    Cp932Encoder encoder;
+    std::string bytes;
+    encoder.Append(utf8, bytes);
+    return encoder.Unsaved();
 }
 
 }  // namespace vorlent

@@ -7,7 +7,7 @@ namespace vorlent {
 void WriteSheetCsvFile(const ClassSheet& sheet, const ReportForm& form,
                        const std::function<void(std::string_view)>& write) {
     write("\xEF\xBB\xBF");
-    WriteReportSheetText(sheet, SheetFormat::kCsv, form, write, "\r\n");
+    WriteReportSheetText(sheet, SheetCsvStyle(form.separator), form, write);
 }
 
 }  // namespace vorlent

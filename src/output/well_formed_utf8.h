@@ -3,6 +3,8 @@
 // surrogates, nothing past U+10FFFF.
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace vorlent {
@@ -34,6 +36,16 @@ inline bool IsValidUtf8(std::string_view text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
     while (p < end) {
+        // ASCII sixteen bytes at a time: a large file of numbers is checked
+        // at the speed of memory.
+        while (end - p >= 16) {
+            std::uint64_t a, b;
+            std::memcpy(&a, p, 8);
+            std::memcpy(&b, p + 8, 8);
+            if (((a | b) & 0x8080808080808080u) != 0) break;
+            p += 16;
+        }
+        if (p == end) break;
         if (*p < 0x80) {
             ++p;
             continue;

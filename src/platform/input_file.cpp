@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "byte_order_mark.h"
@@ -61,12 +62,7 @@ InputText& InputText::operator=(InputText&& other) noexcept {
     return *this;
 }
 
-std::string_view InputText::text() const {
-    std::string_view all(data_ ? data_ : "", size_);
-    if (all.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
-        all.remove_prefix(kUtf8ByteOrderMark.size());
-    return all;
-}
+std::string_view InputText::bytes() const { return {data_ ? data_ : "", size_}; }
 
 std::size_t InputBudget() {
     const long pages = ::sysconf(_SC_PHYS_PAGES);

@@ -30,8 +30,8 @@ public:
     InputText(InputText&& other) noexcept;
     InputText& operator=(InputText&& other) noexcept;
 
-    // The data: the bytes without a leading UTF-8 byte-order mark.
-    std::string_view text() const;
+    // The bytes as read (DecodeInput makes them text).
+    std::string_view bytes() const;
 
 private:
     friend InputText ReadInput(const std::string& path, std::size_t budget);

@@ -7,7 +7,6 @@
 #include "blanks.h"
 #include "contained_import.h"
 #include "import_program_path.h"
-#include "unpacked_size.h"
 #include "unreadable_reasons.h"
 
 namespace vorlent {
@@ -51,7 +50,6 @@ void RefuseBeforeImport(std::string_view bytes, std::string_view fileName) {
         throw SpreadsheetError(fileName, IsEncryptedOfficeFile(bytes) ? unreadable::kPasswordProtected
                                                                       : unreadable::kNotSpreadsheet);
     if (!bytes.starts_with(kZipMagic)) throw SpreadsheetError(fileName, unreadable::kNotSpreadsheet);
-    CheckUnpackedSize(bytes, fileName);
 }
 
 void RefuseImportedBook(const SpreadsheetBook& book, std::string_view fileName) {

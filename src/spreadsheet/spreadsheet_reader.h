@@ -61,10 +61,11 @@ bool LooksLikeSpreadsheet(std::string_view bytes);
 // told by the content, whatever the file's name. `fileName` is only for the
 // messages. liborcus runs in the import program (ImportInProgram), so that
 // even an abort inside it ends only that process and shows as a broken
-// file. Throws SpreadsheetError for a broken, password-protected or
-// unsupported file, a .xlsx with inline-string cells (which liborcus would
-// drop), or one without sheets, and when the import program is missing,
-// cannot start or takes too long; std::bad_alloc when memory runs out.
+// file. Throws SpreadsheetError for a broken (a part that fails its CRC or
+// size included), password-protected or unsupported file, or one without
+// sheets, and when the import program is missing, cannot start or takes too
+// long; std::bad_alloc when memory runs out. A .xlsx's inline-string cells
+// are read too (FillInlineStrings, in the import program).
 SpreadsheetBook ReadSpreadsheetBook(std::string_view bytes, std::string_view fileName);
 
 // ReadSpreadsheetBook's steps around the import, for a caller that runs the

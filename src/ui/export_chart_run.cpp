@@ -19,6 +19,7 @@
 #include "pair_check.h"
 #include "program.h"
 #include "scatter_chart_view.h"
+#include "text_decoding.h"
 
 namespace vorlent {
 namespace {
@@ -52,8 +53,10 @@ public:
 };
 
 int Export(const ExportChartOptions& options, int argc, char* argv[]) {
-    // The input's byte-order mark is dropped on reading.
-    const DataLines lines = SplitDataLines(ReadInput(options.dataPath, InputBudget()).text());
+    // The text may be a view into the input's bytes, which must stay.
+    const InputText input = ReadInput(options.dataPath, InputBudget());
+    const DecodedInput text = DecodeInputOrRefuse(input.bytes(), options.dataPath);
+    const DataLines lines = SplitDataLines(text.text());
     const PairCheck check = CheckPairedLines(lines);
     if (!check.Passed()) {
         for (const std::string& message : PairCheckMessages(check))
@@ -90,6 +93,9 @@ int RunChartExport(int argc, char* argv[]) {
         return Export(options, argc, argv);
     } catch (const ExportChartUsageError& usage) {
         std::fprintf(stderr, "vorlent: %s\n%s", usage.what(), kUsage);
+        return kExitUsage;
+    } catch (const NotTextError& notText) {
+        std::fprintf(stderr, "vorlent: %s\n", notText.what());
         return kExitUsage;
     } catch (const InputReadError& unreadable) {
         std::fprintf(stderr, "vorlent: %s\n",

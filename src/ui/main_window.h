@@ -83,6 +83,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The result file's bytes in Shift-JIS, or in UTF-8 when the user takes
+    // it for characters Shift-JIS cannot hold.
+    std::string ShiftJisOrUtf8Bytes();
     void ApplyLook();
     void CreateMenus();
     void SetDivisor(Divisor divisor);

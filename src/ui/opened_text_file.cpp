@@ -34,8 +34,10 @@ std::optional<QByteArray> ReadOpenedBytes(const QString& path, Dialogs& dialogs)
     return bytes;
 }
 
-std::optional<std::string> TextOf(const QString& path, const QByteArray& bytes, Dialogs& dialogs) {
-    std::optional<DecodedText> text = DecodeTextFile(std::string_view(bytes.constData(), bytes.size()));
+std::optional<std::string> TextOf(const QString& path, const QByteArray& bytes, Dialogs& dialogs,
+                                  ControlCharacters controls = ControlCharacters::kRefused) {
+    std::optional<DecodedText> text =
+        DecodeTextFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), controls);
     if (!text) {
         dialogs.Information(QFileInfo(path).fileName() +
                             QStringLiteral(" はテキストファイルではないので開けません。"));
@@ -79,7 +81,7 @@ std::optional<std::string> ReadOpenedTextFile(const QString& path, Dialogs& dial
 }
 
 std::optional<OpenedFile> ReadOpenedFile(QWidget* parent, const QString& path, Dialogs& dialogs,
-                                         std::string_view separator) {
+                                         std::string_view separator, ControlCharacters controls) {
     const std::optional<QByteArray> bytes = ReadOpenedBytes(path, dialogs);
     if (!bytes) return std::nullopt;
     OpenedFile file;
@@ -88,7 +90,7 @@ std::optional<OpenedFile> ReadOpenedFile(QWidget* parent, const QString& path, D
         if (!file.sheet) return std::nullopt;
         return file;
     }
-    std::optional<std::string> text = TextOf(path, *bytes, dialogs);
+    std::optional<std::string> text = TextOf(path, *bytes, dialogs, controls);
     if (!text) return std::nullopt;
     file.text = std::move(*text);
     return file;

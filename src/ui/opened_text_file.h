@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "table_text.h"
+#include "text_decoding.h"
 
 class QWidget;
 
@@ -32,7 +33,10 @@ struct OpenedFile {
 // with several sheets the user chooses one through `dialogs`; nullopt when
 // they cancel the import or the choice. A file that cannot be read as a
 // spreadsheet is named in a message with the reason.
+// With ControlCharacters::kKept (a table for the class sheet) a text with
+// control characters is opened, for the table's reader to name the cell.
 std::optional<OpenedFile> ReadOpenedFile(QWidget* parent, const QString& path, Dialogs& dialogs,
-                                         std::string_view separator);
+                                         std::string_view separator,
+                                         ControlCharacters controls = ControlCharacters::kRefused);
 
 }  // namespace vorlent

@@ -33,6 +33,7 @@
 #include "dialogs.h"
 #include "distribution_window.h"
 #include "locale_separator.h"
+#include "message_catalog.h"
 #include "opened_text_file.h"
 #include "sheet_copy_text.h"
 #include "sheet_csv_file.h"
@@ -263,6 +264,11 @@ void SheetWindow::Compute(std::string text, bool sayColumnErrors) {
             tabs->setCurrentIndex(1);
             dialogs_.Information(QString::fromUtf8(kNoScoreColumnMessage));
             return;
+        } catch (const TableTextError& error) {
+            Show(nullptr);
+            tabs->setCurrentIndex(1);
+            dialogs_.Information(QString::fromStdString(TableTextErrorMessage(error)));
+            return;
         } catch (...) {
             Show(nullptr);
             throw;
@@ -361,7 +367,8 @@ void SheetWindow::Copy() {
 }
 
 bool SheetWindow::OpenFile(const QString& path) {
-    const std::optional<OpenedFile> file = ReadOpenedFile(this, path, dialogs_, LocaleDecimalSeparator());
+    const std::optional<OpenedFile> file =
+        ReadOpenedFile(this, path, dialogs_, LocaleDecimalSeparator(), ControlCharacters::kKept);
     if (!file) return false;
     TakeTable(QString::fromStdString(file->sheet ? TableAsText(*file->sheet) : file->text));
     return true;
@@ -389,11 +396,17 @@ void SheetWindow::Save() {
         std::string bytes;
         if (choice->format == SheetFileFormat::kCsvShiftJis) {
             std::string text;
-            WriteReportSheetText(
-                results_->sheet, SheetFormat::kCsv, results_->Form(),
-                [&text](std::string_view piece) { text += piece; }, "\r\n");
+            WriteReportSheetText(results_->sheet, SheetCsvStyle(results_->options.separator),
+                                 results_->Form(), [&text](std::string_view piece) { text += piece; });
             bytes.reserve(text.size());
-            Cp932Encoder().Append(text, bytes);
+            Cp932Encoder encoder;
+            encoder.Append(text, bytes);
+            if (!encoder.Unsaved().empty() &&
+                dialogs_.Confirm(QString::fromStdString(ShiftJisQuestion(encoder.Unsaved())))) {
+                bytes.clear();
+                WriteSheetCsvFile(results_->sheet, results_->Form(),
+                                  [&bytes](std::string_view piece) { bytes += piece; });
+            }
         } else {
             WriteSheetCsvFile(results_->sheet, results_->Form(),
                               [&bytes](std::string_view piece) { bytes += piece; });

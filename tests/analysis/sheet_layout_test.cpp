@@ -58,6 +58,16 @@ TEST(WriteSheetText, CellsThatHoldTheSeparatorOrQuotesAreQuoted) {
               "名前\t点\t点偏差値\t点順位\n\"\"\"a\"\" b\"\t50\t42.93\t2\nB\t60\t57.07\t1");
 }
 
+TEST(WriteSheetText, CsvForASpreadsheetGuardsFormulasAndPlainTsvDoesNot) {
+    const ClassSheet sheet = ComputeClassSheet(ReadTableText("名前,点\n=1+1,50\n-5,60\n@x,-3\n"), {});
+    std::string csv, tsv;
+    WriteSheetText(sheet, SheetCsvStyle("."), [&](std::string_view piece) { csv += piece; });
+    WriteSheetText(sheet, SheetFormat::kTsv, [&](std::string_view piece) { tsv += piece; });
+    for (const char* row : {"\r\n'=1+1,50,", "\r\n-5,60,", "\r\n'@x,-3,"})
+        EXPECT_NE(csv.find(row), std::string::npos) << row << " in " << csv;
+    EXPECT_NE(tsv.find("\n=1+1\t50"), std::string::npos) << tsv;
+}
+
 TEST(SheetCellNumber, GivesWhatTheCellShowsForSorting) {
     const ClassSheet sheet = ComputeClassSheet(ReadTableText("名前,備考,点\nA,3,９０\nB,x,欠\nC,y,70\n"), {});
     const std::vector<SheetOutputColumn> columns = SheetOutputColumns(sheet);

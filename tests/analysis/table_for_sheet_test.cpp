@@ -31,7 +31,7 @@ TEST(OneColumnTable, ReadsBackAsOneColumnInInputOrder) {
         {"身長, 体重",
          {"170,65", "172", "say \"hi\"", "160"},
          {"身長, 体重", "170,65", "172", "say \"hi\"", "160"}},
-        {"x", {"1\t2", "3"}, {"x", "1 2", "3"}},
+        {"x", {"1\t2", "3"}, {"x", "1\t2", "3"}},
     };
     for (const Case& c : cases) {
         const std::string text = OneColumnTable(c.name, c.lines);

@@ -145,6 +145,14 @@ TEST_F(Cli, OutputWritesTheSavedFileBytesInsteadOfStandardOutput) {
     EXPECT_EQ(pairs.exitCode, 0);
     EXPECT_EQ(pairs.out, "");
     EXPECT_NE(Slurp(target).find("\r\n\r\n\x81\x40\x81\x9A"), std::string::npos);  // the empty line, "　★"
+
+    // Names Shift-JIS cannot hold are written as "?" and named on standard error.
+    const Outcome names =
+        Run("pairs --x-name '😀𠮷😀' --y-name 'ü' --output '" + target + "'", "2,3\n4,5\n6,4\n8,9\n10,8\n");
+    EXPECT_EQ(names.exitCode, 0);
+    EXPECT_EQ(names.out, "");
+    EXPECT_EQ(names.err, "次の文字は Shift-JIS で保存できないので「?」にしました：😀 𠮷 ü\n");
+    EXPECT_NE(Slurp(target).find("???"), std::string::npos);
 }
 
 TEST_F(Cli, OutputErrorsWriteNoFileAndSayWhy) {

@@ -1,9 +1,11 @@
 // vorlent-cli sheet on small tables: standard output, standard error, exit code.
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,111 @@ TEST_F(SheetCli, FailuresAndTheirExitCodes) {
 
     for (const char* args : {"--divisor 2", "--format xlsx", "--x-name a", "a b"})
         EXPECT_EQ(Run(args, kClass).exitCode, 64) << args;
+}
+
+TEST_F(SheetCli, QuotedCellsAsSpreadsheetsWriteThemAndTextThatIsNoTable) {
+    // A cell with a line break stays one student; formulas in the CSV are
+    // guarded; the CSV is in the report's form (fixed decimals).
+    const Outcome quoted = Run("--format csv", "名前,点\r\n\"佐藤\r\n太郎\",80\r\n=1+1,70\r\nC,60\r\n");
+    EXPECT_EQ(quoted.exitCode, 0);
+    EXPECT_TRUE(
+        quoted.out.starts_with("名前,点,点偏差値,点順位\n\"佐藤\n太郎\",80,60.00,1\n'=1+1,70,50.00,2\n"))
+        << quoted.out;
+    EXPECT_EQ(quoted.err, "");
+
+    struct Case {
+        std::string input;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"名前,点\nA,80\n\"B,70\nC,60\nD,90\n",
+         "3行目の1列目で始まる引用符（\"）が閉じていません。引用符の対を確認して下さい。\n"},
+        {std::string("名前,点\nA,80\nB") + '\0' + "x,70\n",
+         "3行目の1列目のセルに制御文字（U+0000）があります。取り除いて下さい。\n"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = dir_ / "out.tsv";
+        const Outcome refused = Run("--output '" + file.string() + "'", c.input);
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_EQ(refused.out, "");
+        EXPECT_EQ(refused.err, c.message);
+        EXPECT_FALSE(fs::exists(file));
+    }
+}
+
+// `utf8` in another encoding, by glibc's iconv.
+std::string Encoded(const char* encoding, const std::string& utf8) {
+    const iconv_t descriptor = iconv_open(encoding, "UTF-8");
+    std::string out(utf8.size() * 4, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    char* to = out.data();
+    std::size_t inLeft = utf8.size(), outLeft = out.size();
+    EXPECT_NE(iconv(descriptor, &in, &inLeft, &to, &outLeft), static_cast<std::size_t>(-1)) << encoding;
+    iconv_close(descriptor);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+TEST_F(SheetCli, EveryEncodingOfTheWindowsGivesTheSameSheet) {
+    const std::string crlf = "名前,国語,数学\r\n佐藤,80,72\r\n鈴木,70,欠\r\n高橋,９０,80\r\n";
+    const std::string inputs[] = {
+        "\xEF\xBB\xBF" + std::string(kClass),
+        Encoded("CP932", crlf),
+        "\xFF\xFE" + Encoded("UTF-16LE", crlf),
+        "\xFE\xFF" + Encoded("UTF-16BE", kClass),
+    };
+    for (const std::string& input : inputs) {
+        const Outcome run = Run("", input);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, kClassSheet);
+        EXPECT_EQ(run.err, "3行目の数学「欠」は数値でないので除きました。\n");
+    }
+    // The deviation command decodes alike.
+    EXPECT_EQ(Cli::Run("deviation", Encoded("CP932", "45\r\n60\r\n")).out,
+              Cli::Run("deviation", "45\n60\n").out);
+
+    const Outcome notText = Run("", std::string("\xFF\xFE\x00\xD8", 4));  // a lone surrogate
+    EXPECT_EQ(notText.exitCode, 64);
+    EXPECT_TRUE(notText.err.starts_with("vorlent-cli: 標準入力は文字のデータではありません")) << notText.err;
+}
+
+// The class table written by other programs: tests/spreadsheet/data/interop/README.md.
+TEST_F(SheetCli, TheClassTableFromEveryWriterGivesTheSheetOfItsTsv) {
+    const fs::path data = fs::path(VORLENT_SPREADSHEET_TEST_DATA) / "interop";
+    const std::string tsv = Slurp(data / "class.tsv");
+    const Outcome fromTsv = Run("", tsv);
+    ASSERT_EQ(fromTsv.exitCode, 0);
+    ASSERT_NE(fromTsv.err, "");  // 欠 is named
+
+    // libxlsxwriter, as the table's cells: ASCII digits as numbers.
+    const fs::path written = dir_ / "libxlsxwriter.xlsx";
+    lxw_workbook* book = workbook_new(written.c_str());
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "成績");
+    std::istringstream lines(tsv);
+    std::string line;
+    for (lxw_row_t r = 0; std::getline(lines, line); ++r) {
+        std::istringstream cells(line);
+        std::string cell;
+        for (lxw_col_t c = 0; std::getline(cells, cell, '\t'); ++c) {
+            if (cell.empty()) continue;
+            if (cell.find_first_not_of("0123456789") == std::string::npos)
+                worksheet_write_number(sheet, r, c, std::stod(cell), nullptr);
+            else
+                worksheet_write_string(sheet, r, c, cell.c_str(), nullptr);
+        }
+    }
+    ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+
+    for (const fs::path& file : {data / "libreoffice.xlsx", data / "libreoffice.ods",
+                                 data / "libreoffice-utf8.csv", data / "libreoffice-shift-jis.csv",
+                                 data / "libreoffice-unicode.txt", data / "openpyxl.xlsx", written}) {
+        SCOPED_TRACE(file.filename().string());
+        const Outcome fromFile = Run("'" + file.string() + "'", "");
+        EXPECT_EQ(fromFile.exitCode, 0);
+        EXPECT_EQ(fromFile.out, fromTsv.out);
+        EXPECT_EQ(fromFile.err, fromTsv.err);
+    }
+    // Our own --format xlsx: SpreadsheetFilesGiveTheSheetOfTheirTable reads it back.
 }
 
 // Spreadsheet files: tests/spreadsheet/class_xlsx_fixture.h and data/class.ods.

@@ -296,6 +296,24 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    // Names Shift-JIS cannot hold: named before the Shift-JIS CSV is written;
+    // Yes gives the UTF-8 CSV, No the Shift-JIS one with "?".
+    void shiftJisCsvNamesWhatItCannotHold() {
+        sheet().TakeTable("名前,国語\n😀,40\nü,60\n");
+        const QString path = folder_->filePath("成績.csv");
+        for (const bool utf8 : {true, false}) {
+            dialogs_->QueueConfirm(utf8);
+            files_->saveAnswers.push_back(SheetSaveChoice{path, SheetFileFormat::kCsvShiftJis});
+            sheet().Save();
+            QCOMPARE(dialogs_->TextsOf(Kind::Confirmation).last(),
+                     QString("次の文字は Shift-JIS で保存できません：😀 ü\nUTF-8 で保存しますか？"
+                             "（「いいえ」では「?」に置き換えて保存します。）"));
+            const QByteArray bytes = Slurp(path);
+            QCOMPARE(bytes.startsWith("\xEF\xBB\xBF"), utf8);
+            QCOMPARE(bytes.contains("\r\n?,40,"), !utf8);
+        }
+    }
+
     void failedSaveLeavesTheOldFileAndSaysWhy() {
         sheet().TakeTable(kClass);
         const QString path = folder_->filePath("a.csv");
@@ -422,6 +440,17 @@ private slots:
         QCOMPARE(dialogs_->TextsOf(Kind::Information).last(), QString("missing.csv を開けませんでした。"));
     }
 
+    // A table file with a NUL opens, and the table's reader names the cell,
+    // as on the command line.
+    void controlCharacterInAnOpenedTableIsNamed() {
+        const QString path = folder_->filePath("nul.csv");
+        Put(path, QByteArray("名前,点\r\nA,80\r\nB\0x,70\r\n", 26));
+        QVERIFY(sheet().OpenFile(path));
+        QCOMPARE(dialogs_->TextsOf(Kind::Information),
+                 QStringList({"3行目の1列目のセルに制御文字（U+0000）があります。取り除いて下さい。"}));
+        QVERIFY(sheet().Results() == nullptr);
+    }
+
     void tableWithoutScoresKeepsThePastedText() {
         const QString pasted = "名前\n佐藤\n鈴木\n";
         PasteWithKeys(pasted);
@@ -436,6 +465,21 @@ private slots:
         QTest::mouseClick(sheet().computeButton, Qt::LeftButton);
         QCOMPARE(Cell(1, "点偏差値"), QString("57.07"));
         QCOMPARE(sheet().tabs->currentIndex(), 0);
+    }
+
+    void unreadableTableTextIsNamedAndFormulasAreGuardedInTheCopy() {
+        PasteWithKeys("名前,点\n\"A,80\nB,70\n");
+        QCOMPARE(
+            dialogs_->TextsOf(Kind::Information),
+            QStringList({"2行目の1列目で始まる引用符（\"）が閉じていません。引用符の対を確認して下さい。"}));
+        QVERIFY(sheet().Results() == nullptr);
+        QCOMPARE(sheet().tabs->currentIndex(), 1);
+
+        sheet().TakeTable("名前,点\n\"佐藤\n太郎\",80\n=1+1,70\n");
+        QCOMPARE(view().rowCount(), 2);
+        QCOMPARE(Cell(0, "名前"), QString("佐藤\n太郎"));
+        QVERIFY(sheet().CopyText().contains("\n\"佐藤\n太郎\"\t80\t"));
+        QVERIFY(sheet().CopyText().contains("\n'=1+1\t70\t"));
     }
 
     void columnWithTooFewValuesIsNamed() {
