@@ -159,7 +159,10 @@ int Run(const Options& options, const std::string& separator, OutputStream& out,
 }
 
 int Main(int argc, char** argv, int outFd, std::FILE* err) {
-    std::setlocale(LC_ALL, "");
+    // Only the locale parts the program uses: the decimal separator, the
+    // character classes and the system's error texts. Loading all of them
+    // cost more than a small input's whole computation.
+    for (const int category : {LC_CTYPE, LC_NUMERIC, LC_MESSAGES}) std::setlocale(category, "");
     const std::string separator = std::localeconv()->decimal_point;
     OutputStream out(outFd);
     int code = kExitComplete;

@@ -27,5 +27,5 @@ int main() {
     const int out = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
     const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (out < 0 || null < 0 || ::dup2(null, STDOUT_FILENO) < 0) return 3;
-    return vorlent::WriteImportResult(out, [&bytes] { return vorlent::ImportWithOrcus(bytes, "-"); });
+    return vorlent::WriteImportResult(out, [&bytes] { return vorlent::ImportChecked(bytes, "-"); });
 }

@@ -13,6 +13,7 @@
 
 #include "book_collector.h"
 #include "inline_strings.h"
+#include "unpacked_size.h"
 #include "unreadable_reasons.h"
 
 namespace vorlent {
@@ -82,6 +83,11 @@ SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileNam
         throw SpreadsheetError(fileName, unreadable::Broken(error.what()));
     }
     return collector.TakeBook();
+}
+
+SpreadsheetBook ImportChecked(std::string_view bytes, std::string_view fileName) {
+    CheckUnpackedSize(bytes, fileName);
+    return ImportWithOrcus(bytes, fileName);
 }
 
 }  // namespace vorlent

@@ -17,4 +17,8 @@ namespace vorlent {
 // the process: ReadSpreadsheetBook calls this in a child process only.
 SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileName);
 
+// CheckUnpackedSize, then ImportWithOrcus: the whole import, as it runs in
+// the import program.
+SpreadsheetBook ImportChecked(std::string_view bytes, std::string_view fileName);
+
 }  // namespace vorlent

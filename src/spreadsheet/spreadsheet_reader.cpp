@@ -7,7 +7,6 @@
 #include "contained_import.h"
 #include "import_program_path.h"
 #include "orcus_import.h"
-#include "unpacked_size.h"
 #include "unreadable_reasons.h"
 
 namespace vorlent {
@@ -65,13 +64,14 @@ SpreadsheetBook ReadSpreadsheetBook(std::string_view bytes, std::string_view fil
         throw SpreadsheetError(fileName, IsEncryptedOfficeFile(bytes) ? unreadable::kPasswordProtected
                                                                       : unreadable::kNotSpreadsheet);
     if (!bytes.starts_with(kZipMagic)) throw SpreadsheetError(fileName, unreadable::kNotSpreadsheet);
-    CheckUnpackedSize(bytes, fileName);
+    // The archive's sizes are checked where liborcus runs (ImportChecked), so
+    // that libzip, like liborcus, stays out of the programs that start it.
     std::optional<SpreadsheetBook> imported;
     if (const std::optional<std::string> program = ImportProgramPath())
         imported = ImportInProgram(fileName, *program, bytes);
     SpreadsheetBook book =
         imported ? std::move(*imported)
-                 : ImportInChildProcess(fileName, [&] { return ImportWithOrcus(bytes, fileName); });
+                 : ImportInChildProcess(fileName, [&] { return ImportChecked(bytes, fileName); });
     if (book.sheets.empty()) throw SpreadsheetError(fileName, unreadable::kNoSheet);
     return book;
 }
