@@ -78,19 +78,25 @@ int ComputationFailed(const Result& linesSoFar, const CommandError& error, Outpu
     return kExitComputationError;
 }
 
-int Threads() { return std::thread::hardware_concurrency() >= 2 ? 2 : 1; }
+// Two threads only for an input whose halves take longer to read than a
+// thread (its stack and its malloc arena) takes to set up: a teacher's few
+// hundred scores are read quicker on one.
+int Threads(std::string_view text) {
+    constexpr std::size_t kSideBySideFrom = 256 * 1024;
+    return text.size() >= kSideBySideFrom && std::thread::hardware_concurrency() >= 2 ? 2 : 1;
+}
 
 int RunDeviation(std::string_view text, const Options& options, const std::string& separator,
                  OutputStream& out, std::FILE* err) {
     DeviationLines lines;
     try {
-        std::optional<ValueColumn> column = ReadValueColumn(text, separator, Threads());
+        std::optional<ValueColumn> column = ReadValueColumn(text, separator, Threads(text));
         if (!column) {
             WriteMessage(kSingleValueCheckMessage, err);
             return kExitCheckFailed;
         }
         lines = ComputeDeviationLines(FiguresOf(*column, options.divisor), column->values.Distinct(),
-                                      options.precisionIndex, separator, options.divisor, Threads());
+                                      options.precisionIndex, separator, options.divisor, Threads(text));
     } catch (const CommandError& error) {
         return ComputationFailed({}, error, out, err);
     }
@@ -109,7 +115,7 @@ int RunPairs(std::string_view text, const Options& options, const std::string& s
              std::FILE* err) {
     std::vector<std::string> lines;
     try {
-        const PairText pairs = ReadPairColumns(text, separator, Threads());
+        const PairText pairs = ReadPairColumns(text, separator, Threads(text));
         if (!pairs.Passed()) {
             if (pairs.commaFault) WriteMessage(kCommaFaultMessage, err);
             if (pairs.contentFault) WriteMessage(kContentFaultMessage, err);
