@@ -102,28 +102,29 @@ lxw_format* NumberFormatOf(const SheetOutputColumn& column, const Formats& forma
 }
 
 // Each column wide enough for its header and for the texts of its first rows.
-void SetColumnWidths(lxw_worksheet* sheet, const std::vector<SheetOutputColumn>& columns,
-                     const std::vector<std::size_t>& widest) {
+void SetColumnWidths(lxw_worksheet* sheet, const ClassSheet& classSheet,
+                     const std::vector<SheetOutputColumn>& columns, const std::vector<std::size_t>& widest) {
     constexpr std::size_t kMostWidth = 60;
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        const std::size_t width =
-            std::min(kMostWidth, std::max(DisplayWidth(columns[c].header), widest[c]) + 2);
+        const std::size_t width = std::min(
+            kMostWidth, std::max(DisplayWidth(SheetColumnHeader(classSheet, columns[c])), widest[c]) + 2);
         XlsxWriter().worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
                                           static_cast<double>(std::max<std::size_t>(width, 8)), nullptr);
     }
 }
 
-void WriteHeader(lxw_worksheet* sheet, const std::vector<SheetOutputColumn>& columns,
-                 const Formats& formats) {
+void WriteHeader(lxw_worksheet* sheet, const ClassSheet& classSheet,
+                 const std::vector<SheetOutputColumn>& columns, const Formats& formats) {
     for (std::size_t c = 0; c < columns.size(); ++c)
-        WriteText(sheet, 0, static_cast<lxw_col_t>(c), columns[c].header, formats.header);
+        WriteText(sheet, 0, static_cast<lxw_col_t>(c), SheetColumnHeader(classSheet, columns[c]),
+                  formats.header);
     XlsxWriter().worksheet_freeze_panes(sheet, 1, 0);
 }
 
 void WriteTable(lxw_worksheet* worksheet, const ClassSheet& sheet,
                 const std::vector<SheetOutputColumn>& columns, std::string_view separator,
                 const Formats& formats) {
-    WriteHeader(worksheet, columns, formats);
+    WriteHeader(worksheet, sheet, columns, formats);
     std::vector<lxw_format*> numberFormats;
     for (const SheetOutputColumn& column : columns) numberFormats.push_back(NumberFormatOf(column, formats));
     std::vector<std::size_t> widest(columns.size());
@@ -151,21 +152,22 @@ void WriteTable(lxw_worksheet* worksheet, const ClassSheet& sheet,
             }
         }
     }
-    SetColumnWidths(worksheet, columns, widest);
+    SetColumnWidths(worksheet, sheet, columns, widest);
 }
 
-void WriteSummary(lxw_worksheet* worksheet, const std::vector<SheetOutputColumn>& columns,
-                  std::string_view separator, const Formats& formats) {
-    WriteHeader(worksheet, columns, formats);
-    const std::vector<std::vector<std::string>> rows = SheetSummaryRows(columns);
+void WriteSummary(lxw_worksheet* worksheet, const ClassSheet& sheet,
+                  const std::vector<SheetOutputColumn>& columns, std::string_view separator,
+                  const Formats& formats) {
+    WriteHeader(worksheet, sheet, columns, formats);
     std::vector<std::size_t> widest(columns.size());
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+    std::string buffer;
+    for (std::size_t r = 0; r < std::size(kSummaryLabels); ++r) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
             // 人数 whole; 最高点 and 最低点 as the scores; the other figures with the decimals.
             lxw_format* format = r == 0             ? formats.whole
                                  : r == 3 || r == 4 ? NumberFormatOf(columns[c], formats)
                                                     : formats.decimals;
-            const std::string& text = rows[r][c];
+            const std::string_view text = SheetSummaryCell(columns, r, c, buffer);
             widest[c] = std::max(widest[c], DisplayWidth(text));
             const auto row = static_cast<lxw_row_t>(r + 1);
             const auto col = static_cast<lxw_col_t>(c);
@@ -177,7 +179,7 @@ void WriteSummary(lxw_worksheet* worksheet, const std::vector<SheetOutputColumn>
                 WriteText(worksheet, row, col, text);
         }
     }
-    SetColumnWidths(worksheet, columns, widest);
+    SetColumnWidths(worksheet, sheet, columns, widest);
 }
 
 // Closes the workbook on every path; Close() reports how the writing went.
@@ -225,7 +227,7 @@ void WriteSheetXlsx(const std::string& path, const ClassSheet& sheet, int precis
         lxw_worksheet* summary = xlsx.workbook_add_worksheet(book.get(), kSummarySheetName);
         if (table == nullptr || summary == nullptr) throw StreamWriteError();
         WriteTable(table, sheet, columns, separator, formats);
-        WriteSummary(summary, columns, separator, formats);
+        WriteSummary(summary, sheet, columns, separator, formats);
         book.Close();
     }
     WriteResultFile(path, scratch.Bytes());

@@ -36,7 +36,11 @@ std::string SheetCopyText(const SheetResults& results, std::span<const std::size
         }
         out += '\n';
     };
-    appendLine([&](std::size_t c) -> std::string_view { return results.columns[c].header; });
+    std::string header;
+    appendLine([&](std::size_t c) -> std::string_view {
+        header = SheetColumnHeader(results.sheet, results.columns[c]);
+        return header;
+    });
     std::string buffer;
     for (const std::size_t row : rows)
         appendLine(

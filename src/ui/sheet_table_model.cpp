@@ -49,7 +49,8 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
 QVariant SheetTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (results_ == nullptr || role != Qt::DisplayRole) return {};
     if (orientation == Qt::Horizontal)
-        return QString::fromStdString(results_->columns[static_cast<std::size_t>(section)].header);
+        return QString::fromStdString(
+            SheetColumnHeader(results_->sheet, results_->columns[static_cast<std::size_t>(section)]));
     const std::size_t tableRow = results_->sheet.TableRow(static_cast<std::size_t>(section));
     return QString::number(results_->sheet.table.LineNumber(tableRow));
 }
