@@ -47,8 +47,8 @@ std::string SheetCopyText(const SheetResults& results, std::span<const std::size
             [&](std::size_t c) { return SheetCellText(results.sheet, results.columns[c], row, buffer); });
     if (withSummary) {
         out += '\n';
-        for (const auto& summaryRow : results.summary)
-            appendLine([&](std::size_t c) -> std::string_view { return summaryRow[c]; });
+        for (std::size_t r = 0; r < std::size(kSummaryLabels); ++r)
+            appendLine([&](std::size_t c) { return SheetSummaryCell(results.columns, r, c, buffer); });
     }
     return out;
 }
