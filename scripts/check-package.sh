@@ -30,7 +30,7 @@ lintian --fail-on error,warning --no-tag-display-limit "$deb" > "$work/lintian.l
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version: $(dpkg-deb -f "$deb" Version)"
 depends="$(dpkg-deb -f "$deb" Depends)"
 for needed in fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation fonts-urw-base35 \
-  qt6-translations-l10n libc6 libstdc++6 libqt6widgets6 libqt6charts6; do
+  qt6-translations-l10n libc6 libstdc++6 libqt6widgets6 libqt6charts6 libxlsxwriter4; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
 

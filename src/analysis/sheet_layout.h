@@ -25,9 +25,10 @@ enum class SheetColumnKind {
     kRank,       // ranks of a score column or of the totals
 };
 
+// Small, as a table of one long line has hundreds of thousands of them; the
+// header is made when asked for (SheetColumnHeader).
 struct SheetOutputColumn {
     SheetColumnKind kind;
-    std::string header;
     std::size_t inputColumn = 0;         // for kInput
     const ScoreColumn* score = nullptr;  // the score column or the totals, for all but kLabel and
                                          // kInput of a column without scores
@@ -37,9 +38,12 @@ struct SheetOutputColumn {
 // followed by C偏差値 and C順位, then 合計, 合計偏差値 and 合計順位 when
 // there are totals. The summary labels stand in the first column; when that
 // column holds scores, a column with an empty header comes first to hold them.
-// Headers are the column names (列1, 列2, … without a header row).
 // The columns point into `sheet`, which must outlive them.
 std::vector<SheetOutputColumn> SheetOutputColumns(const ClassSheet& sheet);
+
+// A column's header: the column name (列1, 列2, … without a header row),
+// C偏差値, C順位, 合計…; empty for the labels' column.
+std::string SheetColumnHeader(const ClassSheet& sheet, const SheetOutputColumn& column);
 
 // The text of a body cell: the input cell as read (trimmed), the total, the
 // deviation value, the rank, or an empty text where there is none. Returns a
@@ -55,6 +59,11 @@ std::optional<long double> SheetCellNumber(const ClassSheet& sheet, const SheetO
 // The six summary rows, one text per output column: the label in the first
 // column, each figure under its score column (or under 合計); empty elsewhere.
 std::vector<std::vector<std::string>> SheetSummaryRows(const std::vector<SheetOutputColumn>& columns);
+
+// One cell of SheetSummaryRows (`row` 0 to 5, `c` an index into `columns`),
+// made when it is written. Returns a view into the sheet or into `buffer`.
+std::string_view SheetSummaryCell(const std::vector<SheetOutputColumn>& columns, std::size_t row,
+                                  std::size_t c, std::string& buffer);
 
 enum class SheetFormat { kTsv, kCsv };
 
@@ -93,6 +102,10 @@ std::string_view ReportCellText(const ClassSheet& sheet, const SheetOutputColumn
 // SheetSummaryRows in the report's form.
 std::vector<std::vector<std::string>> ReportSummaryRows(const std::vector<SheetOutputColumn>& columns,
                                                         const ReportForm& form);
+
+// SheetSummaryCell in the report's form.
+std::string_view ReportSummaryCell(const std::vector<SheetOutputColumn>& columns, std::size_t row,
+                                   std::size_t c, std::string& buffer, const ReportForm& form);
 
 // WriteSheetText in the report's form.
 void WriteReportSheetText(const ClassSheet& sheet, const TableTextStyle& style, const ReportForm& form,

@@ -81,22 +81,26 @@ int ComputationFailed(const Result& linesSoFar, const CommandError& error, Outpu
     return kExitComputationError;
 }
 
-const HalvesRunner& Halves() {
+// Two threads only for an input whose halves take longer to read than a
+// thread (its stack and its malloc arena) takes to set up: a teacher's few
+// hundred scores are read quicker on one.
+const HalvesRunner& Halves(std::string_view text) {
+    constexpr std::size_t kSideBySideFrom = 256 * 1024;
     static const TwoThreadHalves halves(UsefulThreads());
-    return halves;
+    return text.size() >= kSideBySideFrom ? static_cast<const HalvesRunner&>(halves) : HalvesInOrder();
 }
 
 int RunDeviation(std::string_view text, const Options& options, const std::string& separator,
                  OutputStream& out, std::FILE* err) {
     DeviationLines lines;
     try {
-        std::optional<ValueColumn> column = ReadValueColumn(text, separator, Halves());
+        std::optional<ValueColumn> column = ReadValueColumn(text, separator, Halves(text));
         if (!column) {
             WriteMessage(kSingleValueCheckMessage, err);
             return kExitCheckFailed;
         }
         lines = ComputeDeviationLines(FiguresOf(*column, options.divisor), column->values.Distinct(),
-                                      options.precisionIndex, separator, options.divisor, Halves());
+                                      options.precisionIndex, separator, options.divisor, Halves(text));
     } catch (const CommandError& error) {
         return ComputationFailed({}, error, out, err);
     }
@@ -115,7 +119,7 @@ int RunPairs(std::string_view text, const Options& options, const std::string& s
              std::FILE* err) {
     std::vector<std::string> lines;
     try {
-        const PairText pairs = ReadPairColumns(text, separator, Halves());
+        const PairText pairs = ReadPairColumns(text, separator, Halves(text));
         if (!pairs.Passed()) {
             if (pairs.commaFault) WriteMessage(kCommaFaultMessage, err);
             if (pairs.contentFault) WriteMessage(kContentFaultMessage, err);
@@ -187,7 +191,10 @@ int Run(const Options& options, const std::string& separator, OutputStream& out,
 }
 
 int Main(int argc, char** argv, int outFd, std::FILE* err) {
-    std::setlocale(LC_ALL, "");
+    // Only the locale parts the program uses: the decimal separator, the
+    // character classes and the system's error texts. Loading all of them
+    // cost more than a small input's whole computation.
+    for (const int category : {LC_CTYPE, LC_NUMERIC, LC_MESSAGES}) std::setlocale(category, "");
     const std::string separator = std::localeconv()->decimal_point;
     OutputStream out(outFd);
     int code = kExitComplete;

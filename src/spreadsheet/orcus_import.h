@@ -15,7 +15,7 @@ namespace vorlent {
 // without sheets is returned as it is.
 //
 // Debian's liborcus is built with assertions, so a broken file can also end
-// the process: ReadSpreadsheetBook calls this in a child process only.
+// the process: only the import program calls this.
 SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileName);
 
 }  // namespace vorlent

@@ -1,7 +1,6 @@
 #include "sheet_xlsx.h"
 
 #include <unistd.h>
-#include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -15,6 +14,7 @@
 #include "number_cell.h"
 #include "sheet_layout.h"
 #include "write_result_file.h"
+#include "xlsxwriter_calls.h"
 
 namespace vorlent {
 namespace {
@@ -68,7 +68,7 @@ void Check(lxw_error error) {
 void WriteText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, std::string_view text,
                lxw_format* format = nullptr) {
     if (text.empty()) return;
-    Check(worksheet_write_string(sheet, row, column, std::string(text).c_str(), format));
+    Check(XlsxWriter().worksheet_write_string(sheet, row, column, std::string(text).c_str(), format));
 }
 
 // How many columns of a spreadsheet's width a text takes: wide (East Asian)
@@ -103,28 +103,29 @@ lxw_format* NumberFormatOf(const SheetOutputColumn& column, const Formats& forma
 }
 
 // Each column wide enough for its header and for the texts of its first rows.
-void SetColumnWidths(lxw_worksheet* sheet, const std::vector<SheetOutputColumn>& columns,
-                     const std::vector<std::size_t>& widest) {
+void SetColumnWidths(lxw_worksheet* sheet, const ClassSheet& classSheet,
+                     const std::vector<SheetOutputColumn>& columns, const std::vector<std::size_t>& widest) {
     constexpr std::size_t kMostWidth = 60;
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        const std::size_t width =
-            std::min(kMostWidth, std::max(DisplayWidth(columns[c].header), widest[c]) + 2);
-        worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
-                             static_cast<double>(std::max<std::size_t>(width, 8)), nullptr);
+        const std::size_t width = std::min(
+            kMostWidth, std::max(DisplayWidth(SheetColumnHeader(classSheet, columns[c])), widest[c]) + 2);
+        XlsxWriter().worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                                          static_cast<double>(std::max<std::size_t>(width, 8)), nullptr);
     }
 }
 
-void WriteHeader(lxw_worksheet* sheet, const std::vector<SheetOutputColumn>& columns,
-                 const Formats& formats) {
+void WriteHeader(lxw_worksheet* sheet, const ClassSheet& classSheet,
+                 const std::vector<SheetOutputColumn>& columns, const Formats& formats) {
     for (std::size_t c = 0; c < columns.size(); ++c)
-        WriteText(sheet, 0, static_cast<lxw_col_t>(c), columns[c].header, formats.header);
-    worksheet_freeze_panes(sheet, 1, 0);
+        WriteText(sheet, 0, static_cast<lxw_col_t>(c), SheetColumnHeader(classSheet, columns[c]),
+                  formats.header);
+    XlsxWriter().worksheet_freeze_panes(sheet, 1, 0);
 }
 
 void WriteTable(lxw_worksheet* worksheet, const ClassSheet& sheet,
                 const std::vector<SheetOutputColumn>& columns, std::string_view separator,
                 const Formats& formats) {
-    WriteHeader(worksheet, columns, formats);
+    WriteHeader(worksheet, sheet, columns, formats);
     std::vector<lxw_format*> numberFormats;
     for (const SheetOutputColumn& column : columns) numberFormats.push_back(NumberFormatOf(column, formats));
     std::vector<std::size_t> widest(columns.size());
@@ -145,57 +146,58 @@ void WriteTable(lxw_worksheet* worksheet, const ClassSheet& sheet,
             const std::optional<long double> number =
                 scored ? SheetCellNumber(sheet, column, r, separator) : std::nullopt;
             if (number) {
-                Check(worksheet_write_number(worksheet, row, col, static_cast<double>(*number),
-                                             numberFormats[c]));
+                Check(XlsxWriter().worksheet_write_number(worksheet, row, col, static_cast<double>(*number),
+                                                          numberFormats[c]));
             } else {
                 WriteText(worksheet, row, col, text);
             }
         }
     }
-    SetColumnWidths(worksheet, columns, widest);
+    SetColumnWidths(worksheet, sheet, columns, widest);
 }
 
-void WriteSummary(lxw_worksheet* worksheet, const std::vector<SheetOutputColumn>& columns,
-                  std::string_view separator, const Formats& formats) {
-    WriteHeader(worksheet, columns, formats);
-    const std::vector<std::vector<std::string>> rows = SheetSummaryRows(columns);
+void WriteSummary(lxw_worksheet* worksheet, const ClassSheet& sheet,
+                  const std::vector<SheetOutputColumn>& columns, std::string_view separator,
+                  const Formats& formats) {
+    WriteHeader(worksheet, sheet, columns, formats);
     std::vector<std::size_t> widest(columns.size());
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+    std::string buffer;
+    for (std::size_t r = 0; r < std::size(kSummaryLabels); ++r) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
             // 人数 whole; 最高点 and 最低点 as the scores; the other figures with the decimals.
             lxw_format* format = r == 0             ? formats.whole
                                  : r == 3 || r == 4 ? NumberFormatOf(columns[c], formats)
                                                     : formats.decimals;
-            const std::string& text = rows[r][c];
+            const std::string_view text = SheetSummaryCell(columns, r, c, buffer);
             widest[c] = std::max(widest[c], DisplayWidth(text));
             const auto row = static_cast<lxw_row_t>(r + 1);
             const auto col = static_cast<lxw_col_t>(c);
             const std::optional<NumberCell> number = c == 0 ? std::nullopt : ReadNumberCell(text, separator);
             if (number)
-                Check(
-                    worksheet_write_number(worksheet, row, col, static_cast<double>(number->value), format));
+                Check(XlsxWriter().worksheet_write_number(worksheet, row, col,
+                                                          static_cast<double>(number->value), format));
             else
                 WriteText(worksheet, row, col, text);
         }
     }
-    SetColumnWidths(worksheet, columns, widest);
+    SetColumnWidths(worksheet, sheet, columns, widest);
 }
 
 // Closes the workbook on every path; Close() reports how the writing went.
 class Workbook {
 public:
-    explicit Workbook(const std::string& path) : book_(workbook_new(path.c_str())) {
+    explicit Workbook(const std::string& path) : book_(XlsxWriter().workbook_new(path.c_str())) {
         if (book_ == nullptr) throw StreamWriteError();
     }
     ~Workbook() {
-        if (book_ != nullptr) workbook_close(book_);
+        if (book_ != nullptr) XlsxWriter().workbook_close(book_);
     }
     Workbook(const Workbook&) = delete;
     Workbook& operator=(const Workbook&) = delete;
 
     lxw_workbook* get() const { return book_; }
     void Close() {
-        const lxw_error error = workbook_close(book_);
+        const lxw_error error = XlsxWriter().workbook_close(book_);
         book_ = nullptr;
         Check(error);
     }
@@ -211,21 +213,22 @@ XlsxCellTooLongError::XlsxCellTooLongError()
 
 void WriteSheetXlsx(const std::string& path, const ClassSheet& sheet, int precisionIndex,
                     std::string_view separator) {
+    const XlsxWriterCalls& xlsx = XlsxWriter();  // a missing library fails before anything is made
     const ScratchFile scratch;
     {
         Workbook book(scratch.path());
-        Formats formats{workbook_add_format(book.get()), workbook_add_format(book.get()),
-                        workbook_add_format(book.get())};
-        format_set_bold(formats.header);
-        format_set_num_format(formats.decimals, DecimalsCode(precisionIndex).c_str());
-        format_set_num_format(formats.whole, "0");
+        Formats formats{xlsx.workbook_add_format(book.get()), xlsx.workbook_add_format(book.get()),
+                        xlsx.workbook_add_format(book.get())};
+        xlsx.format_set_bold(formats.header);
+        xlsx.format_set_num_format(formats.decimals, DecimalsCode(precisionIndex).c_str());
+        xlsx.format_set_num_format(formats.whole, "0");
 
         const std::vector<SheetOutputColumn> columns = SheetOutputColumns(sheet);
-        lxw_worksheet* table = workbook_add_worksheet(book.get(), kTableSheetName);
-        lxw_worksheet* summary = workbook_add_worksheet(book.get(), kSummarySheetName);
+        lxw_worksheet* table = xlsx.workbook_add_worksheet(book.get(), kTableSheetName);
+        lxw_worksheet* summary = xlsx.workbook_add_worksheet(book.get(), kSummarySheetName);
         if (table == nullptr || summary == nullptr) throw StreamWriteError();
         WriteTable(table, sheet, columns, separator, formats);
-        WriteSummary(summary, columns, separator, formats);
+        WriteSummary(summary, sheet, columns, separator, formats);
         book.Close();
     }
     WriteResultFile(path, scratch.Bytes());

@@ -19,15 +19,19 @@ std::string SheetCopyText(const SheetResults& results, std::span<const std::size
         }
         out += '\n';
     };
-    appendLine([&](std::size_t c) -> std::string_view { return results.columns[c].header; });
+    std::string header;
+    appendLine([&](std::size_t c) -> std::string_view {
+        header = SheetColumnHeader(results.sheet, results.columns[c]);
+        return header;
+    });
     std::string buffer;
     for (const std::size_t row : rows)
         appendLine(
             [&](std::size_t c) { return SheetCellText(results.sheet, results.columns[c], row, buffer); });
     if (withSummary) {
         out += '\n';
-        for (const auto& summaryRow : results.summary)
-            appendLine([&](std::size_t c) -> std::string_view { return summaryRow[c]; });
+        for (std::size_t r = 0; r < std::size(kSummaryLabels); ++r)
+            appendLine([&](std::size_t c) { return SheetSummaryCell(results.columns, r, c, buffer); });
     }
     return out;
 }

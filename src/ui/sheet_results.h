@@ -16,8 +16,6 @@ struct SheetResults {
     SheetOptions options;
     ClassSheet sheet;
     std::vector<SheetOutputColumn> columns;
-    std::vector<std::vector<std::string>> summary;
-    std::vector<std::vector<std::string>> reportSummary;  // as the window shows it (ReportSummaryRows)
 
     // The chosen decimals and separator, for the figures as the window shows them.
     ReportForm Form() const { return {options.precisionIndex, options.separator}; }

@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
-#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextCursor>
@@ -125,7 +124,7 @@ SheetWindow::SheetWindow(Dialogs& dialogs)
             });
     tableView->verticalHeader()->setDefaultSectionSize(tableView->fontMetrics().height() + 6);
     summaryView = new QTableView(resultsPage);
-    summaryView->setModel(new QStandardItemModel(summaryView));
+    summaryView->setModel(summaryModel_ = new SheetSummaryModel(summaryView));
     summaryView->horizontalHeader()->hide();
     summaryView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     summaryView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -287,20 +286,8 @@ void SheetWindow::Show(std::unique_ptr<const SheetResults> results) {
     notices_->SetResults(results_.get());
     distribution_->SetResults(results_.get());
 
-    auto* summary = static_cast<QStandardItemModel*>(summaryView->model());
-    summary->clear();
+    summaryModel_->SetResults(results_.get());
     if (results_) {
-        for (const auto& row : results_->reportSummary) {
-            QList<QStandardItem*> items;
-            for (std::size_t c = 0; c < row.size(); ++c) {
-                auto* item = new QStandardItem(QString::fromStdString(row[c]));
-                if (results_->columns[c].score != nullptr)
-                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                items << item;
-            }
-            summary->appendRow(items);
-        }
-        summary->setVerticalHeaderLabels(QStringList(static_cast<int>(results_->summary.size()), QString()));
         // Wide enough for the body's cells and the summary's both. Each
         // width set walks the header's sections, so a table of thousands of
         // columns (a long line) keeps the default width instead.

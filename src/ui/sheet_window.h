@@ -26,6 +26,7 @@ class DistributionWindow;
 class SheetFileDialogs;
 class SheetNoticeModel;
 class SheetSortProxy;
+class SheetSummaryModel;
 class SheetTableModel;
 struct SheetResults;
 
@@ -110,6 +111,7 @@ private:
     std::unique_ptr<DistributionWindow> distribution_;
     std::unique_ptr<const SheetResults> results_;
     SheetTableModel* model_;
+    SheetSummaryModel* summaryModel_;
     SheetSortProxy* proxy_;
     SheetNoticeModel* notices_;
     // Text taken in but not yet put into the 入力 tab: a large table is slow
