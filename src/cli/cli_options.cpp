@@ -82,9 +82,11 @@ void AddColumnPicks(Options& options, const std::string& list, bool score) {
     }
 }
 
-const OptionSpec kScores{"--scores", "列,…", "科目として計算する列（見出しか 1 からの列番号、コンマ区切り）",
+const OptionSpec kScores{"--scores", "COLUMNS",
+                         "科目として計算する列（見出しか 1 からの列番号、コンマ区切り）",
                          [](Options& o, const std::string& v) { AddColumnPicks(o, v, true); }};
-const OptionSpec kNotScores{"--not-scores", "列,…", "科目として計算しない列（出席番号など。見出しか列番号）",
+const OptionSpec kNotScores{"--not-scores", "COLUMNS",
+                            "科目として計算しない列（出席番号など。見出しか列番号）",
                             [](Options& o, const std::string& v) { AddColumnPicks(o, v, false); }};
 const OptionSpec kFixed{"--fixed", "", "偏差値・平均値などを精度の桁数そろえで書く（63.30、50.00）",
                         [](Options& o, const std::string&) { o.fixedDecimals = true; }, false};
