@@ -24,22 +24,22 @@ public:
     // The next line's number, as a [-]digits[.digits] text of at most 19
     // digits (scan::Decimal::Usable), or as a value converted otherwise.
     void AddDecimal(const scan::Decimal& d);
-    void AddValue(long double v);
+    void AddValue(Extended v);
 
     std::size_t size() const { return size_; }
-    long double operator[](std::size_t line) const { return values_[index_[line]]; }
+    Extended operator[](std::size_t line) const { return values_[index_[line]]; }
     // Each entry of the table once with how often it was added. Equal values
     // written differently ("5", "5.0") have entries of their own.
-    const HugePageVector<long double>& values() const { return values_; }
+    const HugePageVector<Extended>& values() const { return values_; }
     const HugePageVector<std::size_t>& counts() const { return counts_; }
 
 private:
-    std::uint32_t NewEntry(long double v);
+    std::uint32_t NewEntry(Extended v);
     void Grow();
 
     std::unique_ptr<std::uint32_t[]> index_;  // per line: its entry
     std::size_t size_ = 0;
-    HugePageVector<long double> values_;
+    HugePageVector<Extended> values_;
     HugePageVector<std::size_t> counts_;
     // The decimal texts' table: per entry its digits and fraction length
     // (0xFF for a value added by AddValue); slots hold 1 + an entry, 0 when free.

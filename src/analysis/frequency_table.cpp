@@ -8,21 +8,21 @@
 
 namespace vorlent {
 
-FrequencyTable ComputeFrequencyTable(std::span<const long double> values, const FrequencyRange& range) {
+FrequencyTable ComputeFrequencyTable(std::span<const Extended> values, const FrequencyRange& range) {
     if (!(range.width > 0)) throw std::invalid_argument("class width must be positive");
     if (!(range.end > range.start)) throw std::invalid_argument("the range must end above its start");
-    const long double classCount = std::ceil((range.end - range.start) / range.width);
+    const Extended classCount = ext::Ceil((range.end - range.start) / range.width);
     if (!(classCount <= 10000)) throw std::invalid_argument("more than 10000 classes");
 
     const auto n = static_cast<std::size_t>(classCount);
-    auto lowerOf = [&](std::size_t k) { return range.start + static_cast<long double>(k) * range.width; };
+    auto lowerOf = [&](std::size_t k) { return range.start + static_cast<Extended>(k) * range.width; };
     FrequencyTable table;
     table.classes.resize(n);
     for (std::size_t k = 0; k < n; ++k) {
-        const long double upper = k + 1 == n ? range.end : lowerOf(k + 1);
+        const Extended upper = k + 1 == n ? range.end : lowerOf(k + 1);
         table.classes[k] = {lowerOf(k), upper, k + 1 == n, 0, 0};
     }
-    for (const long double x : values) {
+    for (const Extended& x : values) {
         ++table.total;
         if (x < range.start) {
             ++table.below;
@@ -33,15 +33,14 @@ FrequencyTable ComputeFrequencyTable(std::span<const long double> values, const 
             continue;
         }
         // The quotient can land one class off (0.3 / 0.1 < 3); the bounds decide.
-        auto k = static_cast<std::size_t>(std::min<long double>(std::floor((x - range.start) / range.width),
-                                                                static_cast<long double>(n - 1)));
+        auto k = static_cast<std::size_t>(
+            std::min<Extended>(ext::Floor((x - range.start) / range.width), static_cast<Extended>(n - 1)));
         while (k > 0 && x < table.classes[k].lower) --k;
         while (k + 1 < n && x >= table.classes[k].upper) ++k;
         ++table.classes[k].count;
     }
     for (FrequencyClass& c : table.classes)
-        c.share =
-            table.total == 0 ? 0 : static_cast<long double>(c.count) / static_cast<long double>(table.total);
+        c.share = table.total == 0 ? 0 : static_cast<Extended>(c.count) / static_cast<Extended>(table.total);
     return table;
 }
 

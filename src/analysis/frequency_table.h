@@ -7,20 +7,22 @@
 #include <string_view>
 #include <vector>
 
+#include "extended.h"
+
 namespace vorlent {
 
 struct FrequencyRange {
-    long double start = 0;
-    long double width = 10;
-    long double end = 100;
+    Extended start = 0;
+    Extended width = 10;
+    Extended end = 100;
 };
 
 struct FrequencyClass {
-    long double lower;
-    long double upper;
+    Extended lower;
+    Extended upper;
     bool includesUpper;  // only the last class holds its upper bound
     std::size_t count;
-    long double share;  // count / all values, 0 to 1
+    Extended share;  // count / all values, 0 to 1
 };
 
 struct FrequencyTable {
@@ -38,7 +40,7 @@ struct FrequencyTable {
 //   {0, 10, 95, 100, 100}, default range -> 0以上10未満: 1, 10以上20未満: 1, ..., 90以上100以下: 3 (0.6)
 // Throws std::invalid_argument for a width that is not positive, an end not
 // above the start, or more than 10000 classes.
-FrequencyTable ComputeFrequencyTable(std::span<const long double> values, const FrequencyRange& range = {});
+FrequencyTable ComputeFrequencyTable(std::span<const Extended> values, const FrequencyRange& range = {});
 
 // "60以上70未満", or for the last class "90以上100以下".
 std::string FrequencyClassLabel(const FrequencyClass& frequencyClass, std::string_view separator = ".");

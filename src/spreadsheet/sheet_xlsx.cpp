@@ -92,7 +92,7 @@ void WriteTable(lxw_worksheet* worksheet, const ClassSheet& sheet,
             // does a cell left out of its score column.
             const bool scored = column.kind != SheetColumnKind::kLabel && column.score != nullptr &&
                                 column.score->ScoreOf(r) != nullptr;
-            const std::optional<long double> number =
+            const std::optional<Extended> number =
                 scored ? SheetCellNumber(sheet, column, r, separator) : std::nullopt;
             if (number) {
                 lxw_format* format = column.kind == SheetColumnKind::kRank ? formats.whole : formats.decimals;

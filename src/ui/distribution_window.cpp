@@ -39,9 +39,7 @@ QDoubleSpinBox* RangeBox(double value, double minimum, QWidget* parent) {
     return box;
 }
 
-QString ShareText(long double share) {
-    return QString::number(static_cast<double>(share) * 100, 'f', 1) + "%";
-}
+QString ShareText(Extended share) { return QString::number(static_cast<double>(share) * 100, 'f', 1) + "%"; }
 
 }  // namespace
 
@@ -179,7 +177,7 @@ const ScoreColumn* DistributionWindow::ChosenColumn() const {
 }
 
 void DistributionWindow::Update() {
-    std::vector<long double> values;
+    std::vector<Extended> values;
     if (const ScoreColumn* column = ChosenColumn()) {
         values.reserve(column->scoreOf.size());
         for (std::size_t row = 0; row < column->scoreOf.size(); ++row)

@@ -261,9 +261,9 @@ void ScatterChartView::UpdateLine() {
         QList<QPointF> ends;
         if (line_.fit) {
             for (const double x : {minX_, maxX_}) {
-                const long double y = line_.fit->slope * x + line_.fit->intercept;
+                const Extended y = line_.fit->slope * x + line_.fit->intercept;
                 ends.append(QPointF(
-                    x, static_cast<double>(std::clamp<long double>(y, -kFarthestPoint, kFarthestPoint))));
+                    x, static_cast<double>(std::clamp<Extended>(y, -kFarthestPoint, kFarthestPoint))));
             }
         }
         lineSeries_->replace(ends);

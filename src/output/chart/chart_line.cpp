@@ -10,7 +10,7 @@
 
 namespace vorlent {
 
-std::string LabelEquation(long double slope, long double intercept, std::string_view separator) {
+std::string LabelEquation(Extended slope, Extended intercept, std::string_view separator) {
     std::string text = "y = ";
     if (slope == 1)
         text += "x";
@@ -20,7 +20,7 @@ std::string LabelEquation(long double slope, long double intercept, std::string_
     if (intercept > 0)
         text += hasX ? " + " + NumberText(intercept, separator) : NumberText(intercept, separator);
     else if (intercept < 0)
-        text += hasX ? " - " + NumberText(std::fabs(intercept), separator) : NumberText(intercept, separator);
+        text += hasX ? " - " + NumberText(ext::Abs(intercept), separator) : NumberText(intercept, separator);
     else if (!hasX)
         text += "0";
     return text;
@@ -29,7 +29,7 @@ std::string LabelEquation(long double slope, long double intercept, std::string_
 ChartLine ComputeChartLine(const ChartData& data) {
     ChartLine line;
     try {
-        std::vector<long double> x(data.Size()), y(data.Size());
+        std::vector<Extended> x(data.Size()), y(data.Size());
         for (std::size_t i = 0; i < data.Size(); ++i) {
             x[i] = ParseNumber(data.XText(i), data.Separator());
             y[i] = ParseNumber(data.YText(i), data.Separator());
@@ -40,8 +40,8 @@ ChartLine ComputeChartLine(const ChartData& data) {
             return line;
         }
         const std::int32_t factor = PrecisionFactor(data.PrecisionIndex());
-        const long double slope = RoundOneDecimalMore(line.fit->slope, factor);
-        const long double intercept = RoundOneDecimalMore(line.fit->intercept, factor);
+        const Extended slope = RoundOneDecimalMore(line.fit->slope, factor);
+        const Extended intercept = RoundOneDecimalMore(line.fit->intercept, factor);
         line.label = LabelEquation(slope, intercept, data.Separator()) + "　r ";
         line.label +=
             line.fit->correlation

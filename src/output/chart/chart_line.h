@@ -24,6 +24,6 @@ ChartLine ComputeChartLine(const ChartData& data);
 
 // The label's equation from the rounded slope and intercept:
 //   (0.7, 1.6) -> "y = 0.7x + 1.6"   (1, -2) -> "y = x - 2"   (0, 4) -> "y = 4"   (2, 0) -> "y = 2x"
-std::string LabelEquation(long double slope, long double intercept, std::string_view separator = ".");
+std::string LabelEquation(Extended slope, Extended intercept, std::string_view separator = ".");
 
 }  // namespace vorlent
