@@ -11,13 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 cli=$build/src/cli/vorlent-cli
-# As installed: the import runs in the import program, not in a copy of the
-# process (VORLENT_IMPORT_PROGRAM=fork measures that instead).
-if [ "${VORLENT_IMPORT_PROGRAM:-}" = fork ]; then
-    unset VORLENT_IMPORT_PROGRAM
-else
-    export VORLENT_IMPORT_PROGRAM=$PWD/$build/src/spreadsheet/vorlent-import
-fi
+# As installed: the import runs in the import program.
+export VORLENT_IMPORT_PROGRAM=$PWD/$build/src/spreadsheet/vorlent-import
 gen=$build/bench/make_bench_data
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "huge_page_memory.h"
 #include "main_window.h"
 #include "program.h"
 #include "scripted_dialogs.h"
@@ -33,6 +34,7 @@ inline double Median(std::vector<double> values) {
 inline int RunOnMainWindow(int argc, char* argv[], std::vector<int> counts,
                            const std::function<void(Program&, int)>& measure) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseHugePagesForLargeBlocks();  // as the program does
     QApplication app(argc, argv);
     PrepareApplication(app);
     ScriptedDialogs dialogs;

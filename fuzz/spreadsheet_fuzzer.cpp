@@ -12,7 +12,6 @@
 #include "fuzz_require.h"
 #include "orcus_import.h"
 #include "spreadsheet_reader.h"
-#include "unpacked_size.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -22,7 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             book = vorlent::ReadSpreadsheetBook(bytes, "f");  // refused before any import
             FUZZ_REQUIRE(false, "a book without a zip archive");
         }
-        vorlent::CheckUnpackedSize(bytes, "f");
         book = vorlent::ImportWithOrcus(bytes, "f");
     } catch (const vorlent::SpreadsheetError&) {
         return 0;

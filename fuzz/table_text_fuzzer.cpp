@@ -1,6 +1,8 @@
-// ReadTableText and the class sheet on arbitrary bytes: the reader keeps
-// every row's cells trimmed, free of line breaks and within the text, and
-// TableAsText writes a table it reads back to the same cells and lines; a
+// ReadTableText and the class sheet on arbitrary bytes: the reader either
+// refuses the text (a quote left open, a control character) or keeps every
+// row's cells trimmed and free of CR; TableAsText writes a table it reads
+// back to the same cells and lines, and the CSV writer one it reads back to
+// the same cells; a
 // table either has no score column or gives a sheet whose every output row
 // has one cell per output column and whose counts add up.
 
@@ -12,6 +14,7 @@
 #include "sheet_layout.h"
 #include "table_as_text.h"
 #include "table_text.h"
+#include "table_text_writer.h"
 
 namespace {
 
@@ -31,7 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (data[0] & 0x80) != 0 ? vorlent::Divisor::kPopulation : vorlent::Divisor::kSampleMinusOne;
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    vorlent::Table table = vorlent::ReadTableText(text);
+    vorlent::Table table;
+    try {
+        table = vorlent::ReadTableText(text);
+    } catch (const vorlent::TableTextError&) {
+        return 0;
+    }
     std::size_t previousLine = 0;
     for (std::size_t r = 0; r < table.RowCount(); ++r) {
         FUZZ_REQUIRE(table.LineNumber(r) > previousLine, "row %zu line %zu", r, table.LineNumber(r));
@@ -39,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bool allEmpty = true;
         for (std::size_t c = 0; c < table.CellCount(r); ++c) {
             const std::string_view cell = table.Cell(r, c);
-            FUZZ_REQUIRE(cell.find_first_of("\r\n") == std::string_view::npos, "row %zu cell %zu", r, c);
+            FUZZ_REQUIRE(cell.find('\r') == std::string_view::npos, "row %zu cell %zu", r, c);
             FUZZ_REQUIRE(Trimmed(cell), "row %zu cell %zu untrimmed", r, c);
             allEmpty = allEmpty && cell.empty();
         }
@@ -55,6 +63,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(reread.CellCount(r) == table.CellCount(r), "row %zu cells", r);
         for (std::size_t c = 0; c < table.CellCount(r); ++c)
             FUZZ_REQUIRE(reread.Cell(r, c) == table.Cell(r, c), "row %zu cell %zu read back", r, c);
+    }
+
+    // With the byte-order mark that the CSV file starts with, a first cell of its own keeps its mark.
+    std::string csv = "\xEF\xBB\xBF";
+    {
+        vorlent::TableTextWriter writer({.separator = ',', .lineEnd = "\r\n"},
+                                        [&](std::string_view piece) { csv += piece; });
+        for (std::size_t r = 0; r < table.RowCount(); ++r) {
+            for (std::size_t c = 0; c < table.CellCount(r); ++c) writer.Cell(table.Cell(r, c));
+            writer.EndRow();
+        }
+        writer.Flush();
+    }
+    const vorlent::Table fromCsv = vorlent::ReadTableText(csv);
+    FUZZ_REQUIRE(fromCsv.RowCount() == table.RowCount(), "rows %zu, from CSV %zu", table.RowCount(),
+                 fromCsv.RowCount());
+    for (std::size_t r = 0; r < table.RowCount(); ++r) {
+        FUZZ_REQUIRE(fromCsv.CellCount(r) == table.CellCount(r), "row %zu cells from CSV", r);
+        for (std::size_t c = 0; c < table.CellCount(r); ++c)
+            FUZZ_REQUIRE(fromCsv.Cell(r, c) == table.Cell(r, c), "row %zu cell %zu from CSV", r, c);
     }
 
     vorlent::ClassSheet sheet;

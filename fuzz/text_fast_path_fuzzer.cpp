@@ -16,6 +16,7 @@
 #include "pair_columns.h"
 #include "pair_statistics.h"
 #include "single_value_check.h"
+#include "two_thread_halves.h"
 #include "value_column.h"
 
 namespace {
@@ -24,15 +25,15 @@ using namespace vorlent;
 
 // What a command gives: its check outcome, then lines and the error text.
 std::string Deviation(std::string_view text, bool fast, int precision, std::string_view separator,
-                      Divisor divisor, int threads) {
+                      Divisor divisor, const HalvesRunner& halves) {
     std::string out;
     try {
         if (fast) {
-            const std::optional<ValueColumn> column = ReadValueColumn(text, separator, threads);
+            const std::optional<ValueColumn> column = ReadValueColumn(text, separator, halves);
             if (!column) return "check failed";
             const DeviationLines lines =
                 ComputeDeviationLines(FiguresOf(*column, divisor), column->values.Distinct(), precision,
-                                      separator, divisor, threads);
+                                      separator, divisor, halves);
             for (const auto& e : lines.perValue.entries)
                 for (std::size_t i = 0; i < e.count; ++i) out += std::string(lines.perValue.Line(e)) + "\n";
             for (const auto& line : lines.summary) out += line + "\n";
@@ -56,12 +57,12 @@ std::string Deviation(std::string_view text, bool fast, int precision, std::stri
 }
 
 std::string Pairs(std::string_view text, bool fast, int precision, std::string_view separator,
-                  Divisor divisor, int threads) {
+                  Divisor divisor, const HalvesRunner& halves) {
     std::string out;
     try {
         std::vector<std::string> lines;
         if (fast) {
-            const PairText pairs = ReadPairColumns(text, separator, threads);
+            const PairText pairs = ReadPairColumns(text, separator, halves);
             if (!pairs.Passed()) return std::to_string(pairs.commaFault) + std::to_string(pairs.contentFault);
             lines =
                 PairStatisticsLines(FiguresOf(pairs.columns, divisor), precision, "", "", separator, divisor);
@@ -82,15 +83,15 @@ std::string Pairs(std::string_view text, bool fast, int precision, std::string_v
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const bool pairs = (data[0] & 0x80) != 0;
-    const int threads = (data[0] & 0x40) != 0 ? 2 : 1;
+    const TwoThreadHalves halves((data[0] & 0x40) != 0 ? 2 : 1);
     const Divisor divisor = (data[0] & 0x20) != 0 ? Divisor::kPopulation : Divisor::kSampleMinusOne;
     const std::string_view separator = (data[0] & 0x10) != 0 ? "," : ".";
     const int precision = data[0] % 6;
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const std::string window = pairs ? Pairs(text, false, precision, separator, divisor, 1)
-                                     : Deviation(text, false, precision, separator, divisor, 1);
-    const std::string fast = pairs ? Pairs(text, true, precision, separator, divisor, threads)
-                                   : Deviation(text, true, precision, separator, divisor, threads);
+    const std::string window = pairs ? Pairs(text, false, precision, separator, divisor, HalvesInOrder())
+                                     : Deviation(text, false, precision, separator, divisor, HalvesInOrder());
+    const std::string fast = pairs ? Pairs(text, true, precision, separator, divisor, halves)
+                                   : Deviation(text, true, precision, separator, divisor, halves);
     FUZZ_REQUIRE(fast == window, "fast:\n%s\nwindow:\n%s", fast.c_str(), window.c_str());
     return 0;
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build folder and checks it: its control
-# fields, the files it holds, the version both programs print, the desktop
-# entry and AppStream metadata (when their validators are installed), the
-# manual pages and the bash completion.
+# Builds the Debian package from the build folder and checks it: lintian, its
+# control fields, the files it holds, the version both programs print, the
+# desktop entry and AppStream metadata, the manual pages and the bash
+# completion.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 work="$(mktemp -d)"
@@ -19,12 +19,18 @@ version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$top/build/CMakeCache.t
 arch="$(dpkg --print-architecture)"
 [ "$(basename "$deb")" = "vorlent_${version}_${arch}.deb" ] || fail "package named $(basename "$deb")"
 
-# Control fields: the version, the fonts, and the libraries shlibdeps found.
+# Debian's own checks: no error and no warning (a missing copyright file or
+# changelog, a program built without the hardening flags).
+lintian --fail-on error,warning --no-tag-display-limit "$deb" > "$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log" >&2; fail "lintian"; }
+
+# Control fields: the version, the fonts, Qt's Japanese texts, and the
+# libraries shlibdeps found.
 [ "$(dpkg-deb -f "$deb" Package)" = vorlent ] || fail "Package: $(dpkg-deb -f "$deb" Package)"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version: $(dpkg-deb -f "$deb" Version)"
 depends="$(dpkg-deb -f "$deb" Depends)"
 for needed in fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation fonts-urw-base35 \
-  libc6 libstdc++6 libqt6widgets6 libqt6charts6; do
+  qt6-translations-l10n libc6 libstdc++6 libqt6widgets6 libqt6charts6 libxlsxwriter4; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
 
@@ -34,6 +40,8 @@ expected="./usr/bin/vorlent
 ./usr/libexec/vorlent/vorlent-import
 ./usr/share/applications/io.github.vorlent.Vorlent.desktop
 ./usr/share/bash-completion/completions/vorlent-cli
+./usr/share/doc/vorlent/changelog.gz
+./usr/share/doc/vorlent/copyright
 ./usr/share/doc/vorlent/examples/pairs.txt
 ./usr/share/doc/vorlent/examples/scores.txt
 ./usr/share/icons/hicolor/128x128/apps/vorlent.png
@@ -64,19 +72,20 @@ dpkg-deb -x "$deb" "$root"
 grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/io.github.vorlent.Vorlent.metainfo.xml" ||
   fail "the AppStream release is not $version"
 
-if command -v desktop-file-validate > /dev/null; then
-  # Hints are advice, not faults: the three categories are asked for, and
-  # Education and Science are both main categories.
-  status=0
-  report="$(desktop-file-validate "$root/usr/share/applications/io.github.vorlent.Vorlent.desktop" 2>&1)" || status=$?
-  if [ "$status" -ne 0 ] || grep -qE '(error|warning):' <<<"$report"; then
-    fail "desktop-file-validate: $report"
-  fi
-fi
-if command -v appstreamcli > /dev/null; then
-  appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.vorlent.Vorlent.metainfo.xml" > "$work/as.log" 2>&1 ||
-    { cat "$work/as.log" >&2; fail "appstreamcli validate"; }
-fi
+# The changelog's latest entry is this version.
+zcat "$root/usr/share/doc/vorlent/changelog.gz" | head -1 | grep -q "^vorlent ($version) " ||
+  fail "the changelog's latest entry is not $version"
+
+# Not even a hint.
+report="$(desktop-file-validate "$root/usr/share/applications/io.github.vorlent.Vorlent.desktop" 2>&1)" ||
+  fail "desktop-file-validate failed"
+[ -z "$report" ] || fail "desktop-file-validate: $report"
+appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.vorlent.Vorlent.metainfo.xml" > "$work/as.log" 2>&1 ||
+  { cat "$work/as.log" >&2; fail "appstreamcli validate"; }
+grep -q "<project_license>GPL-3.0-or-later</project_license>" \
+  "$root/usr/share/metainfo/io.github.vorlent.Vorlent.metainfo.xml" || fail "the AppStream licence is not GPL-3.0-or-later"
+cmp -s "$top/LICENSE" /usr/share/common-licenses/GPL-3 || fail "LICENSE is not the GPL version 3"
+
 
 # Spreadsheet files are read by the packaged import program beside the
 # programs: on its own, and through vorlent-cli.
@@ -85,6 +94,15 @@ fi
 [ -s "$work/book" ] || fail "vorlent-import gives nothing for a .ods"
 env -u VORLENT_IMPORT_PROGRAM "$root/usr/bin/vorlent-cli" sheet "$top/tests/spreadsheet/data/class.ods" 2> /dev/null |
   grep -q "国語偏差値" || fail "the packaged vorlent-cli does not read a .ods"
+
+# The window program's usage, without a display; each of its options is in
+# its manual page.
+window_usage="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/vorlent" --help)" ||
+  fail "vorlent --help fails without a display"
+window_manual="$(MANWIDTH=200 man -E UTF-8 -l "$root/usr/share/man/man1/vorlent.1.gz" 2>/dev/null)"
+for word in $(grep -oE -- '--[a-z-]+' <<<"$window_usage" | sort -u); do
+  grep -qF -- "$word" <<<"$window_manual" || fail "man vorlent does not describe $word"
+done
 
 usage="$("$root/usr/bin/vorlent-cli" --help)"
 for page in vorlent vorlent-cli; do

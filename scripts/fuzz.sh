@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 seconds="${1:-60}"
 build=build-fuzz
-targets=(parse_number number_text extended data_lines deviation pairs text_fast_path table_text tidy_data text_decoding spreadsheet book_wire)
+targets=(parse_number number_text extended data_lines deviation pairs text_fast_path table_text tidy_data text_decoding spreadsheet book_wire archive_check inline_strings)
 
 cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build "$build" -j"$(nproc)" > /dev/null
@@ -27,7 +27,7 @@ for target in "${targets[@]}"; do
   status=0
   # A spreadsheet file is a zip archive; even a small one is a few kilobytes.
   max_len=4096
-  [ "$target" = spreadsheet ] && max_len=65536
+  [ "$target" = spreadsheet ] || [ "$target" = archive_check ] && max_len=65536
   "$build/fuzz_$target" "$corpus" "fuzz/corpus/$target" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$max_len" \
     -artifact_prefix="$findings/" -print_final_stats=1 > "$log" 2>&1 || status=$?

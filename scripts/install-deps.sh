@@ -6,8 +6,11 @@ set -euo pipefail
 packages=(
   # build
   g++ cmake make pkg-config
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev time
+  # tests and benchmarks (python3 writes the benchmarks' .ods files)
+  libgtest-dev libgmock-dev libbenchmark-dev time python3
+  # the class sheet's .xlsx read back by another program in the tests: its
+  # number formats and column widths
+  python3-openpyxl
   # fuzzing and sanitizers (clang's libFuzzer and runtimes)
   clang libclang-rt-14-dev
   # formatting check
@@ -22,15 +25,18 @@ packages=(
   qt6-svg-dev
   # the input box: an editing component that takes a million lines at once
   libqscintilla2-qt6-dev
+  # Qt's own texts (file dialogs, context menus) in Japanese: qtbase_ja.qm
+  qt6-translations-l10n
   # CMake config of Qt6OpenGL, without which find_package(Qt6 COMPONENTS Charts) fails
   libqt6opengl6-dev
   # Japanese and Latin fonts the windows ask for
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation fonts-urw-base35 fontconfig
-  # a real X server and input events for the end-to-end test
-  xvfb xauth xdotool
-  # the Debian package (shlibdeps) and its checks: desktop entry, AppStream
-  # metadata, manual pages, bash completion
-  dpkg-dev desktop-file-utils appstream man-db bash-completion
+  # a real X server, input events and the clipboard for the end-to-end test;
+  # xxd shows the bytes of a file that differs
+  xvfb xauth xdotool xclip xxd
+  # the Debian package (shlibdeps, the hardening flags) and its checks:
+  # lintian, desktop entry, AppStream metadata, manual pages, bash completion
+  dpkg-dev lintian desktop-file-utils appstream man-db bash-completion
 )
 
 missing=()

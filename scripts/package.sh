@@ -9,7 +9,7 @@ dest="$(cd "${1:-$top}" && pwd)"
 build="$top/build"
 
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build "$build" --target vorlent vorlent-cli vorlent-import vorlent_manuals -j"$(nproc)" > /dev/null
+cmake --build "$build" --target vorlent vorlent-cli vorlent-import vorlent_manuals vorlent_changelog -j"$(nproc)" > /dev/null
 
 staging="$build/package"
 rm -rf "$staging"

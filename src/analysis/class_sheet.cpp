@@ -206,9 +206,10 @@ ClassSheet ComputeClassSheet(Table table, const SheetOptions& options) {
     PrecisionFactor(options.precisionIndex);  // a wrong index fails before any work
     ClassSheet sheet;
     sheet.table = std::move(table);
-    ScoreColumnLayout layout = FindScoreColumns(sheet.table, options.separator);
+    ScoreColumnLayout layout = FindScoreColumns(sheet.table, options.separator, options.picks);
     if (layout.scoreColumns.empty()) throw NoScoreColumnError();
     sheet.hasHeader = layout.hasHeader;
+    sheet.notScored = std::move(layout.notScored);
     sheet.columnNames = std::move(layout.columnNames);
     const std::vector<std::size_t>& scoreColumns = layout.scoreColumns;
 
@@ -225,13 +226,50 @@ ClassSheet ComputeClassSheet(Table table, const SheetOptions& options) {
     return sheet;
 }
 
+std::string MoreNoticesText(std::size_t more) { return "ほか " + std::to_string(more) + " 件"; }
+
+std::string ShortenedText(std::string_view text, std::size_t maxCharacters) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // inside a character
+        if (characters++ == maxCharacters) return std::string(text.substr(0, i)) + "…";
+    }
+    return std::string(text);
+}
+
 std::string LeftOutCellReport(const ClassSheet& sheet, const LeftOutCell& cell) {
-    return std::to_string(cell.lineNumber) + "行目の" + sheet.columnNames[cell.column] + "「" +
-           std::string(sheet.Text(cell)) + "」は数値でないので除きました。";
+    return std::to_string(cell.lineNumber) + "行目の" + ShortenedText(sheet.columnNames[cell.column]) + "「" +
+           ShortenedText(sheet.Text(cell)) + "」は数値でないので除きました。";
+}
+
+std::string NotScoredReport(const ClassSheet& sheet, const NotScoredColumn& column) {
+    const std::string name = ShortenedText(sheet.columnNames[column.column]);
+    switch (column.reason) {
+        case NotScoredReason::kIdentifierName:
+            return name + "は番号の列とみなし、科目として計算しませんでした。";
+        case NotScoredReason::kRunningNumber:
+            return name + "は 1 から順に並ぶ番号の列とみなし、科目として計算しませんでした。";
+        case NotScoredReason::kUserChoice:
+            break;
+    }
+    return {};
+}
+
+std::string SheetCountsText(const ClassSheet& sheet) {
+    std::string text =
+        std::to_string(sheet.BodyRowCount()) + "人、" + std::to_string(sheet.scoreColumns.size()) + "科目";
+    if (sheet.notScored.empty()) return text;
+    text += "（";
+    constexpr std::size_t kNamed = 10;  // a status line, not a list
+    for (std::size_t i = 0; i < sheet.notScored.size() && i < kNamed; ++i)
+        text += (i == 0 ? "" : "・") + ShortenedText(sheet.columnNames[sheet.notScored[i].column]);
+    if (sheet.notScored.size() > kNamed)
+        text += "・ほか " + std::to_string(sheet.notScored.size() - kNamed) + " 列";
+    return text + "は計算しない）";
 }
 
 std::string ColumnErrorReport(const ScoreColumn& column) {
-    return column.name + "：" + ErrorReportText(column.error);
+    return ShortenedText(column.name) + "：" + ErrorReportText(column.error);
 }
 
 }  // namespace vorlent

@@ -12,6 +12,7 @@
 
 #include "column_figures.h"
 #include "errors.h"
+#include "score_columns.h"
 #include "table_text.h"
 
 namespace vorlent {
@@ -25,7 +26,8 @@ extern const char* const kTotalColumnName;
 struct SheetOptions {
     int precisionIndex = 2;  // 0 to 5, as the precision selector
     Divisor divisor = Divisor::kSampleMinusOne;
-    std::string separator = ".";  // the decimal separator of numbers read and written
+    std::string separator = ".";         // the decimal separator of numbers read and written
+    std::vector<ColumnPick> picks = {};  // the user's choice of subjects, applied in order
 };
 
 // One distinct value of a score column.
@@ -98,10 +100,11 @@ struct LeftOutCell {
 struct ClassSheet {
     Table table;
     bool hasHeader = false;
-    std::vector<std::string> columnNames;   // per table column
-    std::vector<ScoreColumn> scoreColumns;  // in column order
-    std::optional<ScoreColumn> total;       // the totals, when there are two or more score columns
-    std::vector<LeftOutCell> leftOut;       // in row order, then column order
+    std::vector<std::string> columnNames;    // per table column
+    std::vector<ScoreColumn> scoreColumns;   // in column order
+    std::optional<ScoreColumn> total;        // the totals, when there are two or more score columns
+    std::vector<LeftOutCell> leftOut;        // in row order, then column order
+    std::vector<NotScoredColumn> notScored;  // columns of numbers not computed, in column order
 
     std::size_t BodyRowCount() const { return table.RowCount() - (hasHeader ? 1 : 0); }
     std::size_t TableRow(std::size_t bodyRow) const { return bodyRow + (hasHeader ? 1 : 0); }
@@ -135,13 +138,33 @@ public:
 //  - median: the middle value, or for an even count the two middle values
 //    added and divided by 2, rounded like the other figures.
 //   45, 60, 72, 38, 85 -> deviation values 42.2, 50, 56.24, 38.56, 63.01; ranks 4, 3, 2, 5, 1
+// Columns are chosen by FindScoreColumns with the options' picks, before
+// anything is computed.
 // The table's source text must outlive the sheet. Throws NoScoreColumnError
 // when no column holds scores, std::out_of_range for a precision index
-// outside 0 to 5.
+// outside 0 to 5, UnknownColumnError for a pick that names no column.
 ClassSheet ComputeClassSheet(Table table, const SheetOptions& options);
 
-// "3行目の国語「欠」は数値でないので除きました。"
+// At most this many left-out cells, and as many column errors, are listed
+// one by one; the rest are counted (MoreNoticesText).
+inline constexpr std::size_t kListedNoticeLimit = 100;
+
+// "ほか 12 件"
+std::string MoreNoticesText(std::size_t more);
+
+// `text` cut after `maxCharacters` characters (UTF-8 code points), with "…"
+// where it was cut: a cell or a header of any length fits in a message.
+std::string ShortenedText(std::string_view text, std::size_t maxCharacters = 40);
+
+// "3行目の国語「欠」は数値でないので除きました。" (cell and name shortened)
 std::string LeftOutCellReport(const ClassSheet& sheet, const LeftOutCell& cell);
+
+// "出席番号は番号の列とみなし、科目として計算しませんでした。" (by the rules
+// only: empty for the user's choice)
+std::string NotScoredReport(const ClassSheet& sheet, const NotScoredColumn& column);
+
+// "40人、5科目（出席番号は計算しない）"
+std::string SheetCountsText(const ClassSheet& sheet);
 
 // "国語：数値が２つ以上ありません." (the error report's full stop added)
 std::string ColumnErrorReport(const ScoreColumn& column);

@@ -5,11 +5,11 @@
 
 #include "column_figures.h"
 #include "errors.h"
+#include "halves.h"
 #include "number_text.h"
 #include "parse_number.h"
 #include "rounding.h"
 #include "sort_keys.h"
-#include "two_halves.h"
 #include "value_counts.h"
 
 namespace vorlent {
@@ -29,10 +29,10 @@ void ConvertAll(const DataLines& lines, std::string_view separator, std::vector<
 // Each distinct value once with how often it occurs, in descending numeric
 // order (0 and -0 are one value). Numeric order brings the lines close to
 // their final order, which the sort of the lines then mostly finds done.
-ValueCounts SortedDistinct(ValueCounts distinct, int threads) {
+ValueCounts SortedDistinct(ValueCounts distinct, const HalvesRunner& runner) {
     const auto middle =
-        distinct.begin() + static_cast<std::ptrdiff_t>(threads >= 2 ? distinct.size() / 2 : 0);
-    RunTwoHalves(threads, [&](int h) {
+        distinct.begin() + static_cast<std::ptrdiff_t>(runner.SideBySide() ? distinct.size() / 2 : 0);
+    runner.Run([&](int h) {
         if (h == 0)
             SortDescendingByValue({distinct.begin(), middle});
         else
@@ -58,9 +58,9 @@ ValueCounts SortedDistinct(ValueCounts distinct, int threads) {
 // "<value text>（<deviation value>）" for some of the distinct values, one
 // after another, with the length of each value text.
 struct UnpaddedLines {
-    HugePageString text;
-    HugePageVector<std::size_t> lineEnd;  // where each line ends in `text`
-    HugePageVector<std::uint32_t> valueLength;
+    std::pmr::string text;
+    std::pmr::vector<std::size_t> lineEnd;  // where each line ends in `text`
+    std::pmr::vector<std::uint32_t> valueLength;
 };
 
 UnpaddedLines FormLines(std::span<const ValueCount> distinct, const ColumnFigures& figures,
@@ -88,13 +88,13 @@ UnpaddedLines FormLines(std::span<const ValueCount> distinct, const ColumnFigure
 
 // Descending byte order of the lines: blank < "-" < "." < digits < "E". No
 // line holds a zero byte, so the prefix keys decide wherever they differ.
-void SortLinesDescending(PerValueLines& lines, int threads) {
+void SortLinesDescending(PerValueLines& lines, const HalvesRunner& runner) {
     const std::string_view text(lines.text);
     struct Keyed {
         PrefixKey key;
         const PerValueLines::Entry* entry;
     };
-    HugePageVector<Keyed> keyed;
+    std::pmr::vector<Keyed> keyed;
     keyed.reserve(lines.entries.size());
     for (const PerValueLines::Entry& e : lines.entries)
         keyed.push_back({PrefixKeyOf(text.substr(e.offset, e.length)), &e});
@@ -103,14 +103,15 @@ void SortLinesDescending(PerValueLines& lines, int threads) {
         return text.substr(a.entry->offset, a.entry->length) > text.substr(b.entry->offset, b.entry->length);
     };
     if (std::is_sorted(keyed.begin(), keyed.end(), later)) return;
-    const auto middle = keyed.begin() + static_cast<std::ptrdiff_t>(threads >= 2 ? keyed.size() / 2 : 0);
-    RunTwoHalves(threads, [&](int h) {
+    const auto middle =
+        keyed.begin() + static_cast<std::ptrdiff_t>(runner.SideBySide() ? keyed.size() / 2 : 0);
+    runner.Run([&](int h) {
         if (h == 0)
             std::sort(keyed.begin(), middle, later);
         else
             std::sort(middle, keyed.end(), later);
     });
-    HugePageVector<PerValueLines::Entry> sorted;
+    std::pmr::vector<PerValueLines::Entry> sorted;
     sorted.reserve(keyed.size());
     auto a = keyed.begin();
     auto b = middle;
@@ -121,12 +122,12 @@ void SortLinesDescending(PerValueLines& lines, int threads) {
 }
 
 PerValueLines PerValue(ValueCounts unsorted, const ColumnFigures& figures, std::int32_t factor,
-                       std::string_view separator, int threads) {
-    const ValueCounts distinct = SortedDistinct(std::move(unsorted), threads);
-    const std::size_t middle = threads >= 2 ? distinct.size() / 2 : distinct.size();
+                       std::string_view separator, const HalvesRunner& runner) {
+    const ValueCounts distinct = SortedDistinct(std::move(unsorted), runner);
+    const std::size_t middle = runner.SideBySide() ? distinct.size() / 2 : distinct.size();
     const std::span<const ValueCount> all(distinct);
     UnpaddedLines halves[2];
-    RunTwoHalves(threads, [&](int h) {
+    runner.Run([&](int h) {
         halves[h] = FormLines(h == 0 ? all.first(middle) : all.subspan(middle), figures, factor, separator);
     });
 
@@ -150,17 +151,18 @@ PerValueLines PerValue(ValueCounts unsorted, const ColumnFigures& figures, std::
         half = {};
     }
 
-    SortLinesDescending(lines, threads);
+    SortLinesDescending(lines, runner);
     return lines;
 }
 
 }  // namespace
 
 DeviationLines ComputeDeviationLines(const ColumnFigures& figures, ValueCounts distinct, int precisionIndex,
-                                     std::string_view separator, Divisor divisor, int threads) {
+                                     std::string_view separator, Divisor divisor,
+                                     const HalvesRunner& runner) {
     const std::int32_t factor = PrecisionFactor(precisionIndex);
     DeviationLines result;
-    result.perValue = PerValue(std::move(distinct), figures, factor, separator, threads);
+    result.perValue = PerValue(std::move(distinct), figures, factor, separator, runner);
 
     auto& summary = result.summary;
     summary.emplace_back("------------------");

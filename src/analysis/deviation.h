@@ -3,13 +3,14 @@
 // basic statistics of the values.
 
 #include <exception>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "column_figures.h"
 #include "data_lines.h"
-#include "huge_pages.h"
+#include "halves.h"
 #include "value_counts.h"
 
 namespace vorlent {
@@ -43,8 +44,8 @@ struct PerValueLines {
         std::size_t length;
         std::size_t count;  // how often the line is written
     };
-    HugePageString text;  // the lines one after another
-    HugePageVector<Entry> entries;
+    std::pmr::string text;  // the lines one after another
+    std::pmr::vector<Entry> entries;
 
     std::string_view Line(const Entry& e) const { return std::string_view(text).substr(e.offset, e.length); }
 };
@@ -62,12 +63,13 @@ struct DeviationLines {
 // `distinct` holds every value with how often it occurs, in any order (a
 // value may stand more than once). Throws the errors that
 // ComputeDeviationResult throws before appending anything; an error after the
-// first summary lines is returned in `error`. With threads >= 2 the distinct
+// first summary lines is returned in `error`. When `runner` runs them side by side, the distinct
 // values are sorted and their lines formed and sorted in two halves at the
 // same time; every figure is computed in the same Extended steps and the
 // lines are the same.
 DeviationLines ComputeDeviationLines(const ColumnFigures& figures, ValueCounts distinct, int precisionIndex,
                                      std::string_view separator = ".",
-                                     Divisor divisor = Divisor::kSampleMinusOne, int threads = 1);
+                                     Divisor divisor = Divisor::kSampleMinusOne,
+                                     const HalvesRunner& runner = HalvesInOrder());
 
 }  // namespace vorlent

@@ -7,16 +7,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <vector>
 
-#include "huge_pages.h"
 #include "text_scan.h"
 #include "value_counts.h"
 
 namespace vorlent {
 
 // One part of a column (the lines of one half of the text), filled in line
-// order by one thread.
+// order by one runner of a half.
 class EncodedPart {
 public:
     explicit EncodedPart(std::size_t lines);
@@ -30,22 +30,33 @@ public:
     Extended operator[](std::size_t line) const { return values_[index_[line]]; }
     // Each entry of the table once with how often it was added. Equal values
     // written differently ("5", "5.0") have entries of their own.
-    const HugePageVector<Extended>& values() const { return values_; }
-    const HugePageVector<std::size_t>& counts() const { return counts_; }
+    const std::pmr::vector<Extended>& values() const { return values_; }
+    const std::pmr::vector<std::size_t>& counts() const { return counts_; }
 
 private:
     std::uint32_t NewEntry(Extended v);
     void Grow();
 
-    std::unique_ptr<std::uint32_t[]> index_;  // per line: its entry
+    // Returns a block of the index to the memory resource it came from.
+    struct IndexRelease {
+        std::pmr::memory_resource* resource;
+        std::size_t lines;
+        void operator()(std::uint32_t* index) const {
+            resource->deallocate(index, lines * sizeof(std::uint32_t), alignof(std::uint32_t));
+        }
+    };
+
+    // Per line: its entry. Left unset until the line is added, since it is
+    // the largest block of a column.
+    std::unique_ptr<std::uint32_t[], IndexRelease> index_;
     std::size_t size_ = 0;
-    HugePageVector<Extended> values_;
-    HugePageVector<std::size_t> counts_;
+    std::pmr::vector<Extended> values_;
+    std::pmr::vector<std::size_t> counts_;
     // The decimal texts' table: per entry its digits and fraction length
     // (0xFF for a value added by AddValue); slots hold 1 + an entry, 0 when free.
-    HugePageVector<std::uint64_t> numbers_;
-    HugePageVector<std::uint8_t> fractions_;
-    HugePageVector<std::uint32_t> slots_;
+    std::pmr::vector<std::uint64_t> numbers_;
+    std::pmr::vector<std::uint8_t> fractions_;
+    std::pmr::vector<std::uint32_t> slots_;
     unsigned shift_ = 0;
 };
 

@@ -15,6 +15,14 @@ ZeroDivideError::ZeroDivideError() : CommandError("0 による浮動小数点数
 
 OverflowError::OverflowError() : CommandError("浮動小数点数のオーバーフロー") {}
 
+TableTextError::TableTextError(TableTextFault fault, std::size_t line, std::size_t column, char32_t character)
+    : std::runtime_error(fault == TableTextFault::kUnclosedQuote ? "unclosed quote in table text"
+                                                                 : "control character in table text"),
+      fault_(fault),
+      line_(line),
+      column_(column),
+      character_(character) {}
+
 std::string ErrorReportText(const std::string& message) {
     if (message.empty()) return message;
     // Step back over UTF-8 continuation bytes to the first byte of the last character.

@@ -2,6 +2,7 @@
 // The errors that end a running command. Each carries the message the user
 // sees (UTF-8); the error report adds the closing full stop (ErrorReportText).
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,6 +44,28 @@ public:
 class OverflowError : public CommandError {
 public:
     OverflowError();
+};
+
+// Table text that cannot be read as a table. It carries what went wrong and
+// where; the message is made by whoever shows it.
+enum class TableTextFault {
+    kUnclosedQuote,     // a quoted cell without its closing quote; `line` is where the quote opened
+    kControlCharacter,  // a control character (NUL, U+0001…U+001F but tab and line ends, U+007F…U+009F)
+};
+
+class TableTextError : public std::runtime_error {
+public:
+    TableTextError(TableTextFault fault, std::size_t line, std::size_t column, char32_t character = 0);
+    TableTextFault fault() const { return fault_; }
+    std::size_t line() const { return line_; }      // from 1
+    std::size_t column() const { return column_; }  // from 1
+    char32_t character() const { return character_; }
+
+private:
+    TableTextFault fault_;
+    std::size_t line_;
+    std::size_t column_;
+    char32_t character_;
 };
 
 // The message as the error report shows it: a full stop is appended when the

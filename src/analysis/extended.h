@@ -58,6 +58,8 @@ inline Extended TimesPowerOfTwo(Extended x, int e) { return std::ldexp(x, e); }
 inline Extended SplitPowerOfTwo(Extended x, int& e) { return std::frexp(x, &e); }
 // The whole number nearest to x, ties to even; |x| < 2^63.
 inline std::int64_t RoundToInt64(Extended x) { return std::llrint(x); }
+// The same with ties away from zero, as std::llround.
+inline std::int64_t RoundHalfAwayToInt64(Extended x) { return std::llround(x); }
 inline Extended SquareRoot(Extended x) { return std::sqrt(x); }
 #else
 inline bool IsNaN(const Extended& x) { return boost::multiprecision::isnan(x); }
@@ -69,6 +71,9 @@ inline Extended Ceil(const Extended& x) { return boost::multiprecision::ceil(x);
 inline Extended TimesPowerOfTwo(const Extended& x, int e) { return boost::multiprecision::ldexp(x, e); }
 inline Extended SplitPowerOfTwo(const Extended& x, int& e) { return boost::multiprecision::frexp(x, &e); }
 inline std::int64_t RoundToInt64(const Extended& x) { return PortableRoundToInt64(x); }
+inline std::int64_t RoundHalfAwayToInt64(const Extended& x) {
+    return PortableRoundToInt64(boost::multiprecision::round(x));
+}
 inline Extended SquareRoot(const Extended& x) { return boost::multiprecision::sqrt(x); }
 #endif
 

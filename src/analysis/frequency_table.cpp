@@ -4,9 +4,22 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "decimal_scale.h"
 #include "number_text.h"
 
 namespace vorlent {
+namespace {
+
+// floor(log10 a) for a normal a > 0, or one less beside a power of ten.
+int DecimalExponentOf(Extended a) {
+    int e = 0;
+    ext::SplitPowerOfTwo(a, e);
+    int k = DecimalExponentEstimate(e - 1);
+    while (ScaleByPowerOfTen(1, k + 1) <= a) ++k;
+    return k;
+}
+
+}  // namespace
 
 FrequencyTable ComputeFrequencyTable(std::span<const Extended> values, const FrequencyRange& range) {
     if (!(range.width > 0)) throw std::invalid_argument("class width must be positive");
@@ -39,9 +52,41 @@ FrequencyTable ComputeFrequencyTable(std::span<const Extended> values, const Fre
         while (k + 1 < n && x >= table.classes[k].upper) ++k;
         ++table.classes[k].count;
     }
-    for (FrequencyClass& c : table.classes)
-        c.share = table.total == 0 ? 0 : static_cast<Extended>(c.count) / static_cast<Extended>(table.total);
+    std::size_t cumulative = 0;
+    const auto shareOf = [&](std::size_t count) {
+        return table.total == 0 ? 0 : static_cast<Extended>(count) / static_cast<Extended>(table.total);
+    };
+    for (FrequencyClass& c : table.classes) {
+        cumulative += c.count;
+        c.share = shareOf(c.count);
+        c.midpoint = (c.lower + c.upper) / 2;
+        c.cumulativeCount = cumulative;
+        c.cumulativeShare = shareOf(cumulative);
+    }
     return table;
+}
+
+FrequencyRange DefaultFrequencyRange(std::span<const Extended> values) {
+    if (values.empty()) return {};
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    if (*low >= 0 && *high <= 100) return {};
+    constexpr int kMaxClasses = 15;
+    const Extended span = *high - *low;
+    if (span == 0) return {ext::Floor(*low), 1, ext::Floor(*low) + 5};  // five classes from the one value
+    if (ext::IsInf(span)) return {*low, span, *high};
+    // Start from a width too small for 15 classes and step up the 1-2-5 ladder.
+    // Each width is factor * 10^exponent rounded once, so that both types of
+    // Extended give the same bounds.
+    int exponent = DecimalExponentOf(span / kMaxClasses) - 1;
+    for (int step = 0; step < 60; ++step, ++exponent) {
+        for (const int factor : {1, 2, 5}) {
+            const Extended width = ScaleByPowerOfTen(factor, exponent);
+            const Extended start = ext::Floor(*low / width) * width;
+            const Extended classes = std::max<Extended>(1, ext::Ceil((*high - start) / width));
+            if (classes <= kMaxClasses) return {start, width, start + classes * width};
+        }
+    }
+    return {*low, span, *high};  // not reached for finite values
 }
 
 std::string FrequencyClassLabel(const FrequencyClass& frequencyClass, std::string_view separator) {

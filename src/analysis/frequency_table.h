@@ -22,7 +22,10 @@ struct FrequencyClass {
     Extended upper;
     bool includesUpper;  // only the last class holds its upper bound
     std::size_t count;
-    Extended share;  // count / all values, 0 to 1
+    Extended share;                   // count / all values, 0 to 1
+    Extended midpoint = 0;            // 階級値: (lower + upper) / 2
+    std::size_t cumulativeCount = 0;  // this class's count and those of the classes before it
+    Extended cumulativeShare = 0;     // cumulativeCount / all values
 };
 
 struct FrequencyTable {
@@ -41,6 +44,15 @@ struct FrequencyTable {
 // Throws std::invalid_argument for a width that is not positive, an end not
 // above the start, or more than 10000 classes.
 FrequencyTable ComputeFrequencyTable(std::span<const Extended> values, const FrequencyRange& range = {});
+
+// The classes a column gets before the user sets any, from its own values:
+// width 10 from 0 to 100 when every value lies there (scores out of 100);
+// otherwise the smallest round width (1, 2 or 5 times a power of ten) that
+// covers the values with at most 15 classes, from the highest multiple of
+// the width not above the lowest value:
+//   {45, 60, 100} -> {0, 10, 100};  {278, 324, 434} -> {260, 20, 440}
+//   {-3.5, 2} -> {-3.5, 0.5, 2} (11 classes);  {} -> {0, 10, 100}
+FrequencyRange DefaultFrequencyRange(std::span<const Extended> values);
 
 // "60以上70未満", or for the last class "90以上100以下".
 std::string FrequencyClassLabel(const FrequencyClass& frequencyClass, std::string_view separator = ".");

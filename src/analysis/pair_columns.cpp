@@ -1,9 +1,9 @@
 #include "pair_columns.h"
 
 #include "errors.h"
+#include "halves.h"
 #include "parse_number.h"
 #include "text_scan.h"
-#include "two_halves.h"
 
 namespace vorlent {
 namespace {
@@ -96,12 +96,12 @@ HalfRead ReadHalf(std::string_view text, std::string_view separator, EncodedPart
 
 }  // namespace
 
-PairText ReadPairColumns(std::string_view text, std::string_view separator, int threads) {
+PairText ReadPairColumns(std::string_view text, std::string_view separator, const HalvesRunner& runner) {
     PairText result;
-    const std::size_t middle = threads >= 2 ? MiddleLineStart(text.data(), text.size()) : text.size();
+    const std::size_t middle = runner.SideBySide() ? MiddleLineStart(text.data(), text.size()) : text.size();
     const std::string_view halves[2] = {text.substr(0, middle), text.substr(middle)};
     std::size_t lines[2] = {};
-    RunTwoHalves(threads, [&](int h) { lines[h] = scan::CountDataLines(halves[h]); });
+    runner.Run([&](int h) { lines[h] = scan::CountDataLines(halves[h]); });
     const std::size_t n = lines[0] + lines[1];
 
     // The first line: empty is a comma fault, without a comma (or alone) a
@@ -119,8 +119,7 @@ PairText ReadPairColumns(std::string_view text, std::string_view separator, int 
         c.y.parts.emplace_back(part);
     }
     HalfRead read[2];
-    RunTwoHalves(threads,
-                 [&](int h) { read[h] = ReadHalf(halves[h], separator, c.x.parts[h], c.y.parts[h]); });
+    runner.Run([&](int h) { read[h] = ReadHalf(halves[h], separator, c.x.parts[h], c.y.parts[h]); });
     for (const HalfRead& r : read) {
         result.commaFault |= r.commaFault;
         result.contentFault |= r.contentFault;

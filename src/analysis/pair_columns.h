@@ -7,6 +7,7 @@
 
 #include "column_figures.h"
 #include "encoded_column.h"
+#include "halves.h"
 #include "pair_statistics.h"
 
 namespace vorlent {
@@ -35,12 +36,13 @@ struct PairText {
 // The faults CheckPairedLines(SplitDataLines(text)) finds and, when there are
 // none, the values and sums ComputePairStatistics converts, in the same
 // Extended steps. Throws ConversionError or OverflowError, whichever the
-// conversion in the order x0, y0, x1, y1, … meets first. With threads >= 2
-// the two halves of the text are read at the same time; the sums always run
+// conversion in the order x0, y0, x1, y1, … meets first. When `runner` runs them
+// side by side, the two halves of the text are read at the same time; the sums always run
 // in input order.
 // ComputePairFiguresOf the pairs.
 PairFigures FiguresOf(const PairColumns& columns, Divisor divisor);
 
-PairText ReadPairColumns(std::string_view text, std::string_view separator = ".", int threads = 1);
+PairText ReadPairColumns(std::string_view text, std::string_view separator = ".",
+                         const HalvesRunner& runner = HalvesInOrder());
 
 }  // namespace vorlent

@@ -4,6 +4,7 @@
 
 #include "number_cell.h"
 #include "number_text.h"
+#include "table_text_writer.h"
 
 namespace vorlent {
 
@@ -12,8 +13,8 @@ const char* const kSummaryLabels[6] = {"人数", "平均値", "標準偏差", "�
 namespace {
 
 void AddScoreColumns(const ScoreColumn& score, std::vector<SheetOutputColumn>& columns) {
-    columns.push_back({SheetColumnKind::kDeviation, score.name + "偏差値", 0, &score});
-    columns.push_back({SheetColumnKind::kRank, score.name + "順位", 0, &score});
+    columns.push_back({SheetColumnKind::kDeviation, 0, &score});
+    columns.push_back({SheetColumnKind::kRank, 0, &score});
 }
 
 std::string_view RankText(std::uint32_t rank, std::string& buffer) {
@@ -28,20 +29,35 @@ std::string_view RankText(std::uint32_t rank, std::string& buffer) {
 std::vector<SheetOutputColumn> SheetOutputColumns(const ClassSheet& sheet) {
     std::vector<SheetOutputColumn> columns;
     const ScoreColumn* first = sheet.scoreColumns.empty() ? nullptr : &sheet.scoreColumns.front();
-    if (first != nullptr && first->inputColumn == 0)
-        columns.push_back({SheetColumnKind::kLabel, "", 0, nullptr});
+    columns.reserve(1 + sheet.table.ColumnCount() + 2 * sheet.scoreColumns.size() + 3);
+    if (first != nullptr && first->inputColumn == 0) columns.push_back({SheetColumnKind::kLabel, 0, nullptr});
     auto score = sheet.scoreColumns.begin();
     for (std::size_t c = 0; c < sheet.table.ColumnCount(); ++c) {
         const bool holdsScores = score != sheet.scoreColumns.end() && score->inputColumn == c;
-        columns.push_back(
-            {SheetColumnKind::kInput, sheet.columnNames[c], c, holdsScores ? &*score : nullptr});
+        columns.push_back({SheetColumnKind::kInput, c, holdsScores ? &*score : nullptr});
         if (holdsScores) AddScoreColumns(*score++, columns);
     }
     if (sheet.total) {
-        columns.push_back({SheetColumnKind::kTotal, sheet.total->name, 0, &*sheet.total});
+        columns.push_back({SheetColumnKind::kTotal, 0, &*sheet.total});
         AddScoreColumns(*sheet.total, columns);
     }
     return columns;
+}
+
+std::string SheetColumnHeader(const ClassSheet& sheet, const SheetOutputColumn& column) {
+    switch (column.kind) {
+        case SheetColumnKind::kLabel:
+            return {};
+        case SheetColumnKind::kInput:
+            return sheet.columnNames[column.inputColumn];
+        case SheetColumnKind::kTotal:
+            return column.score->name;
+        case SheetColumnKind::kDeviation:
+            return column.score->name + "偏差値";
+        case SheetColumnKind::kRank:
+            break;
+    }
+    return column.score->name + "順位";
 }
 
 std::string_view SheetCellText(const ClassSheet& sheet, const SheetOutputColumn& column, std::size_t bodyRow,
@@ -82,91 +98,149 @@ std::optional<Extended> SheetCellNumber(const ClassSheet& sheet, const SheetOutp
     }
 }
 
+std::string_view SheetSummaryCell(const std::vector<SheetOutputColumn>& columns, std::size_t row,
+                                  std::size_t c, std::string& buffer) {
+    if (c == 0) return kSummaryLabels[row];
+    const SheetOutputColumn& column = columns[c];
+    const bool figures = (column.kind == SheetColumnKind::kInput && column.score != nullptr) ||
+                         column.kind == SheetColumnKind::kTotal;
+    if (!figures) return {};
+    const SheetSummary& s = column.score->summary;
+    switch (row) {
+        case 0:
+            buffer = std::to_string(s.count);
+            return buffer;
+        case 1:
+            return s.mean;
+        case 2:
+            return s.standardDeviation;
+        case 3:
+            return s.highest;
+        case 4:
+            return s.lowest;
+        default:
+            return s.median;
+    }
+}
+
 std::vector<std::vector<std::string>> SheetSummaryRows(const std::vector<SheetOutputColumn>& columns) {
     std::vector<std::vector<std::string>> rows(std::size(kSummaryLabels),
                                                std::vector<std::string>(columns.size()));
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i][0] = kSummaryLabels[i];
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        const SheetOutputColumn& column = columns[c];
-        const bool figures = (column.kind == SheetColumnKind::kInput && column.score != nullptr) ||
-                             column.kind == SheetColumnKind::kTotal;
-        if (!figures) continue;
-        const SheetSummary& s = column.score->summary;
-        const std::string* texts[] = {nullptr,    &s.mean,   &s.standardDeviation,
-                                      &s.highest, &s.lowest, &s.median};
-        rows[0][c] = std::to_string(s.count);
-        for (std::size_t i = 1; i < rows.size(); ++i) rows[i][c] = *texts[i];
-    }
+    std::string buffer;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < columns.size(); ++c) rows[r][c] = SheetSummaryCell(columns, r, c, buffer);
     return rows;
 }
 
 namespace {
 
-class SheetTextWriter {
-public:
-    SheetTextWriter(SheetFormat format, const std::function<void(std::string_view)>& write,
-                    std::string_view lineEnd)
-        : separator_(format == SheetFormat::kTsv ? '\t' : ','), write_(write), lineEnd_(lineEnd) {
-        text_.reserve(kPiece + 4096);
+// The header, the body rows, an empty line and the summary rows, each cell
+// as `cellText` and `summaryCell` give it.
+template <typename CellText, typename SummaryCell>
+void WriteSheetRows(const ClassSheet& sheet, const std::vector<SheetOutputColumn>& columns,
+                    TableTextWriter& out, CellText cellText, SummaryCell summaryCell) {
+    for (const SheetOutputColumn& column : columns) out.Cell(SheetColumnHeader(sheet, column));
+    out.EndRow();
+    std::string buffer;
+    for (std::size_t r = 0; r < sheet.BodyRowCount(); ++r) {
+        for (const SheetOutputColumn& column : columns) out.Cell(cellText(column, r, buffer));
+        out.EndRow();
     }
-    void Cell(std::size_t column, std::string_view cell) {
-        if (column > 0) text_ += separator_;
-        if (NeedsQuotes(cell)) {
-            text_ += '"';
-            for (const char c : cell) {
-                if (c == '"') text_ += '"';
-                text_ += c;
-            }
-            text_ += '"';
-        } else {
-            text_ += cell;
-        }
+    out.EndRow();
+    for (std::size_t r = 0; r < std::size(kSummaryLabels); ++r) {
+        for (std::size_t c = 0; c < columns.size(); ++c) out.Cell(summaryCell(r, c, buffer));
+        out.EndRow();
     }
-    void EndLine() {
-        text_ += lineEnd_;
-        if (text_.size() >= kPiece) Flush();
-    }
-    void Flush() {
-        if (!text_.empty()) write_(text_);
-        text_.clear();
-    }
-
-private:
-    static constexpr std::size_t kPiece = 64 * 1024;
-
-    bool NeedsQuotes(std::string_view cell) const {
-        if (separator_ == '\t' && !cell.empty() && cell.front() == '"') return true;
-        for (const char c : cell)
-            if (c == separator_ || c == '\r' || c == '\n' || (separator_ == ',' && c == '"')) return true;
-        return false;
-    }
-
-    char separator_;
-    const std::function<void(std::string_view)>& write_;
-    std::string_view lineEnd_;
-    std::string text_;
-};
+    out.Flush();
+}
 
 }  // namespace
 
+void WriteSheetText(const ClassSheet& sheet, const TableTextStyle& style,
+                    const std::function<void(std::string_view)>& write) {
+    const std::vector<SheetOutputColumn> columns = SheetOutputColumns(sheet);
+    TableTextWriter out(style, write);
+    WriteSheetRows(
+        sheet, columns, out,
+        [&](const SheetOutputColumn& column, std::size_t r, std::string& buffer) {
+            return SheetCellText(sheet, column, r, buffer);
+        },
+        [&](std::size_t r, std::size_t c, std::string& buffer) {
+            return SheetSummaryCell(columns, r, c, buffer);
+        });
+}
+
+TableTextStyle SheetCsvStyle(std::string_view decimalSeparator) {
+    return {.separator = ',', .lineEnd = "\r\n", .guardFormulas = true, .decimalSeparator = decimalSeparator};
+}
+
 void WriteSheetText(const ClassSheet& sheet, SheetFormat format,
                     const std::function<void(std::string_view)>& write, std::string_view lineEnd) {
-    const std::vector<SheetOutputColumn> columns = SheetOutputColumns(sheet);
-    SheetTextWriter out(format, write, lineEnd);
-    for (std::size_t c = 0; c < columns.size(); ++c) out.Cell(c, columns[c].header);
-    out.EndLine();
+    WriteSheetText(sheet, {.separator = format == SheetFormat::kTsv ? '\t' : ',', .lineEnd = lineEnd}, write);
+}
+
+std::string FixedDecimalsText(std::string_view numberText, int decimals, std::string_view separator) {
+    std::string text(numberText);
+    if (decimals <= 0 || text.empty() || text.find_first_of("Ee") != std::string::npos) return text;
+    const std::size_t point = text.find(separator);
+    const std::size_t have = point == std::string::npos ? 0 : text.size() - point - separator.size();
+    if (point == std::string::npos) text += separator;
+    if (have < static_cast<std::size_t>(decimals))
+        text.append(static_cast<std::size_t>(decimals) - have, '0');
+    return text;
+}
+
+std::string_view ReportCellText(const ClassSheet& sheet, const SheetOutputColumn& column, std::size_t bodyRow,
+                                std::string& buffer, const ReportForm& form) {
+    const std::string_view text = SheetCellText(sheet, column, bodyRow, buffer);
+    if (column.kind == SheetColumnKind::kInput && column.score != nullptr) {
+        // The typed text with full-width characters made ASCII.
+        if (const auto number = ReadNumberCell(text, form.separator)) {
+            buffer = number->text;
+            return buffer;
+        }
+        return text;
+    }
+    if (column.kind == SheetColumnKind::kDeviation && !text.empty()) {
+        buffer = FixedDecimalsText(text, form.decimals, form.separator);
+        return buffer;
+    }
+    return text;
+}
+
+std::string_view ReportSummaryCell(const std::vector<SheetOutputColumn>& columns, std::size_t row,
+                                   std::size_t c, std::string& buffer, const ReportForm& form) {
+    const std::string_view text = SheetSummaryCell(columns, row, c, buffer);
+    // 平均値, 標準偏差 and 中央値 are rounded figures; 人数, 最高点 and 最低点 are not.
+    const bool rounded = row == 1 || row == 2 || row == 5;
+    if (c == 0 || !rounded || text.empty()) return text;
+    buffer = FixedDecimalsText(text, form.decimals, form.separator);
+    return buffer;
+}
+
+std::vector<std::vector<std::string>> ReportSummaryRows(const std::vector<SheetOutputColumn>& columns,
+                                                        const ReportForm& form) {
+    std::vector<std::vector<std::string>> rows(std::size(kSummaryLabels),
+                                               std::vector<std::string>(columns.size()));
     std::string buffer;
-    for (std::size_t r = 0; r < sheet.BodyRowCount(); ++r) {
+    for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < columns.size(); ++c)
-            out.Cell(c, SheetCellText(sheet, columns[c], r, buffer));
-        out.EndLine();
-    }
-    out.EndLine();
-    for (const auto& row : SheetSummaryRows(columns)) {
-        for (std::size_t c = 0; c < row.size(); ++c) out.Cell(c, row[c]);
-        out.EndLine();
-    }
-    out.Flush();
+            rows[r][c] = ReportSummaryCell(columns, r, c, buffer, form);
+    return rows;
+}
+
+void WriteReportSheetText(const ClassSheet& sheet, const TableTextStyle& style, const ReportForm& form,
+                          const std::function<void(std::string_view)>& write) {
+    const std::vector<SheetOutputColumn> columns = SheetOutputColumns(sheet);
+    TableTextWriter out(style, write);
+    WriteSheetRows(
+        sheet, columns, out,
+        [&](const SheetOutputColumn& column, std::size_t r, std::string& buffer) {
+            return ReportCellText(sheet, column, r, buffer, form);
+        },
+        [&](std::size_t r, std::size_t c, std::string& buffer) {
+            return ReportSummaryCell(columns, r, c, buffer, form);
+        });
 }
 
 }  // namespace vorlent

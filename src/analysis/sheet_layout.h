@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "class_sheet.h"
+#include "table_text_writer.h"
 
 namespace vorlent {
 
@@ -24,9 +25,10 @@ enum class SheetColumnKind {
     kRank,       // ranks of a score column or of the totals
 };
 
+// Small, as a table of one long line has hundreds of thousands of them; the
+// header is made when asked for (SheetColumnHeader).
 struct SheetOutputColumn {
     SheetColumnKind kind;
-    std::string header;
     std::size_t inputColumn = 0;         // for kInput
     const ScoreColumn* score = nullptr;  // the score column or the totals, for all but kLabel and
                                          // kInput of a column without scores
@@ -36,9 +38,12 @@ struct SheetOutputColumn {
 // followed by C偏差値 and C順位, then 合計, 合計偏差値 and 合計順位 when
 // there are totals. The summary labels stand in the first column; when that
 // column holds scores, a column with an empty header comes first to hold them.
-// Headers are the column names (列1, 列2, … without a header row).
 // The columns point into `sheet`, which must outlive them.
 std::vector<SheetOutputColumn> SheetOutputColumns(const ClassSheet& sheet);
+
+// A column's header: the column name (列1, 列2, … without a header row),
+// C偏差値, C順位, 合計…; empty for the labels' column.
+std::string SheetColumnHeader(const ClassSheet& sheet, const SheetOutputColumn& column);
 
 // The text of a body cell: the input cell as read (trimmed), the total, the
 // deviation value, the rank, or an empty text where there is none. Returns a
@@ -55,15 +60,55 @@ std::optional<Extended> SheetCellNumber(const ClassSheet& sheet, const SheetOutp
 // column, each figure under its score column (or under 合計); empty elsewhere.
 std::vector<std::vector<std::string>> SheetSummaryRows(const std::vector<SheetOutputColumn>& columns);
 
+// One cell of SheetSummaryRows (`row` 0 to 5, `c` an index into `columns`),
+// made when it is written. Returns a view into the sheet or into `buffer`.
+std::string_view SheetSummaryCell(const std::vector<SheetOutputColumn>& columns, std::size_t row,
+                                  std::size_t c, std::string& buffer);
+
 enum class SheetFormat { kTsv, kCsv };
 
-// Writes the sheet as text: the header row, the body rows in input order, an
-// empty line, the summary rows; each line ends with `lineEnd`. TSV cells are
-// separated by tabs, CSV cells by commas; a cell holding the separator, a
-// double quote (for TSV: at its start) or a line break is quoted, with ""
-// for each quote inside. `write` receives the text in pieces of about 64 KiB.
+// Writes the sheet as table text (TableTextWriter with `style`): the header
+// row, the body rows in input order, an empty line, the summary rows.
+// `write` receives the text in pieces of about 64 KiB.
 //   名前\t国語\t国語偏差値\t国語順位\n佐藤\t45\t42.2\t4\n…\n\n人数\t5\t\t\n平均値\t60\t\t\n…
+void WriteSheetText(const ClassSheet& sheet, const TableTextStyle& style,
+                    const std::function<void(std::string_view)>& write);
+
+// CSV for a spreadsheet: commas, CR LF, formulas guarded, numbers told with
+// `decimalSeparator`.
+TableTextStyle SheetCsvStyle(std::string_view decimalSeparator);
+
+// The same, as plain TSV or CSV (no formula guard) with `lineEnd` after each row.
 void WriteSheetText(const ClassSheet& sheet, SheetFormat format,
                     const std::function<void(std::string_view)>& write, std::string_view lineEnd = "\n");
+
+// The sheet laid out for a report: deviation values, and the summary's mean,
+// standard deviation and median, with exactly `decimals` decimals (63.30,
+// 50.00, so that decimal points line up); scores as the numbers they read
+// as (a full-width ４６ as 46; a cell that is no number as it is).
+struct ReportForm {
+    int decimals = 2;
+    std::string separator = ".";
+};
+
+// A number text with exactly `decimals` decimals, zeros added: "59.6" -> "59.60",
+// "67" -> "67.00"; a text in exponent form, or one with more decimals, as it is.
+std::string FixedDecimalsText(std::string_view numberText, int decimals, std::string_view separator = ".");
+
+// SheetCellText in the report's form.
+std::string_view ReportCellText(const ClassSheet& sheet, const SheetOutputColumn& column, std::size_t bodyRow,
+                                std::string& buffer, const ReportForm& form);
+
+// SheetSummaryRows in the report's form.
+std::vector<std::vector<std::string>> ReportSummaryRows(const std::vector<SheetOutputColumn>& columns,
+                                                        const ReportForm& form);
+
+// SheetSummaryCell in the report's form.
+std::string_view ReportSummaryCell(const std::vector<SheetOutputColumn>& columns, std::size_t row,
+                                   std::size_t c, std::string& buffer, const ReportForm& form);
+
+// WriteSheetText in the report's form.
+void WriteReportSheetText(const ClassSheet& sheet, const TableTextStyle& style, const ReportForm& form,
+                          const std::function<void(std::string_view)>& write);
 
 }  // namespace vorlent

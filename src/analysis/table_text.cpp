@@ -4,6 +4,10 @@
 #include <limits>
 #include <stdexcept>
 
+#include "blanks.h"
+#include "byte_order_mark.h"
+#include "errors.h"
+
 namespace vorlent {
 
 void Table::Reserve(std::size_t rows, std::size_t cells) {
@@ -55,35 +59,71 @@ std::string_view Table::Cell(std::size_t row, std::size_t column) const {
 
 namespace {
 
-constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
-
-std::string_view TrimmedFront(std::string_view s) {
+// Where blanks (spaces, ideographic spaces) from `i` end.
+std::size_t SkipSpaces(std::string_view text, std::size_t i) {
     for (;;) {
-        if (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-            s.remove_prefix(1);
-        else if (s.starts_with(kIdeographicSpace))
-            s.remove_prefix(kIdeographicSpace.size());
+        if (i < text.size() && text[i] == ' ')
+            ++i;
+        else if (text.substr(i).starts_with(kIdeographicSpace))
+            i += kIdeographicSpace.size();
         else
-            return s;
+            return i;
     }
 }
 
-std::string_view Trimmed(std::string_view s) {
-    s = TrimmedFront(s);
-    for (;;) {
-        if (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-            s.remove_suffix(1);
-        else if (s.ends_with(kIdeographicSpace))
-            s.remove_suffix(kIdeographicSpace.size());
-        else
-            return s;
-    }
+// The closing quote of a quoted cell whose opening quote stands at `open`
+// ("" inside stands for one quote), or npos.
+std::size_t ClosingQuote(std::string_view text, std::size_t open) {
+    std::size_t close = text.find('"', open + 1);
+    while (close != std::string_view::npos && close + 1 < text.size() && text[close + 1] == '"')
+        close = text.find('"', close + 2);
+    return close;
 }
 
-// The cells of one line before they go into the table: a view into the
-// source, or (for a quoted cell with "" or text after its closing quote) an
-// index into `made`.
-struct LineCells {
+// Tabs separate the cells when a tab stands outside the quoted cells, read
+// with commas as separators; otherwise commas do. Text without a tab is
+// told at once, and so is text whose first tab comes before any quote.
+char SeparatorOf(std::string_view text) {
+    const std::size_t firstTab = text.find('\t');
+    if (firstTab == std::string_view::npos) return ',';
+    if (text.find('"') > firstTab) return '\t';
+    bool cellStart = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (cellStart) {
+            i = SkipSpaces(text, i);
+            if (i >= text.size()) break;
+            if (text[i] == '"') {
+                i = ClosingQuote(text, i);
+                if (i == std::string_view::npos) return '\t';  // unclosed: the reader will say so
+                cellStart = false;
+                continue;
+            }
+        }
+        const char c = text[i];
+        if (c == '\t') return '\t';
+        cellStart = c == ',' || c == '\n' || c == '\r';
+    }
+    return ',';
+}
+
+// The control character that starts `cell` at `i`, or 0 when there is none:
+// C0 controls but tab and LF (CR is never left in a cell), DEL, and the C1
+// controls U+0080…U+009F. A NUL gives the marker 0x110000.
+constexpr char32_t kNul = 0x110000;
+char32_t ControlCharacterAt(std::string_view cell, std::size_t i) {
+    const auto c = static_cast<unsigned char>(cell[i]);
+    if (c < 0x20) return c == '\t' || c == '\n' ? 0 : (c == 0 ? kNul : c);
+    if (c == 0x7F) return c;
+    if (c == 0xC2 && i + 1 < cell.size()) {
+        const auto next = static_cast<unsigned char>(cell[i + 1]);
+        if (next >= 0x80 && next <= 0x9F) return next;
+    }
+    return 0;
+}
+
+// The cells of one row before they go into the table: a view into the
+// source, or (for a quoted cell that needed changing) an index into `made`.
+struct RowCells {
     struct Pending {
         std::string_view view;
         std::size_t made;  // npos for a view
@@ -103,10 +143,20 @@ struct LineCells {
         cells.push_back({{}, madeCount});
         return made[madeCount++];
     }
+    std::string_view Text(const Pending& p) const {
+        return p.made == std::string::npos ? p.view : Trimmed(made[p.made]);
+    }
     bool AllEmpty() const {
-        return std::all_of(cells.begin(), cells.end(), [this](const Pending& p) {
-            return p.made == std::string::npos ? p.view.empty() : Trimmed(made[p.made]).empty();
-        });
+        return std::all_of(cells.begin(), cells.end(), [this](const Pending& p) { return Text(p).empty(); });
+    }
+    void CheckControlCharacters(std::size_t lineNumber) const {
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const std::string_view cell = Text(cells[c]);
+            for (std::size_t i = 0; i < cell.size(); ++i)
+                if (const char32_t control = ControlCharacterAt(cell, i))
+                    throw TableTextError(TableTextFault::kControlCharacter, lineNumber, c + 1,
+                                         control == kNul ? 0 : control);
+        }
     }
     void MoveTo(Table& table, std::size_t lineNumber) const {
         table.AddRow(lineNumber);
@@ -119,93 +169,121 @@ struct LineCells {
     }
 };
 
-void SplitAtTabs(std::string_view line, LineCells& out) {
-    for (;;) {
-        const std::size_t tab = line.find('\t');
-        out.AddView(line.substr(0, tab));
-        if (tab == std::string_view::npos) return;
-        line.remove_prefix(tab + 1);
-    }
-}
-
-// One comma-separated cell from the start of `line`; returns where the next
-// cell starts, or npos after the last one.
-std::size_t ReadCsvCell(std::string_view line, LineCells& out) {
-    // Blanks before an opening quote are not part of the cell.
-    const std::size_t i = line.size() - TrimmedFront(line).size();
-    if (i >= line.size() || line[i] != '"') {
-        const std::size_t comma = line.find(',');
-        out.AddView(line.substr(0, comma));
-        return comma == std::string_view::npos ? comma : comma + 1;
+class TableTextReader {
+public:
+    TableTextReader(std::string_view text, char separator, Table& table)
+        : text_(text), separator_(separator), table_(table) {
+        for (const char c : {separator_, '\r', '\n'}) cellEnds_[static_cast<unsigned char>(c)] = true;
     }
 
-    // A quoted cell: a view inside the quotes unless "" or trailing text needs a copy.
-    const std::size_t open = i + 1;
-    std::size_t close = line.find('"', open);
-    while (close != std::string_view::npos && close + 1 < line.size() && line[close + 1] == '"')
-        close = line.find('"', close + 2);
-    if (close == std::string_view::npos) {  // unclosed: the rest of the line
-        std::string& text = out.NewMade();
-        for (std::size_t k = open; k < line.size(); ++k) {
-            text += line[k];
-            if (line[k] == '"' && k + 1 < line.size() && line[k + 1] == '"') ++k;
+    void Read() {
+        while (pos_ < text_.size()) {
+            const std::size_t rowLine = line_;
+            cells_.Clear();
+            for (;;) {
+                ReadCell();
+                if (pos_ >= text_.size() || text_[pos_] != separator_) break;
+                ++pos_;
+            }
+            if (pos_ < text_.size()) SkipLineEnd();
+            if (cells_.AllEmpty()) continue;
+            cells_.CheckControlCharacters(rowLine);
+            cells_.MoveTo(table_, rowLine);
         }
-        return std::string_view::npos;
     }
-    const std::string_view inside = line.substr(open, close - open);
-    const std::size_t comma = line.find(',', close + 1);
-    const std::string_view after =
-        Trimmed(line.substr(close + 1, comma == std::string_view::npos ? comma : comma - close - 1));
-    if (inside.find('"') == std::string_view::npos && after.empty()) {
-        out.AddView(inside);
-    } else {
-        std::string& text = out.NewMade();
+
+private:
+    std::size_t CellEnd(std::size_t i) const {
+        while (i < text_.size() && !cellEnds_[static_cast<unsigned char>(text_[i])]) ++i;
+        return i;
+    }
+
+    void SkipLineEnd() {
+        pos_ += text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n' ? 2 : 1;
+        ++line_;
+    }
+
+    void ReadCell() {
+        const std::size_t start = pos_;
+        const std::size_t i = SkipSpaces(text_, start);
+        if (i < text_.size() && text_[i] == '"') {
+            ReadQuotedCell(i);
+            return;
+        }
+        pos_ = CellEnd(start);
+        cells_.AddView(text_.substr(start, pos_ - start));
+    }
+
+    // A quoted cell runs to its closing quote, over separators and line
+    // ends; the text after it up to the cell's end is kept. It stays a view
+    // into the source unless it holds "", a CR, or text after the quote.
+    void ReadQuotedCell(std::size_t open) {
+        const std::size_t openLine = line_;
+        bool doubled = false, carriageReturn = false;
+        std::size_t close = open + 1;
+        for (;;) {
+            close = text_.find_first_of("\"\r\n", close);
+            if (close == std::string_view::npos)
+                throw TableTextError(TableTextFault::kUnclosedQuote, openLine, cells_.cells.size() + 1);
+            if (text_[close] == '"') {
+                if (close + 1 < text_.size() && text_[close + 1] == '"') {
+                    doubled = true;
+                    close += 2;
+                    continue;
+                }
+                break;
+            }
+            if (text_[close] == '\r') {
+                carriageReturn = true;
+                if (close + 1 < text_.size() && text_[close + 1] == '\n') ++close;
+            }
+            ++line_;
+            ++close;
+        }
+        const std::string_view inside = text_.substr(open + 1, close - open - 1);
+        pos_ = CellEnd(close + 1);
+        const std::string_view after = Trimmed(text_.substr(close + 1, pos_ - close - 1));
+        if (!doubled && !carriageReturn && after.empty()) {
+            cells_.AddView(inside);
+            return;
+        }
+        std::string& cell = cells_.NewMade();
         for (std::size_t k = 0; k < inside.size(); ++k) {
-            text += inside[k];
-            if (inside[k] == '"') ++k;  // the second of ""
+            const char c = inside[k];
+            if (c == '\r') {  // CR LF and a lone CR become LF
+                cell += '\n';
+                if (k + 1 < inside.size() && inside[k + 1] == '\n') ++k;
+                continue;
+            }
+            cell += c;
+            if (c == '"') ++k;  // the second of ""
         }
-        text += after;
+        cell += after;
     }
-    return comma == std::string_view::npos ? comma : comma + 1;
-}
 
-void SplitAtCommas(std::string_view line, LineCells& out) {
-    for (;;) {
-        const std::size_t next = ReadCsvCell(line, out);
-        if (next == std::string_view::npos) return;
-        line.remove_prefix(next);
-    }
-}
+    std::string_view text_;
+    char separator_;
+    Table& table_;
+    bool cellEnds_[256] = {};
+    std::size_t pos_ = 0;
+    std::size_t line_ = 1;
+    RowCells cells_;
+};
 
 }  // namespace
 
 Table ReadTableText(std::string_view text) {
     if (text.size() >= 0x80000000u) throw std::length_error("table text of 2 GiB or more");
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
     Table table(text);
-    const bool tabs = text.find('\t') != std::string_view::npos;
     // At most one row a line end and one cell a separator more than the rows.
     const auto count = [&](char c) {
         return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
     };
     const std::size_t rows = count('\n') + count('\r') + 1;
-    table.Reserve(rows, rows + count(tabs ? '\t' : ','));
-    LineCells cells;
-    std::size_t lineNumber = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = text.size();
-        ++lineNumber;
-        const std::string_view line = text.substr(start, end - start);
-        cells.Clear();
-        if (tabs)
-            SplitAtTabs(line, cells);
-        else
-            SplitAtCommas(line, cells);
-        if (!cells.AllEmpty()) cells.MoveTo(table, lineNumber);
-        start = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
-    }
+    const char separator = SeparatorOf(text);
+    table.Reserve(rows, rows + count(separator));
+    TableTextReader(text, separator, table).Read();
     return table;
 }
 

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "errors.h"
+
 namespace vorlent {
 
 // Rows of cells in input order; rows may differ in length. A cell is either a
@@ -58,22 +60,27 @@ private:
     std::size_t columnCount_ = 0;
 };
 
-// Reads table text:
+// Reads table text as RFC 4180 and the spreadsheets write it:
 //  - a leading UTF-8 byte-order mark is dropped;
 //  - rows end at LF, CR LF or CR; rows whose cells are all empty are skipped
-//    (line numbers still count them);
-//  - cells are separated by tabs when the text holds a tab anywhere, otherwise
-//    by commas, where a cell that starts with a double quote runs to the
-//    closing quote ("" inside stands for one quote; text after the closing
-//    quote up to the next comma is kept) and a quote elsewhere is a plain
-//    character; a quote does not carry a cell over a line end;
+//    (line numbers still count them; a row's number is the line it starts on);
+//  - cells are separated by tabs when a tab stands outside quoted cells,
+//    otherwise by commas;
+//  - a cell that starts with a double quote (after blanks) runs to the
+//    closing quote, over separators and line ends: "" inside stands for one
+//    quote, a line end inside becomes LF, text after the closing quote up to
+//    the next separator is kept; a quote elsewhere is a plain character;
 //  - every cell is trimmed of blanks: space, tab and the ideographic space U+3000.
-// Cells are views into `text`, which must outlive the table, except cells
-// with "" inside.
+// Cells are views into `text`, which must outlive the table, except quoted
+// cells with "" or a CR inside.
 //   "名前,国語\r\n佐藤, 72\n" -> {{"名前", "国語"}, {"佐藤", "72"}} (lines 1, 2)
-//   "a\tb,c\n\n\"x\"" -> {{"a", "b,c"}, {"\"x\""}} (lines 1, 3)
+//   "a\tb,c\n\n\"x\"" -> {{"a", "b,c"}, {"x"}} (lines 1, 3)
 //   "\"a,\"\"b\"\"\",c" -> {{"a,\"b\"", "c"}}
-// Throws std::length_error for a text of 2 GiB or more.
+//   "\"佐藤\n太郎\",80" -> {{"佐藤\n太郎", "80"}}
+// Throws TableTextError for a quote left open (naming the line where it
+// opened and its column) and for a control character in a cell (see
+// TableTextFault; naming the row's line and the column), std::length_error
+// for a text of 2 GiB or more.
 Table ReadTableText(std::string_view text);
 
 }  // namespace vorlent

@@ -1,9 +1,9 @@
 #include "value_column.h"
 
 #include "errors.h"
+#include "halves.h"
 #include "parse_number.h"
 #include "text_scan.h"
-#include "two_halves.h"
 
 namespace vorlent {
 namespace {
@@ -61,18 +61,19 @@ HalfRead ReadHalf(std::string_view text, std::string_view separator, EncodedPart
 
 }  // namespace
 
-std::optional<ValueColumn> ReadValueColumn(std::string_view text, std::string_view separator, int threads) {
-    const std::size_t middle = threads >= 2 ? MiddleLineStart(text.data(), text.size()) : text.size();
+std::optional<ValueColumn> ReadValueColumn(std::string_view text, std::string_view separator,
+                                           const HalvesRunner& runner) {
+    const std::size_t middle = runner.SideBySide() ? MiddleLineStart(text.data(), text.size()) : text.size();
     const std::string_view halves[2] = {text.substr(0, middle), text.substr(middle)};
     std::size_t lines[2] = {};
-    RunTwoHalves(threads, [&](int h) { lines[h] = scan::CountDataLines(halves[h]); });
+    runner.Run([&](int h) { lines[h] = scan::CountDataLines(halves[h]); });
     if (lines[0] + lines[1] < 2) return std::nullopt;
 
     ValueColumn column;
     column.values.parts.reserve(2);
     for (const std::size_t n : lines) column.values.parts.emplace_back(n);
     HalfRead read[2];
-    RunTwoHalves(threads, [&](int h) { read[h] = ReadHalf(halves[h], separator, column.values.parts[h]); });
+    runner.Run([&](int h) { read[h] = ReadHalf(halves[h], separator, column.values.parts[h]); });
     if (!read[0].passed || !read[1].passed) return std::nullopt;
 
     // The sum in input order up to the first rejected line, which ends the run

@@ -8,6 +8,7 @@
 
 #include "column_figures.h"
 #include "encoded_column.h"
+#include "halves.h"
 
 namespace vorlent {
 
@@ -19,13 +20,13 @@ struct ValueColumn {
 // What CheckSingleValueLines(SplitDataLines(text)) and the conversion of
 // ComputeDeviationResult give, in the same values and the same Extended steps
 // of the sum: nullopt when the check fails; ConversionError or OverflowError,
-// whichever the conversion in line order meets first. With threads >= 2 the
-// two halves of the text are read at the same time; the sum always runs in
+// whichever the conversion in line order meets first. When `runner` runs them
+// side by side, the two halves of the text are read at the same time; the sum always runs in
 // input order.
 // ComputeColumnFigures of the values.
 ColumnFigures FiguresOf(const ValueColumn& column, Divisor divisor);
 
 std::optional<ValueColumn> ReadValueColumn(std::string_view text, std::string_view separator = ".",
-                                           int threads = 1);
+                                           const HalvesRunner& runner = HalvesInOrder());
 
 }  // namespace vorlent

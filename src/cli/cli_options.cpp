@@ -13,11 +13,13 @@ struct OptionSpec {
     const char* valueName;
     const char* help;
     void (*apply)(Options&, const std::string& value);
+    bool takesValue = true;
 };
 
 void SetPrecision(Options& options, const std::string& text) {
     if (text.size() != 1 || text[0] < '0' || text[0] > '5')
-        throw UsageError{"--precision takes a whole number from 0 to 5, not '" + ShownText(text) + "'"};
+        throw UsageError{"--precision には 0 から 5 の整数を指定します（'" + ShownText(text) +
+                         "' は使えません）"};
     options.precisionIndex = text[0] - '0';
 }
 
@@ -27,7 +29,7 @@ void SetDivisor(Options& options, const std::string& text) {
     else if (text == "n-1")
         options.divisor = Divisor::kSampleMinusOne;
     else
-        throw UsageError{"--divisor takes n or n-1, not '" + ShownText(text) + "'"};
+        throw UsageError{"--divisor には n か n-1 を指定します（'" + ShownText(text) + "' は使えません）"};
 }
 
 void SetSheetFormat(Options& options, const std::string& text) {
@@ -39,7 +41,8 @@ void SetSheetFormat(Options& options, const std::string& text) {
     else if (text == "csv")
         options.sheetFormat = SheetFormat::kCsv;
     else
-        throw UsageError{"--format takes tsv, csv or xlsx, not '" + ShownText(text) + "'"};
+        throw UsageError{"--format には tsv、csv、xlsx のどれかを指定します（'" + ShownText(text) +
+                         "' は使えません）"};
 }
 
 const OptionSpec kPrecision{"--precision", "N", "decimal places of the figures, 0 to 5 (default 2)",
@@ -68,6 +71,24 @@ const OptionSpec kSheet{"--sheet", "NAME|N",
                         "                        (default the first)",
                         [](Options& o, const std::string& v) { o.sheetName = v; }};
 
+// Columns named by header or number from 1, separated by commas.
+void AddColumnPicks(Options& options, const std::string& list, bool score) {
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        if (comma > start)
+            options.columnPicks.push_back({list.substr(start, comma - start), ColumnPick::kByName, score});
+        start = comma + 1;
+    }
+}
+
+const OptionSpec kScores{"--scores", "列,…", "科目として計算する列（見出しか 1 からの列番号、コンマ区切り）",
+                         [](Options& o, const std::string& v) { AddColumnPicks(o, v, true); }};
+const OptionSpec kNotScores{"--not-scores", "列,…", "科目として計算しない列（出席番号など。見出しか列番号）",
+                            [](Options& o, const std::string& v) { AddColumnPicks(o, v, false); }};
+const OptionSpec kFixed{"--fixed", "", "偏差値・平均値などを精度の桁数そろえで書く（63.30、50.00）",
+                        [](Options& o, const std::string&) { o.fixedDecimals = true; }, false};
+
 struct CommandSpec {
     const char* name;
     Command command;
@@ -78,7 +99,9 @@ const std::vector<CommandSpec>& Commands() {
     static const std::vector<CommandSpec> commands = {
         {"deviation", Command::Deviation, {&kPrecision, &kDivisor, &kOutput}},
         {"pairs", Command::Pairs, {&kPrecision, &kDivisor, &kXName, &kYName, &kOutput}},
-        {"sheet", Command::Sheet, {&kPrecision, &kDivisor, &kFormat, &kSheet, &kOutput}},
+        {"sheet",
+         Command::Sheet,
+         {&kPrecision, &kDivisor, &kFormat, &kSheet, &kScores, &kNotScores, &kFixed, &kOutput}},
     };
     return commands;
 }
@@ -96,11 +119,64 @@ const CommandSpec* OwnerOf(const std::string& name) {
     return nullptr;
 }
 
+std::string SynopsisLine(const CommandSpec& c) {
+    std::string text = std::string("vorlent-cli ") + c.name;
+    for (const OptionSpec* o : c.options)
+        text += std::string(" [") + o->name + (o->takesValue ? std::string(" ") + o->valueName : "") + "]";
+    return text + " [FILE]\n";
+}
+
+std::string OptionLines(const std::vector<const OptionSpec*>& options) {
+    std::string text =
+        "Options (a value follows its option or is joined to it by \"=\": --precision 3 or\n"
+        "--precision=3):\n";
+    for (const OptionSpec* o : options) {
+        std::string head =
+            std::string("  ") + o->name + (o->takesValue ? std::string(" ") + o->valueName : "");
+        head.resize(std::max<std::size_t>(head.size() + 2, 24), ' ');
+        text += head + o->help + "\n";
+    }
+    return text;
+}
+
+// What one command does and reads, for its own help.
+const char* CommandSummary(Command command) {
+    switch (command) {
+        case Command::Deviation:
+            return "Every value's deviation value and the basic statistics of the values: the\n"
+                   "lines the window's 偏差値変換 shows.\n"
+                   "\n"
+                   "Input: one value per line (digits and \".\" only, at least two lines).\n";
+        case Command::Pairs:
+            return "The statistics of x,y pairs, their correlation and the least-squares line: the\n"
+                   "lines the window's 二変数のデータ shows.\n"
+                   "\n"
+                   "Input: one x,y pair per line.\n";
+        case Command::Sheet:
+            return "A class table back with each score column's deviation values and ranks, in\n"
+                   "the input's row order, and a summary; with two or more score columns the\n"
+                   "per-row total too. Cells the score columns cannot use are reported on\n"
+                   "standard error.\n"
+                   "\n"
+                   "Input: a table, tab- or comma-separated (names and scores, a header row\n"
+                   "optional), or a .xlsx or .ods file.\n";
+        case Command::Help:
+        case Command::Version:
+            break;
+    }
+    return "";
+}
+
+const char* const kInputAndOutput =
+    "FILE, or standard input when FILE is omitted or -, is UTF-8 text; lines end\n"
+    "with LF or CR LF; a leading byte-order mark is ignored. The results are written\n"
+    "to standard output in UTF-8.\n";
+
 }  // namespace
 
 Options ParseArguments(const std::vector<std::string>& args) {
     Options options;
-    if (args.empty()) throw UsageError{"no command given"};
+    if (args.empty()) throw UsageError{"コマンドがありません"};
     const std::string& command = args[0];
     if (command == "--help" || command == "-h") return options;
     if (command == "--version") {
@@ -110,7 +186,7 @@ Options ParseArguments(const std::vector<std::string>& args) {
     const auto& commands = Commands();
     const auto spec = std::find_if(commands.begin(), commands.end(),
                                    [&](const CommandSpec& c) { return command == c.name; });
-    if (spec == commands.end()) throw UsageError{"unknown command '" + ShownText(command) + "'"};
+    if (spec == commands.end()) throw UsageError{"'" + ShownText(command) + "' というコマンドはありません"};
     options.command = spec->command;
 
     bool haveFile = false;
@@ -119,7 +195,7 @@ Options ParseArguments(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         const bool isOption = !optionsEnded && arg.size() > 1 && arg[0] == '-';
         if (!isOption) {
-            if (haveFile) throw UsageError{"more than one input file"};
+            if (haveFile) throw UsageError{"入力ファイルは一つだけです"};
             options.inputPath = arg;
             haveFile = true;
             continue;
@@ -129,6 +205,7 @@ Options ParseArguments(const std::vector<std::string>& args) {
             continue;
         }
         if (arg == "--help" || arg == "-h") {
+            options.helpTopic = options.command;
             options.command = Command::Help;
             return options;
         }
@@ -137,56 +214,58 @@ Options ParseArguments(const std::vector<std::string>& args) {
         const OptionSpec* option = Find(spec->options, name);
         if (!option) {
             const CommandSpec* owner = OwnerOf(name);
-            if (owner) throw UsageError{name + " belongs to the " + owner->name + " command"};
-            throw UsageError{"unknown option '" + ShownText(arg) + "'"};
+            if (owner) throw UsageError{name + " は " + owner->name + " コマンドのオプションです"};
+            throw UsageError{"'" + ShownText(arg) + "' というオプションはありません"};
         }
-        if (equals != std::string::npos) {
+        if (!option->takesValue) {
+            if (equals != std::string::npos) throw UsageError{name + " は値をとりません"};
+            option->apply(options, {});
+        } else if (equals != std::string::npos) {
             option->apply(options, arg.substr(equals + 1));
         } else {
-            if (i + 1 >= args.size()) throw UsageError{name + " needs a value"};
+            if (i + 1 >= args.size()) throw UsageError{name + " の値がありません"};
             option->apply(options, args[++i]);
         }
     }
+    if (options.outputPath && options.outputPath->empty()) throw UsageError{"--output のファイル名が空です"};
     if (options.sheetXlsx && (!options.outputPath || *options.outputPath == "-"))
-        throw UsageError{"--format xlsx writes a file: give it with --output FILE"};
-    if (options.sheetXlsx && (!options.outputPath || *options.outputPath == "-"))
-        throw UsageError{"--format xlsx writes a file: give it with --output FILE"};
+        throw UsageError{
+            "--format xlsx はファイルに書き出します: --output FILE で書き出すファイルを指定してください"};
     return options;
 }
 
 std::string UsageText() {
     std::string text;
-    for (const CommandSpec& c : Commands()) {
-        text += text.empty() ? "usage: vorlent-cli " : "       vorlent-cli ";
-        text += c.name;
-        for (const OptionSpec* o : c.options) text += std::string(" [") + o->name + " " + o->valueName + "]";
-        text += " [FILE]\n";
-    }
+    for (const CommandSpec& c : Commands()) text += (text.empty() ? "usage: " : "       ") + SynopsisLine(c);
     text += "       vorlent-cli --help | --version\n";
     return text;
 }
 
-std::string HelpText() {
+std::string HelpText(Command topic) {
+    const auto& commands = Commands();
+    const auto own = std::find_if(commands.begin(), commands.end(),
+                                  [&](const CommandSpec& c) { return c.command == topic; });
+    if (own != commands.end()) {
+        return "usage: " + SynopsisLine(*own) + "\n" + CommandSummary(topic) + "\n" +
+               OptionLines(own->options) +
+               "  --help                show this text\n"
+               "\n" +
+               kInputAndOutput + "\n" + ExitCodeLines();
+    }
     std::string text = UsageText();
     text +=
         "\n"
         "deviation  every value's deviation value and the basic statistics of the values\n"
         "pairs      the statistics of x,y pairs, their correlation and the least-squares line\n"
         "sheet      a class table back with each score column's deviation values and ranks\n"
-        "\n"
-        "Options (a value follows its option or is joined to it by \"=\": --precision 3 or\n"
-        "--precision=3):\n";
+        "\n";
     std::vector<const OptionSpec*> all;
     for (const CommandSpec& c : Commands())
         for (const OptionSpec* o : c.options)
             if (std::find(all.begin(), all.end(), o) == all.end()) all.push_back(o);
-    for (const OptionSpec* o : all) {
-        std::string head = std::string("  ") + o->name + " " + o->valueName;
-        head.resize(std::max<std::size_t>(head.size() + 2, 24), ' ');
-        text += head + o->help + "\n";
-    }
+    text += OptionLines(all);
     text +=
-        "  --help                show this text\n"
+        "  --help                show this text (after a command, that command's own)\n"
         "  --version             show the version\n"
         "\n"
         "Input: FILE, or standard input when FILE is omitted or -. UTF-8 text, one\n"
@@ -196,16 +275,19 @@ std::string HelpText() {
         "ignored. The results are written to standard output in UTF-8: for deviation\n"
         "and pairs the same lines the window shows, for sheet the table with the\n"
         "deviation values and ranks, and its left-out cells on standard error.\n"
-        "\n"
-        "Exit codes:\n"
-        "   0  complete\n"
-        "   1  the computation ended with an error (the lines so far on standard output)\n"
-        "   2  the input check failed (its messages on standard error)\n"
-        "  64  bad usage, or the input file cannot be read\n"
-        "  71  out of memory\n"
-        "  73  the output file cannot be created or replaced\n"
-        "  74  a write error on standard output or the output file\n";
-    return text;
+        "\n";
+    return text + ExitCodeLines();
+}
+
+std::string ExitCodeLines() {
+    return "Exit codes:\n"
+           "   0  complete\n"
+           "   1  the computation ended with an error (the lines so far on standard output)\n"
+           "   2  the input check failed (its messages on standard error)\n"
+           "  64  bad usage, or the input file cannot be read\n"
+           "  71  out of memory\n"
+           "  73  the output file cannot be created or replaced\n"
+           "  74  a write error on standard output or the output file\n";
 }
 
 }  // namespace vorlent::cli

@@ -14,6 +14,7 @@ enum class Command { Deviation, Pairs, Sheet, Help, Version };
 
 struct Options {
     Command command = Command::Help;
+    Command helpTopic = Command::Help;  // with Help: the command whose help is asked for
     int precisionIndex = 2;
     Divisor divisor = Divisor::kSampleMinusOne;
     std::string xName;
@@ -23,6 +24,8 @@ struct Options {
     SheetFormat sheetFormat = SheetFormat::kTsv;
     bool sheetXlsx = false;                // --format xlsx, which needs --output FILE
     std::optional<std::string> sheetName;  // --sheet NAME|N
+    std::vector<ColumnPick> columnPicks;   // --scores and --not-scores, in their order
+    bool fixedDecimals = false;            // --fixed
 };
 
 // The arguments after the program name. An option's value follows it as the
@@ -38,7 +41,11 @@ struct UsageError {
 // One synopsis line per command.
 std::string UsageText();
 
-// The synopsis, every option, the input format and the exit codes.
-std::string HelpText();
+// The synopsis, every option, the input format and the exit codes; for a
+// command's `topic`, that command's alone.
+std::string HelpText(Command topic = Command::Help);
+
+// The exit codes and what they mean.
+std::string ExitCodeLines();
 
 }  // namespace vorlent::cli

@@ -4,13 +4,14 @@
 #include <cstring>
 #include <new>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "deviation.h"
 #include "errors.h"
 #include "file_errors.h"
+#include "file_messages.h"
 #include "input_file.h"
+#include "message_catalog.h"
 #include "pair_check.h"
 #include "pair_columns.h"
 #include "pair_statistics.h"
@@ -18,6 +19,7 @@
 #include "sheet_command.h"
 #include "shown_text.h"
 #include "single_value_check.h"
+#include "two_thread_halves.h"
 #include "value_column.h"
 
 namespace vorlent::cli {
@@ -64,8 +66,9 @@ int Deliver(const Result& result, const Options& options, OutputStream& out, std
             SavedFileBytes bytes(*options.outputPath, out);
             WriteLines(result, bytes);
             bytes.Finish();
+            if (!bytes.Unsaved().empty()) WriteMessage(ShiftJisWarning(bytes.Unsaved()), err);
         },
-        err);
+        options.outputPath.value_or("-"), err);
 }
 
 // The lines written before an error go to standard output.
@@ -78,19 +81,26 @@ int ComputationFailed(const Result& linesSoFar, const CommandError& error, Outpu
     return kExitComputationError;
 }
 
-int Threads() { return std::thread::hardware_concurrency() >= 2 ? 2 : 1; }
+// Two threads only for an input whose halves take longer to read than a
+// thread (its stack and its malloc arena) takes to set up: a teacher's few
+// hundred scores are read quicker on one.
+const HalvesRunner& Halves(std::string_view text) {
+    constexpr std::size_t kSideBySideFrom = 256 * 1024;
+    static const TwoThreadHalves halves(UsefulThreads());
+    return text.size() >= kSideBySideFrom ? static_cast<const HalvesRunner&>(halves) : HalvesInOrder();
+}
 
 int RunDeviation(std::string_view text, const Options& options, const std::string& separator,
                  OutputStream& out, std::FILE* err) {
     DeviationLines lines;
     try {
-        std::optional<ValueColumn> column = ReadValueColumn(text, separator, Threads());
+        std::optional<ValueColumn> column = ReadValueColumn(text, separator, Halves(text));
         if (!column) {
             WriteMessage(kSingleValueCheckMessage, err);
             return kExitCheckFailed;
         }
         lines = ComputeDeviationLines(FiguresOf(*column, options.divisor), column->values.Distinct(),
-                                      options.precisionIndex, separator, options.divisor, Threads());
+                                      options.precisionIndex, separator, options.divisor, Halves(text));
     } catch (const CommandError& error) {
         return ComputationFailed({}, error, out, err);
     }
@@ -109,7 +119,7 @@ int RunPairs(std::string_view text, const Options& options, const std::string& s
              std::FILE* err) {
     std::vector<std::string> lines;
     try {
-        const PairText pairs = ReadPairColumns(text, separator, Threads());
+        const PairText pairs = ReadPairColumns(text, separator, Halves(text));
         if (!pairs.Passed()) {
             if (pairs.commaFault) WriteMessage(kCommaFaultMessage, err);
             if (pairs.contentFault) WriteMessage(kContentFaultMessage, err);
@@ -126,40 +136,65 @@ int RunPairs(std::string_view text, const Options& options, const std::string& s
 
 }  // namespace
 
-int DeliverReportingFailures(const std::function<void()>& write, std::FILE* err) {
+int DeliverReportingFailures(const std::function<void()>& write, std::string_view target, std::FILE* err) {
     try {
         write();
     } catch (const FileCreationError& error) {
-        WriteMessage(ErrorReportText(error.what()), err);
+        WriteMessage(CreationMessage(error), err);
         return kExitCannotCreate;
     } catch (const StreamWriteError& error) {
-        WriteMessage(ErrorReportText(error.what()), err);
+        WriteMessage(WriteErrorMessage(target, error.Reason()), err);
         return kExitWriteError;
     }
     return kExitComplete;
 }
 
+namespace {
+
+// An input that cannot be read is a usage error (exit 64).
+InputText ReadInputOrRefuse(const std::string& path) {
+    try {
+        return ReadInput(path, InputBudget());
+    } catch (const InputReadError& error) {
+        throw UsageError{ReadErrorMessage(error.path(), error.error())};
+    }
+}
+
+}  // namespace
+
+DecodedInput DecodedText(std::string_view bytes, const std::string& path) {
+    try {
+        return DecodeInputOrRefuse(bytes, path);
+    } catch (const NotTextError& error) {
+        throw UsageError{error.what()};
+    }
+}
+
 int Run(const Options& options, const std::string& separator, OutputStream& out, std::FILE* err) {
     switch (options.command) {
         case Command::Help:
-            out.Write(HelpText());
+            out.Write(HelpText(options.helpTopic));
             return kExitComplete;
         case Command::Version:
             out.Write("vorlent-cli " VORLENT_VERSION "\n");
             return kExitComplete;
         case Command::Sheet:
-            return RunSheet(ReadInput(options.inputPath, InputBudget()).text(), options, separator, out, err);
+            return RunSheet(ReadInputOrRefuse(options.inputPath).bytes(), options, separator, out, err);
         case Command::Deviation:
         case Command::Pairs:
             break;
     }
-    const InputText input = ReadInput(options.inputPath, InputBudget());
-    return options.command == Command::Deviation ? RunDeviation(input.text(), options, separator, out, err)
-                                                 : RunPairs(input.text(), options, separator, out, err);
+    const InputText input = ReadInputOrRefuse(options.inputPath);
+    const DecodedInput text = DecodedText(input.bytes(), options.inputPath);
+    return options.command == Command::Deviation ? RunDeviation(text.text(), options, separator, out, err)
+                                                 : RunPairs(text.text(), options, separator, out, err);
 }
 
 int Main(int argc, char** argv, int outFd, std::FILE* err) {
-    std::setlocale(LC_ALL, "");
+    // Only the locale parts the program uses: the decimal separator, the
+    // character classes and the system's error texts. Loading all of them
+    // cost more than a small input's whole computation.
+    for (const int category : {LC_CTYPE, LC_NUMERIC, LC_MESSAGES}) std::setlocale(category, "");
     const std::string separator = std::localeconv()->decimal_point;
     OutputStream out(outFd);
     int code = kExitComplete;
@@ -174,7 +209,7 @@ int Main(int argc, char** argv, int outFd, std::FILE* err) {
         return kExitOutOfMemory;
     }
     if (!out.Flush()) {
-        std::fprintf(err, "vorlent-cli: cannot write standard output: %s\n", std::strerror(out.error()));
+        WriteMessage(WriteErrorMessage("-", FileFaultText(FileFaultOf(out.error()), out.error())), err);
         return kExitWriteError;
     }
     return code;

@@ -3,31 +3,28 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "cli_options.h"
+#include "exit_codes.h"
 #include "output_stream.h"
+#include "text_decoding.h"
 
 namespace vorlent::cli {
-
-enum ExitCode {
-    kExitComplete = 0,
-    kExitComputationError = 1,
-    kExitCheckFailed = 2,
-    kExitUsage = 64,
-    kExitOutOfMemory = 71,
-    kExitCannotCreate = 73,
-    kExitWriteError = 74,
-};
 
 // Runs one command: result lines to `out`, messages to `err`; returns the
 // exit code. A write error on `out` is left in it for the caller.
 int Run(const Options& options, const std::string& separator, OutputStream& out, std::FILE* err);
 
-// Runs `write`, which delivers a complete result to standard output or an
-// output file. Returns kExitComplete, or, after the error report on `err`,
-// kExitCannotCreate when the file cannot be created or replaced and
-// kExitWriteError when it cannot be written.
-int DeliverReportingFailures(const std::function<void()>& write, std::FILE* err);
+// The input's bytes as text (DecodeInput); a UsageError naming `path` when
+// they are not text.
+DecodedInput DecodedText(std::string_view bytes, const std::string& path);
+
+// Runs `write`, which delivers a complete result to `target`, an output file
+// or "-" for standard output. Returns kExitComplete, or, after a message
+// naming the file and the reason on `err`, kExitCannotCreate when the file
+// cannot be created or replaced and kExitWriteError when it cannot be written.
+int DeliverReportingFailures(const std::function<void()>& write, std::string_view target, std::FILE* err);
 
 // The whole program: arguments after the program name in, exit code out.
 int Main(int argc, char** argv, int outFd, std::FILE* err);

@@ -5,7 +5,8 @@
 #include <cstdio>
 
 #include "cli_run.h"
-#include "write_result_file.h"
+#include "huge_page_memory.h"
+#include "safe_file.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void HoldClosedStandardDescriptors() {
 
 int main(int argc, char** argv) {
     HoldClosedStandardDescriptors();
+    vorlent::UseHugePagesForLargeBlocks();
     // A closed pipe shows as a write error (exit 74), not as a silent death.
     std::signal(SIGPIPE, SIG_IGN);
     for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(s, RemoveTemporaryFileAndStop);

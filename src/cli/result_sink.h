@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cp932_encoder.h"
 #include "output_stream.h"
@@ -41,6 +42,8 @@ public:
     SavedFileBytes(const std::string& path, OutputStream& standardOutput);
     void Line(std::string_view line, std::size_t times) override;
     void Finish() override;
+    // The characters written as "?" (Cp932Encoder::Unsaved).
+    const std::vector<std::string>& Unsaved() const { return encoder_.Unsaved(); }
 
 private:
     void Encode();

@@ -5,6 +5,8 @@
 #include "class_sheet.h"
 #include "cli_run.h"
 #include "errors.h"
+#include "input_file.h"
+#include "message_catalog.h"
 #include "sheet_csv_file.h"
 #include "sheet_layout.h"
 #include "sheet_xlsx.h"
@@ -19,16 +21,37 @@ void WriteMessage(const std::string& message, std::FILE* err) {
     std::fputc('\n', err);
 }
 
-// The table of a .xlsx or .ods file's chosen sheet, or of table text.
-Table ReadSheetInput(std::string_view text, const Options& options, const std::string& separator) {
+// The table of a .xlsx or .ods file's chosen sheet, or of table text, which
+// is decoded into `decoded` (the table's cells point into it).
+Table ReadSheetInput(std::string_view bytes, const Options& options, const std::string& separator,
+                     std::optional<DecodedInput>& decoded) {
     const std::string fileName = options.inputPath == "-" ? "（標準入力）" : options.inputPath;
-    if (!LooksLikeSpreadsheet(text)) {
+    if (!LooksLikeSpreadsheet(bytes)) {
         if (options.sheetName)
-            throw UsageError{"--sheet needs a .xlsx or .ods file; " + fileName + " is table text"};
-        return ReadTableText(text);
+            throw UsageError{"--sheet は .xlsx か .ods のファイルに使います（" + fileName +
+                             " は表の文字です）"};
+        decoded = DecodedText(bytes, options.inputPath);
+        return ReadTableText(decoded->text());
     }
-    const SpreadsheetBook book = ReadSpreadsheetBook(text, fileName);
+    const SpreadsheetBook book = ReadSpreadsheetBook(bytes, fileName);
     return SheetTable(book.sheets[FindSheet(book, options.sheetName.value_or("1"), fileName)], separator);
+}
+
+// TSV for scripts as it always was, unless --fixed asks for the report's
+// form; CSV is for spreadsheets: in the report's form, as the window saves
+// it, formulas guarded, LF line ends on standard output.
+void WriteSheetTextAsChosen(const ClassSheet& sheet, const Options& options, const std::string& separator,
+                            const std::function<void(std::string_view)>& write) {
+    const bool csv = options.sheetFormat == SheetFormat::kCsv;
+    TableTextStyle style{.separator = '\t', .lineEnd = "\n"};
+    if (csv) {
+        style = SheetCsvStyle(separator);
+        style.lineEnd = "\n";
+    }
+    if (options.fixedDecimals || csv)
+        WriteReportSheetText(sheet, style, {options.precisionIndex, separator}, write);
+    else
+        WriteSheetText(sheet, style, write);
 }
 
 // The sheet's bytes to standard output, or to the --output file.
@@ -40,20 +63,20 @@ int DeliverSheet(const ClassSheet& sheet, const Options& options, const std::str
                 if (options.sheetXlsx) {
                     WriteSheetXlsx(*options.outputPath, sheet, options.precisionIndex, separator);
                 } else if (!options.outputPath || *options.outputPath == "-") {
-                    WriteSheetText(sheet, options.sheetFormat,
-                                   [&out](std::string_view piece) { out.Write(piece); });
+                    WriteSheetTextAsChosen(sheet, options, separator,
+                                           [&out](std::string_view piece) { out.Write(piece); });
                 } else {
                     // A CSV file holds the bytes the sheet window saves in UTF-8.
                     ResultFileWriter file(*options.outputPath, OtherFiles::kWrittenDirectly);
                     const auto write = [&file](std::string_view piece) { file.Write(piece); };
                     if (options.sheetFormat == SheetFormat::kCsv)
-                        WriteSheetCsvFile(sheet, write);
+                        WriteSheetCsvFile(sheet, {options.precisionIndex, separator}, write);
                     else
-                        WriteSheetText(sheet, options.sheetFormat, write);
+                        WriteSheetTextAsChosen(sheet, options, separator, write);
                     file.Commit();
                 }
             },
-            err);
+            options.outputPath.value_or("-"), err);
     } catch (const CommandError& error) {  // a cell too long for a workbook
         WriteMessage(ErrorReportText(error.what()), err);
         return kExitComputationError;
@@ -62,36 +85,63 @@ int DeliverSheet(const ClassSheet& sheet, const Options& options, const std::str
 
 }  // namespace
 
-int RunSheet(std::string_view text, const Options& options, const std::string& separator, OutputStream& out,
+int RunSheet(std::string_view bytes, const Options& options, const std::string& separator, OutputStream& out,
              std::FILE* err) {
     if (options.sheetXlsx && std::filesystem::is_character_file(*options.outputPath))
-        throw UsageError{"--format xlsx does not write to a terminal or device: " + *options.outputPath};
+        throw UsageError{"--format xlsx は端末や装置には書き出せません: " + *options.outputPath};
+    std::optional<DecodedInput> decoded;
     ClassSheet sheet;
     try {
-        sheet = ComputeClassSheet(
-            ReadSheetInput(text, options, separator),
-            {.precisionIndex = options.precisionIndex, .divisor = options.divisor, .separator = separator});
+        sheet = ComputeClassSheet(ReadSheetInput(bytes, options, separator, decoded),
+                                  {.precisionIndex = options.precisionIndex,
+                                   .divisor = options.divisor,
+                                   .separator = separator,
+                                   .picks = options.columnPicks});
+    } catch (const UnknownColumnError& error) {
+        throw UsageError{std::string(error.what()) + "（--scores・--not-scores）"};
     } catch (const SpreadsheetError& error) {
         WriteMessage(error.what(), err);
         return kExitUsage;
     } catch (const NoScoreColumnError& error) {
         WriteMessage(error.what(), err);
         return kExitCheckFailed;
+    } catch (const TableTextError& error) {
+        WriteMessage(TableTextErrorMessage(error), err);
+        return kExitCheckFailed;
     }
-    for (const LeftOutCell& cell : sheet.leftOut) WriteMessage(LeftOutCellReport(sheet, cell), err);
+    std::size_t notScoredReports = 0;
+    for (const NotScoredColumn& column : sheet.notScored) {
+        const std::string report = NotScoredReport(sheet, column);
+        if (report.empty() || ++notScoredReports > kListedNoticeLimit) continue;
+        WriteMessage(
+            report + "（計算するには --scores " + ShortenedText(sheet.columnNames[column.column]) + "）",
+            err);
+    }
+    if (notScoredReports > kListedNoticeLimit)
+        WriteMessage(
+            MoreNoticesText(notScoredReports - kListedNoticeLimit) + "の列を科目として計算しませんでした。",
+            err);
+    for (std::size_t i = 0; i < sheet.leftOut.size() && i < kListedNoticeLimit; ++i)
+        WriteMessage(LeftOutCellReport(sheet, sheet.leftOut[i]), err);
+    if (sheet.leftOut.size() > kListedNoticeLimit)
+        WriteMessage(
+            MoreNoticesText(sheet.leftOut.size() - kListedNoticeLimit) + "の数値でないセルを除きました。",
+            err);
 
     if (const int delivered = DeliverSheet(sheet, options, separator, out, err); delivered != kExitComplete)
         return delivered;
 
-    int exitCode = kExitComplete;
+    std::size_t errors = 0;
     const auto report = [&](const ScoreColumn& column) {
-        if (column.HasDeviationValues()) return;
-        WriteMessage(ColumnErrorReport(column), err);
-        exitCode = kExitComputationError;
+        if (!column.HasDeviationValues() && ++errors <= kListedNoticeLimit)
+            WriteMessage(ColumnErrorReport(column), err);
     };
     for (const ScoreColumn& column : sheet.scoreColumns) report(column);
     if (sheet.total) report(*sheet.total);
-    return exitCode;
+    if (errors > kListedNoticeLimit)
+        WriteMessage(MoreNoticesText(errors - kListedNoticeLimit) + "の列で偏差値を計算できませんでした。",
+                     err);
+    return errors == 0 ? kExitComplete : kExitComputationError;
 }
 
 }  // namespace vorlent::cli

@@ -10,7 +10,7 @@
 
 namespace vorlent::cli {
 
-// Reads `text` as table text or, when it is a .xlsx or .ods file, its --sheet
+// Reads `bytes` as table text (DecodedText) or, when they are a .xlsx or .ods file, its --sheet
 // (default the first). Writes the sheet (TSV or CSV, UTF-8) to `out`, or with
 // --output to that file (by temporary file and rename), as .xlsx with
 // --format xlsx; each left-out cell's report and each column's error to
@@ -20,8 +20,8 @@ namespace vorlent::cli {
 // written); kExitUsage when the file cannot be read as a spreadsheet or has no
 // such sheet (the reason on `err`); kExitCannotCreate or kExitWriteError when
 // the output file cannot be created or written. Throws UsageError for --sheet
-// with table text, or xlsx to a terminal or device. `text` must outlive the call.
-int RunSheet(std::string_view text, const Options& options, const std::string& separator, OutputStream& out,
+// with table text, bytes that are not text, or xlsx to a terminal or device.
+int RunSheet(std::string_view bytes, const Options& options, const std::string& separator, OutputStream& out,
              std::FILE* err);
 
 }  // namespace vorlent::cli

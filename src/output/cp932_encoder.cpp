@@ -1,36 +1,12 @@
 #include "cp932_encoder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
+#include "well_formed_utf8.h"
+
 namespace vorlent {
-namespace {
-
-bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
-
-// The length of the well-formed UTF-8 sequence at `p` (no overlong forms, no
-// surrogates, nothing past U+10FFFF), or 0 when the bytes there are not one.
-std::size_t WellFormedLength(const unsigned char* p, const unsigned char* end) {
-    const std::size_t left = static_cast<std::size_t>(end - p);
-    const unsigned char b = p[0];
-    if (b < 0x80) return 1;
-    if (b >= 0xC2 && b <= 0xDF) return left >= 2 && IsContinuation(p[1]) ? 2 : 0;
-    if (b >= 0xE0 && b <= 0xEF) {
-        if (left < 3 || !IsContinuation(p[1]) || !IsContinuation(p[2])) return 0;
-        if (b == 0xE0 && p[1] < 0xA0) return 0;  // overlong
-        if (b == 0xED && p[1] > 0x9F) return 0;  // surrogate
-        return 3;
-    }
-    if (b >= 0xF0 && b <= 0xF4) {
-        if (left < 4 || !IsContinuation(p[1]) || !IsContinuation(p[2]) || !IsContinuation(p[3])) return 0;
-        if (b == 0xF0 && p[1] < 0x90) return 0;  // overlong
-        if (b == 0xF4 && p[1] > 0x8F) return 0;  // past U+10FFFF
-        return 4;
-    }
-    return 0;
-}
-
-}  // namespace
 
 Cp932Encoder::Cp932Encoder() : descriptor_(iconv_open("CP932", "UTF-8")) {
     if (descriptor_ == reinterpret_cast<iconv_t>(-1))
@@ -58,8 +34,13 @@ void Cp932Encoder::Append(std::string_view utf8, std::string& out) {
         }
         // EILSEQ or EINVAL: a character CP932 lacks, or bytes that are not UTF-8.
         const auto* p = reinterpret_cast<const unsigned char*>(in);
-        std::size_t skip = WellFormedLength(p, p + inLeft);
-        if (skip == 0) skip = 1;
+        std::size_t skip = WellFormedUtf8Length(p, p + inLeft);
+        if (skip == 0) {
+            skip = 1;
+        } else if (const std::string_view character(in, skip);
+                   std::find(unsaved_.begin(), unsaved_.end(), character) == unsaved_.end()) {
+            unsaved_.emplace_back(character);
+        }
         if (used == out.size()) out.resize(out.size() + inLeft + 16);
         out[used++] = '?';
         in += skip;
@@ -67,6 +48,13 @@ void Cp932Encoder::Append(std::string_view utf8, std::string& out) {
     }
     out.resize(used);
     iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
+}
+
+std::vector<std::string> CharactersOutsideShiftJis(std::string_view utf8) {
+    Cp932Encoder encoder;
+    std::string bytes;
+    encoder.Append(utf8, bytes);
+    return encoder.Unsaved();
 }
 
 }  // namespace vorlent

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorlent {
 
@@ -24,8 +25,17 @@ public:
     // Appends the converted bytes of `utf8` to `out`; never fails.
     void Append(std::string_view utf8, std::string& out);
 
+    // The characters written as "?" so far (well-formed UTF-8 that CP932
+    // cannot hold), each once, in the order first met.
+    const std::vector<std::string>& Unsaved() const { return unsaved_; }
+
 private:
     iconv_t descriptor_;
+    std::vector<std::string> unsaved_;
 };
+
+// The characters of `utf8` that Shift-JIS (CP932) cannot hold, each once.
+//   "平均😀ü😀" -> {"😀", "ü"}
+std::vector<std::string> CharactersOutsideShiftJis(std::string_view utf8);
 
 }  // namespace vorlent

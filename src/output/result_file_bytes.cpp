@@ -11,8 +11,9 @@ constexpr std::size_t kChunkBytes = 1 << 20;
 
 }  // namespace
 
-std::string ResultFileBytes(const std::vector<std::string>& lines) {
+std::string ResultFileBytes(const std::vector<std::string>& lines, std::vector<std::string>* unsaved) {
     std::string bytes;
+    if (unsaved != nullptr) unsaved->clear();
     if (lines.empty()) return bytes;
 
     std::size_t utf8Size = 0;
@@ -31,6 +32,7 @@ std::string ResultFileBytes(const std::vector<std::string>& lines) {
         }
     }
     encoder.Append(chunk, bytes);
+    if (unsaved != nullptr) *unsaved = encoder.Unsaved();
     return bytes;
 }
 

@@ -4,9 +4,10 @@
 
 namespace vorlent {
 
-void WriteSheetCsvFile(const ClassSheet& sheet, const std::function<void(std::string_view)>& write) {
+void WriteSheetCsvFile(const ClassSheet& sheet, const ReportForm& form,
+                       const std::function<void(std::string_view)>& write) {
     write("\xEF\xBB\xBF");
-    WriteSheetText(sheet, SheetFormat::kCsv, write, "\r\n");
+    WriteReportSheetText(sheet, SheetCsvStyle(form.separator), form, write);
 }
 
 }  // namespace vorlent

@@ -4,48 +4,18 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "byte_order_mark.h"
+#include "shown_text.h"
+#include "well_formed_utf8.h"
 
 namespace vorlent {
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
-
-// Well-formed UTF-8 as Unicode defines it: shortest forms only, no
-// surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(std::string_view text) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    while (p < end) {
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        std::size_t length;
-        unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            if (c == 0xE0) low = 0xA0;
-            if (c == 0xED) high = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            if (c == 0xF0) low = 0x90;
-            if (c == 0xF4) high = 0x8F;
-        } else {
-            return false;
-        }
-        if (static_cast<std::size_t>(end - p) < length) return false;
-        if (p[1] < low || p[1] > high) return false;
-        for (std::size_t i = 2; i < length; ++i)
-            if (p[i] < 0x80 || p[i] > 0xBF) return false;
-        p += length;
-    }
-    return true;
-}
 
 // The whole of `bytes` converted to UTF-8, or nullopt at the first sequence
 // the source encoding cannot read.
@@ -81,8 +51,9 @@ std::optional<std::string> Convert(const char* from, std::string_view bytes) {
 }
 
 // LF line ends; false when a control character other than tab, LF, FF and CR
-// is found.
-bool NormaliseLineEnds(std::string& text) {
+// is found and they are refused.
+bool NormaliseLineEnds(std::string& text, ControlCharacters controls) {
+    const bool refused = controls == ControlCharacters::kRefused;
     std::size_t to = 0;
     for (std::size_t from = 0; from < text.size(); ++from) {
         const char c = text[from];
@@ -91,8 +62,9 @@ bool NormaliseLineEnds(std::string& text) {
             if (from + 1 < text.size() && text[from + 1] == '\n') ++from;
             continue;
         }
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\f') return false;
-        if (c == 0x7F) return false;
+        if (refused && static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\f')
+            return false;
+        if (refused && c == 0x7F) return false;
         text[to++] = c;
     }
     text.resize(to);
@@ -101,28 +73,45 @@ bool NormaliseLineEnds(std::string& text) {
 
 }  // namespace
 
-std::optional<DecodedText> DecodeTextFile(std::string_view bytes) {
-    std::optional<std::string> text;
-    TextEncoding encoding;
-    if (bytes.starts_with(kUtf8Mark)) {
-        bytes.remove_prefix(kUtf8Mark.size());
-        encoding = TextEncoding::kUtf8;
-        if (IsValidUtf8(bytes)) text.emplace(bytes);
+std::optional<DecodedInput> DecodeInput(std::string_view bytes) {
+    DecodedInput input;
+    if (bytes.starts_with(kUtf8ByteOrderMark)) {
+        bytes.remove_prefix(kUtf8ByteOrderMark.size());
+        if (!IsValidUtf8(bytes)) return std::nullopt;
+        input.view_ = bytes;
     } else if (bytes.starts_with(kUtf16LeMark)) {
-        encoding = TextEncoding::kUtf16Le;
-        text = Convert("UTF-16LE", bytes.substr(kUtf16LeMark.size()));
+        input.encoding_ = TextEncoding::kUtf16Le;
+        input.converted_ = Convert("UTF-16LE", bytes.substr(kUtf16LeMark.size()));
+        if (!input.converted_) return std::nullopt;
     } else if (bytes.starts_with(kUtf16BeMark)) {
-        encoding = TextEncoding::kUtf16Be;
-        text = Convert("UTF-16BE", bytes.substr(kUtf16BeMark.size()));
+        input.encoding_ = TextEncoding::kUtf16Be;
+        input.converted_ = Convert("UTF-16BE", bytes.substr(kUtf16BeMark.size()));
+        if (!input.converted_) return std::nullopt;
     } else if (IsValidUtf8(bytes)) {
-        encoding = TextEncoding::kUtf8;
-        text.emplace(bytes);
+        input.view_ = bytes;
     } else {
-        encoding = TextEncoding::kShiftJis;
-        text = Convert("CP932", bytes);
+        input.encoding_ = TextEncoding::kShiftJis;
+        input.converted_ = Convert("CP932", bytes);
+        if (!input.converted_) return std::nullopt;
     }
-    if (!text || !NormaliseLineEnds(*text)) return std::nullopt;
-    return DecodedText{std::move(*text), encoding};
+    return input;
+}
+
+std::optional<DecodedText> DecodeTextFile(std::string_view bytes, ControlCharacters controls) {
+    std::optional<DecodedInput> input = DecodeInput(bytes);
+    if (!input) return std::nullopt;
+    std::string text(input->text());
+    if (!NormaliseLineEnds(text, controls)) return std::nullopt;
+    return DecodedText{std::move(text), input->encoding()};
+}
+
+DecodedInput DecodeInputOrRefuse(std::string_view bytes, const std::string& path) {
+    std::optional<DecodedInput> decoded = DecodeInput(bytes);
+    if (!decoded)
+        throw NotTextError((path == "-" ? std::string("標準入力") : "ファイル '" + ShownText(path) + "' ") +
+                           "は文字のデータではありません（UTF-8、Shift-JIS、バイト順マーク付きの UTF-16 の"
+                           "どれでもありません）");
+    return std::move(*decoded);
 }
 
 }  // namespace vorlent

@@ -3,6 +3,7 @@
 // UTF-8 with LF line ends, for the input box.
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -15,17 +16,57 @@ struct DecodedText {
     TextEncoding encoding;
 };
 
-// In this order: a byte-order mark decides (UTF-8, UTF-16 LE or BE); without
-// one, bytes that are valid UTF-8 are UTF-8, otherwise they are read as
-// Shift-JIS (code page 932). CR LF and a lone CR become LF.
+// Input text in UTF-8, as every reader of a table or of data lines takes it:
+// the bytes themselves when they are UTF-8 without a byte-order mark (no
+// copy), otherwise the text decoded from them.
+class DecodedInput {
+public:
+    std::string_view text() const { return converted_ ? std::string_view(*converted_) : view_; }
+    TextEncoding encoding() const { return encoding_; }
+
+private:
+    friend std::optional<DecodedInput> DecodeInput(std::string_view bytes);
+    std::string_view view_;
+    std::optional<std::string> converted_;
+    TextEncoding encoding_ = TextEncoding::kUtf8;
+};
+
+// In this order: a byte-order mark decides (UTF-8, UTF-16 LE or BE, the mark
+// dropped); without one, bytes that are valid UTF-8 are UTF-8 and stay as
+// they are (a view into `bytes`, which must outlive the result), otherwise
+// they are read as Shift-JIS (code page 932). Line ends and control
+// characters are left as they are. Returns nullopt for a byte sequence the
+// encoding cannot read.
+//   "45\r\n60" -> the same bytes, UTF-8      82 54 82 4F -> "５０", Shift-JIS
+std::optional<DecodedInput> DecodeInput(std::string_view bytes);
+
+// Input that is not text in any of DecodeInput's encodings; what() names it:
+//   "標準入力は文字のデータではありません（UTF-8、Shift-JIS、バイト順マーク付きの UTF-16
+//   のどれでもありません）"
+class NotTextError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// DecodeInput of a file's bytes, or NotTextError naming `path` ("-" for
+// standard input).
+DecodedInput DecodeInputOrRefuse(std::string_view bytes, const std::string& path);
+
+// What DecodeTextFile does with control characters: the data lines refuse
+// them with the file; a table keeps them for its reader to name the cell.
+enum class ControlCharacters { kRefused, kKept };
+
+// The file's text for the input box: DecodeInput, then CR LF and a lone CR
+// become LF.
 // Returns nullopt for what is not text: a byte sequence the encoding cannot
-// read, or a control character other than tab, line feed, form feed and
-// carriage return (a NUL in particular).
+// read, or (kRefused) a control character other than tab, line feed, form
+// feed and carriage return (a NUL in particular).
 //   "45\r\n60"          -> "45\n60", UTF-8
 //   EF BB BF "1,2"      -> "1,2", UTF-8
 //   82 54 82 4F "\r"    -> "５０\n", Shift-JIS
 //   FF FE 31 00 0A 00   -> "1\n", UTF-16 LE
 //   "1\0""2", FF FE 00 D8 -> nullopt
-std::optional<DecodedText> DecodeTextFile(std::string_view bytes);
+std::optional<DecodedText> DecodeTextFile(std::string_view bytes,
+                                          ControlCharacters controls = ControlCharacters::kRefused);
 
 }  // namespace vorlent

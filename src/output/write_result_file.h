@@ -1,12 +1,13 @@
 #pragma once
 // Writing a result file so that a failure never damages the file it replaces.
 
-#include <sys/stat.h>
-
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "safe_file.h"
 
 namespace vorlent {
 
@@ -17,19 +18,16 @@ using ByteWriter = std::function<std::size_t(int fd, std::string_view bytes)>;
 // The ordinary ByteWriter: write(2) until done, an error, or no progress.
 std::size_t WriteToDescriptor(int fd, std::string_view bytes);
 
-// What may stand at the name besides a regular file.
-enum class OtherFiles {
-    kRefused,         // the window's save: only regular files are written
-    kWrittenDirectly  // a terminal, a pipe, a device: opened and written in place
-};
-
 // A result file being written piece by piece (see WriteResultFile for the
-// rules); the bytes go to a temporary file in the target's folder, which
-// Commit renames over the target. Destroyed without Commit, the temporary
-// file is removed and the target stays as it was.
+// rules, and SafeFile for how the system keeps them); the bytes go to a
+// temporary file in the target's folder, which Commit renames over the
+// target. Destroyed without Commit, the target stays as it was and no
+// temporary file is left.
 class ResultFileWriter {
 public:
-    // Throws FileCreationError(name) when the target cannot be created or replaced.
+    // Throws FileCreationError(name, the system's error number) when the
+    // target cannot be created or replaced. OtherFiles::kRefused is the
+    // window's save: only regular files are written.
     explicit ResultFileWriter(const std::string& name, OtherFiles others = OtherFiles::kRefused,
                               ByteWriter writer = WriteToDescriptor);
     ~ResultFileWriter();
@@ -44,9 +42,7 @@ public:
 
 private:
     std::string name_;
-    std::string target_;
-    std::string temporary_;  // empty when the target is written directly
-    int fd_ = -1;
+    std::optional<SafeFile> file_;
     ByteWriter writer_;
 };
 
@@ -60,6 +56,7 @@ private:
 // in a sticky folder that others may write is refused when neither the
 // folder's owner nor the caller owns it, as the kernel's protected-symlinks
 // rule does, so a planted link cannot redirect the write.
+// The errors carry the system's error number (FileCreationError::error()).
 // Throws FileCreationError(name) when the folder is missing or unwritable,
 // `name` is a folder, not a regular file, or holds a NUL, the existing file
 // grants no write permission (mode & 0222 == 0, refused even for root), or a
@@ -68,9 +65,5 @@ private:
 //   WriteResultFile("data.txt", ResultFileBytes(lines));
 void WriteResultFile(const std::string& name, std::string_view bytes,
                      const ByteWriter& writer = WriteToDescriptor);
-
-// Removes the temporary file of a write in progress, if any. Safe to call
-// from a signal handler (the command line's Ctrl-C).
-void RemovePendingTemporaryFile() noexcept;
 
 }  // namespace vorlent

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 namespace vorlent::spreadsheet_import {
@@ -108,9 +110,9 @@ void SheetCollector::set_date_time(ss::row_t row, ss::col_t col, int year, int m
     char text[64];
     const int whole = std::isfinite(second) ? static_cast<int>(std::clamp(second, 0.0, 60.0)) : 0;
     if (hour == 0 && minute == 0 && whole == 0)
-        std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+        std::snprintf(text, sizeof text, "%04d/%02d/%02d", year, month, day);
     else
-        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute,
+        std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d", year, month, day, hour, minute,
                       whole);
     Put(row, col, text);
 }
@@ -123,6 +125,53 @@ void SheetCollector::fill_down_cells(ss::row_t src_row, ss::col_t col, ss::row_t
         return;
     for (ss::row_t r = 1; r <= range_size && src_row < 1048576 - r; ++r)
         Put(src_row + r, col, source.text, source.isNumber);
+}
+
+void SheetCollector::set_format(ss::row_t row, ss::col_t col, std::size_t xf) {
+    set_format(row, col, row, col, xf);
+}
+
+void SheetCollector::set_format(ss::row_t row_start, ss::col_t col_start, ss::row_t row_end,
+                                ss::col_t col_end, std::size_t xf) {
+    // The styles come after the sheets: the formats are kept by number and
+    // looked at once all is read. Beyond this many, formats are let go.
+    constexpr std::size_t kMaxRanges = 1 << 22;
+    if (xf == 0 || xf > UINT32_MAX || row_start < 0 || col_start < 0 || row_end < row_start ||
+        col_end < col_start || shaped_.size() >= kMaxRanges)
+        return;
+    shaped_.push_back({static_cast<std::uint32_t>(row_start), static_cast<std::uint32_t>(col_start),
+                       static_cast<std::uint32_t>(row_end), static_cast<std::uint32_t>(col_end),
+                       static_cast<std::uint32_t>(xf)});
+}
+
+void SheetCollector::ShowShapedNumbers() {
+    std::vector<SpreadsheetCell>& cells = sheet_.cells;
+    const auto show = [&](SpreadsheetCell& cell, const NumberShape& shape) {
+        if (!cell.isNumber) return;
+        double value = 0;
+        const auto [end, ec] = std::from_chars(cell.text.data(), cell.text.data() + cell.text.size(), value);
+        if (ec != std::errc() || end != cell.text.data() + cell.text.size()) return;
+        std::optional<std::string> text = shape.kind == NumberKind::kPercent
+                                              ? std::optional(PercentText(value, shape))
+                                              : SerialDateText(value, shape, dates_.Origin());
+        if (!text) return;
+        cell.text = std::move(*text);
+        cell.isNumber = false;
+    };
+    for (const ShapedRange& range : shaped_) {
+        const NumberShape shape = styles_.ShapeOfCellFormat(range.xf);
+        if (shape.kind == NumberKind::kPlain) continue;
+        // The cells are in row order, then column order.
+        auto it = std::lower_bound(
+            cells.begin(), cells.end(), range, [](const SpreadsheetCell& c, const ShapedRange& r) {
+                return c.row != r.firstRow ? c.row < r.firstRow : c.column < r.firstColumn;
+            });
+        for (; it != cells.end() && it->row <= range.lastRow; ++it) {
+            if (it->row == range.lastRow && it->column > range.lastColumn) break;
+            if (it->column >= range.firstColumn && it->column <= range.lastColumn) show(*it, shape);
+        }
+    }
+    shaped_ = {};
 }
 
 ss::range_size_t SheetCollector::get_sheet_size() const { return {1048576, 16384}; }
@@ -146,12 +195,13 @@ SpreadsheetSheet SheetCollector::Finish() {
         }
     }
     cells.resize(kept);
+    ShowShapedNumbers();
     return std::move(sheet_);
 }
 
 ss::iface::import_sheet* BookCollector::append_sheet(ss::sheet_t sheet_index, std::string_view name) {
     if (sheet_index < 0 || static_cast<std::size_t>(sheet_index) != collectors_.size()) return nullptr;
-    collectors_.push_back(std::make_unique<SheetCollector>(name, strings_, cellCount_));
+    collectors_.push_back(std::make_unique<SheetCollector>(name, strings_, styles_, dates_, cellCount_));
     return collectors_.back().get();
 }
 

@@ -3,6 +3,7 @@
 // the texts a spreadsheet shows, and nothing else of the file.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <orcus/spreadsheet/import_interface.hpp>
 #include <string>
@@ -10,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "cell_formats.h"
 #include "spreadsheet_reader.h"
 
 namespace vorlent::spreadsheet_import {
@@ -89,8 +91,9 @@ private:
 
 class SheetCollector final : public orcus::spreadsheet::iface::import_sheet {
 public:
-    SheetCollector(std::string_view name, const SharedStrings& strings, std::size_t& cellCount)
-        : strings_(strings), cellCount_(cellCount), formula_(*this) {
+    SheetCollector(std::string_view name, const SharedStrings& strings, const NumberFormatStyles& styles,
+                   const DateSettings& dates, std::size_t& cellCount)
+        : strings_(strings), styles_(styles), dates_(dates), cellCount_(cellCount), formula_(*this) {
         sheet_.name = name;
     }
 
@@ -103,9 +106,10 @@ public:
     void set_bool(orcus::spreadsheet::row_t row, orcus::spreadsheet::col_t col, bool value) override;
     void set_date_time(orcus::spreadsheet::row_t row, orcus::spreadsheet::col_t col, int year, int month,
                        int day, int hour, int minute, double second) override;
-    void set_format(orcus::spreadsheet::row_t, orcus::spreadsheet::col_t, std::size_t) override {}
-    void set_format(orcus::spreadsheet::row_t, orcus::spreadsheet::col_t, orcus::spreadsheet::row_t,
-                    orcus::spreadsheet::col_t, std::size_t) override {}
+    void set_format(orcus::spreadsheet::row_t row, orcus::spreadsheet::col_t col, std::size_t xf) override;
+    void set_format(orcus::spreadsheet::row_t row_start, orcus::spreadsheet::col_t col_start,
+                    orcus::spreadsheet::row_t row_end, orcus::spreadsheet::col_t col_end,
+                    std::size_t xf) override;
     void fill_down_cells(orcus::spreadsheet::row_t src_row, orcus::spreadsheet::col_t src_col,
                          orcus::spreadsheet::row_t range_size) override;
     orcus::spreadsheet::range_size_t get_sheet_size() const override;
@@ -118,8 +122,18 @@ public:
     SpreadsheetSheet Finish();
 
 private:
+    // Cells given a cell format: those of a date, time or percent format
+    // get their number shown as text.
+    struct ShapedRange {
+        std::uint32_t firstRow, firstColumn, lastRow, lastColumn, xf;
+    };
+    void ShowShapedNumbers();
+
     SpreadsheetSheet sheet_;
     const SharedStrings& strings_;
+    const NumberFormatStyles& styles_;
+    const DateSettings& dates_;
+    std::vector<ShapedRange> shaped_;  // in the order given; a later one wins
     std::size_t& cellCount_;
     FormulaCollector formula_;
 };
@@ -127,6 +141,8 @@ private:
 class BookCollector final : public orcus::spreadsheet::iface::import_factory {
 public:
     orcus::spreadsheet::iface::import_shared_strings* get_shared_strings() override { return &strings_; }
+    orcus::spreadsheet::iface::import_styles* get_styles() override { return &styles_; }
+    orcus::spreadsheet::iface::import_global_settings* get_global_settings() override { return &dates_; }
     orcus::spreadsheet::iface::import_reference_resolver* get_reference_resolver(
         orcus::spreadsheet::formula_ref_context_t) override {
         return &resolver_;
@@ -141,6 +157,8 @@ public:
 
 private:
     SharedStrings strings_;
+    NumberFormatStyles styles_;
+    DateSettings dates_;
     A1Resolver resolver_;
     std::vector<std::unique_ptr<SheetCollector>> collectors_;
     std::size_t cellCount_ = 0;

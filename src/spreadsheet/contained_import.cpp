@@ -1,19 +1,14 @@
 #include "contained_import.h"
 
-#include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <new>
-#include <optional>
-#include <string>
-#include <vector>
+#include <system_error>
 
-#include "book_wire.h"
+#include "spawned_program.h"
 #include "unreadable_reasons.h"
 
 namespace vorlent {
@@ -21,66 +16,37 @@ namespace {
 
 constexpr int kExitImportFailed = 3;
 constexpr int kExitWriteFailed = 4;
-constexpr int kExitNoProgram = 5;
-constexpr std::size_t kReadSize = 64 * 1024;
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-    ~FileDescriptor() { Close(); }
-    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int get() const { return fd_; }
-    void Close() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
+// Writes all of `bytes` to `fd`; false on an error.
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
     }
+    return true;
+}
 
-private:
-    int fd_;
-};
+SpreadsheetError ImportFailed(std::string_view fileName) {
+    return SpreadsheetError(fileName, unreadable::Broken("読み込みが異常終了しました"));
+}
 
-// The child's handlers belong to this process (the command line's removes
-// its temporary file): in the child a signal ends it the default way.
-// SIGPIPE ends it too, should this side be gone.
-void RestoreDefaultSignals() {
-    struct sigaction defaultAction {};
-    defaultAction.sa_handler = SIG_DFL;
-    sigemptyset(&defaultAction.sa_mask);
-    for (int s = 1; s < NSIG; ++s) {
-        struct sigaction current {};
-        if (::sigaction(s, nullptr, &current) != 0) continue;
-        const bool caught = (current.sa_flags & SA_SIGINFO) != 0 ||
-                            (current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN);
-        if (caught || s == SIGPIPE) ::sigaction(s, &defaultAction, nullptr);
+// The file's bytes in an anonymous file, to be the program's standard input.
+int BytesInMemoryFile(std::string_view bytes) {
+    const int file = ::memfd_create("vorlent-import", MFD_CLOEXEC);
+    if (file < 0) return -1;
+    if (!WriteAll(file, bytes) || ::lseek(file, 0, SEEK_SET) != 0) {
+        const int error = errno;
+        ::close(file);
+        errno = error == 0 ? ENOSPC : error;
+        return -1;
     }
-    sigset_t none;
-    sigemptyset(&none);
-    ::pthread_sigmask(SIG_SETMASK, &none, nullptr);
+    return file;
 }
 
-// liborcus's complaints and an assertion's message would land among this
-// process's output.
-void SilenceStandardDescriptors() {
-    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null < 0) return;
-    ::dup2(null, STDOUT_FILENO);
-    ::dup2(null, STDERR_FILENO);
-    ::close(null);
-}
+}  // namespace
 
-[[noreturn]] void RunChild(int out, const std::function<SpreadsheetBook()>& import) {
-    RestoreDefaultSignals();
-    SilenceStandardDescriptors();
-    ::_exit(WriteImportResult(out, import));
-}
-
-// The import program's environment: this one's, with malloc's arenas on
-// huge pages (glibc reads that only when a process starts). liborcus
-// builds an .ods's document in hundreds of MiB of small pieces; at 4 KiB a
-// page that is about a hundred thousand page faults.
 std::vector<std::string> ImportProgramEnvironment() {
     std::vector<std::string> environment;
     std::string tunables = "GLIBC_TUNABLES=glibc.malloc.hugetlb=1";
@@ -95,120 +61,61 @@ std::vector<std::string> ImportProgramEnvironment() {
     return environment;
 }
 
-// Runs `program` with `input` as its standard input and `out` as its
-// standard output; ends with kExitNoProgram when it cannot be started.
-// `arguments` and `variables` are made before the fork, so that the child
-// allocates nothing.
-[[noreturn]] void RunProgramChild(int out, int input, char* const* arguments, char* const* variables) {
-    RestoreDefaultSignals();
-    SilenceStandardDescriptors();
-    if (::dup2(input, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0) ::_exit(kExitNoProgram);
-    ::execve(arguments[0], arguments, variables);
-    ::_exit(kExitNoProgram);
-}
-
-// Writes all of `bytes` to `fd`; false on an error.
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+void ImportedBook::Feed(std::string_view piece) {
+    try {
+        reader_.Feed(piece);
+    } catch (const book_wire::BadWire&) {
+        throw ImportFailed(fileName_);
     }
-    return true;
 }
 
-// The file's bytes in an anonymous file, to be the program's standard input.
-FileDescriptor BytesInMemoryFile(std::string_view bytes) {
-    FileDescriptor file(::memfd_create("vorlent-import", MFD_CLOEXEC));
-    if (file.get() < 0) return file;
-    if (!WriteAll(file.get(), bytes) || ::lseek(file.get(), 0, SEEK_SET) != 0) return FileDescriptor();
-    return file;
-}
-
-// Reaps the child; if this side gives up early, kills it first, since it
-// may be waiting for the pipe to take more.
-class ChildProcess {
-public:
-    explicit ChildProcess(pid_t pid) : pid_(pid) {}
-    ~ChildProcess() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            Wait();
-        }
+SpreadsheetBook ImportedBook::Finish(int status) {
+    if (status != 0) throw ImportFailed(fileName_);
+    try {
+        return reader_.Finish(fileName_);
+    } catch (const book_wire::BadWire&) {
+        throw ImportFailed(fileName_);
     }
-    ChildProcess(const ChildProcess&) = delete;
-    ChildProcess& operator=(const ChildProcess&) = delete;
-
-    // Its exit status; -1 when it ended by a signal.
-    int Wait() {
-        int status = 0;
-        pid_t reaped;
-        do {
-            reaped = ::waitpid(pid_, &status, 0);
-        } while (reaped < 0 && errno == EINTR);
-        pid_ = -1;
-        return reaped > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t pid_;
-};
-
-SpreadsheetError ChildFailed(std::string_view fileName) {
-    return SpreadsheetError(fileName, unreadable::Broken("読み込みが異常終了しました"));
 }
 
-SpreadsheetError NoProcess(std::string_view fileName, int error) {
+SpreadsheetError ImportProgramMissing(std::string_view fileName) {
+    return SpreadsheetError(fileName, "読み込み用のプログラム vorlent-import が見つかりません");
+}
+
+SpreadsheetError ImportNotStarted(std::string_view fileName, int error) {
     return SpreadsheetError(
         fileName, "読み込むためのプロセスを作れません（" + std::string(std::strerror(error)) + "）");
 }
 
-// Starts a child through `start` (given the pipe's writing end) and builds
-// the book it sends. nullopt when the child ended with kExitNoProgram.
-std::optional<SpreadsheetBook> BookFromChild(std::string_view fileName,
-                                             const std::function<void(int)>& start) {
-    int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0) throw NoProcess(fileName, errno);
-    FileDescriptor in(ends[0]);
-    FileDescriptor out(ends[1]);
-
-    const pid_t pid = ::fork();
-    if (pid < 0) {
-        if (errno == ENOMEM) throw std::bad_alloc();
-        throw NoProcess(fileName, errno);
-    }
-    if (pid == 0) {
-        start(out.get());
-        ::_exit(kExitNoProgram);  // not reached
-    }
-
-    ChildProcess child(pid);
-    out.Close();  // so that the pipe ends when the child's end closes
-    book_wire::Reader reader;
-    std::string piece(kReadSize, '\0');
-    for (;;) {
-        const ssize_t read = ::read(in.get(), piece.data(), piece.size());
-        if (read < 0 && errno == EINTR) continue;
-        if (read < 0) throw ChildFailed(fileName);
-        if (read == 0) break;
-        try {
-            reader.Feed(std::string_view(piece.data(), static_cast<std::size_t>(read)));
-        } catch (const book_wire::BadWire&) {
-            throw ChildFailed(fileName);
-        }
-    }
-    const int status = child.Wait();
-    if (status == kExitNoProgram) return std::nullopt;
-    if (status != 0) throw ChildFailed(fileName);
-    try {
-        return reader.Finish(fileName);
-    } catch (const book_wire::BadWire&) {
-        throw ChildFailed(fileName);
-    }
+SpreadsheetError ImportTookTooLong(std::string_view fileName) {
+    return SpreadsheetError(fileName, "読み込みに時間がかかりすぎるので中止しました");
 }
 
-}  // namespace
+SpreadsheetBook ImportInProgram(std::string_view fileName, const std::string& program, std::string_view bytes,
+                                std::chrono::milliseconds limit) {
+    const int input = BytesInMemoryFile(bytes);
+    if (input < 0) {
+        if (errno == ENOMEM) throw std::bad_alloc();
+        throw ImportNotStarted(fileName, errno);
+    }
+    struct Closed {
+        int fd;
+        ~Closed() { ::close(fd); }
+    } const closed{input};
+    ImportedBook book(fileName);
+    SpawnedProgram::Ending ending;
+    try {
+        SpawnedProgram running(program, ImportProgramEnvironment(), input);
+        ending = running.ReadToTheEnd([&](std::string_view piece) { book.Feed(piece); }, limit);
+    } catch (const std::system_error& error) {
+        const int code = error.code().value();
+        if (code == ENOENT) throw ImportProgramMissing(fileName);
+        if (code == ENOMEM) throw std::bad_alloc();
+        throw ImportNotStarted(fileName, code);
+    }
+    if (ending.timedOut) throw ImportTookTooLong(fileName);
+    return book.Finish(ending.status);
+}
 
 int WriteImportResult(int out, const std::function<SpreadsheetBook()>& import) {
     const book_wire::Sink sink = [out](std::string_view piece) {
@@ -224,28 +131,6 @@ int WriteImportResult(int out, const std::function<SpreadsheetBook()>& import) {
         return kExitImportFailed;
     }
     return 0;
-}
-
-SpreadsheetBook ImportInChildProcess(std::string_view fileName,
-                                     const std::function<SpreadsheetBook()>& import) {
-    std::optional<SpreadsheetBook> book =
-        BookFromChild(fileName, [&import](int out) { RunChild(out, import); });
-    if (!book) throw ChildFailed(fileName);
-    return std::move(*book);
-}
-
-std::optional<SpreadsheetBook> ImportInProgram(std::string_view fileName, const std::string& program,
-                                               std::string_view bytes) {
-    const FileDescriptor input = BytesInMemoryFile(bytes);
-    if (input.get() < 0) return std::nullopt;
-    std::vector<std::string> environment = ImportProgramEnvironment();
-    std::vector<char*> variables;
-    for (std::string& variable : environment) variables.push_back(variable.data());
-    variables.push_back(nullptr);
-    std::string name = program;
-    char* const arguments[] = {name.data(), nullptr};
-    return BookFromChild(fileName,
-                         [&](int out) { RunProgramChild(out, input.get(), arguments, variables.data()); });
 }
 
 }  // namespace vorlent

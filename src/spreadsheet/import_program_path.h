@@ -9,7 +9,7 @@ namespace vorlent {
 // VORLENT_IMPORT_PROGRAM when it is set and not empty; otherwise
 // <prefix>/libexec/vorlent/vorlent-import for a program installed as
 // <prefix>/bin/NAME, when that file is there; otherwise nullopt (a build
-// tree, where the import runs in a copy of the process instead).
+// tree without VORLENT_IMPORT_PROGRAM: the import is refused).
 std::optional<std::string> ImportProgramPath();
 
 }  // namespace vorlent

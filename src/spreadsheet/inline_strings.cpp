@@ -1,84 +1,249 @@
 #include "inline_strings.h"
 
-#include <zip.h>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <new>
+#include <orcus/sax_ns_parser.hpp>
+#include <orcus/xml_namespace.hpp>
+#include <orcus/zip_archive.hpp>
+#include <orcus/zip_archive_stream.hpp>
 
-#include <memory>
-#include <string>
+#include "book_collector.h"
 
 namespace vorlent {
 namespace {
 
-constexpr std::string_view kValue = "inlineStr";
-// Kept from one piece of a part to the next: an attribute cut in two is
-// still found, and so is the start of its tag.
-constexpr std::size_t kCarried = 512;
-constexpr std::size_t kPieceSize = 64 * 1024;
+constexpr std::string_view kWorkbookPart = "xl/workbook.xml";
+constexpr std::string_view kWorkbookRelationships = "xl/_rels/workbook.xml.rels";
 
-// Whether `text` holds t="inlineStr" or t='inlineStr' as an attribute: after
-// a blank and inside a tag, that is, after the nearest '<' with no '>' in
-// between. Without either in `text` the attribute counts: a tag runs at most
-// a few hundred bytes.
-bool HoldsInlineStringAttribute(std::string_view text) {
-    for (std::size_t at = text.find(kValue); at != std::string_view::npos; at = text.find(kValue, at + 1)) {
-        if (at < 4 || at + kValue.size() >= text.size()) continue;
-        const char quote = text[at - 1];
-        if ((quote != '"' && quote != '\'') || text[at + kValue.size()] != quote) continue;
-        if (text.substr(at - 3, 2) != "t=") continue;
-        const char before = text[at - 4];
-        if (before != ' ' && before != '\t' && before != '\n' && before != '\r') continue;
-        const std::size_t bracket = text.find_last_of("<>", at);
-        if (bracket == std::string_view::npos || text[bracket] == '<') return true;
-    }
-    return false;
-}
-
-bool IsWorksheetPart(std::string_view name) {
-    return name.find("worksheets/") != std::string_view::npos && name.ends_with(".xml");
-}
-
-struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-struct PartCloser {
-    void operator()(zip_file_t* part) const { zip_fclose(part); }
+// The handler methods liborcus's SAX parser calls, doing nothing; the
+// readers below override what they need.
+struct IgnoringHandler {
+    void doctype(const orcus::sax::doctype_declaration&) {}
+    void start_declaration(std::string_view) {}
+    void end_declaration(std::string_view) {}
+    void attribute(std::string_view, std::string_view) {}
+    void attribute(const orcus::sax_ns_parser_attribute&) {}
+    void start_element(const orcus::sax_ns_parser_element&) {}
+    void end_element(const orcus::sax_ns_parser_element&) {}
+    void characters(std::string_view, bool) {}
 };
 
-bool PartHoldsInlineStrings(zip_t* archive, zip_uint64_t index) {
-    const std::unique_ptr<zip_file_t, PartCloser> part(zip_fopen_index(archive, index, 0));
-    if (!part) return false;
-    std::string window;
-    window.reserve(kCarried + kPieceSize);
-    std::string piece(kPieceSize, '\0');
-    for (;;) {
-        const zip_int64_t read = zip_fread(part.get(), piece.data(), piece.size());
-        if (read <= 0) return false;
-        window.append(piece.data(), static_cast<std::size_t>(read));
-        if (HoldsInlineStringAttribute(window)) return true;
-        if (window.size() > kCarried) window.erase(0, window.size() - kCarried);
+template <typename Handler>
+void Parse(std::string_view xml, Handler& handler) {
+    orcus::xmlns_repository repository;
+    orcus::xmlns_context context = repository.create_context();
+    orcus::sax_ns_parser<Handler> parser(xml.data(), xml.size(), context, handler);
+    try {
+        parser.parse();
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception&) {
+        // orcus::parse_error, or std::invalid_argument for a bad namespace
+        // (found by fuzzing): what was read stays, and liborcus reports the
+        // fault on its own reading.
     }
+}
+
+// liborcus's parser reports an element's attributes before the element
+// itself: each reader keeps the attributes it needs until the element comes.
+
+// xl/workbook.xml: each sheet's name and relationship id, in order.
+struct WorkbookSheets : IgnoringHandler {
+    std::vector<std::pair<std::string, std::string>> sheets;  // name, r:id
+    std::string name, id;
+    using IgnoringHandler::attribute;
+    void attribute(const orcus::sax_ns_parser_attribute& attribute) {
+        if (attribute.name == "name" && attribute.ns_alias.empty()) name = attribute.value;
+        if (attribute.name == "id" && !attribute.ns_alias.empty()) id = attribute.value;
+    }
+    void start_element(const orcus::sax_ns_parser_element& element) {
+        if (element.name == "sheet") sheets.emplace_back(name, id);
+        name.clear();
+        id.clear();
+    }
+};
+
+// xl/_rels/workbook.xml.rels: relationship id to target part.
+struct Relationships : IgnoringHandler {
+    std::map<std::string, std::string> targets;
+    std::string id, target;
+    using IgnoringHandler::attribute;
+    void attribute(const orcus::sax_ns_parser_attribute& attribute) {
+        if (attribute.name == "Id") id = attribute.value;
+        if (attribute.name == "Target") target = attribute.value;
+    }
+    void start_element(const orcus::sax_ns_parser_element& element) {
+        if (element.name == "Relationship" && !id.empty()) targets[id] = target;
+        id.clear();
+        target.clear();
+    }
+};
+
+// "B12" -> row 11, column 1; false for what is not a cell reference.
+bool ReadCellReference(std::string_view reference, std::size_t& row, std::size_t& column) {
+    std::size_t i = 0, letters = 0;
+    for (; i < reference.size() && reference[i] >= 'A' && reference[i] <= 'Z' && i < 3; ++i)
+        letters = letters * 26 + static_cast<std::size_t>(reference[i] - 'A' + 1);
+    std::size_t number = 0;
+    const std::size_t digitsStart = i;
+    for (; i < reference.size() && reference[i] >= '0' && reference[i] <= '9' && i - digitsStart < 7; ++i)
+        number = number * 10 + static_cast<std::size_t>(reference[i] - '0');
+    if (letters == 0 || number == 0 || i != reference.size()) return false;
+    row = number - 1;
+    column = letters - 1;
+    return true;
+}
+
+// "12" -> 11; false for what is not a row number.
+bool ReadRowNumber(std::string_view text, std::size_t& row) {
+    std::size_t number = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9' || number > 1'048'576) return false;
+        number = number * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (number == 0) return false;
+    row = number - 1;
+    return true;
+}
+
+// A worksheet part: the inline-string cells, placed by their r attribute, or
+// after the row or cell before them where they have none.
+struct WorksheetReader : IgnoringHandler {
+    std::vector<SpreadsheetCell> cells;
+    std::size_t row = 0, column = 0;
+    bool rowSeen = false, cellSeen = false;
+    bool inCell = false, inlineCell = false, numberCell = false, inText = false;
+    int phoneticDepth = 0;
+    std::string reference, type, text;
+
+    using IgnoringHandler::attribute;
+    void attribute(const orcus::sax_ns_parser_attribute& attribute) {
+        if (!attribute.ns_alias.empty()) return;
+        if (attribute.name == "r") reference = attribute.value;
+        if (attribute.name == "t") type = attribute.value;
+    }
+    void start_element(const orcus::sax_ns_parser_element& element) {
+        if (element.name == "row") {
+            if (!ReadRowNumber(reference, row)) row = rowSeen ? row + 1 : 0;
+            rowSeen = true;
+            cellSeen = false;
+        } else if (element.name == "c") {
+            if (!ReadCellReference(reference, row, column)) column = cellSeen ? column + 1 : 0;
+            cellSeen = true;
+            inCell = true;
+            inlineCell = type == "inlineStr";
+            numberCell = type == "n";
+            text.clear();
+        } else if (element.name == "rPh") {
+            ++phoneticDepth;
+        } else if (element.name == "t") {
+            inText = inCell && inlineCell && phoneticDepth == 0;
+        } else if (element.name == "v") {
+            inText = inCell && numberCell;
+        }
+        reference.clear();
+        type.clear();
+    }
+    void characters(std::string_view value, bool) {
+        if (inText) text += value;
+    }
+    void end_element(const orcus::sax_ns_parser_element& element) {
+        if (element.name == "t" || element.name == "v") {
+            inText = false;
+        } else if (element.name == "rPh") {
+            --phoneticDepth;
+        } else if (element.name == "c") {
+            if (inlineCell && !text.empty()) cells.push_back({row, column, text, false});
+            double value = 0;
+            if (numberCell && !text.empty()) {
+                const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+                if (read.ec == std::errc() && read.ptr == text.data() + text.size() && std::isfinite(value))
+                    cells.push_back({row, column, spreadsheet_import::ShortestNumberText(value), true});
+            }
+            inCell = inlineCell = numberCell = false;
+        }
+    }
+};
+
+std::string PartText(orcus::zip_archive& archive, std::string_view name) {
+    std::vector<unsigned char> content;
+    if (!archive.read_file_entry(name, content)) return {};
+    return {content.begin(), content.end()};
+}
+
+// "worksheets/sheet1.xml" relative to xl/, or "/xl/worksheets/sheet1.xml".
+std::string PartName(std::string_view target) {
+    if (target.starts_with('/')) return std::string(target.substr(1));
+    return "xl/" + std::string(target);
 }
 
 }  // namespace
 
-bool HasInlineStringCells(std::string_view bytes) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-    std::unique_ptr<zip_t, ArchiveCloser> archive(
-        source == nullptr ? nullptr : zip_open_from_source(source, ZIP_RDONLY, &error));
-    zip_error_fini(&error);
-    if (!archive) {
-        if (source != nullptr) zip_source_free(source);
-        return false;
+std::vector<SpreadsheetCell> WorksheetInlineCells(std::string_view xml) {
+    WorksheetReader sheet;
+    Parse(xml, sheet);
+    return std::move(sheet.cells);
+}
+
+std::map<std::string, std::vector<SpreadsheetCell>> InlineStringCells(std::string_view bytes) {
+    std::map<std::string, std::vector<SpreadsheetCell>> found;
+    try {
+        orcus::zip_archive_stream_blob stream(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                              bytes.size());
+        orcus::zip_archive archive(&stream);
+        archive.load();
+        WorkbookSheets workbook;
+        Parse(PartText(archive, kWorkbookPart), workbook);
+        Relationships relationships;
+        Parse(PartText(archive, kWorkbookRelationships), relationships);
+        for (const auto& [name, id] : workbook.sheets) {
+            const auto target = relationships.targets.find(id);
+            if (target == relationships.targets.end()) continue;
+            const std::string xml = PartText(archive, PartName(target->second));
+            // The common case, a part without either kind of cell, is not parsed.
+            if (xml.find("inlineStr") == std::string::npos && xml.find("t=\"n\"") == std::string::npos &&
+                xml.find("t='n'") == std::string::npos)
+                continue;
+            std::vector<SpreadsheetCell> cells = WorksheetInlineCells(xml);
+            if (!cells.empty()) found[name] = std::move(cells);
+        }
+    } catch (const orcus::zip_error&) {
+        // A broken archive: the import reports it.
     }
-    const zip_int64_t entries = zip_get_num_entries(archive.get(), 0);
-    for (zip_int64_t i = 0; i < entries; ++i) {
-        const char* name = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), 0);
-        if (name != nullptr && IsWorksheetPart(name) &&
-            PartHoldsInlineStrings(archive.get(), static_cast<zip_uint64_t>(i)))
-            return true;
+    return found;
+}
+
+void FillInlineStrings(std::string_view bytes, SpreadsheetBook& book) {
+    std::map<std::string, std::vector<SpreadsheetCell>> found = InlineStringCells(bytes);
+    if (found.empty()) return;
+    std::size_t total = 0;
+    for (const SpreadsheetSheet& sheet : book.sheets) total += sheet.cells.size();
+    const auto before = [](const SpreadsheetCell& a, const SpreadsheetCell& b) {
+        return a.row != b.row ? a.row < b.row : a.column < b.column;
+    };
+    for (SpreadsheetSheet& sheet : book.sheets) {
+        const auto inline_ = found.find(sheet.name);
+        if (inline_ == found.end()) continue;
+        std::vector<SpreadsheetCell>& added = inline_->second;
+        total += added.size();
+        if (total > spreadsheet_import::kMaxCells) throw spreadsheet_import::TooManyCells{};
+        std::stable_sort(added.begin(), added.end(), before);
+        std::vector<SpreadsheetCell> merged;
+        merged.reserve(sheet.cells.size() + added.size());
+        std::merge(std::make_move_iterator(sheet.cells.begin()), std::make_move_iterator(sheet.cells.end()),
+                   std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()),
+                   std::back_inserter(merged), before);
+        // One cell a place: the first of equals, which std::merge takes from the sheet.
+        merged.erase(std::unique(merged.begin(), merged.end(),
+                                 [](const SpreadsheetCell& a, const SpreadsheetCell& b) {
+                                     return a.row == b.row && a.column == b.column;
+                                 }),
+                     merged.end());
+        sheet.cells = std::move(merged);
     }
-    return false;
 }
 
 }  // namespace vorlent

@@ -1,17 +1,35 @@
 #pragma once
-// Finding .xlsx cells that hold their text themselves.
+// .xlsx cells that hold their text themselves: <c t="inlineStr"><is>…</is></c>,
+// as openpyxl (and so pandas) writes every text cell, and number cells that
+// say so, <c t="n"><v>80</v></c>, as openpyxl writes every number. liborcus
+// 0.17 hands such cells to no callback of its import interface, so they are
+// read here from the same archive, with liborcus's own XML parser.
 
+#include <map>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "spreadsheet_reader.h"
 
 namespace vorlent {
 
-// Whether a worksheet part (a part under a "worksheets/" folder) of the .xlsx
-// archive `bytes` has a cell of type inline string, <c t="inlineStr">, whose
-// text sits in the cell instead of the shared strings. liborcus 0.17 hands
-// such cells to no callback of its import interface, so they would vanish
-// without a word. Looks for the attribute inside a tag, without parsing the
-// XML: the same text in a cell's content does not count. A broken archive
-// gives false; the import reports it.
-bool HasInlineStringCells(std::string_view bytes);
+// The inline-string cells of every worksheet of the .xlsx archive `bytes`,
+// by sheet name (as xl/workbook.xml names the sheets): the cell's text runs
+// joined, phonetic runs left out, empty texts skipped; t="n" cells as
+// number cells (the shortest text of their value). A part that is not
+// well-formed XML gives what was read before the fault; the import reports
+// the fault itself.
+//   <c r="B2" t="inlineStr"><is><t>佐藤</t></is></c> -> {row 1, column 1, "佐藤"}
+std::map<std::string, std::vector<SpreadsheetCell>> InlineStringCells(std::string_view bytes);
+
+// The same cells of one worksheet part's XML, in the order they stand.
+std::vector<SpreadsheetCell> WorksheetInlineCells(std::string_view xml);
+
+// Adds the inline-string cells of `bytes` to the sheets of `book` of the same
+// name, keeping each sheet's cells in row, then column order; a place that
+// already holds a cell keeps it. Throws spreadsheet_import::TooManyCells when
+// the book would hold more than kMaxCells cells.
+void FillInlineStrings(std::string_view bytes, SpreadsheetBook& book);
 
 }  // namespace vorlent

@@ -13,6 +13,7 @@
 
 #include "book_collector.h"
 #include "inline_strings.h"
+#include "unpacked_size.h"
 #include "unreadable_reasons.h"
 
 namespace vorlent {
@@ -53,6 +54,7 @@ private:
 }  // namespace
 
 SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileName) {
+    CheckUnpackedSize(bytes, fileName);
     spreadsheet_import::BookCollector collector;
     const SilencedStandardStreams silence;
     try {
@@ -60,7 +62,6 @@ SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileNam
             orcus::detect(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
         std::unique_ptr<orcus::iface::import_filter> filter;
         if (format == orcus::format_t::xlsx) {
-            if (HasInlineStringCells(bytes)) throw SpreadsheetError(fileName, unreadable::kInlineStrings);
             filter = std::make_unique<orcus::orcus_xlsx>(&collector);
         } else if (format == orcus::format_t::ods) {
             if (IsEncryptedOpenDocument(bytes))
@@ -72,6 +73,9 @@ SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileNam
             throw SpreadsheetError(fileName, unreadable::kNotSpreadsheet);
         }
         filter->read_stream(bytes);
+        SpreadsheetBook book = collector.TakeBook();
+        if (format == orcus::format_t::xlsx) FillInlineStrings(bytes, book);
+        return book;
     } catch (const SpreadsheetError&) {
         throw;
     } catch (const spreadsheet_import::TooManyCells&) {
@@ -81,7 +85,6 @@ SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileNam
     } catch (const std::exception& error) {
         throw SpreadsheetError(fileName, unreadable::Broken(error.what()));
     }
-    return collector.TakeBook();
 }
 
 }  // namespace vorlent

@@ -7,14 +7,15 @@
 
 namespace vorlent {
 
-// Reads the zip archive `bytes` (already checked by CheckUnpackedSize) with
-// liborcus. Throws SpreadsheetError naming `fileName` for a broken,
-// password-protected or unsupported file, one with too many cells, or a
-// .xlsx with inline-string cells; std::bad_alloc passes through. A book
+// Checks the zip archive `bytes` (CheckUnpackedSize: sizes and CRCs), then
+// reads it with liborcus. Throws SpreadsheetError naming `fileName` for a broken,
+// password-protected or unsupported file, or one with too many cells;
+// std::bad_alloc passes through. A .xlsx's inline-string cells, which
+// liborcus drops, are filled in (FillInlineStrings). A book
 // without sheets is returned as it is.
 //
 // Debian's liborcus is built with assertions, so a broken file can also end
-// the process: ReadSpreadsheetBook calls this in a child process only.
+// the process: only the import program calls this.
 SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileName);
 
 }  // namespace vorlent

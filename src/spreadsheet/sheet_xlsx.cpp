@@ -1,8 +1,9 @@
 #include "sheet_xlsx.h"
 
 #include <unistd.h>
-#include <xlsxwriter.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "number_cell.h"
 #include "sheet_layout.h"
 #include "write_result_file.h"
+#include "xlsxwriter_calls.h"
 
 namespace vorlent {
 namespace {
@@ -28,7 +30,7 @@ public:
         const char* dir = std::getenv("TMPDIR");
         path_ = std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/vorlent-xlsx-XXXXXX";
         const int fd = ::mkstemp(path_.data());
-        if (fd < 0) throw StreamWriteError();
+        if (fd < 0) throw StreamWriteErrorOf(errno);
         ::close(fd);
     }
     ~ScratchFile() { std::remove(path_.c_str()); }
@@ -38,7 +40,7 @@ public:
     const std::string& path() const { return path_; }
     std::string Bytes() const {
         std::ifstream in(path_, std::ios::binary);
-        if (!in) throw StreamWriteError();
+        if (!in) throw StreamWriteErrorOf(errno);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (in.bad()) throw StreamWriteError();
         return bytes;
@@ -66,20 +68,68 @@ void Check(lxw_error error) {
 void WriteText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, std::string_view text,
                lxw_format* format = nullptr) {
     if (text.empty()) return;
-    Check(worksheet_write_string(sheet, row, column, std::string(text).c_str(), format));
+    Check(XlsxWriter().worksheet_write_string(sheet, row, column, std::string(text).c_str(), format));
 }
 
-void WriteHeader(lxw_worksheet* sheet, const std::vector<SheetOutputColumn>& columns,
-                 const Formats& formats) {
+// How many columns of a spreadsheet's width a text takes: wide (East Asian)
+// characters two, others one.
+std::size_t DisplayWidth(std::string_view text) {
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) == 0x80) continue;
+        width += byte >= 0xE1 ? 2 : 1;  // U+1000 on: kana, kanji, full-width forms
+    }
+    return width;
+}
+
+// Scores stored as numbers in a whole-number format when every one of them
+// is whole (81, not 81.00), otherwise with the chosen decimals.
+bool AllWhole(const ScoreColumn& column) {
+    for (const SheetScore& s : column.scores)
+        if (s.value != static_cast<Extended>(static_cast<long long>(s.value))) return false;
+    return true;
+}
+
+lxw_format* NumberFormatOf(const SheetOutputColumn& column, const Formats& formats) {
+    switch (column.kind) {
+        case SheetColumnKind::kRank:
+            return formats.whole;
+        case SheetColumnKind::kDeviation:
+            return formats.decimals;
+        default:
+            return column.score != nullptr && AllWhole(*column.score) ? formats.whole : formats.decimals;
+    }
+}
+
+// Each column wide enough for its header and for the texts of its first rows.
+void SetColumnWidths(lxw_worksheet* sheet, const ClassSheet& classSheet,
+                     const std::vector<SheetOutputColumn>& columns, const std::vector<std::size_t>& widest) {
+    constexpr std::size_t kMostWidth = 60;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const std::size_t width = std::min(
+            kMostWidth, std::max(DisplayWidth(SheetColumnHeader(classSheet, columns[c])), widest[c]) + 2);
+        XlsxWriter().worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                                          static_cast<double>(std::max<std::size_t>(width, 8)), nullptr);
+    }
+}
+
+void WriteHeader(lxw_worksheet* sheet, const ClassSheet& classSheet,
+                 const std::vector<SheetOutputColumn>& columns, const Formats& formats) {
     for (std::size_t c = 0; c < columns.size(); ++c)
-        WriteText(sheet, 0, static_cast<lxw_col_t>(c), columns[c].header, formats.header);
-    worksheet_freeze_panes(sheet, 1, 0);
+        WriteText(sheet, 0, static_cast<lxw_col_t>(c), SheetColumnHeader(classSheet, columns[c]),
+                  formats.header);
+    XlsxWriter().worksheet_freeze_panes(sheet, 1, 0);
 }
 
 void WriteTable(lxw_worksheet* worksheet, const ClassSheet& sheet,
                 const std::vector<SheetOutputColumn>& columns, std::string_view separator,
                 const Formats& formats) {
-    WriteHeader(worksheet, columns, formats);
+    WriteHeader(worksheet, sheet, columns, formats);
+    std::vector<lxw_format*> numberFormats;
+    for (const SheetOutputColumn& column : columns) numberFormats.push_back(NumberFormatOf(column, formats));
+    std::vector<std::size_t> widest(columns.size());
+    constexpr std::size_t kMeasuredRows = 1000;  // enough to size a column; a long table is not read twice
     std::string buffer;
     for (std::size_t r = 0; r < sheet.BodyRowCount(); ++r) {
         const auto row = static_cast<lxw_row_t>(r + 1);
@@ -88,6 +138,7 @@ void WriteTable(lxw_worksheet* worksheet, const ClassSheet& sheet,
             const auto col = static_cast<lxw_col_t>(c);
             const std::string_view text = SheetCellText(sheet, column, r, buffer);
             if (text.empty()) continue;
+            if (r < kMeasuredRows) widest[c] = std::max(widest[c], DisplayWidth(text));
             // Names and other columns without scores keep their texts, and so
             // does a cell left out of its score column.
             const bool scored = column.kind != SheetColumnKind::kLabel && column.score != nullptr &&
@@ -95,50 +146,58 @@ void WriteTable(lxw_worksheet* worksheet, const ClassSheet& sheet,
             const std::optional<Extended> number =
                 scored ? SheetCellNumber(sheet, column, r, separator) : std::nullopt;
             if (number) {
-                lxw_format* format = column.kind == SheetColumnKind::kRank ? formats.whole : formats.decimals;
-                Check(worksheet_write_number(worksheet, row, col, static_cast<double>(*number), format));
+                Check(XlsxWriter().worksheet_write_number(worksheet, row, col, static_cast<double>(*number),
+                                                          numberFormats[c]));
             } else {
                 WriteText(worksheet, row, col, text);
             }
         }
     }
+    SetColumnWidths(worksheet, sheet, columns, widest);
 }
 
-void WriteSummary(lxw_worksheet* worksheet, const std::vector<SheetOutputColumn>& columns,
-                  std::string_view separator, const Formats& formats) {
-    WriteHeader(worksheet, columns, formats);
-    const std::vector<std::vector<std::string>> rows = SheetSummaryRows(columns);
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        lxw_format* format = r == 0 ? formats.whole : formats.decimals;  // 人数 first
-        for (std::size_t c = 0; c < rows[r].size(); ++c) {
-            const std::string& text = rows[r][c];
+void WriteSummary(lxw_worksheet* worksheet, const ClassSheet& sheet,
+                  const std::vector<SheetOutputColumn>& columns, std::string_view separator,
+                  const Formats& formats) {
+    WriteHeader(worksheet, sheet, columns, formats);
+    std::vector<std::size_t> widest(columns.size());
+    std::string buffer;
+    for (std::size_t r = 0; r < std::size(kSummaryLabels); ++r) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            // 人数 whole; 最高点 and 最低点 as the scores; the other figures with the decimals.
+            lxw_format* format = r == 0             ? formats.whole
+                                 : r == 3 || r == 4 ? NumberFormatOf(columns[c], formats)
+                                                    : formats.decimals;
+            const std::string_view text = SheetSummaryCell(columns, r, c, buffer);
+            widest[c] = std::max(widest[c], DisplayWidth(text));
             const auto row = static_cast<lxw_row_t>(r + 1);
             const auto col = static_cast<lxw_col_t>(c);
             const std::optional<NumberCell> number = c == 0 ? std::nullopt : ReadNumberCell(text, separator);
             if (number)
-                Check(
-                    worksheet_write_number(worksheet, row, col, static_cast<double>(number->value), format));
+                Check(XlsxWriter().worksheet_write_number(worksheet, row, col,
+                                                          static_cast<double>(number->value), format));
             else
                 WriteText(worksheet, row, col, text);
         }
     }
+    SetColumnWidths(worksheet, sheet, columns, widest);
 }
 
 // Closes the workbook on every path; Close() reports how the writing went.
 class Workbook {
 public:
-    explicit Workbook(const std::string& path) : book_(workbook_new(path.c_str())) {
+    explicit Workbook(const std::string& path) : book_(XlsxWriter().workbook_new(path.c_str())) {
         if (book_ == nullptr) throw StreamWriteError();
     }
     ~Workbook() {
-        if (book_ != nullptr) workbook_close(book_);
+        if (book_ != nullptr) XlsxWriter().workbook_close(book_);
     }
     Workbook(const Workbook&) = delete;
     Workbook& operator=(const Workbook&) = delete;
 
     lxw_workbook* get() const { return book_; }
     void Close() {
-        const lxw_error error = workbook_close(book_);
+        const lxw_error error = XlsxWriter().workbook_close(book_);
         book_ = nullptr;
         Check(error);
     }
@@ -154,21 +213,22 @@ XlsxCellTooLongError::XlsxCellTooLongError()
 
 void WriteSheetXlsx(const std::string& path, const ClassSheet& sheet, int precisionIndex,
                     std::string_view separator) {
+    const XlsxWriterCalls& xlsx = XlsxWriter();  // a missing library fails before anything is made
     const ScratchFile scratch;
     {
         Workbook book(scratch.path());
-        Formats formats{workbook_add_format(book.get()), workbook_add_format(book.get()),
-                        workbook_add_format(book.get())};
-        format_set_bold(formats.header);
-        format_set_num_format(formats.decimals, DecimalsCode(precisionIndex).c_str());
-        format_set_num_format(formats.whole, "0");
+        Formats formats{xlsx.workbook_add_format(book.get()), xlsx.workbook_add_format(book.get()),
+                        xlsx.workbook_add_format(book.get())};
+        xlsx.format_set_bold(formats.header);
+        xlsx.format_set_num_format(formats.decimals, DecimalsCode(precisionIndex).c_str());
+        xlsx.format_set_num_format(formats.whole, "0");
 
         const std::vector<SheetOutputColumn> columns = SheetOutputColumns(sheet);
-        lxw_worksheet* table = workbook_add_worksheet(book.get(), kTableSheetName);
-        lxw_worksheet* summary = workbook_add_worksheet(book.get(), kSummarySheetName);
+        lxw_worksheet* table = xlsx.workbook_add_worksheet(book.get(), kTableSheetName);
+        lxw_worksheet* summary = xlsx.workbook_add_worksheet(book.get(), kSummarySheetName);
         if (table == nullptr || summary == nullptr) throw StreamWriteError();
         WriteTable(table, sheet, columns, separator, formats);
-        WriteSummary(summary, columns, separator, formats);
+        WriteSummary(summary, sheet, columns, separator, formats);
         book.Close();
     }
     WriteResultFile(path, scratch.Bytes());

@@ -4,10 +4,9 @@
 #include <charconv>
 #include <optional>
 
+#include "blanks.h"
 #include "contained_import.h"
 #include "import_program_path.h"
-#include "orcus_import.h"
-#include "unpacked_size.h"
 #include "unreadable_reasons.h"
 
 namespace vorlent {
@@ -30,20 +29,6 @@ bool IsEncryptedOfficeFile(std::string_view bytes) {
     return bytes.find(kStreamName) != std::string_view::npos;
 }
 
-std::string_view Trim(std::string_view cell) {
-    const auto blankAtStart = [](std::string_view s) -> std::size_t {
-        if (s.starts_with(' ') || s.starts_with('\t')) return 1;
-        return s.starts_with("\xE3\x80\x80") ? 3 : 0;
-    };
-    const auto blankAtEnd = [](std::string_view s) -> std::size_t {
-        if (s.ends_with(' ') || s.ends_with('\t')) return 1;
-        return s.ends_with("\xE3\x80\x80") ? 3 : 0;
-    };
-    while (std::size_t n = blankAtStart(cell)) cell.remove_prefix(n);
-    while (std::size_t n = blankAtEnd(cell)) cell.remove_suffix(n);
-    return cell;
-}
-
 }  // namespace
 
 SpreadsheetError::SpreadsheetError(std::string_view fileName, std::string_view reason)
@@ -60,19 +45,23 @@ bool LooksLikeSpreadsheet(std::string_view bytes) {
     return bytes.starts_with(kZipMagic) || bytes.starts_with(kCompoundFileMagic);
 }
 
-SpreadsheetBook ReadSpreadsheetBook(std::string_view bytes, std::string_view fileName) {
+void RefuseBeforeImport(std::string_view bytes, std::string_view fileName) {
     if (bytes.starts_with(kCompoundFileMagic))
         throw SpreadsheetError(fileName, IsEncryptedOfficeFile(bytes) ? unreadable::kPasswordProtected
                                                                       : unreadable::kNotSpreadsheet);
     if (!bytes.starts_with(kZipMagic)) throw SpreadsheetError(fileName, unreadable::kNotSpreadsheet);
-    CheckUnpackedSize(bytes, fileName);
-    std::optional<SpreadsheetBook> imported;
-    if (const std::optional<std::string> program = ImportProgramPath())
-        imported = ImportInProgram(fileName, *program, bytes);
-    SpreadsheetBook book =
-        imported ? std::move(*imported)
-                 : ImportInChildProcess(fileName, [&] { return ImportWithOrcus(bytes, fileName); });
+}
+
+void RefuseImportedBook(const SpreadsheetBook& book, std::string_view fileName) {
     if (book.sheets.empty()) throw SpreadsheetError(fileName, unreadable::kNoSheet);
+}
+
+SpreadsheetBook ReadSpreadsheetBook(std::string_view bytes, std::string_view fileName) {
+    RefuseBeforeImport(bytes, fileName);
+    const std::optional<std::string> program = ImportProgramPath();
+    if (!program) throw ImportProgramMissing(fileName);
+    SpreadsheetBook book = ImportInProgram(fileName, *program, bytes);
+    RefuseImportedBook(book, fileName);
     return book;
 }
 
@@ -97,14 +86,14 @@ Table SheetTable(const SpreadsheetSheet& sheet, std::string_view separator) {
         std::size_t end = i;
         bool blank = true;
         for (; end < sheet.cells.size() && sheet.cells[end].row == row; ++end)
-            blank = blank && Trim(sheet.cells[end].text).empty();
+            blank = blank && Trimmed(sheet.cells[end].text).empty();
         if (!blank) {
             table.AddRow(row + 1);
             std::size_t column = 0;
             for (; i < end; ++i) {
                 const SpreadsheetCell& cell = sheet.cells[i];
                 for (; column < cell.column; ++column) table.AddCell({});
-                std::string_view text = Trim(cell.text);
+                std::string_view text = Trimmed(cell.text);
                 if (cell.isNumber && separator != "." && text.find('.') != std::string_view::npos) {
                     number.assign(text);
                     number.replace(number.find('.'), 1, separator);

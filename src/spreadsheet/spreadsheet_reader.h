@@ -59,12 +59,20 @@ bool LooksLikeSpreadsheet(std::string_view bytes);
 
 // Reads every sheet of a .xlsx or .ods file given as its bytes; the kind is
 // told by the content, whatever the file's name. `fileName` is only for the
-// messages. liborcus runs in a child process, so that even an abort inside
-// it ends only that process and shows as a broken file. Throws
-// SpreadsheetError for a broken, password-protected or unsupported file, a
-// .xlsx with inline-string cells (which liborcus would drop), or one without
-// sheets; std::bad_alloc when memory runs out.
+// messages. liborcus runs in the import program (ImportInProgram), so that
+// even an abort inside it ends only that process and shows as a broken
+// file. Throws SpreadsheetError for a broken (a part that fails its CRC or
+// size included), password-protected or unsupported file, or one without
+// sheets, and when the import program is missing, cannot start or takes too
+// long; std::bad_alloc when memory runs out. A .xlsx's inline-string cells
+// are read too (FillInlineStrings, in the import program).
 SpreadsheetBook ReadSpreadsheetBook(std::string_view bytes, std::string_view fileName);
+
+// ReadSpreadsheetBook's steps around the import, for a caller that runs the
+// import program its own way (the windows): the refusals before it, then
+// the one after it (a book without sheets).
+void RefuseBeforeImport(std::string_view bytes, std::string_view fileName);
+void RefuseImportedBook(const SpreadsheetBook& book, std::string_view fileName);
 
 // The sheet `choice` names: a sheet of that exact name, otherwise a number
 // from 1 counting the sheets in order. Throws SpreadsheetError when there is

@@ -3,12 +3,48 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "spreadsheet_reader.h"
 #include "unreadable_reasons.h"
 
 namespace vorlent {
+namespace {
+
+struct PartCloser {
+    void operator()(zip_file_t* part) const { zip_fclose(part); }
+};
+
+// Every part unpacked to its end, where libzip compares the CRC, and its
+// length compared with the size the archive states: the first part that
+// fails, as "name: reason", or an empty text when all are whole.
+std::string DamagedPart(zip_t* archive) {
+    std::string piece(64 * 1024, '\0');
+    const zip_int64_t entries = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < entries; ++i) {
+        const auto index = static_cast<zip_uint64_t>(i);
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, index, 0, &stat) != 0) return zip_strerror(archive);
+        const std::string name = (stat.valid & ZIP_STAT_NAME) ? stat.name : "#" + std::to_string(i);
+        if (name.ends_with('/') && (stat.valid & ZIP_STAT_SIZE) && stat.size == 0) continue;  // a folder
+        const std::unique_ptr<zip_file_t, PartCloser> part(zip_fopen_index(archive, index, 0));
+        if (!part) return name + ": " + zip_strerror(archive);
+        std::uint64_t length = 0;
+        for (;;) {
+            const zip_int64_t read = zip_fread(part.get(), piece.data(), piece.size());
+            if (read < 0) return name + ": " + zip_file_strerror(part.get());
+            if (read == 0) break;
+            length += static_cast<std::uint64_t>(read);
+        }
+        if ((stat.valid & ZIP_STAT_SIZE) && length != stat.size)
+            return name + ": " + std::to_string(length) + " bytes of " + std::to_string(stat.size);
+    }
+    return {};
+}
+
+}  // namespace
 
 void CheckUnpackedSize(std::string_view bytes, std::string_view fileName) {
     zip_error_t error;
@@ -32,8 +68,13 @@ void CheckUnpackedSize(std::string_view bytes, std::string_view fileName) {
             (stat.valid & ZIP_STAT_SIZE))
             total += std::min<std::uint64_t>(stat.size, kMaxUnpackedBytes + 1);
     }
-    zip_discard(archive);  // frees the source too
-    if (total > kMaxUnpackedBytes) throw SpreadsheetError(fileName, "展開すると大きすぎます（1 GiB 超）");
+    if (total > kMaxUnpackedBytes) {
+        zip_discard(archive);  // frees the source too
+        throw SpreadsheetError(fileName, "展開すると大きすぎます（1 GiB 超）");
+    }
+    const std::string damage = DamagedPart(archive);
+    zip_discard(archive);
+    if (!damage.empty()) throw SpreadsheetError(fileName, unreadable::Broken(damage));
 }
 
 }  // namespace vorlent

@@ -11,8 +11,6 @@ inline constexpr std::string_view kPasswordProtected = "パスワードで保護
 inline constexpr std::string_view kNotSpreadsheet = ".xlsx や .ods の表計算ファイルではありません";
 inline constexpr std::string_view kNoSheet = "シートがありません";
 inline constexpr std::string_view kTooManyCells = "セルが多すぎます";
-inline constexpr std::string_view kInlineStrings =
-    "セルに直接書かれた文字列（インライン文字列）は読めません。表計算ソフトで保存し直して下さい";
 
 // "ファイルが壊れています（detail）"
 inline std::string Broken(std::string_view detail) {

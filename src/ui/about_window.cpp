@@ -1,5 +1,7 @@
 #include "about_window.h"
 
+#include <QAction>
+
 #include "fonts.h"
 
 namespace vorlent {
@@ -9,6 +11,10 @@ AboutWindow::AboutWindow() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(275, 200);
+    auto* closeKey = new QAction(this);
+    closeKey->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(closeKey, &QAction::triggered, this, &QWidget::close);
+    addAction(closeKey);
     SetPixelFont(*this, kMsPGothic, 12);
 
     // Each text is drawn twice: the later, transparent copy in colour over the

@@ -1,7 +1,7 @@
 #pragma once
 // The About window: the program's name, maker and contact lines. The main
 // window opens it modal to itself, so the main window takes no input while
-// it is shown.
+// it is shown. Escape closes it.
 
 #include <QWidget>
 

@@ -2,11 +2,15 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QFont>
+#include <QFontInfo>
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <exception>
 
 #include "write_result_file.h"
@@ -19,6 +23,23 @@ constexpr qreal kPngDensityFactor = 2;
 // Window pixels are taken at 96 to the inch on paper.
 constexpr int kPaperResolution = 96;
 
+// The font the picture was drawn with for the family asked for (the
+// substitute of ＭＳ Ｐ明朝, say), then a generic family for a reader that
+// lacks it: font-family="'IPAPMincho', serif". (The SVG writer names the
+// family asked for, which other machines lack.)
+QString DrawnFamilies(const QString& asked) {
+    const QString drawn = QFontInfo(QFont(asked)).family();
+    const auto names = [&drawn](std::initializer_list<const char*> words) {
+        return std::any_of(words.begin(), words.end(), [&drawn](const char* word) {
+            return drawn.contains(QString::fromUtf8(word), Qt::CaseInsensitive);
+        });
+    };
+    const bool serif = !names({"Sans", "Gothic", "ゴシック"}) &&
+                       names({"Mincho", "Serif", "C059", "明朝", "Century", "Times"});
+    return QStringLiteral("'%1', %2")
+        .arg(drawn, serif ? QStringLiteral("serif") : QStringLiteral("sans-serif"));
+}
+
 void Render(QGraphicsView& view, QPainter& painter) {
     const QRectF target(QPointF(0, 0), QSizeF(view.viewport()->size()));
     painter.setRenderHint(QPainter::Antialiasing);
@@ -26,11 +47,14 @@ void Render(QGraphicsView& view, QPainter& painter) {
     view.render(&painter, target, view.viewport()->rect());
 }
 
+// The saved and the copied picture: sharper than the screen.
+qreal SavedScale(const QGraphicsView& view) { return kPngDensityFactor * view.devicePixelRatioF(); }
+
 QByteArray Png(QGraphicsView& view) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    ChartViewImage(view, kPngDensityFactor * view.devicePixelRatioF()).save(&buffer, "PNG");
+    ChartViewImage(view, SavedScale(view)).save(&buffer, "PNG");
     return bytes;
 }
 
@@ -49,7 +73,7 @@ QByteArray Svg(QGraphicsView& view, const QString& title) {
     QPainter painter(&generator);
     Render(view, painter);
     painter.end();
-    return bytes;
+    return NameDrawnFontFamilies(bytes);
 }
 
 QByteArray Pdf(QGraphicsView& view, const QString& title) {
@@ -109,7 +133,23 @@ QString ExportChartImage(QGraphicsView& view, const QString& title, const QStrin
 }
 
 void CopyChartImage(QGraphicsView& view) {
-    QGuiApplication::clipboard()->setImage(ChartViewImage(view, view.devicePixelRatioF()));
+    QGuiApplication::clipboard()->setImage(ChartViewImage(view, SavedScale(view)));
+}
+
+QByteArray NameDrawnFontFamilies(const QByteArray& svg) {
+    static const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
+    QString text = QString::fromUtf8(svg);
+    QString named;
+    named.reserve(text.size());
+    qsizetype done = 0;
+    for (QRegularExpressionMatchIterator it = family.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        named += QStringView(text).mid(done, match.capturedStart(1) - done);
+        named += DrawnFamilies(match.captured(1));
+        done = match.capturedEnd(1);
+    }
+    named += QStringView(text).mid(done);
+    return named.toUtf8();
 }
 
 }  // namespace vorlent

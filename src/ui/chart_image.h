@@ -28,7 +28,12 @@ void WriteChartImage(QGraphicsView& view, const QString& title, const QString& p
 // WriteChartImage for a window: returns the error's text, empty on success.
 QString ExportChartImage(QGraphicsView& view, const QString& title, const QString& path);
 
-// Puts the picture, at the screen's pixel density, on the clipboard.
+// Puts the picture on the clipboard at the resolution a saved PNG has.
 void CopyChartImage(QGraphicsView& view);
+
+// The SVG with each font family replaced by the installed family that was
+// drawn with and a generic family after it:
+//   font-family="ＭＳ Ｐ明朝" -> font-family="'IPAPMincho', serif"
+QByteArray NameDrawnFontFamilies(const QByteArray& svg);
 
 }  // namespace vorlent

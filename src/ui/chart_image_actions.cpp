@@ -11,12 +11,12 @@
 namespace vorlent {
 
 ChartImageActions AddChartImageActions(QGraphicsView& view, std::function<QString()> title) {
-    auto* save = new QAction(QStringLiteral("画像として保存…"), &view);
+    auto* save = new QAction(QStringLiteral("画像として保存(&S)…"), &view);
     save->setObjectName(QStringLiteral("saveImageAction"));
     save->setShortcut(QKeySequence::Save);
     QObject::connect(save, &QAction::triggered, &view,
                      [&view, title = std::move(title)] { SaveChartImageAs(view, title()); });
-    auto* copy = new QAction(QStringLiteral("画像をコピー"), &view);
+    auto* copy = new QAction(QStringLiteral("画像をコピー(&C)"), &view);
     copy->setObjectName(QStringLiteral("copyImageAction"));
     copy->setShortcut(QKeySequence::Copy);
     QObject::connect(copy, &QAction::triggered, &view, [&view] { CopyChartImage(view); });

@@ -1,6 +1,7 @@
 #include "chart_window.h"
 
 #include "fonts.h"
+#include "window_settings.h"
 
 namespace vorlent {
 
@@ -9,6 +10,8 @@ ChartWindow::ChartWindow() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     SetPixelFont(*this, kMsPGothic, 12);
+    scatterChart->SetLineShown(RememberedLineShown());
+    connect(scatterChart, &ScatterChartView::LineShownChosen, this, &RememberLineShown);
 }
 
 }  // namespace vorlent

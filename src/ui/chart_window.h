@@ -1,6 +1,7 @@
 #pragma once
 // The chart window: the scatter chart of the paired values, filling the
-// window. The main window's chart command fills and shows it.
+// window. The main window's chart command fills and shows it. The window
+// remembers whether the chart shows its least-squares line.
 
 #include <QWidget>
 

@@ -1,9 +1,7 @@
 #include "distribution_window.h"
 
 #include <QAction>
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
+#include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
@@ -14,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineSeries>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -25,6 +24,7 @@
 #include "axis_scale.h"
 #include "chart_image.h"
 #include "chart_image_actions.h"
+#include "number_text.h"
 #include "sheet_results.h"
 
 namespace vorlent {
@@ -39,18 +39,28 @@ QDoubleSpinBox* RangeBox(double value, double minimum, QWidget* parent) {
     return box;
 }
 
-QString ShareText(Extended share) { return QString::number(static_cast<double>(share) * 100, 'f', 1) + "%"; }
+// 相対度数 as a textbook writes it: 0.15.
+QString ShareText(Extended share) { return QString::number(static_cast<double>(share), 'f', 2); }
+
+const QStringList kTableHeaders = {QStringLiteral("階級"),     QStringLiteral("階級値"),
+                                   QStringLiteral("度数"),     QStringLiteral("相対度数"),
+                                   QStringLiteral("累積度数"), QStringLiteral("累積相対度数")};
+
+// Tick labels at the class bounds while there are few enough to read.
+constexpr int kMostLabelledBounds = 21;
 
 }  // namespace
 
 DistributionWindow::DistributionWindow()
     : chart_(new QChart),
-      bars_(new QBarSeries),
-      classAxis_(new QBarCategoryAxis),
+      outline_(new QLineSeries),
+      bars_(new QAreaSeries(outline_)),
+      countLabels_(new QLineSeries),
+      classAxis_(new QValueAxis),
       countAxis_(new QValueAxis) {
     setWindowFlag(Qt::Window);
     setWindowTitle(QStringLiteral("度数分布"));
-    resize(820, 520);
+    resize(980, 540);
 
     subjectBox = new QComboBox(this);
     startBox = RangeBox(0, -1e9, this);
@@ -69,21 +79,30 @@ DistributionWindow::DistributionWindow()
     }
     choices->addStretch();
 
-    classTable = new QTableWidget(0, 3, this);
-    classTable->setHorizontalHeaderLabels(
-        {QStringLiteral("階級"), QStringLiteral("度数"), QStringLiteral("割合")});
+    classTable = new QTableWidget(0, static_cast<int>(kTableHeaders.size()), this);
+    classTable->setHorizontalHeaderLabels(kTableHeaders);
     classTable->verticalHeader()->hide();
     classTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     classTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     classTable->horizontalHeader()->setStretchLastSection(true);
     outsideLabel = new QLabel(this);
 
-    bars_->setLabelsVisible(true);
+    bars_->setColor(QColor(0x4F, 0x81, 0xBD));
+    bars_->setBorderColor(Qt::white);
+    countLabels_->setPen(Qt::NoPen);
+    countLabels_->setPointLabelsVisible(true);
+    countLabels_->setPointLabelsFormat(QStringLiteral("@yPoint"));
+    countLabels_->setPointLabelsClipping(false);
     chart_->addSeries(bars_);
+    chart_->addSeries(countLabels_);
     chart_->addAxis(classAxis_, Qt::AlignBottom);
     chart_->addAxis(countAxis_, Qt::AlignLeft);
-    bars_->attachAxis(classAxis_);
-    bars_->attachAxis(countAxis_);
+    for (QAbstractSeries* series :
+         {static_cast<QAbstractSeries*>(bars_), static_cast<QAbstractSeries*>(countLabels_)}) {
+        series->attachAxis(classAxis_);
+        series->attachAxis(countAxis_);
+    }
+    classAxis_->setTitleText(QStringLiteral("階級"));
     countAxis_->setLabelFormat(QStringLiteral("%d"));
     countAxis_->setTitleText(QStringLiteral("人数"));
     chart_->legend()->hide();
@@ -94,7 +113,7 @@ DistributionWindow::DistributionWindow()
     chartView->setFocusPolicy(Qt::StrongFocus);
     // Ctrl+C copies what has the focus: the chart's picture, or the table's text.
     image.copy->setShortcutContext(Qt::WidgetShortcut);
-    auto* copyTable = new QAction(QStringLiteral("表をコピー"), classTable);
+    auto* copyTable = new QAction(QStringLiteral("表をコピー(&C)"), classTable);
     copyTable->setObjectName(QStringLiteral("copyTableAction"));
     copyTable->setShortcut(QKeySequence::Copy);
     copyTable->setShortcutContext(Qt::WidgetShortcut);
@@ -112,20 +131,53 @@ DistributionWindow::DistributionWindow()
     split->addWidget(tableSide);
     split->addWidget(chartView);
     split->setStretchFactor(1, 1);
-    split->setSizes({280, 540});
+    split->setSizes({420, 540});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);
     layout->addWidget(split);
 
-    connect(subjectBox, &QComboBox::currentIndexChanged, this, &DistributionWindow::Update);
+    connect(subjectBox, &QComboBox::currentIndexChanged, this, [this] {
+        ShowRangeOfSubject();
+        Update();
+    });
     for (QDoubleSpinBox* box : {startBox, widthBox, endBox})
-        connect(box, &QDoubleSpinBox::valueChanged, this, &DistributionWindow::Update);
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
+            KeepRangeOfSubject();
+            Update();
+        });
     Update();
 }
 
+std::vector<Extended> DistributionWindow::ChosenValues() const {
+    std::vector<Extended> values;
+    if (const ScoreColumn* column = ChosenColumn()) {
+        values.reserve(column->scoreOf.size());
+        for (std::size_t row = 0; row < column->scoreOf.size(); ++row)
+            if (const SheetScore* score = column->ScoreOf(row)) values.push_back(score->value);
+    }
+    return values;
+}
+
+void DistributionWindow::ShowRangeOfSubject() {
+    const ScoreColumn* column = ChosenColumn();
+    if (column == nullptr) return;
+    const auto chosen = chosenRanges_.find(column->name);
+    const FrequencyRange range =
+        chosen != chosenRanges_.end() ? chosen->second : DefaultFrequencyRange(ChosenValues());
+    const QSignalBlocker quietStart(startBox), quietWidth(widthBox), quietEnd(endBox);
+    startBox->setValue(static_cast<double>(range.start));
+    widthBox->setValue(static_cast<double>(range.width));
+    endBox->setValue(static_cast<double>(range.end));
+}
+
+void DistributionWindow::KeepRangeOfSubject() {
+    if (const ScoreColumn* column = ChosenColumn())
+        chosenRanges_[column->name] = {startBox->value(), widthBox->value(), endBox->value()};
+}
+
 QString DistributionWindow::TableText() const {
-    QString text = QStringLiteral("階級\t度数\t割合\n");
+    QString text = kTableHeaders.join('\t') + '\n';
     for (int row = 0; row < classTable->rowCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < classTable->columnCount(); ++column)
@@ -137,6 +189,8 @@ QString DistributionWindow::TableText() const {
 
 void DistributionWindow::SetResults(const SheetResults* results) {
     const QString chosen = subjectBox->currentText();
+    // Another table: the classes set for its subjects start afresh.
+    if (results == nullptr || results_ == nullptr || results->text != results_->text) chosenRanges_.clear();
     results_ = results;
     subjects_.clear();
     if (results_ != nullptr) {
@@ -149,6 +203,7 @@ void DistributionWindow::SetResults(const SheetResults* results) {
         for (const ScoreColumn* column : subjects_) subjectBox->addItem(QString::fromStdString(column->name));
         subjectBox->setCurrentIndex(std::max(0, subjectBox->findText(chosen)));
     }
+    ShowRangeOfSubject();
     Update();
 }
 
@@ -177,47 +232,46 @@ const ScoreColumn* DistributionWindow::ChosenColumn() const {
 }
 
 void DistributionWindow::Update() {
-    std::vector<Extended> values;
-    if (const ScoreColumn* column = ChosenColumn()) {
-        values.reserve(column->scoreOf.size());
-        for (std::size_t row = 0; row < column->scoreOf.size(); ++row)
-            if (const SheetScore* score = column->ScoreOf(row)) values.push_back(score->value);
-    }
+    const std::vector<Extended> values = ChosenValues();
+    const FrequencyRange range{startBox->value(), widthBox->value(), endBox->value()};
     QString problem;
     try {
-        table_ = ComputeFrequencyTable(values, {startBox->value(), widthBox->value(), endBox->value()});
+        table_ = ComputeFrequencyTable(values, range);
     } catch (const std::invalid_argument&) {
         table_ = {};
         problem = QStringLiteral("階級の幅は正の数、上限は下限より大きく、階級は１万個までにして下さい。");
     }
 
     const std::string separator = results_ != nullptr ? results_->options.separator : ".";
-    classTable->setRowCount(static_cast<int>(table_.classes.size()));
-    bars_->clear();
-    auto* counts = new QBarSet(QStringLiteral("度数"));
-    QStringList categories;
-    std::size_t highest = 0;
-    for (std::size_t i = 0; i < table_.classes.size(); ++i) {
-        const FrequencyClass& c = table_.classes[i];
-        const int row = static_cast<int>(i);
-        classTable->setItem(row, 0,
-                            new QTableWidgetItem(QString::fromStdString(FrequencyClassLabel(c, separator))));
-        auto* count = new QTableWidgetItem(QString::number(c.count));
-        count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        classTable->setItem(row, 1, count);
-        auto* share = new QTableWidgetItem(ShareText(c.share));
-        share->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        classTable->setItem(row, 2, share);
-        *counts << static_cast<qreal>(c.count);
-        categories << QString::number(static_cast<double>(c.lower));
-        highest = std::max(highest, c.count);
+    const int rows = static_cast<int>(table_.classes.size());
+    classTable->setRowCount(rows == 0 ? 0 : rows + 1);
+    const auto put = [this](int row, int column, const QString& text, bool number = true) {
+        auto* item = new QTableWidgetItem(text);
+        if (number) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        classTable->setItem(row, column, item);
+    };
+    std::size_t inClasses = 0;
+    Extended shareInClasses = 0;
+    for (int row = 0; row < rows; ++row) {
+        const FrequencyClass& c = table_.classes[static_cast<std::size_t>(row)];
+        put(row, 0, QString::fromStdString(FrequencyClassLabel(c, separator)), false);
+        put(row, 1, QString::fromStdString(NumberText(c.midpoint, separator)));
+        put(row, 2, QString::number(c.count));
+        put(row, 3, ShareText(c.share));
+        put(row, 4, QString::number(c.cumulativeCount));
+        put(row, 5, ShareText(c.cumulativeShare));
+        inClasses += c.count;
+        shareInClasses += c.share;
     }
-    bars_->append(counts);
-    classAxis_->setCategories(categories);
-    classAxis_->setTitleText(QStringLiteral("階級（下限）"));
-    const AxisScale countScale = CountAxisScale(highest);
-    countAxis_->setRange(countScale.min, countScale.max);
-    countAxis_->setTickCount(countScale.intervals + 1);
+    if (rows > 0) {
+        put(rows, 0, QStringLiteral("合計"), false);
+        put(rows, 1, QString());
+        put(rows, 2, QString::number(inClasses));
+        put(rows, 3, ShareText(shareInClasses));
+        put(rows, 4, QString());
+        put(rows, 5, QString());
+    }
+    DrawHistogram(range);
     const ScoreColumn* column = ChosenColumn();
     chart_->setTitle(column != nullptr ? QString::fromStdString(column->name) + QStringLiteral("の度数分布")
                                        : QString());
@@ -231,6 +285,37 @@ void DistributionWindow::Update() {
         if (table_.above > 0) outside << QStringLiteral("上限超：%1人").arg(table_.above);
         outsideLabel->setText(outside.join(QStringLiteral("　")));
     }
+}
+
+void DistributionWindow::DrawHistogram(const FrequencyRange& range) {
+    // Bars that touch: up, across and down each class, one filled outline.
+    QList<QPointF> outline, tops;
+    std::size_t highest = 0;
+    for (const FrequencyClass& c : table_.classes) {
+        const auto lower = static_cast<qreal>(c.lower), upper = static_cast<qreal>(c.upper),
+                   count = static_cast<qreal>(c.count);
+        outline << QPointF(lower, 0) << QPointF(lower, count) << QPointF(upper, count) << QPointF(upper, 0);
+        if (c.count > 0) tops << QPointF(static_cast<qreal>(c.midpoint), count);
+        highest = std::max(highest, c.count);
+    }
+    outline_->replace(outline);
+    countLabels_->replace(tops);
+    if (!table_.classes.empty()) {
+        classAxis_->setRange(static_cast<qreal>(range.start), static_cast<qreal>(range.end));
+        classAxis_->setTickType(QValueAxis::TicksDynamic);
+        classAxis_->setTickAnchor(static_cast<qreal>(range.start));
+        // Every bound labelled while they are few, otherwise every k-th.
+        const auto classes = static_cast<int>(table_.classes.size());
+        const int every = (classes + kMostLabelledBounds - 1) / kMostLabelledBounds;
+        classAxis_->setTickInterval(static_cast<qreal>(range.width) * every);
+        classAxis_->setLabelFormat(std::floor(range.width) == range.width &&
+                                           std::floor(range.start) == range.start
+                                       ? QStringLiteral("%d")
+                                       : QStringLiteral("%g"));
+    }
+    const AxisScale countScale = CountAxisScale(highest);
+    countAxis_->setRange(countScale.min, countScale.max);
+    countAxis_->setTickCount(countScale.intervals + 1);
 }
 
 }  // namespace vorlent

@@ -1,20 +1,23 @@
 #pragma once
 // The distribution window (度数分布): for one subject of the class sheet,
-// the frequency table by class and its bar chart. The chart's menu (right
+// the frequency table by class and its histogram; each subject keeps the
+// classes set for it until another table comes in. The chart's menu (right
 // click, or the menu key) saves it as a picture (Ctrl+S) or copies it (Ctrl+C).
 
 #include <QWidget>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "frequency_table.h"
 
-class QBarCategoryAxis;
-class QBarSeries;
+class QAreaSeries;
 class QChart;
 class QChartView;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QLineSeries;
 class QTableWidget;
 class QValueAxis;
 
@@ -45,8 +48,8 @@ public:
     // screen's pixel density, .svg, .pdf), replacing a file only once the new
     // one is complete. Returns the error's text, empty on success.
     QString ExportImage(const QString& path);
-    // The class table as tab-separated text with its header, as Ctrl+C on
-    // the table copies it.
+    // The class table as tab-separated text with its header and its 合計
+    // row, as Ctrl+C on the table copies it.
     QString TableText() const;
 
     QComboBox* subjectBox;
@@ -59,14 +62,22 @@ public:
 
 private:
     void Update();
+    // The chosen subject's classes into the range boxes: those set for it, or its default.
+    void ShowRangeOfSubject();
+    void KeepRangeOfSubject();
+    void DrawHistogram(const FrequencyRange& range);
     const ScoreColumn* ChosenColumn() const;
+    std::vector<Extended> ChosenValues() const;
 
     const SheetResults* results_ = nullptr;
     std::vector<const ScoreColumn*> subjects_;
+    std::map<std::string, FrequencyRange> chosenRanges_;  // by subject, as the user set them
     FrequencyTable table_;
     QChart* chart_;
-    QBarSeries* bars_;
-    QBarCategoryAxis* classAxis_;
+    QLineSeries* outline_;  // the bars' outline: up, across and down each class
+    QAreaSeries* bars_;
+    QLineSeries* countLabels_;  // a point over each bar, labelled with its count
+    QValueAxis* classAxis_;
     QValueAxis* countAxis_;
 };
 

@@ -8,35 +8,55 @@
 
 #include "chart_data.h"
 #include "chart_image.h"
-#include "cli_options.h"
-#include "cli_run.h"
 #include "data_lines.h"
 #include "errors.h"
+#include "exit_codes.h"
 #include "export_chart_options.h"
 #include "file_errors.h"
+#include "file_messages.h"
 #include "input_file.h"
 #include "locale_separator.h"
 #include "pair_check.h"
 #include "program.h"
 #include "scatter_chart_view.h"
+#include "text_decoding.h"
 
 namespace vorlent {
 namespace {
-
-using cli::kExitCannotCreate;
-using cli::kExitCheckFailed;
-using cli::kExitComputationError;
-using cli::kExitOutOfMemory;
-using cli::kExitUsage;
-using cli::kExitWriteError;
 
 const char* const kUsage =
     "usage: vorlent --export-chart FILE [--line] [--x-name T] [--y-name T] [--precision N] [--size WxH] "
     "[DATAFILE]\n";
 
+// Notices the offscreen platform gives on every run, about what a picture
+// drawn without a display does not need: not errors of the export.
+bool IsPlatformNotice(QtMsgType type, const QString& message) {
+    return type != QtFatalMsg && type != QtCriticalMsg &&
+           (message.contains(QLatin1String("This plugin does not support propagateSizeHints()")) ||
+            message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")));
+}
+
+QtMessageHandler passOn = nullptr;
+
+void DropPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!IsPlatformNotice(type, message) && passOn != nullptr) passOn(type, context, message);
+}
+
+// Drops the platform's notices while it lives; every other message goes on
+// as before.
+class PlatformNoticesDropped {
+public:
+    PlatformNoticesDropped() { passOn = qInstallMessageHandler(DropPlatformNotices); }
+    ~PlatformNoticesDropped() { qInstallMessageHandler(passOn); }
+    PlatformNoticesDropped(const PlatformNoticesDropped&) = delete;
+    PlatformNoticesDropped& operator=(const PlatformNoticesDropped&) = delete;
+};
+
 int Export(const ExportChartOptions& options, int argc, char* argv[]) {
-    // The input's byte-order mark is dropped on reading.
-    const DataLines lines = SplitDataLines(cli::ReadInput(options.dataPath, cli::InputBudget()).text());
+    // The text may be a view into the input's bytes, which must stay.
+    const InputText input = ReadInput(options.dataPath, InputBudget());
+    const DecodedInput text = DecodeInputOrRefuse(input.bytes(), options.dataPath);
+    const DataLines lines = SplitDataLines(text.text());
     const PairCheck check = CheckPairedLines(lines);
     if (!check.Passed()) {
         for (const std::string& message : PairCheckMessages(check))
@@ -46,6 +66,7 @@ int Export(const ExportChartOptions& options, int argc, char* argv[]) {
 
     // No display is needed or used.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const PlatformNoticesDropped quiet;
     QApplication app(argc, argv);
     PrepareApplication(app);
     ScatterChartView view;
@@ -58,27 +79,33 @@ int Export(const ExportChartOptions& options, int argc, char* argv[]) {
     // The chart lays itself out, then the axes follow the settled plot area.
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     WriteChartImage(view, ScatterChartView::DocumentTitle(), QString::fromStdString(options.imagePath));
-    return cli::kExitComplete;
+    return kExitComplete;
 }
 
 }  // namespace
 
 int RunChartExport(int argc, char* argv[]) {
+    std::string imagePath;
     try {
         const ExportChartOptions options =
             ParseExportChartOptions(std::vector<std::string>(argv + 2, argv + argc));
+        imagePath = options.imagePath;
         return Export(options, argc, argv);
     } catch (const ExportChartUsageError& usage) {
         std::fprintf(stderr, "vorlent: %s\n%s", usage.what(), kUsage);
         return kExitUsage;
-    } catch (const cli::UsageError& usage) {
-        std::fprintf(stderr, "vorlent: %s\n", usage.reason.c_str());
+    } catch (const NotTextError& notText) {
+        std::fprintf(stderr, "vorlent: %s\n", notText.what());
+        return kExitUsage;
+    } catch (const InputReadError& unreadable) {
+        std::fprintf(stderr, "vorlent: %s\n",
+                     ReadErrorMessage(unreadable.path(), unreadable.error()).c_str());
         return kExitUsage;
     } catch (const FileCreationError& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        std::fprintf(stderr, "%s\n", CreationMessage(error).c_str());
         return kExitCannotCreate;
     } catch (const StreamWriteError& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        std::fprintf(stderr, "%s\n", WriteErrorMessage(imagePath, error.Reason()).c_str());
         return kExitWriteError;
     } catch (const CommandError& error) {
         std::fprintf(stderr, "%s\n", ErrorReportText(error.what()).c_str());

@@ -1,26 +1,46 @@
 #include <QApplication>
+#include <QFile>
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
 
+#include "exit_codes.h"
 #include "export_chart_run.h"
+#include "huge_page_memory.h"
 #include "main_window.h"
 #include "program.h"
+#include "program_arguments.h"
 #include "qt_dialogs.h"
+#include "window_settings.h"
 
 int main(int argc, char* argv[]) {
-    // Answered before QApplication is made, which needs a display.
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::puts("vorlent " VORLENT_VERSION);
-        return 0;
+    // Decided before QApplication is made, which needs a display.
+    const vorlent::ProgramRequest request = vorlent::ParseProgramArguments({argv + 1, argv + argc});
+    using Action = vorlent::ProgramRequest::Action;
+    switch (request.action) {
+        case Action::kHelp:
+            std::fputs(vorlent::ProgramUsage(), stdout);
+            return std::fflush(stdout) == 0 ? vorlent::kExitComplete : vorlent::kExitWriteError;
+        case Action::kVersion:
+            std::puts("vorlent " VORLENT_VERSION);
+            return vorlent::kExitComplete;
+        case Action::kUsageError:
+            std::fprintf(stderr, "vorlent: %s (see vorlent --help)\n", request.error.c_str());
+            return vorlent::kExitUsage;
+        case Action::kExportChart:
+            return vorlent::RunChartExport(argc, argv);
+        case Action::kWindow:
+            break;
     }
-    if (argc >= 2 && std::strcmp(argv[1], "--export-chart") == 0) return vorlent::RunChartExport(argc, argv);
+    vorlent::UseHugePagesForLargeBlocks();
     QApplication app(argc, argv);
     vorlent::PrepareApplication(app);
+    // Before any window reads its settings.
+    vorlent::MoveOldChartSetting();
     vorlent::QtDialogs dialogs;
     vorlent::Program program(dialogs);
     program.Main().show();
     // vorlent FILE: the file's text in the input box, as ファイル → 開く… puts it.
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1) program.Main().OpenFile(arguments.at(1));
+    if (!request.file.empty()) program.Main().OpenFile(QFile::decodeName(request.file.c_str()));
     return app.exec();
 }

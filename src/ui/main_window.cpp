@@ -70,7 +70,7 @@ MainWindow::MainWindow(Dialogs& dialogs, AboutWindow& about, ChartWindow& chart,
     connect(aboutAction, &QAction::triggered, this, &MainWindow::ShowAbout);
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
     CreateMenus();
-    auto* sheetAction = new QAction(QStringLiteral("成績表"), this);
+    auto* sheetAction = new QAction(QStringLiteral("成績表(&T)"), this);
     sheetAction->setObjectName(QStringLiteral("sheetAction"));
     sheetAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
     connect(sheetAction, &QAction::triggered, this, [this] {

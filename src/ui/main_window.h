@@ -63,6 +63,9 @@ public slots:
     void SaveAs();
     // 編集 → データを整える.
     void TidyInput();
+    // 表示 → 入力順の表で見る（成績表）: the input box's lines as one score
+    // column (named by DATA1, if given) in the 成績表 window, in input order.
+    void ShowInputAsSheet();
 
 public:
     // Puts the text of the file `path` into the input box, replacing what is
@@ -80,6 +83,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The result file's bytes in Shift-JIS, or in UTF-8 when the user takes
+    // it for characters Shift-JIS cannot hold.
+    std::string ShiftJisOrUtf8Bytes();
     void ApplyLook();
     void CreateMenus();
     void SetDivisor(Divisor divisor);
@@ -95,6 +101,9 @@ private:
     // Selects the line a failed check objects to, if there is one, so the
     // user sees where to correct.
     void PointAtLine(std::optional<std::size_t> line);
+    // Shows the 成績表 window with `table` in it, computed with this window's
+    // precision and divisor.
+    void OpenInSheet(const QString& table);
 
     Dialogs& dialogs_;
     AboutWindow& about_;

@@ -27,6 +27,7 @@ void MainWindow::ShowScatterChart() {
         chart.SetData(std::move(pairs));
         chart.SetAxisTitles(AxisTitle(xNameEdit->text(), QStringLiteral("ｘ→")),
                             AxisTitle(yNameEdit->text(), QStringLiteral("ｙ→")));
+        chart.SetValueNames(xNameEdit->text().trimmed(), yNameEdit->text().trimmed());
         chart_.show();
         chart_.raise();
         chart_.activateWindow();

@@ -1,5 +1,7 @@
-// The menus the form does not hold: ファイル's open and save-as, 編集 and
-// 設定, and the result list's context menu.
+// The menus the form does not hold: ファイル's open and save-as, 編集, 表示
+// and 設定, and the result list's context menu. Every menu and item has an
+// access key, written the Japanese way after its text: "編集(&E)", "開く(&O)…".
+// F10 opens the first menu.
 
 #include <QActionGroup>
 #include <QMenu>
@@ -11,10 +13,10 @@
 namespace vorlent {
 
 void MainWindow::CreateMenus() {
-    auto* openAction = new QAction(QStringLiteral("開く…"), this);
+    auto* openAction = new QAction(QStringLiteral("開く(&O)…"), this);
     openAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
     connect(openAction, &QAction::triggered, this, &MainWindow::Open);
-    auto* saveAsAction = new QAction(QStringLiteral("名前を付けて保存…"), this);
+    auto* saveAsAction = new QAction(QStringLiteral("名前を付けて保存(&A)…"), this);
     saveAsAction->setObjectName(QStringLiteral("saveAsAction"));
     saveAsAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     saveAsAction->setEnabled(false);
@@ -26,20 +28,28 @@ void MainWindow::CreateMenus() {
     fileMenu->insertSeparator(exitAction);
 
     // 編集 and 設定 go between ファイル and ヘルプ.
-    QMenu* editMenu = new QMenu(QStringLiteral("編集"), Ui::MainWindow::menuBar);
+    QMenu* editMenu = new QMenu(QStringLiteral("編集(&E)"), Ui::MainWindow::menuBar);
     editMenu->setObjectName(QStringLiteral("editMenu"));
-    QAction* tidyAction = editMenu->addAction(QStringLiteral("データを整える"));
+    QAction* tidyAction = editMenu->addAction(QStringLiteral("データを整える(&D)"));
     tidyAction->setObjectName(QStringLiteral("tidyAction"));
     tidyAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+D")));
     connect(tidyAction, &QAction::triggered, this, &MainWindow::TidyInput);
     Ui::MainWindow::menuBar->insertMenu(helpMenu->menuAction(), editMenu);
 
-    QMenu* settingsMenu = new QMenu(QStringLiteral("設定"), Ui::MainWindow::menuBar);
+    QMenu* viewMenu = new QMenu(QStringLiteral("表示(&V)"), Ui::MainWindow::menuBar);
+    viewMenu->setObjectName(QStringLiteral("viewMenu"));
+    auto* inputAsSheetAction = new QAction(QStringLiteral("入力順の表で見る（成績表）(&T)"), this);
+    inputAsSheetAction->setObjectName(QStringLiteral("inputAsSheetAction"));
+    connect(inputAsSheetAction, &QAction::triggered, this, &MainWindow::ShowInputAsSheet);
+    viewMenu->addAction(inputAsSheetAction);
+    Ui::MainWindow::menuBar->insertMenu(helpMenu->menuAction(), viewMenu);
+
+    QMenu* settingsMenu = new QMenu(QStringLiteral("設定(&S)"), Ui::MainWindow::menuBar);
     settingsMenu->setObjectName(QStringLiteral("settingsMenu"));
     divisorChoice_ = new QActionGroup(this);
     const std::pair<const char*, Divisor> divisors[] = {
-        {"分散・標準偏差を n − 1 で割る（標本）", Divisor::kSampleMinusOne},
-        {"分散・標準偏差を n で割る（母集団）", Divisor::kPopulation},
+        {"分散・標準偏差を n − 1 で割る（標本）(&M)", Divisor::kSampleMinusOne},
+        {"分散・標準偏差を n で割る（母集団）(&N)", Divisor::kPopulation},
     };
     for (const auto& [text, divisor] : divisors) {
         QAction* item = settingsMenu->addAction(QString::fromUtf8(text));
@@ -54,18 +64,27 @@ void MainWindow::CreateMenus() {
     Ui::MainWindow::menuBar->insertMenu(helpMenu->menuAction(), settingsMenu);
     SetDivisor(RememberedDivisor());
 
+    auto* menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("menuKeyAction"));
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(menuKey, &QAction::triggered, this, [this] {
+        QMenuBar* bar = Ui::MainWindow::menuBar;
+        bar->setActiveAction(bar->actions().constFirst());
+    });
+    addAction(menuKey);
+
     // The result list: several lines selected, copied or saved.
-    auto* copyAction = new QAction(QStringLiteral("コピー"), resultList);
+    auto* copyAction = new QAction(QStringLiteral("コピー(&C)"), resultList);
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setShortcutContext(Qt::WidgetShortcut);
     connect(copyAction, &QAction::triggered, resultList, &ResultListView::CopySelection);
-    auto* selectAllAction = new QAction(QStringLiteral("すべて選択"), resultList);
+    auto* selectAllAction = new QAction(QStringLiteral("すべて選択(&A)"), resultList);
     selectAllAction->setShortcut(QKeySequence::SelectAll);
     selectAllAction->setShortcutContext(Qt::WidgetShortcut);
     connect(selectAllAction, &QAction::triggered, resultList, &QListView::selectAll);
-    auto* saveFromListAction = new QAction(QStringLiteral("保存"), resultList);
+    auto* saveFromListAction = new QAction(QStringLiteral("保存(&S)"), resultList);
     connect(saveFromListAction, &QAction::triggered, this, &MainWindow::SaveAs);
-    resultList->addActions({copyAction, selectAllAction, saveFromListAction});
+    resultList->addActions({copyAction, selectAllAction, saveFromListAction, inputAsSheetAction});
     resultList->setContextMenuPolicy(Qt::ActionsContextMenu);
     // Save as and the list's 保存 follow the save button.
     saveAsActions_ = {saveAsAction, saveFromListAction};

@@ -52,7 +52,7 @@ void MainWindow::Open() {
 
 bool MainWindow::OpenFile(const QString& path) {
     const std::string separator = LocaleDecimalSeparator();
-    std::optional<OpenedFile> file = ReadOpenedFile(path, dialogs_, separator);
+    std::optional<OpenedFile> file = ReadOpenedFile(this, path, dialogs_, separator);
     if (!file) return false;
     if (file->sheet) {
         const QString name = QFileInfo(path).fileName();

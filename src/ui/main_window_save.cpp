@@ -7,6 +7,7 @@
 #include "command.h"
 #include "dialogs.h"
 #include "main_window.h"
+#include "message_catalog.h"
 #include "result_file_bytes.h"
 #include "result_file_name.h"
 #include "window_settings.h"
@@ -27,7 +28,7 @@ void MainWindow::SaveResults() {
             !dialogs_.Confirm(QString::fromStdString(name) +
                               QStringLiteral("はすでに存在します。上書きしますか？")))
             return;
-        WriteResultFile(name, ResultFileBytes(ResultLines()), saveWriter_);
+        WriteResultFile(name, ShiftJisOrUtf8Bytes(), saveWriter_);
     });
 }
 
@@ -45,6 +46,17 @@ std::string Utf8FileBytes(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+// Characters that Shift-JIS lacks would silently become "?": the user is
+// told which and may take UTF-8 instead.
+std::string MainWindow::ShiftJisOrUtf8Bytes() {
+    const std::vector<std::string> lines = ResultLines();
+    std::vector<std::string> unsaved;
+    std::string bytes = ResultFileBytes(lines, &unsaved);
+    if (!unsaved.empty() && dialogs_.Confirm(QString::fromStdString(ShiftJisQuestion(unsaved))))
+        return Utf8FileBytes(lines);
+    return bytes;
+}
+
 // Written like 保存 (temporary file, then rename); the folder is remembered
 // for the next open or save.
 void MainWindow::SaveAs() {
@@ -59,8 +71,8 @@ void MainWindow::SaveAs() {
                               QStringLiteral("はすでに存在します。上書きしますか？")))
             return;
         RememberFolder(QFileInfo(path).absolutePath());
-        const std::string bytes = choice->encoding == SaveEncoding::kUtf8 ? Utf8FileBytes(ResultLines())
-                                                                          : ResultFileBytes(ResultLines());
+        const std::string bytes =
+            choice->encoding == SaveEncoding::kUtf8 ? Utf8FileBytes(ResultLines()) : ShiftJisOrUtf8Bytes();
         WriteResultFile(QFile::encodeName(path).toStdString(), bytes, saveWriter_);
     });
 }

@@ -5,12 +5,25 @@
 
 #include "dialogs.h"
 #include "main_window.h"
+#include "table_for_sheet.h"
 #include "tidy_data.h"
 
 namespace vorlent {
+namespace {
+
+const char* const kOfferSheetQuestion =
+    "この表はここではデータにできませんが、成績表で開けます。成績表で開きますか？";
+
+}  // namespace
 
 void MainWindow::TidyInput() {
     const std::string text = dataEdit->Utf8Text();
+    // Names beside scores, or more columns than a pair: the class sheet takes such a table as it is.
+    if (TidyData(text, false).untidyLines > 0 && IsScoreTable(text) &&
+        dialogs_.Confirm(QString::fromUtf8(kOfferSheetQuestion))) {
+        OpenInSheet(QString::fromStdString(text));
+        return;
+    }
     bool removeHeader = false;
     if (const std::optional<std::string> header = HeaderLine(text))
         removeHeader = dialogs_.Confirm(QStringLiteral("1 行目「") + QString::fromStdString(*header) +

@@ -1,13 +1,12 @@
 #include "opened_text_file.h"
 
-#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include "dialogs.h"
 #include "spreadsheet_reader.h"
 #include "text_decoding.h"
+#include "workbook_import.h"
 
 namespace vorlent {
 namespace {
@@ -35,8 +34,10 @@ std::optional<QByteArray> ReadOpenedBytes(const QString& path, Dialogs& dialogs)
     return bytes;
 }
 
-std::optional<std::string> TextOf(const QString& path, const QByteArray& bytes, Dialogs& dialogs) {
-    std::optional<DecodedText> text = DecodeTextFile(std::string_view(bytes.constData(), bytes.size()));
+std::optional<std::string> TextOf(const QString& path, const QByteArray& bytes, Dialogs& dialogs,
+                                  ControlCharacters controls = ControlCharacters::kRefused) {
+    std::optional<DecodedText> text =
+        DecodeTextFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), controls);
     if (!text) {
         dialogs.Information(QFileInfo(path).fileName() +
                             QStringLiteral(" はテキストファイルではないので開けません。"));
@@ -45,26 +46,18 @@ std::optional<std::string> TextOf(const QString& path, const QByteArray& bytes, 
     return std::move(text->utf8);
 }
 
-// A large workbook takes a second or two to unpack.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-std::optional<Table> ChosenSheet(const QString& path, const QByteArray& bytes, Dialogs& dialogs,
-                                 std::string_view separator) {
+std::optional<Table> ChosenSheet(QWidget* parent, const QString& path, const QByteArray& bytes,
+                                 Dialogs& dialogs, std::string_view separator) {
     const QString name = QFileInfo(path).fileName();
-    SpreadsheetBook book;
+    std::optional<SpreadsheetBook> imported;
     try {
-        const WaitCursor waiting;
-        book = ReadSpreadsheetBook(std::string_view(bytes.constData(), bytes.size()), name.toStdString());
+        imported = ImportWorkbook(parent, std::string_view(bytes.constData(), bytes.size()), name);
     } catch (const SpreadsheetError& error) {
         dialogs.Information(QString::fromUtf8(error.what()));
         return std::nullopt;
     }
+    if (!imported) return std::nullopt;
+    const SpreadsheetBook& book = *imported;
     std::size_t chosen = 0;
     if (book.sheets.size() > 1) {
         QStringList names;
@@ -87,16 +80,17 @@ std::optional<std::string> ReadOpenedTextFile(const QString& path, Dialogs& dial
     return TextOf(path, *bytes, dialogs);
 }
 
-std::optional<OpenedFile> ReadOpenedFile(const QString& path, Dialogs& dialogs, std::string_view separator) {
+std::optional<OpenedFile> ReadOpenedFile(QWidget* parent, const QString& path, Dialogs& dialogs,
+                                         std::string_view separator, ControlCharacters controls) {
     const std::optional<QByteArray> bytes = ReadOpenedBytes(path, dialogs);
     if (!bytes) return std::nullopt;
     OpenedFile file;
     if (LooksLikeSpreadsheet(std::string_view(bytes->constData(), bytes->size()))) {
-        file.sheet = ChosenSheet(path, *bytes, dialogs, separator);
+        file.sheet = ChosenSheet(parent, path, *bytes, dialogs, separator);
         if (!file.sheet) return std::nullopt;
         return file;
     }
-    std::optional<std::string> text = TextOf(path, *bytes, dialogs);
+    std::optional<std::string> text = TextOf(path, *bytes, dialogs, controls);
     if (!text) return std::nullopt;
     file.text = std::move(*text);
     return file;

@@ -8,6 +8,9 @@
 #include <string_view>
 
 #include "table_text.h"
+#include "text_decoding.h"
+
+class QWidget;
 
 namespace vorlent {
 
@@ -25,10 +28,15 @@ struct OpenedFile {
     std::optional<Table> sheet;  // numbers written with `separator`
 };
 
-// Like ReadOpenedTextFile, but a spreadsheet file is read as one: with
-// several sheets the user chooses one through `dialogs` (nullopt when they
-// cancel); a file that cannot be read as a spreadsheet is named in a message
-// with the reason.
-std::optional<OpenedFile> ReadOpenedFile(const QString& path, Dialogs& dialogs, std::string_view separator);
+// Like ReadOpenedTextFile, but a spreadsheet file is read as one, by the
+// import program while the window `parent` stays responsive (ImportWorkbook):
+// with several sheets the user chooses one through `dialogs`; nullopt when
+// they cancel the import or the choice. A file that cannot be read as a
+// spreadsheet is named in a message with the reason.
+// With ControlCharacters::kKept (a table for the class sheet) a text with
+// control characters is opened, for the table's reader to name the cell.
+std::optional<OpenedFile> ReadOpenedFile(QWidget* parent, const QString& path, Dialogs& dialogs,
+                                         std::string_view separator,
+                                         ControlCharacters controls = ControlCharacters::kRefused);
 
 }  // namespace vorlent

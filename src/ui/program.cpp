@@ -7,6 +7,7 @@
 #include "chart_window.h"
 #include "fonts.h"
 #include "main_window.h"
+#include "qt_translations.h"
 #include "sample_window.h"
 #include "sheet_window.h"
 
@@ -17,6 +18,7 @@ void PrepareApplication(QApplication& app) {
     // every window's caption.
     app.setApplicationName(ApplicationTitle());
     RegisterFontSubstitutes();
+    InstallQtTranslations(app);
 }
 
 Program::Program(Dialogs& dialogs)

@@ -14,7 +14,8 @@ class MainWindow;
 class SampleWindow;
 class SheetWindow;
 
-// Sets the application title and registers the font substitutes. Call once,
+// Sets the application title, registers the font substitutes and installs
+// Qt's own Japanese texts (qt_translations.h). Call once,
 // right after the QApplication is made and before any window is created.
 void PrepareApplication(QApplication& app);
 

@@ -30,8 +30,25 @@ protected:
     }
 };
 
-void ShowWithOkButton(QMessageBox::Icon icon, const QString& text) {
+// `text` with at most `maxLines` lines of at most `maxCharacters` each; a
+// line or the text cut short ends with "…".
+QString BoundedText(const QString& text, int maxLines, int maxCharacters) {
+    QStringList lines = text.split('\n');
+    const bool cutLines = lines.size() > maxLines;
+    if (cutLines) lines.resize(maxLines);
+    for (QString& line : lines)
+        if (line.size() > maxCharacters) line = line.left(maxCharacters) + QStringLiteral("…");
+    if (cutLines) lines << QStringLiteral("…");
+    return lines.join('\n');
+}
+
+// A message fits on the screen whatever it holds: a long one shows its
+// first lines, and the rest (still bounded) behind the box's details button.
+void ShowWithOkButton(QMessageBox::Icon icon, const QString& fullText) {
+    constexpr int kShownLines = 20, kShownCharacters = 200;
+    const QString text = BoundedText(fullText, kShownLines, kShownCharacters);
     CentredBox<QMessageBox> box(icon, ApplicationTitle(), text, QMessageBox::NoButton);
+    if (text != fullText) box.setDetailedText(BoundedText(fullText, 1000, 2000));
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);

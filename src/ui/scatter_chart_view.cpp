@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
@@ -20,6 +21,7 @@
 #include <QScatterSeries>
 #include <QToolTip>
 #include <QValueAxis>
+#include <QWheelEvent>
 #include <QtMath>
 #include <algorithm>
 #include <cfloat>
@@ -29,8 +31,8 @@
 #include "axis_scale.h"
 #include "chart_image.h"
 #include "chart_image_actions.h"
-#include "chart_settings.h"
 #include "fonts.h"
+#include "label_place.h"
 #include "scatter_points_item.h"
 
 namespace vorlent {
@@ -85,8 +87,23 @@ constexpr qreal kLabelZ = 10;
 
 // How near, in pixels, the mouse must come to a point for its tooltip.
 constexpr qreal kTipReach = 8;
-// The label of the line stands this far inside the plot area's top left corner.
+// The label of the line stands this far inside its corner of the plot area,
+// its text this far inside its frame.
 constexpr qreal kLabelInset = 6;
+constexpr qreal kLabelPadding = 3;
+constexpr int kLabelPixels = 13;
+constexpr int kSmallestLabelPixels = 7;
+// Above the plot, the label keeps this far from the chart's top and the title.
+constexpr qreal kLabelAboveGap = 2;
+// One notch of the wheel narrows (or widens) the ranges to this share.
+constexpr double kWheelZoomPerNotch = 0.8;
+// After a wheel zoom the plot may move under the pointer as the tick labels
+// change width; it is moved back at most this often.
+constexpr int kMostWheelCorrections = 3;
+// The margin of the chart may make room for the label above the plot this
+// often before the data, the size or the ranges change again: the room moves
+// the plot, which may otherwise free a corner and take the room away again.
+constexpr int kMostBandChanges = 2;
 
 // The part of an axis' range between two shares of its length.
 std::pair<double, double> SubRange(const QValueAxis* axis, qreal from, qreal to) {
@@ -150,11 +167,17 @@ ScatterChartView::ScatterChartView(QWidget* parent)
     // marker object per point would cost time and memory for every point.
     pointsItem_ = new ScatterPointsItem(chart, axisX_, axisY_, kMarkerSize);
     pointsItem_->setZValue(kPointsZ);
-    lineLabel_ = new QGraphicsSimpleTextItem(chart);
-    lineLabel_->setFont(PixelFont(kMsPMincho, 13));
+    // The label on the chart's own colour, so the line and the points do not show through.
+    labelFrame_ = new QGraphicsRectItem(chart);
+    labelFrame_->setPen(QPen(Qt::darkGray, 1));
+    labelFrame_->setBrush(palette().window());
+    labelFrame_->setZValue(kLabelZ);
+    labelFrame_->setVisible(false);
+    lineLabel_ = new QGraphicsSimpleTextItem(labelFrame_);
+    lineLabel_->setFont(PixelFont(kMsPMincho, kLabelPixels));
     lineLabel_->setBrush(kNavy);
-    lineLabel_->setZValue(kLabelZ);
-    lineLabel_->setVisible(false);
+    lineLabel_->setPos(kLabelPadding, kLabelPadding);
+    baseMargins_ = chart->margins();
     scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
     viewport()->setMouseTracking(true);
     CreateActions();
@@ -163,27 +186,30 @@ ScatterChartView::ScatterChartView(QWidget* parent)
     connect(axisX_, &QValueAxis::rangeChanged, this, [this] {
         if (zoomed_) UpdateTicks(axisX_);
         pointsItem_->Follow();
+        UpdateLineEnds();
+        PlaceLineLabelSoon();
     });
     connect(axisY_, &QValueAxis::rangeChanged, this, [this] {
         if (zoomed_) UpdateTicks(axisY_);
         pointsItem_->Follow();
+        PlaceLineLabelSoon();
     });
     // Queued: the ranges change the axis labels and with them the layout
     // that is being settled when the plot area moves.
     connect(chart, &QChart::plotAreaChanged, this, &ScatterChartView::FollowPlotArea, Qt::QueuedConnection);
 
     ApplyFullView();
-    SetLineShown(LoadLineShown());
+    UpdateLine();
 }
 
 void ScatterChartView::CreateActions() {
-    lineAction_ = new QAction(QStringLiteral("回帰直線を表示"), this);
+    lineAction_ = new QAction(QStringLiteral("回帰直線を表示(&L)"), this);
     lineAction_->setObjectName(QStringLiteral("lineAction"));
     lineAction_->setCheckable(true);
     lineAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(lineAction_, &QAction::toggled, this, [this](bool shown) {
         SetLineShown(shown);
-        SaveLineShown(shown);
+        emit LineShownChosen(shown);
     });
     lineAction_->setShortcutContext(Qt::WindowShortcut);
     addAction(lineAction_);
@@ -208,6 +234,7 @@ void ScatterChartView::SetData(ChartData points) {
     }
     pointsItem_->SetData(&data_);
     lineComputed_ = false;
+    bandChanges_ = 0;
     UpdateLine();
     ShowFullView();
 }
@@ -221,8 +248,15 @@ void ScatterChartView::SetAxisTitles(const QString& x, const QString& y) {
     axisY_->setTitleText(y);
 }
 
+void ScatterChartView::SetValueNames(const QString& x, const QString& y) {
+    xName_ = x;
+    yName_ = y;
+}
+
 void ScatterChartView::ShowFullView() {
     zoomed_ = false;
+    wheelAnchor_.reset();
+    bandChanges_ = 0;
     ApplyFullView();
 }
 
@@ -244,7 +278,11 @@ void ScatterChartView::SetLineShown(bool shown) {
 bool ScatterChartView::LineShown() const { return lineAction_->isChecked(); }
 
 QString ScatterChartView::LineLabel() const {
-    return lineLabel_->isVisible() ? lineLabel_->text() : QString();
+    return labelFrame_->isVisible() ? lineLabel_->text() : QString();
+}
+
+QRectF ScatterChartView::LineLabelRect() const {
+    return labelFrame_->isVisible() ? labelFrame_->mapRectToParent(labelFrame_->rect()) : QRectF();
 }
 
 QList<QPointF> ScatterChartView::LinePoints() const {
@@ -258,25 +296,111 @@ void ScatterChartView::UpdateLine() {
     if (shown && !lineComputed_) {
         line_ = ComputeChartLine(data_);
         lineComputed_ = true;
-        QList<QPointF> ends;
-        if (line_.fit) {
-            for (const double x : {minX_, maxX_}) {
-                const Extended y = line_.fit->slope * x + line_.fit->intercept;
-                ends.append(QPointF(
-                    x, static_cast<double>(std::clamp<Extended>(y, -kFarthestPoint, kFarthestPoint))));
-            }
-        }
-        lineSeries_->replace(ends);
         lineLabel_->setText(QString::fromStdString(line_.label));
     }
     lineSeries_->setVisible(shown && line_.fit.has_value());
-    lineLabel_->setVisible(shown);
+    labelFrame_->setVisible(shown);
+    bandChanges_ = 0;
+    UpdateLineEnds();
     PlaceLineLabel();
 }
 
+// From one end of the visible x range to the other, whatever the zoom.
+void ScatterChartView::UpdateLineEnds() {
+    if (!lineSeries_->isVisible() || !line_.fit) return;
+    QList<QPointF> ends;
+    for (const double x : {axisX_->min(), axisX_->max()}) {
+        const Extended y = line_.fit->slope * x + line_.fit->intercept;
+        ends.append(
+            QPointF(x, static_cast<double>(std::clamp<Extended>(y, -kFarthestPoint, kFarthestPoint))));
+    }
+    if (ends != lineSeries_->points()) lineSeries_->replace(ends);
+}
+
 void ScatterChartView::PlaceLineLabel() {
+    if (!labelFrame_->isVisible()) {
+        SetLabelBand(0);
+        return;
+    }
+    const QRectF bounds = chart()->geometry();
     const QRectF plot = chart()->plotArea();
-    lineLabel_->setPos(plot.topLeft() + QPointF(kLabelInset, kLabelInset));
+    if (plot.width() < 1 || plot.height() < 1) return;
+
+    // The text as large as the chart's width allows.
+    QFont font = PixelFont(kMsPMincho, kLabelPixels);
+    const qreal room = bounds.width() - 2 * (kLabelInset + kLabelPadding);
+    const qreal wide = QFontMetricsF(font).horizontalAdvance(lineLabel_->text());
+    if (wide > room && wide > 0)
+        font.setPixelSize(std::max(kSmallestLabelPixels, static_cast<int>(kLabelPixels * room / wide)));
+    if (font != lineLabel_->font()) lineLabel_->setFont(font);
+    const QRectF text = lineLabel_->boundingRect();
+    const QSizeF size(text.width() + 2 * kLabelPadding, text.height() + 2 * kLabelPadding);
+    labelFrame_->setRect(QRectF(QPointF(0, 0), size));
+
+    // Chosen on the plot as it is without the room above it, so that making
+    // that room does not change the choice.
+    const QRectF whole = plot.adjusted(0, -labelBand_, 0, 0);
+    std::optional<LineThrough> through;
+    if (lineSeries_->isVisible() && line_.fit) through = LineThrough{line_.fit->slope, line_.fit->intercept};
+    const qreal reach = kMarkerSize / 2;
+    const LabelPlace place = ChooseLabelPlace(
+        data_.Coordinates(), {axisX_->min(), axisX_->max(), axisY_->min(), axisY_->max()},
+        {(size.width() + kLabelInset) / whole.width(), (size.height() + kLabelInset) / whole.height()},
+        {reach / whole.width(), reach / whole.height()}, through);
+
+    QPointF at;
+    const qreal left = plot.left() + kLabelInset, right = plot.right() - kLabelInset - size.width();
+    const qreal top = plot.top() + kLabelInset, bottom = plot.bottom() - kLabelInset - size.height();
+    switch (place) {
+        case LabelPlace::kTopLeft:
+            at = {left, top};
+            break;
+        case LabelPlace::kTopRight:
+            at = {right, top};
+            break;
+        case LabelPlace::kBottomRight:
+            at = {right, bottom};
+            break;
+        case LabelPlace::kBottomLeft:
+            at = {left, bottom};
+            break;
+        case LabelPlace::kAbovePlot:
+            // At the top, above the title, which moves down as far as needed.
+            at = {plot.right() - size.width(), bounds.top() + kLabelAboveGap};
+            break;
+    }
+    SetLabelBand(place == LabelPlace::kAbovePlot
+                     ? std::max<qreal>(1, size.height() + 2 * kLabelAboveGap - baseMargins_.top())
+                     : 0);
+    // Never past the chart's edges.
+    at.setX(std::clamp(at.x(), bounds.left() + 1,
+                       std::max(bounds.left() + 1, bounds.right() - 1 - size.width())));
+    at.setY(std::clamp(at.y(), bounds.top() + 1,
+                       std::max(bounds.top() + 1, bounds.bottom() - 1 - size.height())));
+    labelFrame_->setPos(at);
+}
+
+// Scrolling changes both ranges at every move of the mouse: the label, which
+// looks at every point, is placed once for both.
+void ScatterChartView::PlaceLineLabelSoon() {
+    if (labelPlacementPending_) return;
+    labelPlacementPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            labelPlacementPending_ = false;
+            PlaceLineLabel();
+        },
+        Qt::QueuedConnection);
+}
+
+void ScatterChartView::SetLabelBand(qreal height) {
+    if (std::fabs(height - labelBand_) < 0.5 || bandChanges_ >= kMostBandChanges) return;
+    ++bandChanges_;
+    labelBand_ = height;
+    QMargins margins = baseMargins_;
+    margins.setTop(margins.top() + qCeil(height));
+    chart()->setMargins(margins);
 }
 QString ScatterChartView::XAxisTitle() const { return axisX_->titleText(); }
 QString ScatterChartView::YAxisTitle() const { return axisY_->titleText(); }
@@ -310,6 +434,20 @@ void ScatterChartView::ApplyFullView() {
 void ScatterChartView::FollowPlotArea() {
     pointsItem_->Follow();
     PlaceLineLabel();
+    // The new ticks' labels may have moved the plot under a wheel's pointer:
+    // the value it was on goes back under it.
+    if (wheelAnchor_ && zoomed_ && wheelCorrections_ < kMostWheelCorrections &&
+        chart()->plotArea() != wheelAnchor_->plot) {
+        ++wheelCorrections_;
+        const QRectF plot = chart()->plotArea();
+        wheelAnchor_->plot = plot;
+        const QPointF at = wheelAnchor_->pointer, value = wheelAnchor_->value;
+        const double xSpan = axisX_->max() - axisX_->min(), ySpan = axisY_->max() - axisY_->min();
+        const double xMin = value.x() - (at.x() - plot.left()) / plot.width() * xSpan;
+        const double yMin = value.y() - (plot.bottom() - at.y()) / plot.height() * ySpan;
+        axisX_->setRange(xMin, xMin + xSpan);
+        axisY_->setRange(yMin, yMin + ySpan);
+    }
     if (zoomed_) {
         UpdateTicks(axisX_);
         UpdateTicks(axisY_);
@@ -341,6 +479,7 @@ QSizeF ScatterChartView::PlotSize() const {
 }
 
 void ScatterChartView::mousePressEvent(QMouseEvent* event) {
+    wheelAnchor_.reset();
     const QPointF pos = event->position();
     if (event->button() == Qt::LeftButton) {
         drag_ = Drag::Zoom;
@@ -421,7 +560,40 @@ void ScatterChartView::FinishZoomDrag(QPoint end) {
                                        (plot.bottom() - rect.top()) / plot.height());
     if (!RangeAllowed(xMin, xMax, fullSpan_.width()) || !RangeAllowed(yMin, yMax, fullSpan_.height())) return;
     zoomed_ = true;
+    bandChanges_ = 0;
     chart()->zoomIn(rect);
+}
+
+// The value under the pointer stays where it is; the ranges narrow about it.
+void ScatterChartView::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    const QRectF plot = chart()->plotArea();
+    const QPointF at = event->position();
+    const int steps = event->angleDelta().y();
+    if (steps == 0 || !plot.contains(at) || !hasPoints_) return;
+    const double share = std::pow(kWheelZoomPerNotch, steps / 120.0);
+    const auto around = [share](const QValueAxis* axis, double pivotShare) {
+        const double min = axis->min(), max = axis->max();
+        const double pivot = min + pivotShare * (max - min);
+        return std::pair{pivot - (pivot - min) * share, pivot + (max - pivot) * share};
+    };
+    const auto [xMin, xMax] = around(axisX_, (at.x() - plot.left()) / plot.width());
+    const auto [yMin, yMax] = around(axisY_, (plot.bottom() - at.y()) / plot.height());
+    if (!RangeAllowed(xMin, xMax, fullSpan_.width()) || !RangeAllowed(yMin, yMax, fullSpan_.height())) return;
+    zoomed_ = true;
+    bandChanges_ = 0;
+    axisX_->setRange(xMin, xMax);
+    axisY_->setRange(yMin, yMax);
+    wheelAnchor_ = WheelAnchor{at,
+                               plot,
+                               {xMin + (xMax - xMin) * (at.x() - plot.left()) / plot.width(),
+                                yMin + (yMax - yMin) * (plot.bottom() - at.y()) / plot.height()}};
+    wheelCorrections_ = 0;
+}
+
+void ScatterChartView::resizeEvent(QResizeEvent* event) {
+    bandChanges_ = 0;
+    QChartView::resizeEvent(event);
 }
 
 void ScatterChartView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -469,7 +641,9 @@ QString ScatterChartView::PointTipText(QPointF at) const {
     const auto text = [](std::string_view t) {
         return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
     };
-    return QStringLiteral("x = %1\ny = %2").arg(text(data_.XText(*nearest)), text(data_.YText(*nearest)));
+    return QStringLiteral("%1 = %2\n%3 = %4")
+        .arg(xName_.isEmpty() ? QStringLiteral("x") : xName_, text(data_.XText(*nearest)),
+             yName_.isEmpty() ? QStringLiteral("y") : yName_, text(data_.YText(*nearest)));
 }
 
 QString ScatterChartView::DocumentTitle() { return QStringLiteral("散布図"); }

@@ -1,19 +1,25 @@
 #pragma once
 // The scatter chart of the paired values: small red circles on a bottom x axis
 // and a left y axis, scaled to round ticks with room for whole circles, and
-// on request the least-squares line with its equation and r. The mouse zooms
-// (left-drag a rectangle), scrolls (right- or middle-drag) and returns to the
-// full view (a left-drag toward the top left, or a double-click); a right
-// click opens the menu (the line, saving and copying the picture); resting
-// on a point shows its x and y as typed.
+// on request the least-squares line across the plot with its equation and r
+// in a framed label, in a corner the points and the line leave free. The
+// mouse zooms (left-drag a rectangle, or the wheel about the pointer),
+// scrolls (right- or middle-drag) and returns to the full view (a left-drag
+// toward the top left, or a double-click); a right click opens the menu (the
+// line, saving and copying the picture); resting on a point shows its x and y
+// as typed, under the data's names.
 
 #include <QChartView>
 #include <QImage>
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "axis_scale.h"
@@ -22,6 +28,7 @@
 #include "chart_points.h"
 
 class QAction;
+class QGraphicsRectItem;
 class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QRubberBand;
@@ -42,15 +49,20 @@ public:
     void SetPoints(const std::vector<ChartPoint>& points);
     // The titles of the horizontal (x) and the vertical (y) axis.
     void SetAxisTitles(const QString& x, const QString& y);
+    // The names the tooltip gives the two values; "x" and "y" where empty.
+    void SetValueNames(const QString& x, const QString& y);
     // The ranges that hold every point, as after SetPoints.
     void ShowFullView();
 
-    // The least-squares line and its label, shown or not; the choice is
-    // remembered between runs.
+    // The least-squares line and its label, shown or not; off at first. The
+    // user's own choice (menu or Ctrl+L) is announced by LineShownChosen, so
+    // that the window can remember it.
     void SetLineShown(bool shown);
     bool LineShown() const;
     QString LineLabel() const;
-    // Where the line is drawn, in values: from the smallest to the largest x.
+    // The label's frame in the chart's coordinates (as its plot area); empty when hidden.
+    QRectF LineLabelRect() const;
+    // Where the line is drawn, in values: across the x axis' visible range.
     QList<QPointF> LinePoints() const;
 
     // The chart as shown, zoom included, on the window's colour, at `scale`
@@ -80,11 +92,16 @@ public:
 
     static constexpr qreal kMarkerSize = 5;
 
+signals:
+    void LineShownChosen(bool shown);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
@@ -100,7 +117,11 @@ private:
     void CreateActions();
     void ShowMenu(QPoint at);
     void UpdateLine();
+    void UpdateLineEnds();
     void PlaceLineLabel();
+    void PlaceLineLabelSoon();
+    // Room above the plot for the label, in pixels (0 for none).
+    void SetLabelBand(qreal height);
     void ShowPointTip(QPointF at, QPoint global);
 
     ChartData data_;
@@ -109,7 +130,21 @@ private:
     QScatterSeries* series_;  // holds no points: it carries the ranges that zoom and scroll move
     class ScatterPointsItem* pointsItem_;
     QLineSeries* lineSeries_;
+    QGraphicsRectItem* labelFrame_;
     QGraphicsSimpleTextItem* lineLabel_;
+    QMargins baseMargins_;
+    qreal labelBand_ = 0;
+    bool labelPlacementPending_ = false;
+    int bandChanges_ = 0;  // since the data, the size or the ranges last changed
+    QString xName_, yName_;
+    // Where the wheel last zoomed, on which plot, and the value that was there.
+    struct WheelAnchor {
+        QPointF pointer;
+        QRectF plot;
+        QPointF value;
+    };
+    std::optional<WheelAnchor> wheelAnchor_;
+    int wheelCorrections_ = 0;
     QAction* lineAction_;
     QAction* saveImageAction_;
     QAction* copyImageAction_;

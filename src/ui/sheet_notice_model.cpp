@@ -1,59 +1,71 @@
 #include "sheet_notice_model.h"
 
+#include <unordered_map>
+
 #include "sheet_results.h"
 
 namespace vorlent {
 
-namespace {
-
-std::vector<const ScoreColumn*> ColumnsWithErrors(const ClassSheet& sheet) {
-    std::vector<const ScoreColumn*> columns;
-    for (const ScoreColumn& column : sheet.scoreColumns)
-        if (!column.HasDeviationValues()) columns.push_back(&column);
-    if (sheet.total && !sheet.total->HasDeviationValues()) columns.push_back(&*sheet.total);
-    return columns;
-}
-
-}  // namespace
-
 void SheetNoticeModel::SetResults(const SheetResults* results) {
     beginResetModel();
-    results_ = results;
+    notices_.clear();
+    columnErrorLines_ = 0;
+    if (results != nullptr) {
+        const ClassSheet& sheet = results->sheet;
+        // Where each score column (and the totals) stands among the output columns.
+        std::unordered_map<const ScoreColumn*, int> outputOf;
+        for (std::size_t c = 0; c < results->columns.size(); ++c) {
+            const SheetOutputColumn& output = results->columns[c];
+            if (output.score != nullptr && output.kind != SheetColumnKind::kDeviation &&
+                output.kind != SheetColumnKind::kRank)
+                outputOf.try_emplace(output.score, static_cast<int>(c));
+        }
+        std::size_t errors = 0;
+        const auto addError = [&](const ScoreColumn& column) {
+            if (column.HasDeviationValues() || ++errors > kListedNoticeLimit) return;
+            const auto at = outputOf.find(&column);
+            notices_.push_back({QString::fromStdString(ColumnErrorReport(column)),
+                                {-1, at == outputOf.end() ? -1 : at->second}});
+        };
+        for (const ScoreColumn& column : sheet.scoreColumns) addError(column);
+        if (sheet.total) addError(*sheet.total);
+        if (errors > kListedNoticeLimit)
+            notices_.push_back({QString::fromStdString(MoreNoticesText(errors - kListedNoticeLimit) +
+                                                       "の列で偏差値を計算できませんでした。"),
+                                {-1, -1}});
+        columnErrorLines_ = static_cast<int>(notices_.size());
+
+        for (std::size_t i = 0; i < sheet.leftOut.size() && i < kListedNoticeLimit; ++i) {
+            const LeftOutCell& cell = sheet.leftOut[i];
+            notices_.push_back({QString::fromStdString(LeftOutCellReport(sheet, cell)),
+                                {static_cast<int>(cell.bodyRow), results->OutputColumnOf(cell.column)}});
+        }
+        if (sheet.leftOut.size() > kListedNoticeLimit)
+            notices_.push_back(
+                {QString::fromStdString(MoreNoticesText(sheet.leftOut.size() - kListedNoticeLimit) +
+                                        "の数値でないセルを除きました。"),
+                 {-1, -1}});
+    }
     endResetModel();
 }
 
-int SheetNoticeModel::ColumnErrorCount() const {
-    return results_ == nullptr ? 0 : static_cast<int>(ColumnsWithErrors(results_->sheet).size());
+QStringList SheetNoticeModel::ColumnErrorLines() const {
+    QStringList lines;
+    for (int i = 0; i < columnErrorLines_; ++i) lines << notices_[static_cast<std::size_t>(i)].text;
+    return lines;
 }
 
 int SheetNoticeModel::rowCount(const QModelIndex& parent) const {
-    if (results_ == nullptr || parent.isValid()) return 0;
-    return ColumnErrorCount() + static_cast<int>(results_->sheet.leftOut.size());
+    return parent.isValid() ? 0 : static_cast<int>(notices_.size());
 }
 
 SheetNoticeModel::Target SheetNoticeModel::TargetOf(int notice) const {
-    const std::vector<const ScoreColumn*> errors = ColumnsWithErrors(results_->sheet);
-    if (notice < static_cast<int>(errors.size())) {
-        const ScoreColumn* column = errors[static_cast<std::size_t>(notice)];
-        for (std::size_t c = 0; c < results_->columns.size(); ++c) {
-            const SheetOutputColumn& output = results_->columns[c];
-            if (output.score == column && output.kind != SheetColumnKind::kDeviation &&
-                output.kind != SheetColumnKind::kRank)
-                return {-1, static_cast<int>(c)};
-        }
-        return {-1, -1};
-    }
-    const LeftOutCell& cell = results_->sheet.leftOut[static_cast<std::size_t>(notice) - errors.size()];
-    return {static_cast<int>(cell.bodyRow), results_->OutputColumnOf(cell.column)};
+    return notices_[static_cast<std::size_t>(notice)].target;
 }
 
 QVariant SheetNoticeModel::data(const QModelIndex& index, int role) const {
-    if (results_ == nullptr || !index.isValid() || role != Qt::DisplayRole) return {};
-    const std::vector<const ScoreColumn*> errors = ColumnsWithErrors(results_->sheet);
-    const auto notice = static_cast<std::size_t>(index.row());
-    if (notice < errors.size()) return QString::fromStdString(ColumnErrorReport(*errors[notice]));
-    return QString::fromStdString(
-        LeftOutCellReport(results_->sheet, results_->sheet.leftOut[notice - errors.size()]));
+    if (!index.isValid() || role != Qt::DisplayRole) return {};
+    return notices_[static_cast<std::size_t>(index.row())].text;
 }
 
 }  // namespace vorlent

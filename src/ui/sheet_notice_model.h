@@ -1,9 +1,12 @@
 #pragma once
 // What the user must know about a computed class sheet, as a list: each
 // column that has no deviation values, with its error, then each left-out
-// cell, with the place of the cell it is about.
+// cell, with the place of the cell it is about; of each kind the first
+// kListedNoticeLimit, then a line that counts the rest.
 
 #include <QAbstractListModel>
+#include <QStringList>
+#include <vector>
 
 namespace vorlent {
 
@@ -16,7 +19,7 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     // Where a notice points in the sheet's table model: a cell, or a whole
-    // column (row -1).
+    // column (row -1); nowhere (column -1) for a line that counts the rest.
     struct Target {
         int row;
         int column;
@@ -25,13 +28,20 @@ public:
     // `results` (nullptr: nothing) must outlive the model or the next call.
     void SetResults(const SheetResults* results);
     Target TargetOf(int notice) const;
-    int ColumnErrorCount() const;
+    // The lines about columns without deviation values (the count of the
+    // rest included), for the message that names them.
+    QStringList ColumnErrorLines() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    const SheetResults* results_ = nullptr;
+    struct Notice {
+        QString text;
+        Target target;
+    };
+    std::vector<Notice> notices_;
+    int columnErrorLines_ = 0;  // the first notices
 };
 
 }  // namespace vorlent

@@ -20,7 +20,6 @@ std::unique_ptr<const SheetResults> ComputeSheetResults(std::string text, const 
     results->options = options;
     results->sheet = ComputeClassSheet(ReadTableText(results->text), options);
     results->columns = SheetOutputColumns(results->sheet);
-    results->summary = SheetSummaryRows(results->columns);
     return results;
 }
 

@@ -16,7 +16,9 @@ struct SheetResults {
     SheetOptions options;
     ClassSheet sheet;
     std::vector<SheetOutputColumn> columns;
-    std::vector<std::vector<std::string>> summary;
+
+    // The chosen decimals and separator, for the figures as the window shows them.
+    ReportForm Form() const { return {options.precisionIndex, options.separator}; }
 
     // The output column that shows the table's column `inputColumn`.
     int OutputColumnOf(std::size_t inputColumn) const;

@@ -29,7 +29,8 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole: {
             std::string buffer;
-            const std::string_view text = SheetCellText(results_->sheet, column, row, buffer);
+            const std::string_view text =
+                ReportCellText(results_->sheet, column, row, buffer, results_->Form());
             return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         }
         case kSortRole: {
@@ -48,9 +49,47 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
 QVariant SheetTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (results_ == nullptr || role != Qt::DisplayRole) return {};
     if (orientation == Qt::Horizontal)
-        return QString::fromStdString(results_->columns[static_cast<std::size_t>(section)].header);
+        return QString::fromStdString(
+            SheetColumnHeader(results_->sheet, results_->columns[static_cast<std::size_t>(section)]));
     const std::size_t tableRow = results_->sheet.TableRow(static_cast<std::size_t>(section));
     return QString::number(results_->sheet.table.LineNumber(tableRow));
+}
+
+void SheetSummaryModel::SetResults(const SheetResults* results) {
+    beginResetModel();
+    results_ = results;
+    endResetModel();
+}
+
+int SheetSummaryModel::rowCount(const QModelIndex& parent) const {
+    return results_ == nullptr || parent.isValid() ? 0 : static_cast<int>(std::size(kSummaryLabels));
+}
+
+int SheetSummaryModel::columnCount(const QModelIndex& parent) const {
+    return results_ == nullptr || parent.isValid() ? 0 : static_cast<int>(results_->columns.size());
+}
+
+QVariant SheetSummaryModel::data(const QModelIndex& index, int role) const {
+    if (results_ == nullptr || !index.isValid()) return {};
+    const auto c = static_cast<std::size_t>(index.column());
+    switch (role) {
+        case Qt::DisplayRole: {
+            std::string buffer;
+            const std::string_view text = ReportSummaryCell(
+                results_->columns, static_cast<std::size_t>(index.row()), c, buffer, results_->Form());
+            return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        }
+        case Qt::TextAlignmentRole:
+            if (results_->columns[c].score != nullptr) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+            return {};
+        default:
+            return {};
+    }
+}
+
+QVariant SheetSummaryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Vertical && role == Qt::DisplayRole) return QString();
+    return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 SheetSortProxy::SheetSortProxy(QObject* parent) : QSortFilterProxyModel(parent) {

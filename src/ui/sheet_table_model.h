@@ -35,6 +35,27 @@ private:
     const SheetResults* results_ = nullptr;
 };
 
+// The six summary rows under the table (ReportSummaryCell), one column per
+// output column, made as they are drawn.
+class SheetSummaryModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // As SheetTableModel::SetResults.
+    void SetResults(const SheetResults* results);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // Rows have an empty header, as wide as the table's line numbers.
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    const SheetResults* results_ = nullptr;
+};
+
 // Numbers in numeric order before cells without a number, which follow in
 // the order of their texts; equal cells keep their input order.
 class SheetSortProxy : public QSortFilterProxyModel {

@@ -13,13 +13,13 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
-#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextCursor>
@@ -32,6 +32,7 @@
 #include "dialogs.h"
 #include "distribution_window.h"
 #include "locale_separator.h"
+#include "message_catalog.h"
 #include "opened_text_file.h"
 #include "sheet_copy_text.h"
 #include "sheet_csv_file.h"
@@ -51,9 +52,10 @@ const char* const kPrecisionTexts[] = {"整数表示",     "小数点第１位",
                                        "小数点第３位", "小数点第４位", "小数点第５位"};
 
 QString ResultsStatus(const SheetResults& results) {
-    return QStringLiteral("%1人、%2科目。列の見出しをクリックすると並べ替えます（コピーは元の順のまま）。")
-        .arg(results.sheet.BodyRowCount())
-        .arg(results.sheet.scoreColumns.size());
+    return QString::fromStdString(SheetCountsText(results.sheet)) +
+           QStringLiteral(
+               "。列の見出しをクリックすると並べ替え、右クリックで科目にするかを選べます（コピーは元の順のま"
+               "ま）。");
 }
 
 const QString kHint = QStringLiteral(
@@ -109,9 +111,20 @@ SheetWindow::SheetWindow(Dialogs& dialogs)
     // Sorting starts only when a header is clicked; until then the input's order.
     tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableView->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tableView->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) {
+                QHeaderView* header = tableView->horizontalHeader();
+                const int column = header->logicalIndexAt(at);
+                if (column < 0) return;
+                QMenu* menu = CreateColumnMenu(column, this);
+                if (menu == nullptr) return;
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                menu->popup(header->viewport()->mapToGlobal(at));
+            });
     tableView->verticalHeader()->setDefaultSectionSize(tableView->fontMetrics().height() + 6);
     summaryView = new QTableView(resultsPage);
-    summaryView->setModel(new QStandardItemModel(summaryView));
+    summaryView->setModel(summaryModel_ = new SheetSummaryModel(summaryView));
     summaryView->horizontalHeader()->hide();
     summaryView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     summaryView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -174,37 +187,45 @@ SheetWindow::~SheetWindow() {
 }
 
 void SheetWindow::CreateMenus() {
-    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("ファイル"));
-    QAction* openAction = fileMenu->addAction(QStringLiteral("開く…"), this, &SheetWindow::Open);
+    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    QAction* openAction = fileMenu->addAction(QStringLiteral("開く(&O)…"), this, &SheetWindow::Open);
     openAction->setShortcut(QKeySequence::Open);
     QAction* saveAction =
-        fileMenu->addAction(QStringLiteral("保存（CSV・Excel）…"), this, &SheetWindow::Save);
+        fileMenu->addAction(QStringLiteral("保存（CSV・Excel）(&S)…"), this, &SheetWindow::Save);
     saveAction->setShortcut(QKeySequence::Save);
     fileMenu->addSeparator();
-    QAction* closeAction = fileMenu->addAction(QStringLiteral("閉じる"), this, &QWidget::close);
+    QAction* closeAction = fileMenu->addAction(QStringLiteral("閉じる(&C)"), this, &QWidget::close);
     closeAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
 
-    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("編集"));
-    QAction* pasteAction = editMenu->addAction(QStringLiteral("表を貼り付け"), this, &SheetWindow::Paste);
+    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    QAction* pasteAction = editMenu->addAction(QStringLiteral("表を貼り付け(&P)"), this, &SheetWindow::Paste);
     pasteAction->setShortcut(QKeySequence::Paste);
-    QAction* copyAction = editMenu->addAction(QStringLiteral("コピー"), this, &SheetWindow::Copy);
+    QAction* copyAction = editMenu->addAction(QStringLiteral("コピー(&C)"), this, &SheetWindow::Copy);
     copyAction->setShortcut(QKeySequence::Copy);
-    viewOrderCopyAction = editMenu->addAction(QStringLiteral("表示の順でコピー"));
+    viewOrderCopyAction = editMenu->addAction(QStringLiteral("表示の順でコピー(&O)"));
     viewOrderCopyAction->setCheckable(true);
     editMenu->addSeparator();
-    editMenu->addAction(QStringLiteral("並べ替えを元に戻す"), this, [this] {
+    editMenu->addAction(QStringLiteral("並べ替えを元に戻す(&U)"), this, [this] {
         tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
         proxy_->sort(-1);
     });
 
-    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("表示"));
+    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("表示(&V)"));
     QAction* distributionAction =
-        viewMenu->addAction(QStringLiteral("度数分布…"), this, &SheetWindow::ShowDistribution);
+        viewMenu->addAction(QStringLiteral("度数分布(&D)…"), this, &SheetWindow::ShowDistribution);
     distributionAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
-    viewMenu->addAction(QStringLiteral("入力した表"), this, [this] { tabs->setCurrentIndex(1); });
+    viewMenu->addAction(QStringLiteral("入力した表(&I)"), this, [this] { tabs->setCurrentIndex(1); });
+}
+
+void SheetWindow::StartNewTable() {
+    picks_.clear();
+    tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    proxy_->sort(-1);
+    tableView->scrollToTop();
 }
 
 void SheetWindow::TakeTable(const QString& text) {
+    StartNewTable();
     pendingInput_ = text;
     if (tabs->currentIndex() == 1) FillInputEdit();
     Compute(text.toStdString());
@@ -222,6 +243,7 @@ void SheetWindow::FillInputEdit() {
 
 void SheetWindow::ComputeInput() {
     FillInputEdit();
+    StartNewTable();
     Compute(inputEdit->toPlainText().toStdString());
     if (results_) tabs->setCurrentIndex(0);
 }
@@ -232,6 +254,7 @@ void SheetWindow::Compute(std::string text, bool sayColumnErrors) {
         options.precisionIndex = precisionBox->currentIndex();
         options.divisor = static_cast<Divisor>(divisorBox->currentData().toInt());
         options.separator = LocaleDecimalSeparator();
+        options.picks = picks_;
         std::unique_ptr<const SheetResults> results;
         try {
             results = ComputeSheetResults(std::move(text), options);
@@ -240,17 +263,18 @@ void SheetWindow::Compute(std::string text, bool sayColumnErrors) {
             tabs->setCurrentIndex(1);
             dialogs_.Information(QString::fromUtf8(kNoScoreColumnMessage));
             return;
+        } catch (const TableTextError& error) {
+            Show(nullptr);
+            tabs->setCurrentIndex(1);
+            dialogs_.Information(QString::fromStdString(TableTextErrorMessage(error)));
+            return;
         } catch (...) {
             Show(nullptr);
             throw;
         }
         Show(std::move(results));
-        if (sayColumnErrors && notices_->ColumnErrorCount() > 0) {
-            QStringList reports;
-            for (int i = 0; i < notices_->ColumnErrorCount(); ++i)
-                reports << notices_->index(i).data().toString();
+        if (const QStringList reports = notices_->ColumnErrorLines(); sayColumnErrors && !reports.isEmpty())
             dialogs_.Information(reports.join('\n'));
-        }
     });
 }
 
@@ -262,27 +286,20 @@ void SheetWindow::Show(std::unique_ptr<const SheetResults> results) {
     notices_->SetResults(results_.get());
     distribution_->SetResults(results_.get());
 
-    auto* summary = static_cast<QStandardItemModel*>(summaryView->model());
-    summary->clear();
+    summaryModel_->SetResults(results_.get());
     if (results_) {
-        for (const auto& row : results_->summary) {
-            QList<QStandardItem*> items;
-            for (std::size_t c = 0; c < row.size(); ++c) {
-                auto* item = new QStandardItem(QString::fromStdString(row[c]));
-                if (results_->columns[c].score != nullptr)
-                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                items << item;
+        // Wide enough for the body's cells and the summary's both. Each
+        // width set walks the header's sections, so a table of thousands of
+        // columns (a long line) keeps the default width instead.
+        constexpr int kMostSizedColumns = 500;
+        if (model_->columnCount() <= kMostSizedColumns) {
+            tableView->resizeColumnsToContents();
+            summaryView->resizeColumnsToContents();
+            for (int c = 0; c < model_->columnCount(); ++c) {
+                const int width = std::max(tableView->columnWidth(c), summaryView->columnWidth(c));
+                tableView->setColumnWidth(c, width);
+                summaryView->setColumnWidth(c, width);
             }
-            summary->appendRow(items);
-        }
-        summary->setVerticalHeaderLabels(QStringList(static_cast<int>(results_->summary.size()), QString()));
-        // Wide enough for the body's cells and the summary's both.
-        tableView->resizeColumnsToContents();
-        summaryView->resizeColumnsToContents();
-        for (int c = 0; c < model_->columnCount(); ++c) {
-            const int width = std::max(tableView->columnWidth(c), summaryView->columnWidth(c));
-            tableView->setColumnWidth(c, width);
-            summaryView->setColumnWidth(c, width);
         }
         summaryView->verticalHeader()->setFixedWidth(tableView->verticalHeader()->sizeHint().width());
         statusLabel->setText(ResultsStatus(*results_));
@@ -337,7 +354,8 @@ void SheetWindow::Copy() {
 }
 
 bool SheetWindow::OpenFile(const QString& path) {
-    const std::optional<OpenedFile> file = ReadOpenedFile(path, dialogs_, LocaleDecimalSeparator());
+    const std::optional<OpenedFile> file =
+        ReadOpenedFile(this, path, dialogs_, LocaleDecimalSeparator(), ControlCharacters::kKept);
     if (!file) return false;
     TakeTable(QString::fromStdString(file->sheet ? TableAsText(*file->sheet) : file->text));
     return true;
@@ -365,13 +383,20 @@ void SheetWindow::Save() {
         std::string bytes;
         if (choice->format == SheetFileFormat::kCsvShiftJis) {
             std::string text;
-            WriteSheetText(
-                results_->sheet, SheetFormat::kCsv, [&text](std::string_view piece) { text += piece; },
-                "\r\n");
+            WriteReportSheetText(results_->sheet, SheetCsvStyle(results_->options.separator),
+                                 results_->Form(), [&text](std::string_view piece) { text += piece; });
             bytes.reserve(text.size());
-            Cp932Encoder().Append(text, bytes);
+            Cp932Encoder encoder;
+            encoder.Append(text, bytes);
+            if (!encoder.Unsaved().empty() &&
+                dialogs_.Confirm(QString::fromStdString(ShiftJisQuestion(encoder.Unsaved())))) {
+                bytes.clear();
+                WriteSheetCsvFile(results_->sheet, results_->Form(),
+                                  [&bytes](std::string_view piece) { bytes += piece; });
+            }
         } else {
-            WriteSheetCsvFile(results_->sheet, [&bytes](std::string_view piece) { bytes += piece; });
+            WriteSheetCsvFile(results_->sheet, results_->Form(),
+                              [&bytes](std::string_view piece) { bytes += piece; });
         }
         WriteResultFile(path, bytes, saveWriter_);
     });
@@ -389,6 +414,41 @@ void SheetWindow::ShowDistribution() {
     distribution_->show();
     distribution_->raise();
     distribution_->activateWindow();
+}
+
+QMenu* SheetWindow::CreateColumnMenu(int outputColumn, QWidget* parent) {
+    if (!results_ || outputColumn < 0 || static_cast<std::size_t>(outputColumn) >= results_->columns.size())
+        return nullptr;
+    const SheetOutputColumn& column = results_->columns[static_cast<std::size_t>(outputColumn)];
+    if (column.kind != SheetColumnKind::kInput) return nullptr;  // the computed columns follow their subject
+    const QString name = QString::fromStdString(results_->sheet.columnNames[column.inputColumn]);
+    auto* menu = new QMenu(parent);
+    QAction* scored = menu->addAction(QStringLiteral("%1を科目として計算する").arg(name), this,
+                                      [this, outputColumn] { SetColumnScored(outputColumn, true); });
+    QAction* notScored = menu->addAction(QStringLiteral("%1を科目として計算しない").arg(name), this,
+                                         [this, outputColumn] { SetColumnScored(outputColumn, false); });
+    const bool isScore = column.score != nullptr;
+    scored->setCheckable(true);
+    scored->setChecked(isScore);
+    notScored->setCheckable(true);
+    notScored->setChecked(!isScore);
+    return menu;
+}
+
+void SheetWindow::SetColumnScored(int outputColumn, bool scored) {
+    if (!results_ || outputColumn < 0 || static_cast<std::size_t>(outputColumn) >= results_->columns.size())
+        return;
+    const SheetOutputColumn& column = results_->columns[static_cast<std::size_t>(outputColumn)];
+    if (column.kind != SheetColumnKind::kInput || (column.score != nullptr) == scored) return;
+    if (!scored && results_->sheet.scoreColumns.size() == 1) {
+        dialogs_.Information(QStringLiteral("計算する科目がなくなるので、この列は科目のままにします。"));
+        return;
+    }
+    picks_.push_back({{}, column.inputColumn, scored});
+    // The sorted column may move; the input's order again.
+    tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    proxy_->sort(-1);
+    Compute(results_->text, false);
 }
 
 void SheetWindow::GoToNotice(int notice) {

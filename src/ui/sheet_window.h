@@ -7,11 +7,13 @@
 #include <memory>
 #include <optional>
 
+#include "score_columns.h"
 #include "write_result_file.h"
 
 class QComboBox;
 class QLabel;
 class QListView;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -24,6 +26,7 @@ class DistributionWindow;
 class SheetFileDialogs;
 class SheetNoticeModel;
 class SheetSortProxy;
+class SheetSummaryModel;
 class SheetTableModel;
 struct SheetResults;
 
@@ -55,6 +58,9 @@ public:
     // or the whole sheet with its summary when nothing is selected; the rows
     // in input order unless 表示の順でコピー is on.
     QString CopyText() const;
+    // The context menu of the table's column header `outputColumn`:
+    // 科目として計算する／計算しない for the input column it shows.
+    QMenu* CreateColumnMenu(int outputColumn, QWidget* parent);
 
     QComboBox* precisionBox;
     QComboBox* divisorBox;
@@ -78,6 +84,9 @@ public slots:
     void ShowDistribution();
     // Selects and shows the cell (or column) the notice in row `notice` is about.
     void GoToNotice(int notice);
+    // Computes the table again with the input column shown in `outputColumn`
+    // as a subject, or not; the choice holds until another table comes in.
+    void SetColumnScored(int outputColumn, bool scored);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -92,6 +101,8 @@ private:
     void Compute(std::string text, bool sayColumnErrors = true);
     void Show(std::unique_ptr<const SheetResults> results);
     void FillInputEdit();
+    // A new table: the user's choice of columns and the sorting start afresh.
+    void StartNewTable();
 
     Dialogs& dialogs_;
     std::unique_ptr<SheetFileDialogs> ownFiles_;
@@ -100,11 +111,13 @@ private:
     std::unique_ptr<DistributionWindow> distribution_;
     std::unique_ptr<const SheetResults> results_;
     SheetTableModel* model_;
+    SheetSummaryModel* summaryModel_;
     SheetSortProxy* proxy_;
     SheetNoticeModel* notices_;
     // Text taken in but not yet put into the 入力 tab: a large table is slow
     // to lay out there, so that waits until the tab is shown.
     std::optional<QString> pendingInput_;
+    std::vector<ColumnPick> picks_;  // the user's choice of subjects for this table
 };
 
 }  // namespace vorlent

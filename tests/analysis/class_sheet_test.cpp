@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "deviation.h"
+#include "homeroom_table.h"
 #include "number_cell.h"
 #include "number_text.h"
 #include "parse_number.h"
@@ -232,6 +233,98 @@ TEST(ComputeClassSheet, TableWithoutScoresIsRefused) {
     for (const char* text : {"", "名前\nA\nB", "名前,評価\nA,欠\nB,x"})
         EXPECT_THROW(Sheet(text), NoScoreColumnError) << text;
     EXPECT_THROW(Sheet("1\n2", {.precisionIndex = 6}), std::out_of_range);
+}
+
+std::vector<std::string> SubjectNames(const ClassSheet& sheet) {
+    std::vector<std::string> names;
+    for (const ScoreColumn& c : sheet.scoreColumns) names.push_back(c.name);
+    return names;
+}
+
+// 出席番号 is left out by its name, the dates and percentages are not numbers,
+// and the totals add the five subjects only (full-width scores included).
+TEST(ComputeClassSheet, HomeroomTableHasFiveSubjects) {
+    const ClassSheet sheet = Sheet(testing::kHomeroomTsv);
+    EXPECT_EQ(SubjectNames(sheet), (std::vector<std::string>{"国語", "数学", "英語", "理科", "社会"}));
+    ASSERT_EQ(sheet.notScored.size(), 1u);
+    EXPECT_EQ(NotScoredReport(sheet, sheet.notScored[0]),
+              "出席番号は番号の列とみなし、科目として計算しませんでした。");
+    EXPECT_EQ(SheetCountsText(sheet), "8人、5科目（出席番号は計算しない）");
+    ASSERT_TRUE(sheet.total.has_value());
+    for (std::size_t r = 0; r < sheet.BodyRowCount(); ++r) {
+        const SheetScore* total = sheet.total->ScoreOf(r);
+        EXPECT_EQ(total ? total->valueText : "", testing::kHomeroomTotals[r]) << r;
+    }
+    EXPECT_EQ(sheet.total->ScoreOf(3)->rank, 1u);
+}
+
+TEST(FindScoreColumns, IdentifierAndRunningNumberColumnsAreNotSubjects) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<std::string> subjects;
+        std::vector<NotScoredReason> notScored;
+    };
+    const Case cases[] = {
+        {"No. in full width", "ＮＯ．,国語\n1,50\n2,60\n3,70", {"国語"}, {NotScoredReason::kIdentifierName}},
+        {"学籍番号 of any values",
+         "学籍番号,国語\n2301,50\n2307,60",
+         {"国語"},
+         {NotScoredReason::kIdentifierName}},
+        {"a running number without a name", "1,50\n2,60\n3,70", {"列2"}, {NotScoredReason::kRunningNumber}},
+        {"a running number under a header",
+         "順,国語\n1,50\n2,60\n3,70",
+         {"国語"},
+         {NotScoredReason::kRunningNumber}},
+        {"1…n out of order is a subject", "x,国語\n1,50\n3,60\n2,70", {"x", "国語"}, {}},
+        {"two rows are too few for a running number", "1,50\n2,60", {"列1", "列2"}, {}},
+        {"a name that only ends in no",
+         "piano,国語\n1,50\n2,60\n3,70",
+         {"国語"},
+         {NotScoredReason::kRunningNumber}},
+        {"alone, an identifier is still computed", "番号\n1\n2\n3", {"番号"}, {}},
+    };
+    for (const Case& c : cases) {
+        const ClassSheet sheet = Sheet(c.text);
+        EXPECT_EQ(SubjectNames(sheet), c.subjects) << c.name;
+        std::vector<NotScoredReason> reasons;
+        for (const NotScoredColumn& n : sheet.notScored) reasons.push_back(n.reason);
+        EXPECT_EQ(reasons, c.notScored) << c.name;
+    }
+    for (const char* name :
+         {"No", "no.", "ID", "ｉｄ", "№", "番号", "出席番号", "出席No.", "生徒ID", "受験番号"})
+        EXPECT_TRUE(IsIdentifierName(name)) << name;
+    for (const char* name : {"国語", "Nov", "idea", "番号札の色", "出席", "点数"})
+        EXPECT_FALSE(IsIdentifierName(name)) << name;
+}
+
+TEST(ClassSheetTexts, ShortenedTextCutsWholeCharacters) {
+    EXPECT_EQ(ShortenedText("国語", 2), "国語");
+    EXPECT_EQ(ShortenedText("国語算数", 2), "国語…");
+    EXPECT_EQ(ShortenedText(std::string(50, 'x')), std::string(40, 'x') + "…");
+    EXPECT_EQ(MoreNoticesText(12), "ほか 12 件");
+}
+
+// The user's picks come after the rules, by name or by place, in order.
+TEST(FindScoreColumns, PicksOverrideTheRules) {
+    const char* const text = "出席番号,氏名,国語,数学\n1,A,50,60\n2,B,70,80\n3,C,55,65";
+    const auto subjects = [&](std::vector<ColumnPick> picks) {
+        return SubjectNames(Sheet(text, {.picks = std::move(picks)}));
+    };
+    EXPECT_EQ(subjects({{"出席番号"}}), (std::vector<std::string>{"出席番号", "国語", "数学"}));
+    EXPECT_EQ(subjects({{"数学", ColumnPick::kByName, false}}), (std::vector<std::string>{"国語"}));
+    EXPECT_EQ(subjects({{"4", ColumnPick::kByName, false}, {"", 3, true}}),
+              (std::vector<std::string>{"国語", "数学"}));
+    const ClassSheet chosen = Sheet(text, {.picks = {{"国語", ColumnPick::kByName, false}}});
+    EXPECT_EQ(SheetCountsText(chosen), "3人、1科目（出席番号・国語は計算しない）");
+    EXPECT_EQ(NotScoredReport(chosen, chosen.notScored[1]), "");  // the user's own choice is not reported
+    EXPECT_FALSE(chosen.total.has_value());
+
+    EXPECT_THROW(Sheet(text, {.picks = {{"理科"}}}), UnknownColumnError);
+    EXPECT_THROW(Sheet(text, {.picks = {{"5"}}}), UnknownColumnError);
+    EXPECT_THROW(
+        Sheet(text, {.picks = {{"国語", ColumnPick::kByName, false}, {"数学", ColumnPick::kByName, false}}}),
+        NoScoreColumnError);
 }
 
 }  // namespace

@@ -50,5 +50,42 @@ TEST(ComputeFrequencyTable, NoValuesGiveEmptyClassesAndBadRangesAreRefused) {
     EXPECT_THROW(ComputeFrequencyTable({}, {.width = 0.001L}), std::invalid_argument);
 }
 
+TEST(ComputeFrequencyTable, MidpointsAndCumulativeFigures) {
+    const FrequencyTable table = ComputeFrequencyTable(std::vector<Extended>{5, 15, 15, 95, 100});
+    EXPECT_EQ(table.classes[0].midpoint, 5.0L);
+    EXPECT_EQ(table.classes[9].midpoint, 95.0L);
+    EXPECT_EQ(table.classes[1].cumulativeCount, 3u);
+    EXPECT_EQ(table.classes[1].cumulativeShare, 0.6L);
+    EXPECT_EQ(table.classes[9].cumulativeCount, 5u);
+    EXPECT_EQ(table.classes[9].cumulativeShare, 1.0L);
+}
+
+TEST(DefaultFrequencyRange, ScoresOutOf100OrARoundWidthFromTheValues) {
+    struct Case {
+        const char* name;
+        std::vector<Extended> values;
+        Extended start, width, end;
+    };
+    const Case cases[] = {
+        {"scores out of 100", {45, 60, 100}, 0, 10, 100},
+        {"no values", {}, 0, 10, 100},
+        {"totals of five subjects", {278, 324, 434, 352}, 260, 20, 440},
+        {"below zero", {-3.5L, 2}, -3.5L, 0.5L, 2},
+        {"over 100, ends on a bound", {0, 150}, 0, 10, 150},
+        {"one value over 100", {120, 120}, 120, 1, 125},
+        {"tenths", {-0.3L, 0.5L}, -0.3L, 0.1L, 0.5L},
+        {"millions", {-2e6L, 9e6L}, -2e6L, 1e6L, 9e6L},
+    };
+    for (const Case& c : cases) {
+        const FrequencyRange range = DefaultFrequencyRange(c.values);
+        EXPECT_NEAR(static_cast<double>(range.start), static_cast<double>(c.start), 1e-12) << c.name;
+        EXPECT_NEAR(static_cast<double>(range.width), static_cast<double>(c.width), 1e-12) << c.name;
+        EXPECT_NEAR(static_cast<double>(range.end), static_cast<double>(c.end), 1e-12) << c.name;
+        const FrequencyTable table = ComputeFrequencyTable(c.values, range);
+        EXPECT_EQ(table.below + table.above, 0u) << c.name;
+        EXPECT_LE(table.classes.size(), 15u) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace vorlent

@@ -58,6 +58,16 @@ TEST(WriteSheetText, CellsThatHoldTheSeparatorOrQuotesAreQuoted) {
               "名前\t点\t点偏差値\t点順位\n\"\"\"a\"\" b\"\t50\t42.93\t2\nB\t60\t57.07\t1");
 }
 
+TEST(WriteSheetText, CsvForASpreadsheetGuardsFormulasAndPlainTsvDoesNot) {
+    const ClassSheet sheet = ComputeClassSheet(ReadTableText("名前,点\n=1+1,50\n-5,60\n@x,-3\n"), {});
+    std::string csv, tsv;
+    WriteSheetText(sheet, SheetCsvStyle("."), [&](std::string_view piece) { csv += piece; });
+    WriteSheetText(sheet, SheetFormat::kTsv, [&](std::string_view piece) { tsv += piece; });
+    for (const char* row : {"\r\n'=1+1,50,", "\r\n-5,60,", "\r\n'@x,-3,"})
+        EXPECT_NE(csv.find(row), std::string::npos) << row << " in " << csv;
+    EXPECT_NE(tsv.find("\n=1+1\t50"), std::string::npos) << tsv;
+}
+
 TEST(SheetCellNumber, GivesWhatTheCellShowsForSorting) {
     const ClassSheet sheet = ComputeClassSheet(ReadTableText("名前,備考,点\nA,3,９０\nB,x,欠\nC,y,70\n"), {});
     const std::vector<SheetOutputColumn> columns = SheetOutputColumns(sheet);
@@ -68,6 +78,38 @@ TEST(SheetCellNumber, GivesWhatTheCellShowsForSorting) {
     EXPECT_EQ(SheetCellNumber(sheet, columns[2], 1), std::nullopt);  // 欠
     EXPECT_EQ(SheetCellNumber(sheet, columns[3], 0), 57.07L);
     EXPECT_EQ(SheetCellNumber(sheet, columns[4], 2), 2.0L);
+}
+
+TEST(ReportForm, FixedDecimalsAndScoresAsNumbers) {
+    struct Case {
+        const char* text;
+        int decimals;
+        const char* separator;
+        const char* fixed;
+    };
+    const Case cases[] = {
+        {"59.6", 2, ".", "59.60"},    {"67", 2, ".", "67.00"},   {"67", 0, ".", "67"},
+        {"-3.5", 3, ".", "-3.500"},   {"63,3", 2, ",", "63,30"}, {"1E-5", 2, ".", "1E-5"},
+        {"63.333", 2, ".", "63.333"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FixedDecimalsText(c.text, c.decimals, c.separator), c.fixed) << c.text;
+
+    const ClassSheet sheet =
+        ComputeClassSheet(ReadTableText("名前,国語,数学\nA,４６,70\nB,欠,70\nC,60,70\nD,50,70\n"), {});
+    const std::vector<SheetOutputColumn> columns = SheetOutputColumns(sheet);
+    std::string buffer;
+    const ReportForm form{2, "."};
+    EXPECT_EQ(ReportCellText(sheet, columns[1], 0, buffer, form), "46");
+    EXPECT_EQ(ReportCellText(sheet, columns[1], 1, buffer, form), "欠");
+    EXPECT_EQ(ReportCellText(sheet, columns[2], 0, buffer, form), "41.68");
+    EXPECT_EQ(ReportCellText(sheet, columns[5], 0, buffer, form), "50.00");  // "50" in the TSV
+    EXPECT_EQ(ReportCellText(sheet, columns[3], 0, buffer, form), "3");      // ranks as they are
+    const auto rows = ReportSummaryRows(columns, form);
+    EXPECT_EQ(rows[0][1], "3");      // 人数
+    EXPECT_EQ(rows[1][1], "52.00");  // 平均値
+    EXPECT_EQ(rows[3][1], "60");     // 最高点 as typed
+    EXPECT_EQ(rows[5][1], "50.00");  // 中央値
 }
 
 }  // namespace

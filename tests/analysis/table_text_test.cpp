@@ -58,13 +58,57 @@ TEST(ReadTableText, CellsAndLineNumbers) {
         {"blanks around quotes", "  \"a\"  , \" b \"", {{"a", "b"}}, {1}},
         {"text after the closing quote is kept", "\"a\"b,c", {{"ab", "c"}}, {1}},
         {"a quote inside an unquoted cell is plain", "5\"6,x", {{"5\"6", "x"}}, {1}},
-        {"an unclosed quote ends at the line end", "\"a,b\nc", {{"a,b"}, {"c"}}, {1, 2}},
-        {"quotes are plain in tab-separated text", "\"a\"\tb", {{"\"a\"", "b"}}, {1}},
+        {"quoted line ends, LF and CR LF, the rows numbered by the lines they start on",
+         "名前,点\n\"佐藤\n太郎\",80\n\"a\r\nb\rc\",1\nd,2",
+         {{"名前", "点"}, {"佐藤\n太郎", "80"}, {"a\nb\nc", "1"}, {"d", "2"}},
+         {1, 2, 4, 7}},
+        {"quoted cells in tab-separated text",
+         "\"a\"\"\tb\"\t5\"6\n\"x\ny\"\tz",
+         {{"a\"\tb", "5\"6"}, {"x\ny", "z"}},
+         {1, 2}},
+        {"a tab inside a quoted cell does not make tabs the separator",
+         "\"a\tb\",c\nd,e",
+         {{"a\tb", "c"}, {"d", "e"}},
+         {1, 2}},
+        {"a quoted comma before the first tab", "\"a,b\"\tc", {{"a,b", "c"}}, {1}},
     };
     for (const Case& c : cases) {
         const Table table = ReadTableText(c.text);
         EXPECT_EQ(CellsOf(table), c.rows) << c.name;
         EXPECT_EQ(LineNumbersOf(table), c.lines) << c.name;
+    }
+}
+
+TEST(ReadTableText, UnclosedQuotesAndControlCharactersAreErrorsNamingWhere) {
+    struct Case {
+        const char* name;
+        std::string text;
+        TableTextFault fault;
+        std::size_t line, column;
+        char32_t character;
+    };
+    const Case cases[] = {
+        {"a quote left open takes no rows", "名前,点\n\"B,70\nC,80\nD,90", TableTextFault::kUnclosedQuote, 2,
+         1, 0},
+        {"open in a later cell", "a,b\nc,\"d\ne", TableTextFault::kUnclosedQuote, 2, 2, 0},
+        {"open in tab-separated text", "a\tb\nc\t\"d", TableTextFault::kUnclosedQuote, 2, 2, 0},
+        {"NUL", std::string("名前,点\nA,9") + '\0' + "\n", TableTextFault::kControlCharacter, 2, 2, 0},
+        {"U+0001 in a tab-separated cell", "a\tb\x01", TableTextFault::kControlCharacter, 1, 2, 1},
+        {"DEL inside quotes, row counted by its first line", "x\n\n\"a\nb\x7f\"",
+         TableTextFault::kControlCharacter, 3, 1, 0x7F},
+        {"a C1 control", "a,\xC2\x85", TableTextFault::kControlCharacter, 1, 2, 0x85},
+        {"form feed", "a\fb", TableTextFault::kControlCharacter, 1, 1, 0x0C},
+    };
+    for (const Case& c : cases) {
+        try {
+            ReadTableText(c.text);
+            ADD_FAILURE() << c.name << ": read without an error";
+        } catch (const TableTextError& error) {
+            EXPECT_EQ(error.fault(), c.fault) << c.name;
+            EXPECT_EQ(error.line(), c.line) << c.name;
+            EXPECT_EQ(error.column(), c.column) << c.name;
+            EXPECT_EQ(error.character(), c.character) << c.name;
+        }
     }
 }
 
@@ -120,36 +164,45 @@ TEST(TableAsText, ReadsBackToTheSameCellsAndLineNumbers) {
         const char* name;
         Rows rows;
         std::vector<std::size_t> lines;
-        Rows readBack;  // where table text cannot hold the cells as they are
+        Rows readBack;                           // where table text cannot hold the cells as they are
+        std::vector<std::size_t> readBackLines;  // where a cell's line ends push the rows down
     };
     const Case cases[] = {
-        {"empty table", {}, {}, {}},
+        {"empty table", {}, {}, {}, {}},
         {"rows with gaps and of different lengths",
          {{"名前", "国語", "数学"}, {"佐藤", "72"}, {"", "", "65"}},
          {2, 3, 7},
+         {},
          {}},
-        {"commas and quotes in a table of columns", {{"山田, 花子", "\"72\""}, {"a\"b", "0,5"}}, {1, 2}, {}},
+        {"commas and quotes in a table of columns",
+         {{"山田, 花子", "\"72\""}, {"a\"b", "0,5"}},
+         {1, 2},
+         {},
+         {}},
         {"one column: commas and a leading quote quoted",
          {{"名前"}, {"山田, 花子"}, {"\"x\" y"}, {"5\"6"}},
          {1, 2, 3, 5},
+         {},
          {}},
-        {"tabs and line ends inside a cell become spaces",
-         {{"国語\n(100点)", "a\tb"}, {"c\r\nd", "1"}},
-         {1, 2},
-         {{"国語 (100点)", "a b"}, {"c  d", "1"}}},
-        {"line ends inside a cell of one column", {{"x\ny"}}, {1}, {{"x y"}}},
+        {"tabs and line ends inside cells are quoted, CR LF read back as LF",
+         {{"国語\n(100点)", "a\tb"}, {"c\r\nd", "1"}, {"e", "2"}},
+         {1, 2, 6},
+         {{"国語\n(100点)", "a\tb"}, {"c\nd", "1"}, {"e", "2"}},
+         {1, 3, 6}},
+        {"line ends inside a cell of one column", {{"x\ny"}, {"z,\tw"}}, {1, 3}, {}, {}},
         {"a first cell starting with a byte-order mark",
          {{"\xEF\xBB\xBF"
            "a",
            "b"}},
          {1},
+         {},
          {}},
     };
     for (const Case& c : cases) {
         const std::string text = TableAsText(TableOf(c.rows, c.lines));
         const Table back = ReadTableText(text);
         EXPECT_TRUE(CellsOf(back) == (c.readBack.empty() ? c.rows : c.readBack)) << c.name << ": " << text;
-        EXPECT_EQ(LineNumbersOf(back), c.lines) << c.name;
+        EXPECT_EQ(LineNumbersOf(back), c.readBackLines.empty() ? c.lines : c.readBackLines) << c.name;
     }
     EXPECT_EQ(TableAsText(TableOf({{"名前", "国語"}, {"佐藤", "72"}}, {1, 3})), "名前\t国語\n\n佐藤\t72\n");
 }

@@ -16,6 +16,7 @@
 #include "pair_columns.h"
 #include "pair_statistics.h"
 #include "single_value_check.h"
+#include "two_thread_halves.h"
 #include "value_column.h"
 
 namespace vorlent {
@@ -113,14 +114,14 @@ Outcome WindowDeviation(const std::string& text, int precision, std::string_view
 }
 
 Outcome FastDeviation(const std::string& text, int precision, std::string_view separator, Divisor divisor,
-                      int threads) {
+                      const HalvesRunner& halves) {
     Outcome o;
     try {
-        const std::optional<ValueColumn> column = ReadValueColumn(text, separator, threads);
+        const std::optional<ValueColumn> column = ReadValueColumn(text, separator, halves);
         o.checkPassed = column.has_value();
         if (!column) return o;
         const DeviationLines lines = ComputeDeviationLines(
-            FiguresOf(*column, divisor), column->values.Distinct(), precision, separator, divisor, threads);
+            FiguresOf(*column, divisor), column->values.Distinct(), precision, separator, divisor, halves);
         for (const auto& e : lines.perValue.entries)
             o.lines.insert(o.lines.end(), e.count, std::string(lines.perValue.Line(e)));
         o.lines.insert(o.lines.end(), lines.summary.begin(), lines.summary.end());
@@ -146,10 +147,10 @@ Outcome WindowPairs(const std::string& text, int precision, std::string_view sep
 }
 
 Outcome FastPairs(const std::string& text, int precision, std::string_view separator, Divisor divisor,
-                  int threads) {
+                  const HalvesRunner& halves) {
     Outcome o;
     try {
-        const PairText pairs = ReadPairColumns(text, separator, threads);
+        const PairText pairs = ReadPairColumns(text, separator, halves);
         o.checkPassed = !pairs.contentFault;
         o.commaFault = pairs.commaFault;
         if (!pairs.Passed()) return o;
@@ -174,8 +175,9 @@ TEST(TextFastPath, GivesExactlyWhatTheWindowsPathGives) {
                                        : WindowDeviation(text, precision, separator, divisor);
         if (expected.checkPassed && !expected.commaFault && expected.error.empty()) ++computed[pairs];
         for (const int threads : {1, 2}) {
-            const Outcome fast = pairs ? FastPairs(text, precision, separator, divisor, threads)
-                                       : FastDeviation(text, precision, separator, divisor, threads);
+            const TwoThreadHalves halves(threads);
+            const Outcome fast = pairs ? FastPairs(text, precision, separator, divisor, halves)
+                                       : FastDeviation(text, precision, separator, divisor, halves);
             ASSERT_EQ(fast, expected) << "threads " << threads << ", text:\n" << text.substr(0, 400);
         }
     }
@@ -198,7 +200,7 @@ TEST(TextFastPath, FirstErrorInLineOrderWhateverHalfItIsIn) {
     };
     for (const std::string& text : deviationTexts)
         for (const int threads : {1, 2})
-            EXPECT_EQ(FastDeviation(text, 2, ".", Divisor::kSampleMinusOne, threads),
+            EXPECT_EQ(FastDeviation(text, 2, ".", Divisor::kSampleMinusOne, TwoThreadHalves(threads)),
                       WindowDeviation(text, 2, ".", Divisor::kSampleMinusOne))
                 << threads << " " << text.substr(0, 40);
     const std::string pairFiller = "1,2\n3,4\n5,6\n7,8\n";
@@ -210,7 +212,7 @@ TEST(TextFastPath, FirstErrorInLineOrderWhateverHalfItIsIn) {
     };
     for (const std::string& text : pairTexts)
         for (const int threads : {1, 2})
-            EXPECT_EQ(FastPairs(text, 2, ".", Divisor::kSampleMinusOne, threads),
+            EXPECT_EQ(FastPairs(text, 2, ".", Divisor::kSampleMinusOne, TwoThreadHalves(threads)),
                       WindowPairs(text, 2, ".", Divisor::kSampleMinusOne))
                 << threads << " " << text.substr(0, 40);
 }
@@ -227,9 +229,9 @@ TEST(TextFastPath, LargeInputsSplitInTwoGiveTheSameLines) {
             values += v + "\n";
             pairs += (negativeAndTiny && i % 2 ? "-" : "") + v + "," + std::to_string(rng() % 77) + "\n";
         }
-        EXPECT_EQ(FastDeviation(values, 3, ".", Divisor::kSampleMinusOne, 2),
+        EXPECT_EQ(FastDeviation(values, 3, ".", Divisor::kSampleMinusOne, TwoThreadHalves(2)),
                   WindowDeviation(values, 3, ".", Divisor::kSampleMinusOne));
-        EXPECT_EQ(FastPairs(pairs, 4, ".", Divisor::kPopulation, 2),
+        EXPECT_EQ(FastPairs(pairs, 4, ".", Divisor::kPopulation, TwoThreadHalves(2)),
                   WindowPairs(pairs, 4, ".", Divisor::kPopulation));
     }
 }

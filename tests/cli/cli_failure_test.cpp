@@ -36,6 +36,17 @@ bool HasTemporaryFile(const fs::path& folder) {
     return false;
 }
 
+// Whether process `pid` holds a file of `folder` open for writing: the
+// temporary file of its save, which has no name there until it is complete.
+bool WritesInto(pid_t pid, const fs::path& folder) {
+    std::error_code error;
+    for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        const fs::path target = fs::read_symlink(fd.path(), error);
+        if (!error && target.parent_path() == folder) return true;
+    }
+    return false;
+}
+
 // The unprivileged account the permission cases run as, when we are root.
 std::string AsNobody() { return "setpriv --reuid=nobody --regid=nogroup --clear-groups "; }
 
@@ -51,17 +62,17 @@ TEST_F(Cli, WriteErrorsOnStandardOutputExitSeventyFour) {
         const char* reason;
     };
     const Case cases[] = {
-        {"a full device", "$CLI deviation", "> /dev/full", "No space left on device"},
-        {"a closed standard output", "$CLI deviation", ">&-", "Bad file descriptor"},
-        {"a pipe whose reader has gone", "sleep 0.3; $CLI deviation", "| true", "Broken pipe"},
+        {"a full device", "$CLI deviation", "> /dev/full", "ディスクに空きがありません"},
+        {"a closed standard output", "$CLI deviation", ">&-", "閉じられています"},
+        {"a pipe whose reader has gone", "sleep 0.3; $CLI deviation", "| true", "読み取る側が終了しています"},
         {"the saved bytes on a full device", "$CLI deviation --output -", "> /dev/full",
-         "No space left on device"},
+         "ディスクに空きがありません"},
+        {"the class sheet on a full device", "$CLI sheet", "> /dev/full", "ディスクに空きがありません"},
     };
     for (const auto& c : cases) {
         const Outcome o = RunShell(c.command, kScores, c.redirect);
         EXPECT_EQ(o.exitCode, 74) << c.why;
-        EXPECT_EQ(o.err, std::string("vorlent-cli: cannot write standard output: ") + c.reason + "\n")
-            << c.why;
+        EXPECT_EQ(o.err, std::string("標準出力への書き込みエラー（") + c.reason + "）.\n") << c.why;
     }
     const Outcome help = RunShell("$CLI --help", "", "> /dev/full");
     EXPECT_EQ(help.exitCode, 74);
@@ -70,7 +81,7 @@ TEST_F(Cli, WriteErrorsOnStandardOutputExitSeventyFour) {
 TEST_F(Cli, WriteErrorsOnTheOutputFileExitSeventyFourAndLeaveNoTemporaryFile) {
     const Outcome device = Run("deviation --output /dev/full", kScores);
     EXPECT_EQ(device.exitCode, 74);
-    EXPECT_EQ(device.err, "ストリームへの書き込みエラー.\n");
+    EXPECT_EQ(device.err, "ファイル /dev/full への書き込みエラー（ディスクに空きがありません）.\n");
 
     const fs::path small = dir_ / "small";
     fs::create_directories(small);
@@ -80,7 +91,7 @@ TEST_F(Cli, WriteErrorsOnTheOutputFileExitSeventyFourAndLeaveNoTemporaryFile) {
     File("small/result.txt", "the old result");
     const Outcome full = Run("deviation --output '" + target + "'", ManyScores(20000));
     EXPECT_EQ(full.exitCode, 74);
-    EXPECT_EQ(full.err, "ストリームへの書き込みエラー.\n");
+    EXPECT_EQ(full.err, "ファイル " + target + " への書き込みエラー（ディスクに空きがありません）.\n");
     EXPECT_EQ(Slurp(target), "the old result");
     EXPECT_FALSE(HasTemporaryFile(small));
     ::umount(small.c_str());
@@ -148,7 +159,8 @@ TEST_F(Cli, LinkPlantedInAStickyFolderIsRefused) {
         0);
     const Outcome root = Run("deviation --output '" + (sticky / "planted").string() + "'", kScores);
     EXPECT_EQ(root.exitCode, 73);
-    EXPECT_EQ(root.err, "ファイル " + (sticky / "planted").string() + " を作成できません.\n");
+    EXPECT_EQ(root.err, "ファイル " + (sticky / "planted").string() +
+                            " を作成できません（共有フォルダに他の人が置いたリンクは辿りません）.\n");
     EXPECT_EQ(Slurp(victim), "root's file");
     EXPECT_TRUE(fs::is_symlink(sticky / "planted"));
 
@@ -173,32 +185,32 @@ TEST_F(Cli, UnwritableTargetsExitSeventyThreeForAnOrdinaryUser) {
     for (const std::string& target : {owned, (dir_ / "new.txt").string()}) {
         const Outcome o = RunShell(AsNobody() + "$CLI deviation --output '" + target + "'", kScores);
         EXPECT_EQ(o.exitCode, 73) << target;
-        EXPECT_EQ(o.err, "ファイル " + target + " を作成できません.\n");
+        EXPECT_EQ(o.err, "ファイル " + target + " を作成できません（書き込む権限がありません）.\n");
     }
     EXPECT_EQ(Slurp(owned), "root's file");
     const Outcome unreadable = RunShell(AsNobody() + "$CLI deviation /root/none.txt");
     EXPECT_EQ(unreadable.exitCode, 64);
 }
 
-// Stopped while the file is being written, the program takes its temporary
-// file with it.
-TEST_F(Cli, SignalDuringTheOutputRemovesTheTemporaryFile) {
+// Stopped while the file is being written, the program leaves no temporary
+// file behind, even when killed outright.
+TEST_F(Cli, SignalDuringTheOutputLeavesNoTemporaryFile) {
     const std::string input = File("many.txt", ManyScores(400000));
     const fs::path folder = dir_ / "out";
     fs::create_directories(folder);
     const std::string target = (folder / "result.txt").string();
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGKILL}) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            std::freopen("/dev/null", "w", stderr);
+            if (std::freopen("/dev/null", "w", stderr) == nullptr) ::_exit(126);
             ::execl(VORLENT_CLI, VORLENT_CLI, "deviation", "--output", target.c_str(), input.c_str(),
                     static_cast<char*>(nullptr));
             ::_exit(127);
         }
         bool seen = false;
         for (int i = 0; i < 20000 && !seen; ++i) {
-            seen = HasTemporaryFile(folder);
+            seen = WritesInto(child, folder);
             if (!seen) std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         if (seen) ::kill(child, signal);

@@ -56,7 +56,7 @@ protected:
                                     commandLine + "; echo $? > '" + code.string() + "' ) < '" + in.string() +
                                     "' 2> '" + err.string() + "' " +
                                     (outputRedirect.empty() ? "> '" + out.string() + "'" : outputRedirect);
-        std::system(command.c_str());
+        if (std::system(command.c_str()) == -1) ADD_FAILURE() << "no shell to run: " << command;
         const std::string exitCode = Slurp(code);
         return {exitCode.empty() ? -1 : std::stoi(exitCode), Slurp(out), Slurp(err)};
     }

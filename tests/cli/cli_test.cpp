@@ -145,14 +145,41 @@ TEST_F(Cli, OutputWritesTheSavedFileBytesInsteadOfStandardOutput) {
     EXPECT_EQ(pairs.exitCode, 0);
     EXPECT_EQ(pairs.out, "");
     EXPECT_NE(Slurp(target).find("\r\n\r\n\x81\x40\x81\x9A"), std::string::npos);  // the empty line, "　★"
+
+    // Names Shift-JIS cannot hold are written as "?" and named on standard error.
+    const Outcome names =
+        Run("pairs --x-name '😀𠮷😀' --y-name 'ü' --output '" + target + "'", "2,3\n4,5\n6,4\n8,9\n10,8\n");
+    EXPECT_EQ(names.exitCode, 0);
+    EXPECT_EQ(names.out, "");
+    EXPECT_EQ(names.err, "次の文字は Shift-JIS で保存できないので「?」にしました：😀 𠮷 ü\n");
+    EXPECT_NE(Slurp(target).find("???"), std::string::npos);
 }
 
-TEST_F(Cli, OutputErrorsWriteNoFile) {
-    const std::string missing = (dir_ / "nowhere" / "r.txt").string();
-    const Outcome o = Run("deviation --output '" + missing + "'", "45\n60\n");
-    EXPECT_EQ(o.exitCode, 73);
-    EXPECT_EQ(o.out, "");
-    EXPECT_EQ(o.err, "ファイル " + missing + " を作成できません.\n");
+TEST_F(Cli, OutputErrorsWriteNoFileAndSayWhy) {
+    fs::create_directories(dir_ / "folder");
+    File("plain.txt", "");
+    const std::string readOnly = File("read-only.txt", "old");
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_symlink("loop", dir_ / "loop");
+    struct Case {
+        std::string name;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"nowhere/r.txt", "フォルダがありません"},
+        {"folder", "フォルダと同じ名前です"},
+        {"read-only.txt", "読み取り専用のファイルです"},
+        {"loop", "リンクが循環しています"},
+        {"plain.txt/r.txt", "途中の名前がフォルダではありません"},
+    };
+    for (const auto& c : cases) {
+        const std::string target = (dir_ / c.name).string();
+        const Outcome o = Run("deviation --output '" + target + "'", "45\n60\n");
+        EXPECT_EQ(o.exitCode, 73) << c.name;
+        EXPECT_EQ(o.out, "") << c.name;
+        EXPECT_EQ(o.err, "ファイル " + target + " を作成できません（" + c.reason + "）.\n") << c.name;
+    }
+    EXPECT_EQ(Slurp(readOnly), "old");
 
     const std::string target = (dir_ / "r.txt").string();
     const Outcome check = Run("deviation --output '" + target + "'", "5\n");
@@ -168,20 +195,24 @@ TEST_F(Cli, BadUsageExitsSixtyFourWithAReason) {
         std::string reason;
     };
     const Case cases[] = {
-        {"deviation " + (dir_ / "missing.txt").string(), "No such file or directory"},
-        {"deviation " + dir_.string(), "Is a directory"},
-        {"deviation --precision 6", "--precision takes a whole number from 0 to 5"},
-        {"deviation --precision x", "--precision takes a whole number from 0 to 5"},
-        {"deviation --precision", "--precision needs a value"},
-        {"deviation --frobnicate", "unknown option '--frobnicate'"},
-        {"deviation --x-name a", "--x-name belongs to the pairs command"},
-        {"deviation --x-name=a", "--x-name belongs to the pairs command"},
-        {"deviation --divisor N", "--divisor takes n or n-1, not 'N'"},
-        {"deviation --precision=", "--precision takes a whole number from 0 to 5, not ''"},
-        {"deviation --precision=" + std::string(200, '7'), "not '" + std::string(60, '7') + "…'"},
-        {"average", "unknown command 'average'"},
-        {"", "no command given"},
-        {"deviation a b", "more than one input file"},
+        {"deviation " + (dir_ / "missing.txt").string(), "' を読み込めません（ファイルがありません）"},
+        {"deviation " + dir_.string(), "を読み込めません（フォルダです）"},
+        {"deviation --precision 6", "--precision には 0 から 5 の整数を指定します（'6' は使えません）"},
+        {"deviation --precision x", "--precision には 0 から 5 の整数を指定します（'x' は使えません）"},
+        {"deviation --precision", "--precision の値がありません"},
+        {"deviation --frobnicate", "'--frobnicate' というオプションはありません"},
+        {"deviation --x-name a", "--x-name は pairs コマンドのオプションです"},
+        {"deviation --x-name=a", "--x-name は pairs コマンドのオプションです"},
+        {"deviation --divisor N", "--divisor には n か n-1 を指定します（'N' は使えません）"},
+        {"deviation --precision=", "（'' は使えません）"},
+        {"deviation --precision=" + std::string(200, '7'),
+         "（'" + std::string(60, '7') + "…' は使えません）"},
+        {"average", "'average' というコマンドはありません"},
+        {"", "コマンドがありません"},
+        {"deviation a b", "入力ファイルは一つだけです"},
+        {"deviation --output ''", "--output のファイル名が空です"},
+        {"pairs --output=", "--output のファイル名が空です"},
+        {"sheet --format xlsx", "--format xlsx はファイルに書き出します"},
     };
     for (const auto& c : cases) {
         const Outcome o = Run(c.args);
@@ -199,6 +230,22 @@ TEST_F(Cli, HelpAndVersion) {
     for (const char* told : {"--precision N", "--divisor n|n-1", "--x-name TEXT", "--y-name TEXT",
                              "--output FILE", "byte-order", "  71  out of memory", "  74  a write error"})
         EXPECT_NE(help.out.find(told), std::string::npos) << told;
+    // After a command, its own help: its options only.
+    struct Topic {
+        const char* command;
+        const char* told;
+        const char* notTold;
+    };
+    for (const Topic& t :
+         {Topic{"sheet", "--format tsv|csv|xlsx", "--x-name"}, Topic{"pairs", "--x-name TEXT", "--format"},
+          Topic{"deviation", "--divisor n|n-1", "--sheet"}}) {
+        const Outcome own = Run(std::string(t.command) + " --help");
+        EXPECT_EQ(own.exitCode, 0) << t.command;
+        EXPECT_EQ(own.out.rfind(std::string("usage: vorlent-cli ") + t.command + " [", 0), 0u) << own.out;
+        EXPECT_NE(own.out.find(t.told), std::string::npos) << t.command;
+        EXPECT_EQ(own.out.find(t.notTold), std::string::npos) << t.command;
+        EXPECT_NE(own.out.find("  73  the output file"), std::string::npos) << t.command;
+    }
     const Outcome version = Run("--version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("vorlent-cli ", 0), 0u);

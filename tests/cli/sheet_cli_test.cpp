@@ -1,11 +1,17 @@
 // vorlent-cli sheet on small tables: standard output, standard error, exit code.
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
+#include <algorithm>
 #include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "class_xlsx_fixture.h"
 #include "cli_fixture.h"
+#include "homeroom_fixture.h"
 
 namespace {
 
@@ -35,6 +41,20 @@ const char* const kClassSheet =
     "最低点\t70\t\t\t72\t\t\t152\t\t\n"
     "中央値\t80\t\t\t76\t\t\t161\t\t\n";
 
+// kClassSheet laid out for a report.
+const char* const kClassSheetFixed =
+    "名前\t国語\t国語偏差値\t国語順位\t数学\t数学偏差値\t数学順位\t合計\t合計偏差値\t合計順位\n"
+    "佐藤\t80\t50.00\t2\t72\t42.93\t2\t152\t42.93\t2\n"
+    "鈴木\t70\t40.00\t3\t欠\t\t\t\t\t\n"
+    "高橋\t90\t60.00\t1\t80\t57.07\t1\t170\t57.07\t1\n"
+    "\n"
+    "人数\t3\t\t\t2\t\t\t2\t\t\n"
+    "平均値\t80.00\t\t\t76.00\t\t\t161.00\t\t\n"
+    "標準偏差\t10.00\t\t\t5.66\t\t\t12.73\t\t\n"
+    "最高点\t90\t\t\t80\t\t\t170\t\t\n"
+    "最低点\t70\t\t\t72\t\t\t152\t\t\n"
+    "中央値\t80.00\t\t\t76.00\t\t\t161.00\t\t\n";
+
 TEST_F(SheetCli, WritesTheSheetAndReportsLeftOutCells) {
     const Outcome piped = Run("", kClass);
     EXPECT_EQ(piped.exitCode, 0);
@@ -61,10 +81,13 @@ TEST_F(SheetCli, DivisorAndOutputFile) {
     EXPECT_EQ(saved.out, "");
     EXPECT_EQ(Slurp(file), kClassSheet);
 
-    // A CSV file gets the bytes of the window's UTF-8 save: a byte-order mark and CR LF.
+    // A CSV file gets the bytes of the window's UTF-8 save: a byte-order mark,
+    // CR LF, the figures with the chosen decimals and the scores as numbers (９０ as 90).
     std::string windowCsv = "\xEF\xBB\xBF";
-    for (const char c : std::string(kClassSheet))
+    for (const char c : std::string(kClassSheetFixed))
         windowCsv += c == '\t' ? "," : c == '\n' ? "\r\n" : std::string(1, c);
+    // --fixed gives that form in TSV too.
+    EXPECT_EQ(Run("--fixed", kClass).out, kClassSheetFixed);
     const fs::path csv = dir_ / "sheet.csv";
     const Outcome savedCsv = Run("--format csv --output '" + csv.string() + "'", kClass);
     EXPECT_EQ(savedCsv.exitCode, 0);
@@ -89,6 +112,111 @@ TEST_F(SheetCli, FailuresAndTheirExitCodes) {
 
     for (const char* args : {"--divisor 2", "--format xlsx", "--x-name a", "a b"})
         EXPECT_EQ(Run(args, kClass).exitCode, 64) << args;
+}
+
+TEST_F(SheetCli, QuotedCellsAsSpreadsheetsWriteThemAndTextThatIsNoTable) {
+    // A cell with a line break stays one student; formulas in the CSV are
+    // guarded; the CSV is in the report's form (fixed decimals).
+    const Outcome quoted = Run("--format csv", "名前,点\r\n\"佐藤\r\n太郎\",80\r\n=1+1,70\r\nC,60\r\n");
+    EXPECT_EQ(quoted.exitCode, 0);
+    EXPECT_TRUE(
+        quoted.out.starts_with("名前,点,点偏差値,点順位\n\"佐藤\n太郎\",80,60.00,1\n'=1+1,70,50.00,2\n"))
+        << quoted.out;
+    EXPECT_EQ(quoted.err, "");
+
+    struct Case {
+        std::string input;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"名前,点\nA,80\n\"B,70\nC,60\nD,90\n",
+         "3行目の1列目で始まる引用符（\"）が閉じていません。引用符の対を確認して下さい。\n"},
+        {std::string("名前,点\nA,80\nB") + '\0' + "x,70\n",
+         "3行目の1列目のセルに制御文字（U+0000）があります。取り除いて下さい。\n"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = dir_ / "out.tsv";
+        const Outcome refused = Run("--output '" + file.string() + "'", c.input);
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_EQ(refused.out, "");
+        EXPECT_EQ(refused.err, c.message);
+        EXPECT_FALSE(fs::exists(file));
+    }
+}
+
+// `utf8` in another encoding, by glibc's iconv.
+std::string Encoded(const char* encoding, const std::string& utf8) {
+    const iconv_t descriptor = iconv_open(encoding, "UTF-8");
+    std::string out(utf8.size() * 4, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    char* to = out.data();
+    std::size_t inLeft = utf8.size(), outLeft = out.size();
+    EXPECT_NE(iconv(descriptor, &in, &inLeft, &to, &outLeft), static_cast<std::size_t>(-1)) << encoding;
+    iconv_close(descriptor);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+TEST_F(SheetCli, EveryEncodingOfTheWindowsGivesTheSameSheet) {
+    const std::string crlf = "名前,国語,数学\r\n佐藤,80,72\r\n鈴木,70,欠\r\n高橋,９０,80\r\n";
+    const std::string inputs[] = {
+        "\xEF\xBB\xBF" + std::string(kClass),
+        Encoded("CP932", crlf),
+        "\xFF\xFE" + Encoded("UTF-16LE", crlf),
+        "\xFE\xFF" + Encoded("UTF-16BE", kClass),
+    };
+    for (const std::string& input : inputs) {
+        const Outcome run = Run("", input);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, kClassSheet);
+        EXPECT_EQ(run.err, "3行目の数学「欠」は数値でないので除きました。\n");
+    }
+    // The deviation command decodes alike.
+    EXPECT_EQ(Cli::Run("deviation", Encoded("CP932", "45\r\n60\r\n")).out,
+              Cli::Run("deviation", "45\n60\n").out);
+
+    const Outcome notText = Run("", std::string("\xFF\xFE\x00\xD8", 4));  // a lone surrogate
+    EXPECT_EQ(notText.exitCode, 64);
+    EXPECT_TRUE(notText.err.starts_with("vorlent-cli: 標準入力は文字のデータではありません")) << notText.err;
+}
+
+// The class table written by other programs: tests/spreadsheet/data/interop/README.md.
+TEST_F(SheetCli, TheClassTableFromEveryWriterGivesTheSheetOfItsTsv) {
+    const fs::path data = fs::path(VORLENT_SPREADSHEET_TEST_DATA) / "interop";
+    const std::string tsv = Slurp(data / "class.tsv");
+    const Outcome fromTsv = Run("", tsv);
+    ASSERT_EQ(fromTsv.exitCode, 0);
+    ASSERT_NE(fromTsv.err, "");  // 欠 is named
+
+    // libxlsxwriter, as the table's cells: ASCII digits as numbers.
+    const fs::path written = dir_ / "libxlsxwriter.xlsx";
+    lxw_workbook* book = workbook_new(written.c_str());
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "成績");
+    std::istringstream lines(tsv);
+    std::string line;
+    for (lxw_row_t r = 0; std::getline(lines, line); ++r) {
+        std::istringstream cells(line);
+        std::string cell;
+        for (lxw_col_t c = 0; std::getline(cells, cell, '\t'); ++c) {
+            if (cell.empty()) continue;
+            if (cell.find_first_not_of("0123456789") == std::string::npos)
+                worksheet_write_number(sheet, r, c, std::stod(cell), nullptr);
+            else
+                worksheet_write_string(sheet, r, c, cell.c_str(), nullptr);
+        }
+    }
+    ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+
+    for (const fs::path& file : {data / "libreoffice.xlsx", data / "libreoffice.ods",
+                                 data / "libreoffice-utf8.csv", data / "libreoffice-shift-jis.csv",
+                                 data / "libreoffice-unicode.txt", data / "openpyxl.xlsx", written}) {
+        SCOPED_TRACE(file.filename().string());
+        const Outcome fromFile = Run("'" + file.string() + "'", "");
+        EXPECT_EQ(fromFile.exitCode, 0);
+        EXPECT_EQ(fromFile.out, fromTsv.out);
+        EXPECT_EQ(fromFile.err, fromTsv.err);
+    }
+    // Our own --format xlsx: SpreadsheetFilesGiveTheSheetOfTheirTable reads it back.
 }
 
 // Spreadsheet files: tests/spreadsheet/class_xlsx_fixture.h and data/class.ods.
@@ -148,6 +276,130 @@ TEST_F(SheetCli, SpreadsheetFailuresAndTheirExitCodes) {
         EXPECT_EQ(refused.exitCode, 64) << args;
         EXPECT_EQ(refused.out, "") << args;
     }
+}
+
+// The cells of one column of the sheet's body, by its header.
+std::vector<std::string> BodyColumn(const std::string& sheet, const std::string& header) {
+    std::vector<std::vector<std::string>> rows;
+    std::size_t start = 0;
+    while (start < sheet.size()) {
+        const std::size_t end = sheet.find('\n', start);
+        const std::string line = sheet.substr(start, end - start);
+        start = end + 1;
+        if (line.empty()) break;
+        rows.emplace_back();
+        for (std::size_t from = 0;;) {
+            const std::size_t tab = line.find('\t', from);
+            rows.back().push_back(line.substr(from, tab - from));
+            if (tab == std::string::npos) break;
+            from = tab + 1;
+        }
+    }
+    std::vector<std::string> cells;
+    if (rows.empty()) return cells;
+    const auto at = std::find(rows[0].begin(), rows[0].end(), header);
+    if (at == rows[0].end()) return cells;
+    for (std::size_t r = 1; r < rows.size(); ++r) cells.push_back(rows[r][at - rows[0].begin()]);
+    return cells;
+}
+
+std::string HeaderLine(const std::string& sheet) { return sheet.substr(0, sheet.find('\n')); }
+
+// The homeroom's table (tests/spreadsheet/homeroom_table.h) as TSV and as
+// .xlsx: five subjects, 出席番号 named on standard error, dates and
+// percentages as text, the totals of the five subjects.
+TEST_F(SheetCli, HomeroomTableGivesFiveSubjects) {
+    ASSERT_TRUE(vorlent::testing::WriteHomeroomXlsx(dir_ / "homeroom.xlsx"));
+    const Outcome fromTsv = Run("", vorlent::testing::kHomeroomTsv);
+    EXPECT_EQ(fromTsv.exitCode, 0);
+    EXPECT_EQ(HeaderLine(fromTsv.out),
+              "出席番号\t氏名\t国語\t国語偏差値\t国語順位\t数学\t数学偏差値\t数学順位\t英語\t英語偏差値\t"
+              "英語順位\t理科\t理科偏差値\t理科順位\t社会\t社会偏差値\t社会順位\t提出日\t出席率\t合計\t"
+              "合計偏差値\t合計順位");
+    EXPECT_EQ(BodyColumn(fromTsv.out, "合計"),
+              std::vector<std::string>(std::begin(vorlent::testing::kHomeroomTotals),
+                                       std::end(vorlent::testing::kHomeroomTotals)));
+    EXPECT_EQ(fromTsv.err,
+              "出席番号は番号の列とみなし、科目として計算しませんでした。（計算するには --scores 出席番号）\n"
+              "4行目の数学「欠」は数値でないので除きました。\n");
+
+    const Outcome fromXlsx = Run("'" + (dir_ / "homeroom.xlsx").string() + "'", "");
+    EXPECT_EQ(fromXlsx.exitCode, 0);
+    EXPECT_EQ(fromXlsx.out, fromTsv.out);
+    EXPECT_EQ(fromXlsx.err, fromTsv.err);
+    EXPECT_EQ(BodyColumn(fromXlsx.out, "提出日")[0], "2026/12/15");
+    EXPECT_EQ(BodyColumn(fromXlsx.out, "出席率")[0], "95%");
+}
+
+TEST_F(SheetCli, ScoresAndNotScoresChooseTheSubjects) {
+    const std::string table = vorlent::testing::kHomeroomTsv;
+    const Outcome withNumber = Run("--scores 出席番号", table);
+    EXPECT_EQ(withNumber.exitCode, 0);
+    EXPECT_NE(HeaderLine(withNumber.out).find("出席番号偏差値"), std::string::npos);
+    EXPECT_EQ(withNumber.err, "4行目の数学「欠」は数値でないので除きました。\n");
+    EXPECT_EQ(BodyColumn(withNumber.out, "合計")[0], "325");
+
+    // By number and by name, in order: the later choice holds.
+    const Outcome three = Run("--not-scores=3,数学 --not-scores 英語 --scores 英語", table);
+    EXPECT_EQ(three.exitCode, 0);
+    EXPECT_EQ(BodyColumn(three.out, "国語偏差値"), std::vector<std::string>{});
+    EXPECT_EQ(BodyColumn(three.out, "数学偏差値"), std::vector<std::string>{});
+    EXPECT_EQ(BodyColumn(three.out, "合計")[0], "187");  // 80 + 58 + 49
+    EXPECT_EQ(
+        three.err,
+        "出席番号は番号の列とみなし、科目として計算しませんでした。（計算するには --scores 出席番号）\n");
+
+    const Outcome unknown = Run("--not-scores 音楽", table);
+    EXPECT_EQ(unknown.exitCode, 64);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_TRUE(unknown.err.starts_with("vorlent-cli: 列「音楽」がありません（--scores・--not-scores）\n"))
+        << unknown.err;
+    EXPECT_EQ(Run("--fixed=1", table).exitCode, 64);
+}
+
+// 150 left-out cells, one of them 100 KB long: the first 100 are named, the
+// long one cut, the rest counted.
+TEST_F(SheetCli, LeftOutCellsAreListedUpToAHundred) {
+    std::string table = "名前,国語\n";
+    for (int i = 0; i < 150; ++i)
+        table += "A," + std::to_string(50 + i) + "\nB," + (i == 0 ? std::string(100'000, 'x') : "欠") + "\n";
+    const Outcome run = Run("", table);
+    EXPECT_EQ(run.exitCode, 0);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < run.err.size();) {
+        const std::size_t end = run.err.find('\n', start);
+        lines.push_back(run.err.substr(start, end - start));
+        start = end + 1;
+    }
+    ASSERT_EQ(lines.size(), 101u);
+    EXPECT_EQ(lines[0], "3行目の国語「" + std::string(40, 'x') + "…」は数値でないので除きました。");
+    EXPECT_EQ(lines[99], "201行目の国語「欠」は数値でないので除きました。");
+    EXPECT_EQ(lines[100], "ほか 50 件の数値でないセルを除きました。");
+}
+
+// The saved .xlsx read back by openpyxl: scores as numbers (a full-width
+// ８１ too) in a whole-number format, deviation values with the chosen
+// decimals, ranks whole, columns as wide as their headers.
+TEST_F(SheetCli, XlsxFormatsReadBackWithOpenpyxl) {
+    const fs::path saved = dir_ / "homeroom.xlsx";
+    ASSERT_EQ(Run("--format xlsx --output '" + saved.string() + "'", vorlent::testing::kHomeroomTsv).exitCode,
+              0);
+    const std::string script =
+        "import openpyxl, sys\n"
+        "book = openpyxl.load_workbook(sys.argv[1])\n"
+        "table, summary = book['成績表'], book['集計']\n"
+        "cell = lambda sheet, at: f'{at}={sheet[at].value!r}:{sheet[at].number_format}'\n"
+        "print(' '.join(cell(table, at) for at in ['C3', 'D2', 'E2', 'T2', 'U2', 'V2', 'R2']))\n"
+        "print(' '.join(cell(summary, at) for at in ['C2', 'C3', 'C5']))\n"
+        "print(' '.join(f'{c}={int(table.column_dimensions[c].width)}' for c in 'ABDU'))\n";
+    std::ofstream(dir_ / "read.py") << script;
+    const Outcome read =
+        RunShell("/usr/bin/python3 '" + (dir_ / "read.py").string() + "' '" + saved.string() + "'");
+    EXPECT_EQ(read.exitCode, 0) << read.err;
+    EXPECT_EQ(read.out,
+              "C3=81:0 D2=52.17:0.00 E2=4:0 T2=324:0 U2=47.03:0.00 V2=5:0 R2='2026/12/15':General\n"
+              "C2=8:0 C3=69:0.00 C5=90:0\n"
+              "A=10 B=8 D=12 U=12\n");
 }
 
 }  // namespace

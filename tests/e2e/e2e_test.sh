@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real vorlent in a real X server (Xvfb) and drives it with real
-# input events from xdotool: typing, clicking, answering the dialogs and
-# saving. The saved files' bytes are compared with the expected Shift-JIS,
-# written out here line by line.
+# input events from xdotool: typing, clicking, the menus' access keys,
+# answering the dialogs, saving and quitting. The saved files' bytes are
+# compared with the expected Shift-JIS, written out here line by line.
 #   tests/e2e/e2e_test.sh BUILD_DIR
 set -euo pipefail
 
@@ -33,6 +33,9 @@ trap cleanup EXIT
 cd "$work"
 # The program's settings (window size, divisor, folder) stay out of the user's.
 export XDG_CONFIG_HOME=$work/config
+# The chart's line choice where earlier versions kept it, to be moved at start.
+mkdir -p "$XDG_CONFIG_HOME/Vorlent"
+printf '[chart]\nleastSquaresLine=true\n' > "$XDG_CONFIG_HOME/Vorlent/vorlent.conf"
 
 fail() {
     echo "e2e: FAILED: $*" >&2
@@ -101,11 +104,33 @@ printf '%s\r\n' '85（63.01）' '72（56.24）' '60（50）' '45（42.2）' '38�
 cmp worked.txt expected-worked.bin || fail "worked.txt differs from the expected bytes: $(xxd worked.txt | head -5)"
 echo "e2e: deviation example typed, computed and saved byte-exact"
 
-# 2. Writing example from the Help menu, then the two-variable command.
+# The menus from the keyboard, with the input box focused: Alt+F and the
+# item's key open 成績表, F10 and O open 開く; neither types into the data.
+click 88 190
+xdotool key alt+f
+sleep 0.3
+xdotool key t
+keys_to '^成績表$' key ctrl+w
+sleep 0.3
+click 88 190
+xdotool key F10
+sleep 0.3
+xdotool key o
+keys_to '^開く$' key Escape
+sleep 0.3
+click 88 190
+xdotool key ctrl+a ctrl+c
+sleep 0.3
+[ "$(xclip -o -selection clipboard)" = "$(printf '45\n60\n72\n38\n85\n')" ] ||
+    fail "the access keys changed the data: $(xclip -o -selection clipboard | head -c 80)"
+echo "e2e: Alt+F and F10 reach the menus, their items' keys pick"
+
+# 2. Writing example from ヘルプ(H) by its access keys, then the two-variable command.
 click 88 190
 xdotool key ctrl+a BackSpace
-click 157 $((-menu_bar_height / 2))  # ヘルプ in the menu bar, after ファイル, 編集 and 設定
-click 190 12                       # 書き方の例, the first item below it
+xdotool key alt+h
+sleep 0.3
+xdotool key w  # 書き方の例(W)
 for _ in 1 2; do
     keys_to '^Vorlent & STATISTICS$' key Return
     sleep 0.3
@@ -143,4 +168,22 @@ printf '%s\n' 'x：携帯電話の重さ（g）' '　総計値：30' '　平均�
 xclip -o -selection clipboard > copied.txt
 cmp copied.txt expected-copy.txt || fail "the copied result lines differ: $(diff copied.txt expected-copy.txt | head -5)"
 echo "e2e: spreadsheet paste tidied, computed and copied back out"
-echo "e2e: 3 passed, 0 failed"
+
+# 4. Ctrl+Q quits.
+click 88 190
+xdotool key ctrl+q
+for _ in $(seq 100); do
+    kill -0 "$app_pid" 2> /dev/null || break
+    sleep 0.1
+done
+kill -0 "$app_pid" 2> /dev/null && fail "Ctrl+Q did not end the program"
+wait "$app_pid" || fail "the program ended with status $?"
+app_pid=
+echo "e2e: Ctrl+Q quits"
+
+# 5. One settings file, the old chart setting moved into it.
+grep -q '^leastSquaresLine=true$' "$XDG_CONFIG_HOME/vorlent/vorlent.conf" ||
+    fail "the old chart setting was not moved: $(cat "$XDG_CONFIG_HOME/vorlent/vorlent.conf")"
+[ ! -e "$XDG_CONFIG_HOME/Vorlent" ] || fail "the old settings folder is still there"
+echo "e2e: the old chart setting moved into the one settings file"
+echo "e2e: 6 passed, 0 failed"

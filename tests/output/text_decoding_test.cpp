@@ -10,6 +10,36 @@ namespace {
 
 using namespace std::string_literals;
 
+TEST(DecodeInput, UnmarkedUtf8StaysInPlaceAndEverythingElseIsDecoded) {
+    const std::string utf8 = "名前,点\r\n\0\x01,1"s;
+    const std::optional<DecodedInput> same = DecodeInput(utf8);
+    ASSERT_TRUE(same);
+    EXPECT_EQ(same->text().data(), utf8.data());  // no copy; line ends and controls left to the readers
+    EXPECT_EQ(same->text().size(), utf8.size());
+
+    struct Case {
+        std::string bytes;
+        std::string text;
+        TextEncoding encoding;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF"
+         "a\rb",
+         "a\rb", TextEncoding::kUtf8},
+        {"\x82\x54\x82\x4F\r\n", "５０\r\n", TextEncoding::kShiftJis},
+        {"\xFF\xFE\x31\x00\x0D\x00\x00\x00"s, "1\r\0"s, TextEncoding::kUtf16Le},
+        {"\xFE\xFF\x00\x31\x30\x00"s, "1\xE3\x80\x80", TextEncoding::kUtf16Be},
+    };
+    for (const Case& c : cases) {
+        const std::optional<DecodedInput> decoded = DecodeInput(c.bytes);
+        ASSERT_TRUE(decoded) << c.text;
+        EXPECT_EQ(decoded->text(), c.text);
+        EXPECT_EQ(decoded->encoding(), c.encoding) << c.text;
+    }
+    EXPECT_FALSE(DecodeInput("\xEF\xBB\xBF\xFF"));
+    EXPECT_FALSE(DecodeInput("\xFF\xFE\x00\xD8"s));
+}
+
 TEST(DecodeTextFile, RecognisesTheEncodingAndNormalisesLineEnds) {
     struct Case {
         const char* name;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -141,21 +142,28 @@ TEST_F(WriteResultFileTest, LinkPlantedInAStickyFolderIsRefused) {
 // The window saves only regular files; the command line writes a device or
 // a pipe in place when asked to.
 TEST_F(WriteResultFileTest, OtherFilesAreRefusedOrWrittenInPlace) {
-    EXPECT_THROW(WriteResultFile("/dev/null", kBytes), FileCreationError);
     ResultFileWriter devNull("/dev/null", OtherFiles::kWrittenDirectly);
     devNull.Write(kBytes);
     devNull.Commit();
     ResultFileWriter full("/dev/full", OtherFiles::kWrittenDirectly);
-    EXPECT_THROW(full.Write(kBytes), StreamWriteError);
+    try {
+        full.Write(kBytes);
+        ADD_FAILURE() << "no error on a full device";
+    } catch (const StreamWriteError& error) {
+        EXPECT_EQ(error.error(), ENOSPC);
+    }
     EXPECT_THROW(ResultFileWriter(Path(""), OtherFiles::kWrittenDirectly), FileCreationError);
 }
 
-TEST_F(WriteResultFileTest, PendingTemporaryFileCanBeRemovedAtAnyMoment) {
+// The bytes go to a file without a name until Commit, so that nothing is
+// left behind however the program ends (SIGKILL included); a signal
+// handler's call finds nothing to remove.
+TEST_F(WriteResultFileTest, TemporaryFileHasNoNameWhileWritten) {
     Put("data.txt", "old");
     {
         ResultFileWriter file(Path("data.txt"));
         file.Write(kBytes);
-        EXPECT_EQ(Entries().size(), 2u);
+        EXPECT_EQ(Entries(), std::set<std::string>{"data.txt"});
         RemovePendingTemporaryFile();  // as a signal handler would
         EXPECT_EQ(Entries(), std::set<std::string>{"data.txt"});
     }
@@ -171,16 +179,20 @@ TEST_F(WriteResultFileTest, FileThatCannotBeCreatedIsRefusedAndNothingChanges) {
     Put("plain.txt", "plain");
     struct Case {
         std::string name;
+        int error;  // the reason the error carries
         const char* why;
     };
     const Case cases[] = {
-        {Path("data.txt"), "a folder of that name"},
-        {Path("nowhere/data.txt"), "a missing folder"},
-        {Path("readonly.txt"), "a read-only file (refused even for root)"},
-        {Path("plain.txt/data.txt"), "a file used as a folder"},
-        {"", "an empty name"},
-        {Path(std::string("plain.txt\0.txt", 14)), "a NUL, which would cut the name to an existing file"},
-        {Path(std::string(300, 'n') + ".txt"), "a name too long for the file system"},
+        {Path("data.txt"), EISDIR, "a folder of that name"},
+        {Path("data.txt/"), EISDIR, "a name ending in a slash"},
+        {Path("nowhere/data.txt"), ENOENT, "a missing folder"},
+        {Path("readonly.txt"), EACCES, "a read-only file (refused even for root)"},
+        {Path("plain.txt/data.txt"), ENOTDIR, "a file used as a folder"},
+        {"", ENOENT, "an empty name"},
+        {Path(std::string("plain.txt\0.txt", 14)), EINVAL,
+         "a NUL, which would cut the name to an existing file"},
+        {Path(std::string(300, 'n') + ".txt"), ENAMETOOLONG, "a name too long for the file system"},
+        {"/dev/null", EINVAL, "a device, for the window's save"},
     };
     for (const auto& c : cases) {
         try {
@@ -189,6 +201,7 @@ TEST_F(WriteResultFileTest, FileThatCannotBeCreatedIsRefusedAndNothingChanges) {
         } catch (const FileCreationError& error) {
             EXPECT_EQ(error.name(), c.name) << c.why;
             EXPECT_STREQ(error.what(), ("ファイル " + c.name + " を作成できません").c_str()) << c.why;
+            EXPECT_EQ(error.error(), c.error) << c.why;
         }
     }
     EXPECT_EQ(Slurp(Path("readonly.txt")), "keep me");
@@ -226,7 +239,12 @@ TEST_F(WriteResultFileTest, FolderWithoutWritePermission) {
     if (::geteuid() == 0) GTEST_SKIP() << "root may write into any folder";
     Put("data.txt", "old");
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_THROW(WriteResultFile(Path("data.txt"), kBytes), FileCreationError);
+    try {
+        WriteResultFile(Path("data.txt"), kBytes);
+        ADD_FAILURE() << "no error in a read-only folder";
+    } catch (const FileCreationError& error) {
+        EXPECT_EQ(error.error(), EACCES);
+    }
     EXPECT_THROW(WriteResultFile(Path("new.txt"), kBytes), FileCreationError);
     fs::permissions(dir_, fs::perms::owner_all);
     EXPECT_EQ(Slurp(Path("data.txt")), "old");

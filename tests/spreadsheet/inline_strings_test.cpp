@@ -1,5 +1,5 @@
 // .xlsx cells that hold their own text (t="inlineStr"), which liborcus 0.17
-// would drop: found and refused.
+// would drop: read from the archive and filled in.
 
 #include "inline_strings.h"
 
@@ -75,45 +75,52 @@ std::string Xlsx(const std::string& sheetData, const std::string& sharedStrings 
     return Zip(parts);
 }
 
-const std::string kInlineCell = R"(<row r="1"><c r="A1" t="inlineStr"><is><t>名前</t></is></c></row>)";
-
-TEST(HasInlineStringCells, FindsTheAttributeInATagOfAWorksheetOnly) {
-    // The part is searched 64 KiB at a time; "inl" ends the first piece.
-    const std::string padding(65'536 - kWorksheetStart.size() - kInlineCell.find("inlineStr") - 3, ' ');
+TEST(InlineStringCells, ReadsTheCellsTextsWherePlaced) {
     const struct {
         const char* what;
-        std::string bytes;
-        bool found;
+        std::string sheetData;
+        std::vector<SpreadsheetCell> cells;
     } cases[] = {
-        {"an inline-string cell", Xlsx(kInlineCell), true},
-        {"in single quotes", Xlsx(R"(<row r="1"><c r="A1" t='inlineStr'><is><t>a</t></is></c></row>)"), true},
-        {"cut between two pieces of the part", Xlsx(padding + kInlineCell), true},
-        {"numbers only", Xlsx(R"(<row r="1"><c r="A1"><v>1</v></c></row>)"), false},
-        {"the same text inside a cell",
-         Xlsx(R"(<row r="1"><c r="A1" t="str"><f>"x"</f><v>a t="inlineStr"</v></c></row>)"), false},
-        {"the same text in the shared strings", Xlsx("", R"(<sst><si><t> t="inlineStr"</t></si></sst>)"),
-         false},
-        {"not an archive", "PK\x03\x04 t=\"inlineStr\"", false},
+        {"placed by r, runs joined, entities read",
+         R"(<row r="2"><c r="B2" t="inlineStr"><is><t>佐藤 &amp; </t></is></c>)"
+         R"(<c r="D2" t="inlineStr"><is><r><t>太</t></r><r><rPr><b/></rPr><t>郎</t></r></is></c></row>)",
+         {{1, 1, "佐藤 & ", false}, {1, 3, "太郎", false}}},
+        {"phonetic runs left out, other cells ignored",
+         R"(<row r="1"><c r="A1" t="inlineStr"><is><t>鈴木</t><rPh sb="0" eb="2"><t>スズキ</t></rPh></is></c>)"
+         R"(<c r="B1"><v>72</v></c><c r="C1" t="s"><v>0</v></c><c r="E1" t='inlineStr'><is><t>x</t></is></c></row>)",
+         {{0, 0, "鈴木", false}, {0, 4, "x", false}}},
+        {"cells and rows without r follow the ones before",
+         R"(<row><c t="inlineStr"><is><t>a</t></is></c><c t="inlineStr"><is><t>b</t></is></c></row>)"
+         R"(<row r="5"><c t="inlineStr"><is><t>c</t></is></c></row><row><c/><c t="inlineStr"><is><t>d</t></is></c></row>)",
+         {{0, 0, "a", false}, {0, 1, "b", false}, {4, 0, "c", false}, {5, 1, "d", false}}},
+        {"number cells that say so, as openpyxl writes them",
+         R"(<row r="3"><c r="B3" t="n"><v>80</v></c><c r="C3" t="n"><v>0.1000</v></c><c r="D3" t="n"><f>1+1</f></c>)"
+         R"(<c r="E3" t="n"><v>x</v></c></row>)",
+         {{2, 1, "80", true}, {2, 2, "0.1", true}}},
+        {"empty texts skipped", R"(<row r="1"><c r="A1" t="inlineStr"><is><t></t></is></c></row>)", {}},
+        {"cut short: what came before the fault",
+         R"(<row r="1"><c r="A1" t="inlineStr"><is><t>a</t></is></c><c r="B1" t="inlineStr"><is><t>b)",
+         {{0, 0, "a", false}}},
     };
-    for (const auto& c : cases) EXPECT_EQ(HasInlineStringCells(c.bytes), c.found) << c.what;
+    for (const auto& c : cases) {
+        const auto found = InlineStringCells(Xlsx(c.sheetData));
+        const auto sheet = found.find("成績");
+        EXPECT_EQ(sheet == found.end() ? std::vector<SpreadsheetCell>{} : sheet->second, c.cells) << c.what;
+    }
+    EXPECT_TRUE(InlineStringCells("PK\x03\x04 t=\"inlineStr\"").empty());
 }
 
-TEST(HasInlineStringCells, SuchAWorkbookIsRefusedNotReadWithoutTheCells) {
-    const std::string row2 = R"(<row r="2"><c r="A2"><v>72.5</v></c></row>)";
-    try {
-        ReadSpreadsheetBook(Xlsx(kInlineCell + row2), "f.xlsx");
-        ADD_FAILURE() << "no error";
-    } catch (const SpreadsheetError& error) {
-        EXPECT_STREQ(
-            error.what(),
-            "ファイル f.xlsx を読み込めません：セルに直接書かれた文字列（インライン文字列）は読めません。"
-            "表計算ソフトで保存し直して下さい");
-    }
-    const SpreadsheetBook book = ReadSpreadsheetBook(
-        Xlsx(R"(<row r="1"><c r="A1" t="str"><f>"x"</f><v>a t="inlineStr"</v></c></row>)" + row2), "f.xlsx");
+TEST(InlineStringCells, AWorkbookWithThemReadsWhole) {
+    const std::string sheetData =
+        R"(<row r="1"><c r="A1" t="inlineStr"><is><t>名前</t></is></c><c r="B1" t="inlineStr"><is><t>国語</t></is></c></row>)"
+        R"(<row r="2"><c r="A2" t="inlineStr"><is><t>佐藤</t></is></c><c r="B2"><v>72.5</v></c></row>)";
+    const SpreadsheetBook book = ReadSpreadsheetBook(Xlsx(sheetData), "f.xlsx");
     ASSERT_EQ(book.sheets.size(), 1u);
-    EXPECT_EQ(book.sheets[0].cells,
-              (std::vector<SpreadsheetCell>{{0, 0, "a t=\"inlineStr\"", false}, {1, 0, "72.5", true}}));
+    EXPECT_EQ(book.sheets[0].name, "成績");
+    EXPECT_EQ(
+        book.sheets[0].cells,
+        (std::vector<SpreadsheetCell>{
+            {0, 0, "名前", false}, {0, 1, "国語", false}, {1, 0, "佐藤", false}, {1, 1, "72.5", true}}));
 }
 
 }  // namespace

@@ -67,8 +67,8 @@ TEST_F(SheetXlsx, ReadBackGivesTheSameTableAndSummary) {
         ASSERT_EQ(summary.RowCount(), 1 + summaryRows.size());
         std::string buffer;
         for (std::size_t c = 0; c < columns.size(); ++c) {
-            EXPECT_EQ(table.Cell(0, c), columns[c].header);
-            EXPECT_EQ(summary.Cell(0, c), columns[c].header);
+            EXPECT_EQ(table.Cell(0, c), SheetColumnHeader(sheet, columns[c]));
+            EXPECT_EQ(summary.Cell(0, c), SheetColumnHeader(sheet, columns[c]));
             for (std::size_t r = 0; r < sheet.BodyRowCount(); ++r)
                 EXPECT_EQ(table.Cell(r + 1, c), SheetCellText(sheet, columns[c], r, buffer))
                     << r << ", " << c;

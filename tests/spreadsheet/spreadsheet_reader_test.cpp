@@ -92,6 +92,22 @@ TEST_F(SpreadsheetReader, NumbersUseTheChosenSeparator) {
     EXPECT_EQ(table.Cell(0, 1), "国語");
 }
 
+// `xlsx` with one bit of a part's packed data flipped: the archive itself
+// stays whole, so only the part's CRC can tell.
+std::string WithFlippedBit(std::string xlsx, std::string_view part) {
+    const std::size_t name = xlsx.find(part);
+    const std::size_t header = name - 30;
+    const auto field = [&](std::size_t at, int bytes) {
+        std::size_t value = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            value = value * 256 + static_cast<unsigned char>(xlsx[header + at + i]);
+        return value;
+    };
+    const std::size_t data = header + 30 + field(26, 2) + field(28, 2);
+    xlsx[data + field(18, 4) / 2] ^= 0x10;
+    return xlsx;
+}
+
 TEST_F(SpreadsheetReader, UnreadableFilesNameTheFileAndTheReason) {
     const std::string xlsx = Slurp(dir_ / "class.xlsx");
     std::string encryptedOffice("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
@@ -115,6 +131,8 @@ TEST_F(SpreadsheetReader, UnreadableFilesNameTheFileAndTheReason) {
         {"huge stated size", Slurp(kData / "huge-stated-size.ods"),
          "ファイル f を読み込めません：ファイルが壊れています（"},
         {"text", "名前\t国語\n", "ファイル f を読み込めません：.xlsx や .ods の表計算ファイルではありません"},
+        {"a flipped bit in the sheet", WithFlippedBit(xlsx, "xl/worksheets/sheet1.xml"),
+         "ファイル f を読み込めません：ファイルが壊れています（xl/worksheets/sheet1.xml: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

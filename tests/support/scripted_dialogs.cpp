@@ -1,24 +1,8 @@
 #include "scripted_dialogs.h"
 
-#include <QSettings>
-#include <QTemporaryDir>
-
 #include "application_title.h"
 
 namespace vorlent {
-namespace {
-
-// Every program that links the test doubles (the window tests, the window
-// benchmarks) keeps its settings in a folder of its own that is removed at
-// exit, never in the user's.
-const bool kSettingsIsolated = [] {
-    static QTemporaryDir folder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-    return true;
-}();
-
-}  // namespace
 
 QStringList ScriptedDialogs::TextsOf(Kind kind) const {
     QStringList texts;

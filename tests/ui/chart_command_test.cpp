@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QScatterSeries>
 #include <QScreen>
 #include <QTest>
 #include <memory>
@@ -130,6 +131,16 @@ private slots:
         Chart(kSamplePairs, xName, yName);
         QCOMPARE(chartWindow().scatterChart->XAxisTitle(), xTitle);
         QCOMPARE(chartWindow().scatterChart->YAxisTitle(), yTitle);
+    }
+
+    // The tooltip names the values as the name fields do; "x" where empty.
+    void tooltipUsesTheNames() {
+        Chart(kSamplePairs, "身長(cm)", "");
+        ScatterChartView& chart = *chartWindow().scatterChart;
+        QTest::qWait(50);
+        const QPointF first = chart.Points().first();
+        const QString tip = chart.PointTipText(chart.chart()->mapToPosition(first, chart.PointSeries()));
+        QVERIFY2(tip.startsWith("身長(cm) = ") && tip.contains("\ny = "), qPrintable(tip));
     }
 
     // A fault of the check changes nothing but the window's position, whether

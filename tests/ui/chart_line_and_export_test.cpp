@@ -1,19 +1,22 @@
-// The chart's least-squares line and label, its remembered toggle, the
+// The chart's least-squares line and label, its toggle, the
 // picture saved and copied, and the tooltip of a point.
 
 #include <QApplication>
 #include <QChart>
 #include <QClipboard>
+#include <QFont>
+#include <QFontInfo>
 #include <QRegularExpression>
 #include <QScatterSeries>
-#include <QSettings>
-#include <QStandardPaths>
+#include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 
 #include "chart_data.h"
 #include "data_lines.h"
+#include "fonts.h"
 #include "pair_check.h"
 #include "scatter_chart_view.h"
 
@@ -48,9 +51,8 @@ class ChartLineAndExportTest : public QObject {
 
 private slots:
     void initTestCase() {
-        // Settings go to a folder of the test's own, never the user's.
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings(QStringLiteral("Vorlent"), QStringLiteral("vorlent")).clear();
+        // The installed fonts that stand in for the ones the chart asks for, as in the program.
+        vorlent::RegisterFontSubstitutes();
     }
 
     void init() {
@@ -67,7 +69,7 @@ private slots:
     }
 
     // Off at first; the toggle draws y = 0.7x + 1.6 through the pixels it
-    // should, labels it, and is remembered by the next chart.
+    // should, across the whole plot, labels it, and announces the user's choice.
     void lineToggleIsDrawnLabelledAndRemembered() {
         QVERIFY(!view_->LineShown());
         QVERIFY(view_->LinePoints().isEmpty());
@@ -75,14 +77,23 @@ private slots:
 
         QAction* toggle = view_->findChild<QAction*>(QStringLiteral("lineAction"));
         QVERIFY(toggle);
-        QCOMPARE(toggle->text(), QStringLiteral("回帰直線を表示"));
+        QCOMPARE(toggle->text(), QStringLiteral("回帰直線を表示(&L)"));
+        QSignalSpy chosen(view_, &ScatterChartView::LineShownChosen);
         toggle->trigger();
         Settle();
-        QCOMPARE(view_->LineLabel(), QStringLiteral("y = 0.7x + 1.6　r = 0.855"));
-        QCOMPARE(view_->LinePoints(), (QList<QPointF>{{2, 3.0000000000000004}, {10, 8.6}}));
+        QCOMPARE(chosen.size(), 1);
+        QVERIFY(chosen.first().first().toBool());
+        QCOMPARE(view_->LineLabel(), QStringLiteral("y = 0.700x + 1.600　r = 0.855"));
+        const QList<QPointF> ends = view_->LinePoints();
+        QCOMPARE(ends.size(), 2);
+        QCOMPARE(ends[0].x(), view_->AxisX()->min());
+        QCOMPARE(ends[1].x(), view_->AxisX()->max());
+        QVERIFY(view_->AxisX()->min() < 2 && view_->AxisX()->max() > 10);
+        QVERIFY(qFuzzyCompare(ends[1].y(), 0.7 * ends[1].x() + 1.6));
 
         const QImage image = view_->grab().toImage();
-        for (double x = 2.5; x < 10; x += 0.5) {
+        const double first = view_->AxisX()->min() + 0.2, last = view_->AxisX()->max() - 0.2;
+        for (double x = first; x <= last; x += (last - first) / 20) {
             const QPointF on = At({x, 0.7 * x + 1.6});
             // Within a pixel of where it should be, and not beside it.
             const auto lineNear = [&](QPointF p) {
@@ -94,13 +105,11 @@ private slots:
             QVERIFY(!lineNear(on + QPointF(0, 6)) && !lineNear(on - QPointF(0, 6)));
         }
 
-        ScatterChartView next;
-        QVERIFY(next.LineShown());
-        toggle->trigger();
+        // Set by the program, the line is shown but no choice is announced;
+        // the chart keeps no setting of its own.
+        view_->SetLineShown(false);
+        QCOMPARE(chosen.size(), 1);
         QVERIFY(!ScatterChartView().LineShown());
-        QVERIFY(QSettings(QStringLiteral("Vorlent"), QStringLiteral("vorlent"))
-                    .fileName()
-                    .startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
     }
 
     void noLineWhereEveryXIsEqual() {
@@ -155,21 +164,60 @@ private slots:
         QVERIFY2(differing < shown.width() * shown.height() / 100, qPrintable(QString::number(differing)));
     }
 
-    void copyPutsThePictureOnTheClipboard() {
+    // The SVG names the fonts it was drawn with, which a reader can find or
+    // stand in for by their kind, not the names the windows ask for.
+    void svgNamesTheFontsDrawnWith() {
+        view_->SetLineShown(true);
+        Settle();
+        const QString path = dir_.filePath(QStringLiteral("fonts.svg"));
+        QCOMPARE(view_->ExportImage(path), QString());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(file.readAll());
+        view_->SetLineShown(false);
+        QVERIFY(!svg.contains(QStringLiteral("ＭＳ")));
+        QStringList families;
+        for (auto it = QRegularExpression(QStringLiteral("font-family=\"([^\"]*)\"")).globalMatch(svg);
+             it.hasNext();)
+            families << it.next().captured(1);
+        QVERIFY(!families.isEmpty());
+        for (const QString& f : families)
+            QVERIFY2(f.endsWith(QStringLiteral(", serif")) || f.endsWith(QStringLiteral(", sans-serif")),
+                     qPrintable(f));
+        // The title, axes and label: ＭＳ 明朝 and ＭＳ Ｐ明朝 as drawn.
+        QVERIFY2(
+            families.contains(
+                QStringLiteral("'%1', serif").arg(QFontInfo(QFont(QStringLiteral("ＭＳ Ｐ明朝"))).family())),
+            qPrintable(families.join('|')));
+        QVERIFY2(
+            families.contains(
+                QStringLiteral("'%1', serif").arg(QFontInfo(QFont(QStringLiteral("ＭＳ 明朝"))).family())),
+            qPrintable(families.join('|')));
+    }
+
+    // The same pixels as the saved PNG, not half of them.
+    void copyPutsThePictureOnTheClipboardAtTheSavedResolution() {
         QGuiApplication::clipboard()->clear();
         QAction* copy = view_->findChild<QAction*>(QStringLiteral("copyImageAction"));
         QCOMPARE(copy->shortcut(), QKeySequence(QKeySequence::Copy));
         copy->trigger();
         const QImage image = QGuiApplication::clipboard()->image();
-        QCOMPARE(image.size(), view_->viewport()->size() * view_->devicePixelRatioF());
+        const QString png = dir_.filePath(QStringLiteral("saved.png"));
+        QCOMPARE(view_->ExportImage(png), QString());
+        QCOMPARE(image.size(), QImage(png).size());
+        QCOMPARE(image.size(), view_->viewport()->size() * 2 * view_->devicePixelRatioF());
     }
 
-    void tooltipShowsTheNearestPointAsTyped() {
+    void tooltipShowsTheNearestPointAsTypedUnderTheNames() {
         Show("090,23.450\n100,40\n-.5,5.");
         QCOMPARE(view_->PointTipText(At({90, 23.45}) + QPointF(3, -2)),
                  QStringLiteral("x = 090\ny = 23.450"));
         QCOMPARE(view_->PointTipText(At({-0.5, 5})), QStringLiteral("x = -.5\ny = 5."));
         QCOMPARE(view_->PointTipText(At({95, 31})), QString());
+        view_->SetValueNames(QStringLiteral("身長(cm)"), QString());
+        QCOMPARE(view_->PointTipText(At({100, 40})), QStringLiteral("身長(cm) = 100\ny = 40"));
+        view_->SetValueNames(QStringLiteral("身長(cm)"), QStringLiteral("体重(kg)"));
+        QCOMPARE(view_->PointTipText(At({100, 40})), QStringLiteral("身長(cm) = 100\n体重(kg) = 40"));
     }
 };
 

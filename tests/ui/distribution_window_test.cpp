@@ -4,8 +4,7 @@
 #include "distribution_window.h"
 
 #include <QAction>
-#include <QBarSeries>
-#include <QBarSet>
+#include <QAreaSeries>
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
@@ -14,6 +13,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineSeries>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,13 +35,18 @@ class DistributionWindowTest : public QObject {
     DistributionWindow& window() { return sheet_->Distribution(); }
     QStringList Row(int row) {
         QStringList cells;
-        for (int c = 0; c < 3; ++c) cells << window().classTable->item(row, c)->text();
+        for (int c = 0; c < window().classTable->columnCount(); ++c)
+            cells << window().classTable->item(row, c)->text();
         return cells;
     }
+    QLineSeries* Outline() {
+        return static_cast<QAreaSeries*>(window().chartView->chart()->series().front())->upperSeries();
+    }
+    // The bars' heights, from the outline that goes up, across and down each class.
     QList<qreal> Bars() {
-        auto* series = static_cast<QBarSeries*>(window().chartView->chart()->series().front());
         QList<qreal> bars;
-        for (int i = 0; i < series->barSets().front()->count(); ++i) bars << series->barSets().front()->at(i);
+        const QList<QPointF> points = Outline()->points();
+        for (qsizetype i = 1; i < points.size(); i += 4) bars << points[i].y();
         return bars;
     }
 
@@ -66,35 +71,75 @@ private slots:
     void subjectsTableAndChartByClassesOfTen() {
         QCOMPARE(window().subjectBox->count(), 3);  // 国語, 数学, 合計
         QVERIFY(window().ChooseSubject("国語"));
-        QCOMPARE(window().classTable->rowCount(), 10);
-        QCOMPARE(Row(0), QStringList({"0以上10未満", "0", "0.0%"}));
-        QCOMPARE(Row(3), QStringList({"30以上40未満", "1", "16.7%"}));
-        QCOMPARE(Row(6), QStringList({"60以上70未満", "2", "33.3%"}));
-        QCOMPARE(Row(9), QStringList({"90以上100以下", "0", "0.0%"}));
+        QCOMPARE(window().classTable->rowCount(), 11);  // ten classes and 合計
+        QCOMPARE(Row(0), QStringList({"0以上10未満", "5", "0", "0.00", "0", "0.00"}));
+        QCOMPARE(Row(3), QStringList({"30以上40未満", "35", "1", "0.17", "1", "0.17"}));
+        QCOMPARE(Row(6), QStringList({"60以上70未満", "65", "2", "0.33", "4", "0.67"}));
+        QCOMPARE(Row(9), QStringList({"90以上100以下", "95", "0", "0.00", "6", "1.00"}));
+        QCOMPARE(Row(10), QStringList({"合計", "", "6", "1.00", "", ""}));
         QCOMPARE(Bars(), QList<qreal>({0, 0, 0, 1, 1, 0, 2, 1, 1, 0}));
+        // A histogram: each bar runs from its class's lower bound to its upper, touching the next.
+        QCOMPARE(Outline()->points()[2], QPointF(10, 0));
+        QCOMPARE(Outline()->points()[4], QPointF(10, 0));
+        auto* classes = qobject_cast<QValueAxis*>(window().chartView->chart()->axes(Qt::Horizontal).front());
+        QVERIFY(classes != nullptr);
+        QCOMPARE(classes->min(), 0.0);
+        QCOMPARE(classes->max(), 100.0);
+        QCOMPARE(classes->tickAnchor(), 0.0);
+        QCOMPARE(classes->tickInterval(), 10.0);
         // Counts are whole numbers: ticks 0, 1, 2, 3, the top one above the highest bar.
         auto* counts = qobject_cast<QValueAxis*>(window().chartView->chart()->axes(Qt::Vertical).front());
         QVERIFY(counts != nullptr);
         QCOMPARE(counts->max(), 3.0);
         QCOMPARE(counts->tickCount(), 4);
 
-        // Full marks fall in the last class; the value over the end is counted apart.
+        // 数学 goes over 100 (105): classes of ten up to 110, the last holding 100 and 105.
         QVERIFY(window().ChooseSubject("数学"));
-        QCOMPARE(Row(9), QStringList({"90以上100以下", "2", "40.0%"}));
-        QCOMPARE(Row(0), QStringList({"0以上10未満", "1", "20.0%"}));
-        QVERIFY(window().outsideLabel->text().contains("上限超：1人"));
+        QCOMPARE(window().endBox->value(), 110.0);
+        QCOMPARE(Row(10), QStringList({"100以上110以下", "105", "2", "0.40", "5", "1.00"}));
+        QCOMPARE(window().outsideLabel->text(), QString("全体：5人"));
     }
 
-    void widthAndStartAreAdjustable() {
+    // The totals get classes of their own range: 合計 of 国語 and 数学 runs from 72 to 165.
+    void totalsGetClassesFromTheirOwnRange() {
+        QVERIFY(window().ChooseSubject("合計"));
+        QCOMPARE(window().startBox->value(), 70.0);
+        QCOMPARE(window().widthBox->value(), 10.0);
+        QCOMPARE(window().endBox->value(), 170.0);
+        const int rows = window().classTable->rowCount();
+        QCOMPARE(Row(rows - 1), QStringList({"合計", "", "5", "1.00", "", ""}));
+        QCOMPARE(window().outsideLabel->text(), QString("全体：5人"));
+        // The copy holds the header, every class and the 合計 row.
+        const QString text = window().TableText();
+        QVERIFY(text.startsWith(
+            "階級\t階級値\t度数\t相対度数\t累積度数\t累積相対度数\n70以上80未満\t75\t1\t0.20\t1\t0.20\n"));
+        QVERIFY(text.endsWith("\n合計\t\t5\t1.00\t\t\n"));
+    }
+
+    void widthAndStartAreAdjustableEachSubjectKeepingItsOwn() {
         QVERIFY(window().ChooseSubject("国語"));
         window().widthBox->setValue(20);
         window().startBox->setValue(20);
-        QCOMPARE(window().classTable->rowCount(), 4);
-        QCOMPARE(Row(0), QStringList({"20以上40未満", "1", "16.7%"}));
-        QCOMPARE(Row(3), QStringList({"80以上100以下", "1", "16.7%"}));
+        QCOMPARE(window().classTable->rowCount(), 5);
+        QCOMPARE(Row(0), QStringList({"20以上40未満", "30", "1", "0.17", "1", "0.17"}));
+        QCOMPARE(Row(3), QStringList({"80以上100以下", "90", "1", "0.17", "6", "1.00"}));
         QCOMPARE(Bars(), QList<qreal>({1, 1, 3, 1}));
+        // 数学 keeps its own classes, and 国語 gets back the ones set for it.
+        QVERIFY(window().ChooseSubject("数学"));
+        QCOMPARE(window().widthBox->value(), 10.0);
+        window().endBox->setValue(100);
+        QVERIFY(window().outsideLabel->text().contains("上限超：1人"));
+        QVERIFY(window().ChooseSubject("国語"));
+        QCOMPARE(window().widthBox->value(), 20.0);
+        QCOMPARE(window().startBox->value(), 20.0);
+        // Computed again (another divisor), the classes stay; another table starts afresh.
+        sheet_->divisorBox->setCurrentIndex(1);
+        QCOMPARE(window().widthBox->value(), 20.0);
+        sheet_->TakeTable("名前\t国語\nA\t50\nB\t70\n");
+        QCOMPARE(window().widthBox->value(), 10.0);
+        QCOMPARE(window().startBox->value(), 0.0);
         // A range without classes says what is wrong instead of failing.
-        window().endBox->setValue(10);
+        window().endBox->setValue(-10);
         QCOMPARE(window().classTable->rowCount(), 0);
         QVERIFY(window().outsideLabel->text().contains("上限は下限より大きく"));
     }
@@ -163,12 +208,13 @@ private slots:
         window().chartView->setFocus();
         QTest::keySequence(window().chartView, QKeySequence::Copy);
         const QImage image = QGuiApplication::clipboard()->image();
+        // At the saved PNG's resolution.
         QCOMPARE(image.size(),
-                 window().chartView->viewport()->size() * window().chartView->devicePixelRatioF());
+                 window().chartView->viewport()->size() * 2 * window().chartView->devicePixelRatioF());
         window().classTable->setFocus();
         QTest::keySequence(window().classTable, QKeySequence::Copy);
         const QString text = QGuiApplication::clipboard()->text();
-        QVERIFY2(text.startsWith("階級\t度数\t割合\n"), qPrintable(text));
+        QVERIFY2(text.startsWith("階級\t階級値\t度数\t"), qPrintable(text));
         QCOMPARE(text.count('\n'), window().classTable->rowCount() + 1);
     }
 };

@@ -25,7 +25,9 @@ class ExportChartCommandTest : public QObject {
     Outcome Run(const QStringList& args, const QByteArray& input = {}) {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+        // No runtime folder either, as under cron or in a container: Qt notes that.
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+            env.remove(name);
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.path());
         process.setProcessEnvironment(env);
@@ -43,17 +45,21 @@ private slots:
         data.write("2,3\n4,5\n6,4\n8,9\n10,8\n");
         data.close();
 
-        QCOMPARE(Run({Path("a.png"), "--line", "--size", "400x300", data.fileName()}).exitCode, 0);
+        // A run that succeeds says nothing, not even the platform's notices.
+        const auto succeeds = [this](const QStringList& args, const QByteArray& input = {}) {
+            const Outcome outcome = Run(args, input);
+            QCOMPARE(outcome.err, QString());
+            QCOMPARE(outcome.exitCode, 0);
+        };
+        succeeds({Path("a.png"), "--line", "--size", "400x300", data.fileName()});
         QCOMPARE(QImage(Path("a.png")).size(), QSize(800, 600));
 
         // From standard input, with a byte-order mark.
-        QCOMPARE(Run({Path("b.svg")},
-                     "\xEF\xBB\xBF"
-                     "1,2\n3,5\n")
-                     .exitCode,
-                 0);
+        succeeds({Path("b.svg")},
+                 "\xEF\xBB\xBF"
+                 "1,2\n3,5\n");
         QVERIFY(QFile(Path("b.svg")).size() > 0);
-        QCOMPARE(Run({Path("c.pdf"), "-"}, "1,2\n3,5\n").exitCode, 0);
+        succeeds({Path("c.pdf"), "-"}, "1,2\n3,5\n");
     }
 
     void failuresGiveTheCommandLinesExitCodes_data() {
@@ -66,9 +72,10 @@ private slots:
                                    << "'' は浮動小数点数ではありません.";
         QTest::newRow("bad usage") << QStringList{"x.gif"} << QByteArray("1,2\n3,4\n") << 64 << "usage:";
         QTest::newRow("missing data file")
-            << QStringList{"x.png", "/nonexistent/d.txt"} << QByteArray() << 64 << "cannot read";
+            << QStringList{"x.png", "/nonexistent/d.txt"} << QByteArray() << 64 << "を読み込めません";
         QTest::newRow("missing folder")
-            << QStringList{"/nonexistent/x.png"} << QByteArray("1,2\n3,4\n") << 73 << "/nonexistent/x.png";
+            << QStringList{"/nonexistent/x.png"} << QByteArray("1,2\n3,4\n") << 73
+            << "ファイル /nonexistent/x.png を作成できません（フォルダがありません）.";
     }
     void failuresGiveTheCommandLinesExitCodes() {
         QFETCH(QStringList, args);

@@ -4,14 +4,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QSettings>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
+#include <csignal>
 
 #include "class_xlsx_fixture.h"
 #include "input_box.h"
@@ -19,8 +23,10 @@
 #include "main_window_fixture.h"
 #include "program.h"
 #include "scripted_dialogs.h"
+#include "settings_folder.h"
 #include "window_settings.h"
 #include "window_test_files.h"
+#include "workbook_import.h"
 
 using namespace vorlent;
 using namespace vorlent::testing;
@@ -46,7 +52,7 @@ class MainWindowFilesTest : public ProgramFixture {
 private slots:
     void initTestCase() { PrepareApplication(*qobject_cast<QApplication*>(qApp)); }
     void init() {
-        QSettings(QStringLiteral("vorlent"), QStringLiteral("vorlent")).clear();
+        ForgetSettings();
         StartProgram();
         mainWindow().show();
     }
@@ -73,7 +79,7 @@ private slots:
         Put(PathOf("data.txt"), bytes);
         mainWindow().dataEdit->setPlainText("old");
         dialogs_->QueueOpenFile(PathOf("data.txt"));
-        MenuItem(mainWindow(), "開く…")->trigger();
+        MenuItem(mainWindow(), "開く(&O)…")->trigger();
         QCOMPARE(mainWindow().dataEdit->toPlainText(), text);
         QVERIFY(dialogs_->TextsOf(Kind::Information).isEmpty());
         // One step back gives the old text; the folder is remembered.
@@ -151,6 +157,82 @@ private slots:
         QCOMPARE(mainWindow().dataEdit->toPlainText(), QString("45\n60"));
     }
 
+    // A slow import program: the window keeps answering, shows a progress
+    // dialog, and its cancel button stops the program; nothing changes.
+    void cancelStopsASlowImport() {
+        QVERIFY(vorlent::testing::WriteClassXlsx(PathOf("slow.xlsx").toStdString()));
+        const QString pidFile = PathOf("import.pid");
+        const QString script = PathOf("slow-import");
+        Put(script, ("#!/bin/sh\necho $$ > '" + pidFile + "'\nexec sleep 30\n").toUtf8());
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray shipped = qgetenv("VORLENT_IMPORT_PROGRAM");
+        qputenv("VORLENT_IMPORT_PROGRAM", script.toUtf8());
+        mainWindow().dataEdit->setPlainText("45\n60");
+
+        int ticks = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+        ticker.start(20);
+        bool clicked = false;
+        QTimer canceller;
+        QObject::connect(&canceller, &QTimer::timeout, [&] {
+            auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (progress == nullptr || !progress->isVisible()) return;
+            QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+            clicked = true;
+        });
+        canceller.start(50);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const bool opened = mainWindow().OpenFile(PathOf("slow.xlsx"));
+        qputenv("VORLENT_IMPORT_PROGRAM", shipped);
+
+        QVERIFY(!opened);
+        QVERIFY(clicked);
+        QVERIFY2(elapsed.elapsed() < 10000, "the cancel did not end the import");
+        QVERIFY2(ticks >= 10, "the event loop stood still while the import ran");
+        QCOMPARE(dialogs_->shown().size(), size_t{0});
+        QCOMPARE(mainWindow().dataEdit->toPlainText(), QString("45\n60"));
+        QFile pid(pidFile);
+        QVERIFY(pid.open(QIODevice::ReadOnly));
+        QVERIFY2(::kill(pid.readAll().trimmed().toInt(), 0) != 0, "the import program still runs");
+    }
+
+    void slowImportIsStoppedAtTheTimeLimit() {
+        QVERIFY(vorlent::testing::WriteClassXlsx(PathOf("slow.xlsx").toStdString()));
+        const QString script = PathOf("slow-import");
+        Put(script, "#!/bin/sh\nexec sleep 30\n");
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray shipped = qgetenv("VORLENT_IMPORT_PROGRAM");
+        qputenv("VORLENT_IMPORT_PROGRAM", script.toUtf8());
+        QFile file(PathOf("slow.xlsx"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QString error;
+        try {
+            ImportWorkbook(&mainWindow(), std::string_view(bytes.constData(), bytes.size()), "slow.xlsx",
+                           std::chrono::milliseconds(300));
+        } catch (const SpreadsheetError& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        qputenv("VORLENT_IMPORT_PROGRAM", shipped);
+        QCOMPARE(
+            error,
+            QString("ファイル slow.xlsx を読み込めません：読み込みに時間がかかりすぎるので中止しました"));
+    }
+
+    void missingImportProgramIsNamed() {
+        QVERIFY(vorlent::testing::WriteClassXlsx(PathOf("class.xlsx").toStdString()));
+        const QByteArray shipped = qgetenv("VORLENT_IMPORT_PROGRAM");
+        qputenv("VORLENT_IMPORT_PROGRAM", PathOf("no-such-program").toUtf8());
+        const bool opened = mainWindow().OpenFile(PathOf("class.xlsx"));
+        qputenv("VORLENT_IMPORT_PROGRAM", shipped);
+        QVERIFY(!opened);
+        QCOMPARE(dialogs_->TextsOf(Kind::Information),
+                 QStringList{"ファイル class.xlsx を読み込めません：読み込み用のプログラム vorlent-import "
+                             "が見つかりません"});
+    }
+
     void dropOnTheInputBox() {
         Put(PathOf("dropped.csv"), "2,3\n4,5\n");
         QMimeData data;
@@ -180,7 +262,8 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text().count('\n'), 12);
         QStringList menu;
         for (QAction* item : list.actions()) menu << item->text();
-        QCOMPARE(menu, QStringList({"コピー", "すべて選択", "保存"}));
+        QCOMPARE(menu,
+                 QStringList({"コピー(&C)", "すべて選択(&A)", "保存(&S)", "入力順の表で見る（成績表）(&T)"}));
     }
 
     void saveAs_data() {
@@ -195,7 +278,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         mainWindow().dataEdit->setPlainText(kDeviationData);
         mainWindow().deviationButton->click();
-        QAction* saveAs = MenuItem(mainWindow(), "名前を付けて保存…");
+        QAction* saveAs = MenuItem(mainWindow(), "名前を付けて保存(&A)…");
         QCOMPARE(saveAs->shortcut(), QKeySequence("Ctrl+Shift+S"));
         QVERIFY(saveAs->isEnabled());
         Put(PathOf("out.txt"), "old");
@@ -217,7 +300,7 @@ private slots:
         const QString pasted = "身長\t体重\n１７０\t６５\n172\t70\n\n17O\t1\n";
         box.setPlainText(pasted);
         dialogs_->QueueConfirm(true);
-        QAction* tidy = MenuItem(mainWindow(), "データを整える");
+        QAction* tidy = MenuItem(mainWindow(), "データを整える(&D)");
         QCOMPARE(tidy->shortcut(), QKeySequence("Ctrl+Shift+D"));
         tidy->trigger();
         QCOMPARE(box.toPlainText(), QString("170,65\n172,70\n17O\t1\n"));
@@ -233,8 +316,8 @@ private slots:
 
     // 設定's choice reaches both analyses and is remembered.
     void populationDivisor() {
-        QAction* population = MenuItem(mainWindow(), "分散・標準偏差を n で割る（母集団）");
-        QVERIFY(MenuItem(mainWindow(), "分散・標準偏差を n − 1 で割る（標本）")->isChecked());
+        QAction* population = MenuItem(mainWindow(), "分散・標準偏差を n で割る（母集団）(&N)");
+        QVERIFY(MenuItem(mainWindow(), "分散・標準偏差を n − 1 で割る（標本）(&M)")->isChecked());
         population->trigger();
         QVERIFY(population->isChecked());
         QCOMPARE(RememberedDivisor(), Divisor::kPopulation);

@@ -67,6 +67,30 @@ private slots:
         QVERIFY(seen);
     }
 
+    // A 200 KB line and a thousand lines: the box stays on the screen, its
+    // OK button within reach, and the rest behind the details button.
+    void longMessageFitsOnTheScreen() {
+        const QString text = QString(200'000, QChar('x')) + "\n" + QString("行\n").repeated(1000);
+        bool seen = false;
+        WhenModalOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            seen = true;
+            const QStringList lines = box->text().split('\n');
+            QCOMPARE(lines.size(), 21);
+            QCOMPARE(lines[0], QString(200, QChar('x')) + "…");
+            QCOMPARE(lines.last(), QString("…"));
+            QVERIFY(!box->detailedText().isEmpty());
+            QVERIFY(box->detailedText().size() < 10'000);
+            const QRect screen = box->screen()->availableGeometry();
+            QVERIFY(box->width() <= screen.width());
+            QVERIFY(box->height() <= screen.height() / 2);
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        dialogs_.Information(text);
+        QVERIFY(seen);
+    }
+
     // Only "はい(&Y)" is Yes; Enter takes it, Escape takes "いいえ(&N)".
     void confirm_data() {
         QTest::addColumn<int>("key");

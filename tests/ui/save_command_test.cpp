@@ -222,6 +222,24 @@ private slots:
         QVERIFY(dialogs_->TextsOf(Kind::ErrorReport).isEmpty());
     }
 
+    // Names that Shift-JIS cannot hold: the user is told which before the
+    // file is written; Yes saves UTF-8, No the Shift-JIS file with "?".
+    void charactersOutsideShiftJisAreNamed() {
+        mainWindow().xNameEdit->setText("😀𠮷");
+        mainWindow().yNameEdit->setText("ü");
+        Analyse(mainWindow().pairsButton, kPairData);
+        const QString question =
+            "次の文字は Shift-JIS で保存できません：😀 𠮷 ü\nUTF-8 "
+            "で保存しますか？（「いいえ」では「?」に置き換えて保存します。）";
+        Save({true, true}, "utf8");
+        QCOMPARE(dialogs_->TextsOf(Kind::Confirmation).last(), question);
+        QVERIFY(Slurp("utf8.txt").contains("😀𠮷"));
+        Save({true, false}, "sjis");
+        QVERIFY(Slurp("sjis.txt").contains("??"));
+        QVERIFY(!Slurp("sjis.txt").contains("\xF0"));
+        QCOMPARE(dialogs_->TextsOf(Kind::Confirmation).size(), 4);
+    }
+
     // No to the first question, or a cancelled name dialog, ends the command:
     // no further box, and an existing data.txt is not touched.
     void endsWithoutWriting_data() {

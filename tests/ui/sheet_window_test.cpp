@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QListView>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -23,6 +24,7 @@
 #include "class_sheet.h"
 #include "class_xlsx_fixture.h"
 #include "distribution_window.h"
+#include "homeroom_fixture.h"
 #include "main_window.h"
 #include "program.h"
 #include "scripted_dialogs.h"
@@ -130,7 +132,7 @@ private slots:
         sheet().hide();
         auto* action = program_->Main().findChild<QAction*>("sheetAction");
         QVERIFY(action != nullptr);
-        QCOMPARE(action->text(), QString("成績表"));
+        QCOMPARE(action->text(), QString("成績表(&T)"));
         QCOMPARE(action->shortcut(), QKeySequence("Ctrl+T"));
         action->trigger();
         QVERIFY(sheet().isVisible());
@@ -153,7 +155,8 @@ private slots:
                                        "数学順位", "合計", "合計偏差値", "合計順位"}));
         QCOMPARE(view().rowCount(), 5);
         const QStringList names{"佐藤", "鈴木", "高橋", "田中", "伊藤"};
-        const QStringList deviation{"42.2", "50", "56.24", "38.56", "63.01"};
+        // Shown with the chosen two decimals, so that the points line up.
+        const QStringList deviation{"42.20", "50.00", "56.24", "38.56", "63.01"};
         const QStringList ranks{"4", "3", "2", "5", "1"};
         // 数学 over 80, 70, 90, 60: mean 75, standard deviation √(500 / 3) = 12.91.
         const QStringList mathDeviation{"53.87", "", "46.13", "61.62", "38.38"};
@@ -172,7 +175,7 @@ private slots:
         const QAbstractItemModel& summary = *sheet().summaryView->model();
         QCOMPARE(summary.index(0, 0).data().toString(), QString("人数"));
         QCOMPARE(summary.index(0, ColumnOf("数学")).data().toString(), QString("4"));
-        QCOMPARE(summary.index(1, ColumnOf("国語")).data().toString(), QString("60"));
+        QCOMPARE(summary.index(1, ColumnOf("国語")).data().toString(), QString("60.00"));
         // What was pasted stays in the input tab.
         sheet().tabs->setCurrentIndex(1);
         QCOMPARE(sheet().inputEdit->toPlainText(), kClass);
@@ -259,7 +262,8 @@ private slots:
             << static_cast<int>(SheetFileFormat::kCsvUtf8WithMark)
             << QByteArray(
                    "\xEF\xBB\xBF名前,国語,国語偏差値,国語順位\r\n佐藤,40,42.93,2\r\n鈴木,60,57.07,1\r\n\r\n"
-                   "人数,2,,\r\n平均値,50,,\r\n標準偏差,14.14,,\r\n最高点,60,,\r\n最低点,40,,\r\n中央値,50,,"
+                   "人数,2,,\r\n平均値,50.00,,\r\n標準偏差,14.14,,\r\n最高点,60,,\r\n最低点,40,,\r\n中央値,"
+                   "50.00,,"
                    "\r\n");
         QTest::newRow("Shift-JIS")
             << static_cast<int>(SheetFileFormat::kCsvShiftJis)
@@ -270,11 +274,11 @@ private slots:
                    "\x97\xE9\x96\xD8,60,57.07,1\r\n"
                    "\r\n"
                    "\x90l\x90\x94,2,,\r\n"
-                   "\x95\xBD\x8B\xCF\x92l,50,,\r\n"
+                   "\x95\xBD\x8B\xCF\x92l,50.00,,\r\n"
                    "\x95W\x8F\x80\x95\xCE\x8D\xB7,14.14,,\r\n"
                    "\x8D\xC5\x8D\x82\x93_,60,,\r\n"
                    "\x8D\xC5\x92\xE1\x93_,40,,\r\n"
-                   "\x92\x86\x89\x9B\x92l,50,,\r\n");
+                   "\x92\x86\x89\x9B\x92l,50.00,,\r\n");
     }
     void savedCsvHasTheChosenEncoding() {
         QFETCH(int, encoding);
@@ -290,6 +294,24 @@ private slots:
         QFile::remove(path);
         sheet().Save();
         QVERIFY(!QFile::exists(path));
+    }
+
+    // Names Shift-JIS cannot hold: named before the Shift-JIS CSV is written;
+    // Yes gives the UTF-8 CSV, No the Shift-JIS one with "?".
+    void shiftJisCsvNamesWhatItCannotHold() {
+        sheet().TakeTable("名前,国語\n😀,40\nü,60\n");
+        const QString path = folder_->filePath("成績.csv");
+        for (const bool utf8 : {true, false}) {
+            dialogs_->QueueConfirm(utf8);
+            files_->saveAnswers.push_back(SheetSaveChoice{path, SheetFileFormat::kCsvShiftJis});
+            sheet().Save();
+            QCOMPARE(dialogs_->TextsOf(Kind::Confirmation).last(),
+                     QString("次の文字は Shift-JIS で保存できません：😀 ü\nUTF-8 で保存しますか？"
+                             "（「いいえ」では「?」に置き換えて保存します。）"));
+            const QByteArray bytes = Slurp(path);
+            QCOMPARE(bytes.startsWith("\xEF\xBB\xBF"), utf8);
+            QCOMPARE(bytes.contains("\r\n?,40,"), !utf8);
+        }
     }
 
     void failedSaveLeavesTheOldFileAndSaysWhy() {
@@ -418,6 +440,17 @@ private slots:
         QCOMPARE(dialogs_->TextsOf(Kind::Information).last(), QString("missing.csv を開けませんでした。"));
     }
 
+    // A table file with a NUL opens, and the table's reader names the cell,
+    // as on the command line.
+    void controlCharacterInAnOpenedTableIsNamed() {
+        const QString path = folder_->filePath("nul.csv");
+        Put(path, QByteArray("名前,点\r\nA,80\r\nB\0x,70\r\n", 26));
+        QVERIFY(sheet().OpenFile(path));
+        QCOMPARE(dialogs_->TextsOf(Kind::Information),
+                 QStringList({"3行目の1列目のセルに制御文字（U+0000）があります。取り除いて下さい。"}));
+        QVERIFY(sheet().Results() == nullptr);
+    }
+
     void tableWithoutScoresKeepsThePastedText() {
         const QString pasted = "名前\n佐藤\n鈴木\n";
         PasteWithKeys(pasted);
@@ -434,6 +467,21 @@ private slots:
         QCOMPARE(sheet().tabs->currentIndex(), 0);
     }
 
+    void unreadableTableTextIsNamedAndFormulasAreGuardedInTheCopy() {
+        PasteWithKeys("名前,点\n\"A,80\nB,70\n");
+        QCOMPARE(
+            dialogs_->TextsOf(Kind::Information),
+            QStringList({"2行目の1列目で始まる引用符（\"）が閉じていません。引用符の対を確認して下さい。"}));
+        QVERIFY(sheet().Results() == nullptr);
+        QCOMPARE(sheet().tabs->currentIndex(), 1);
+
+        sheet().TakeTable("名前,点\n\"佐藤\n太郎\",80\n=1+1,70\n");
+        QCOMPARE(view().rowCount(), 2);
+        QCOMPARE(Cell(0, "名前"), QString("佐藤\n太郎"));
+        QVERIFY(sheet().CopyText().contains("\n\"佐藤\n太郎\"\t80\t"));
+        QVERIFY(sheet().CopyText().contains("\n'=1+1\t70\t"));
+    }
+
     void columnWithTooFewValuesIsNamed() {
         sheet().TakeTable("名前\t国語\t数学\nA\t50\t欠\nB\t60\t70\n");
         // Only B has both scores, so the totals have one value too.
@@ -447,6 +495,79 @@ private slots:
         sheet().precisionBox->setCurrentIndex(1);
         QCOMPARE(dialogs_->TextsOf(Kind::Information).size(), 1);
         QCOMPARE(Cell(0, "国語偏差値"), QString("42.9"));
+    }
+
+    // 出席番号 is left out by the rule and named in the status line; the
+    // header's context menu puts it in and takes a subject out; a new table
+    // starts afresh, unsorted.
+    void columnMenuChoosesTheSubjects() {
+        const QString homeroom = QString::fromUtf8(vorlent::testing::kHomeroomTsv);
+        PasteWithKeys(homeroom);
+        QVERIFY(sheet().statusLabel->text().startsWith("8人、5科目（出席番号は計算しない）。"));
+        QCOMPARE(ColumnOf("出席番号偏差値"), -1);
+        QCOMPARE(Cell(0, "合計"), QString("324"));
+
+        ClickHeader("国語");
+        std::unique_ptr<QMenu> menu(sheet().CreateColumnMenu(ColumnOf("出席番号"), nullptr));
+        QVERIFY(menu != nullptr);
+        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions()[0]->text(), QString("出席番号を科目として計算する"));
+        QVERIFY(menu->actions()[1]->isChecked());
+        menu->actions()[0]->trigger();
+        QVERIFY(sheet().statusLabel->text().startsWith("8人、6科目。"));
+        QCOMPARE(Cell(0, "合計"), QString("325"));  // the input's order again
+        QVERIFY(sheet().CreateColumnMenu(ColumnOf("合計"), nullptr) == nullptr);
+
+        menu.reset(sheet().CreateColumnMenu(ColumnOf("数学"), nullptr));
+        menu->actions()[1]->trigger();
+        QVERIFY(sheet().statusLabel->text().startsWith("8人、5科目（数学は計算しない）。"));
+        QCOMPARE(ColumnOf("数学偏差値"), -1);
+        // Computed again with another precision, the choice holds.
+        sheet().precisionBox->setCurrentIndex(1);
+        QCOMPARE(ColumnOf("数学偏差値"), -1);
+        QVERIFY(dialogs_->shown().empty());
+
+        ClickHeader("国語");
+        QCOMPARE(Cell(0, "氏名"), QString("山本"));
+        PasteWithKeys(homeroom);
+        QVERIFY(sheet().statusLabel->text().startsWith("8人、5科目（出席番号は計算しない）。"));
+        QCOMPARE(Cell(0, "氏名"), QString("佐藤"));
+        QCOMPARE(sheet().tableView->horizontalHeader()->sortIndicatorSection(), -1);
+    }
+
+    // The notice list names the first 100 left-out cells and counts the rest.
+    void noticesAreListedUpToAHundred() {
+        QString table = "名前\t国語\n";
+        for (int i = 0; i < 130; ++i) table += QString("A\t%1\nB\t欠\n").arg(i);
+        sheet().TakeTable(table);
+        QCOMPARE(sheet().noticeList->model()->rowCount(), 101);
+        QCOMPARE(sheet().noticeList->model()->index(100, 0).data().toString(),
+                 QString("ほか 30 件の数値でないセルを除きました。"));
+        sheet().GoToNotice(100);  // points nowhere
+        sheet().GoToNotice(99);
+        QCOMPARE(sheet().tableView->currentIndex().row(), 199);
+    }
+
+    // The homeroom's workbook: its dates and percentages come in as text, so
+    // the sheet is the one of the homeroom's table text.
+    void openedHomeroomWorkbookHasFiveSubjects() {
+        const QString path = folder_->filePath("homeroom.xlsx");
+        QVERIFY(vorlent::testing::WriteHomeroomXlsx(path.toStdString()));
+        sheet().TakeTable(QString::fromUtf8(vorlent::testing::kHomeroomTsv));
+        const QString expected = WholeSheetTsv();
+        QVERIFY(sheet().OpenFile(path));
+        QCOMPARE(WholeSheetTsv(), expected);
+        QVERIFY(sheet().statusLabel->text().startsWith("8人、5科目（出席番号は計算しない）。"));
+        QCOMPARE(Cell(0, "提出日"), QString("2026/12/15"));
+        QCOMPARE(Cell(1, "国語"), QString("81"));  // typed ８１, shown as the number
+    }
+
+    void lastSubjectStaysASubject() {
+        sheet().TakeTable("名前\t国語\nA\t50\nB\t60\n");
+        std::unique_ptr<QMenu> menu(sheet().CreateColumnMenu(ColumnOf("国語"), nullptr));
+        menu->actions()[1]->trigger();
+        QCOMPARE(dialogs_->shown().size(), std::size_t(1));
+        QCOMPARE(ColumnOf("国語偏差値"), 2);
     }
 
     void emptyClipboardIsSaidSo() {

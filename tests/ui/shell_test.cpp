@@ -1,10 +1,15 @@
-// Start-up, window placement, fonts, keyboard focus, the About window and
-// quitting.
+// Start-up, window placement, fonts, Qt's own texts in Japanese, keyboard
+// focus and access keys, the About window and quitting.
 
 #include <QApplication>
 #include <QChart>
+#include <QFileDialog>
 #include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -14,11 +19,13 @@
 #include "about_window.h"
 #include "centring.h"
 #include "chart_window.h"
+#include "input_box.h"
 #include "main_window.h"
 #include "main_window_fixture.h"
 #include "program.h"
 #include "sample_window.h"
 #include "scripted_dialogs.h"
+#include "sheet_window.h"
 
 using namespace vorlent;
 using namespace vorlent::testing;
@@ -28,6 +35,31 @@ namespace {
 QPoint ScreenCentreFor(const QWidget& window) {
     return CentredPosition(QGuiApplication::primaryScreen()->geometry().size(),
                            window.frameGeometry().size());
+}
+
+QStringList TextsOf(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (const QAction* action : actions)
+        if (!action->isSeparator()) texts << action->text();
+    return texts;
+}
+
+// "編集(&E)", "開く(&O)…": each text ends with its access key in brackets
+// (before an ellipsis), and no two texts side by side share a key.
+void CheckAccessKeys(const QStringList& texts) {
+    static const QRegularExpression form(QStringLiteral("^[^&]+\\(&([A-Z0-9])\\)…?$"));
+    QStringList keys;
+    for (const QString& text : texts) {
+        const QRegularExpressionMatch match = form.match(text);
+        QVERIFY2(match.hasMatch(), qPrintable(text));
+        QVERIFY2(!keys.contains(match.captured(1)), qPrintable(text));
+        keys << match.captured(1);
+    }
+}
+
+void CheckMenuBar(const QMenuBar& bar) {
+    CheckAccessKeys(TextsOf(bar.actions()));
+    for (const QAction* menu : bar.actions()) CheckAccessKeys(TextsOf(menu->menu()->actions()));
 }
 
 }  // namespace
@@ -175,10 +207,60 @@ private slots:
         clickClear();
         QCOMPARE(dialogs_->TextsOf(ScriptedDialogs::Kind::Confirmation).size(), 1);
 
-        // Opened again: centred again, wherever it was left.
+        // Opened again: centred again, wherever it was left; Escape closes it.
         mainWindow().aboutAction->trigger();
         QCOMPARE(about.pos(), ScreenCentreFor(about));
-        about.close();
+        about.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        QTest::keyClick(&about, Qt::Key_Escape);
+        QVERIFY(!about.isVisible());
+    }
+
+    // Every menu and item of the menu bars and of the context menus has an
+    // access key.
+    void everyMenuHasAccessKeys() {
+        CheckMenuBar(*mainWindow().Ui::MainWindow::menuBar);
+        CheckMenuBar(*program_->Sheet().menuBar());
+        CheckAccessKeys(TextsOf(mainWindow().resultList->actions()));
+        CheckAccessKeys(TextsOf(program_->Chart().scatterChart->actions()));
+    }
+
+    // From the input box: Alt+F and F10 open ファイル without typing into
+    // the data, Ctrl+Q quits.
+    void keysReachTheMenus() {
+        mainWindow().show();
+        mainWindow().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
+        InputBox& box = *mainWindow().dataEdit;
+        box.setFocus();
+        const QMenu* fileMenu = mainWindow().fileMenu;
+        for (const auto& [key, modifier] :
+             {std::pair{Qt::Key_F, Qt::AltModifier}, {Qt::Key_F10, Qt::NoModifier}}) {
+            QTest::keyClick(&box, key, modifier);
+            QTRY_COMPARE(QApplication::activePopupWidget(), fileMenu);
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            if (QApplication::activePopupWidget() == nullptr) continue;
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+        }
+        QCOMPARE(box.toPlainText(), QString());
+        QTest::keyClick(&box, Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!mainWindow().isVisible());
+    }
+
+    // Qt's own texts are Japanese whatever the locale (these tests run in C):
+    // the file dialogs and the context menus of the input box and the name fields.
+    void qtTextsAreJapanese() {
+        QFileDialog dialog(nullptr, QString(), QString(), QString());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text(),
+                 QString("ファイル名(&N):"));
+        const std::unique_ptr<QMenu> inputMenu(mainWindow().dataEdit->createStandardContextMenu());
+        const std::unique_ptr<QMenu> nameMenu(mainWindow().xNameEdit->createStandardContextMenu());
+        for (const QMenu* menu : {inputMenu.get(), nameMenu.get()}) {
+            const QString items = TextsOf(menu->actions()).join(' ');
+            QVERIFY2(items.contains("貼り付け(&P)") && items.contains("すべてを選択"), qPrintable(items));
+        }
     }
 
     // A help event where a control with a hint is drawn shows that hint,

@@ -1,29 +1,43 @@
 #include "chart_line.h"
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "errors.h"
-#include "number_text.h"
 #include "parse_number.h"
 #include "rounding.h"
 
 namespace vorlent {
 
-std::string LabelEquation(Extended slope, Extended intercept, std::string_view separator) {
-    std::string text = "y = ";
-    if (slope == 1)
-        text += "x";
-    else if (slope != 0)
-        text += NumberText(slope, separator) + "x";
-    const bool hasX = slope != 0;
-    if (intercept > 0)
-        text += hasX ? " + " + NumberText(intercept, separator) : NumberText(intercept, separator);
-    else if (intercept < 0)
-        text += hasX ? " - " + NumberText(ext::Abs(intercept), separator) : NumberText(intercept, separator);
-    else if (!hasX)
-        text += "0";
+std::string FixedDecimalsText(Extended rounded, int decimals, std::string_view separator) {
+    std::int64_t scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    // The value is a whole number of 10^-decimals, up to the binary error of
+    // its rounding: the nearest such number gives the digits exactly.
+    const std::int64_t units = ext::RoundHalfAwayToInt64(ext::Abs(rounded) * static_cast<Extended>(scale));
+    std::string text = units != 0 && rounded < 0 ? "-" : "";
+    text += std::to_string(units / scale);
+    if (decimals > 0) {
+        const std::string fraction = std::to_string(units % scale);
+        text += separator;
+        text += std::string(static_cast<std::size_t>(decimals) - fraction.size(), '0') + fraction;
+    }
     return text;
+}
+
+std::string LabelEquation(Extended slope, Extended intercept, int decimals, std::string_view separator) {
+    const auto text = [&](Extended v) { return FixedDecimalsText(v, decimals, separator); };
+    std::string equation = "y = ";
+    const bool hasX = slope != 0;
+    if (hasX) equation += text(slope) + "x";
+    if (intercept > 0)
+        equation += hasX ? " + " + text(intercept) : text(intercept);
+    else if (intercept < 0)
+        equation += hasX ? " - " + text(ext::Abs(intercept)) : text(intercept);
+    else if (!hasX)
+        equation += text(0);
+    return equation;
 }
 
 ChartLine ComputeChartLine(const ChartData& data) {
@@ -40,13 +54,14 @@ ChartLine ComputeChartLine(const ChartData& data) {
             return line;
         }
         const std::int32_t factor = PrecisionFactor(data.PrecisionIndex());
+        const int decimals = data.PrecisionIndex() + 1;
         const Extended slope = RoundOneDecimalMore(line.fit->slope, factor);
         const Extended intercept = RoundOneDecimalMore(line.fit->intercept, factor);
-        line.label = LabelEquation(slope, intercept, data.Separator()) + "　r ";
-        line.label +=
-            line.fit->correlation
-                ? "= " + NumberText(RoundOneDecimalMore(*line.fit->correlation, factor), data.Separator())
-                : "なし";
+        line.label = LabelEquation(slope, intercept, decimals, data.Separator()) + "　r ";
+        line.label += line.fit->correlation
+                          ? "= " + FixedDecimalsText(RoundOneDecimalMore(*line.fit->correlation, factor),
+                                                     decimals, data.Separator())
+                          : "なし";
     } catch (const CommandError&) {
         line.fit.reset();
         line.label = "回帰直線なし（値が大きすぎます）";

@@ -2,10 +2,24 @@
 // Reading the whole input into one buffer.
 
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace vorlent::cli {
+namespace vorlent {
+
+// The input cannot be read; what() names it and the system's reason:
+// "cannot read 'data.txt': No such file or directory".
+class InputReadError : public std::runtime_error {
+public:
+    InputReadError(const std::string& path, int error);
+    const std::string& path() const { return path_; }
+    int error() const { return error_; }
+
+private:
+    std::string path_;
+    int error_;
+};
 
 // The bytes of a file or of standard input, in one block of memory that the
 // lines and numbers are read from in place.
@@ -16,8 +30,8 @@ public:
     InputText(InputText&& other) noexcept;
     InputText& operator=(InputText&& other) noexcept;
 
-    // The data: the bytes without a leading UTF-8 byte-order mark.
-    std::string_view text() const;
+    // The bytes as read (DecodeInput makes them text).
+    std::string_view bytes() const;
 
 private:
     friend InputText ReadInput(const std::string& path, std::size_t budget);
@@ -32,9 +46,9 @@ private:
 std::size_t InputBudget();
 
 // The whole content of a file, or of standard input for "-". Throws
-// UsageError naming the file when it cannot be opened or read (a missing
-// file, a folder, no permission), std::bad_alloc when it holds more than
-// `budget` bytes.
+// InputReadError when it cannot be opened or read (a missing file, a
+// folder, no permission), std::bad_alloc when it holds more than `budget`
+// bytes.
 InputText ReadInput(const std::string& path, std::size_t budget);
 
-}  // namespace vorlent::cli
+}  // namespace vorlent

@@ -10,16 +10,15 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <utility>
 
-#include "cli_options.h"
-#include "huge_pages.h"
+#include "byte_order_mark.h"
+#include "huge_page_memory.h"
 #include "shown_text.h"
 
-namespace vorlent::cli {
+namespace vorlent {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 char* Grow(char* data, std::size_t oldCapacity, std::size_t newCapacity) {
     void* grown =
@@ -41,6 +40,12 @@ struct Descriptor {
 
 }  // namespace
 
+InputReadError::InputReadError(const std::string& path, int error)
+    : std::runtime_error("cannot read " + (path == "-" ? "standard input" : "'" + ShownText(path) + "'") +
+                         ": " + std::strerror(error)),
+      path_(path),
+      error_(error) {}
+
 InputText::~InputText() {
     if (data_) ::munmap(data_, capacity_);
 }
@@ -57,11 +62,7 @@ InputText& InputText::operator=(InputText&& other) noexcept {
     return *this;
 }
 
-std::string_view InputText::text() const {
-    std::string_view all(data_ ? data_ : "", size_);
-    if (all.substr(0, kByteOrderMark.size()) == kByteOrderMark) all.remove_prefix(kByteOrderMark.size());
-    return all;
-}
+std::string_view InputText::bytes() const { return {data_ ? data_ : "", size_}; }
 
 std::size_t InputBudget() {
     const long pages = ::sysconf(_SC_PHYS_PAGES);
@@ -79,10 +80,7 @@ InputText ReadInput(const std::string& path, std::size_t budget) {
     const bool standardInput = path == "-";
     const Descriptor file{standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC),
                           !standardInput};
-    const std::string shownName = standardInput ? "standard input" : "'" + ShownText(path) + "'";
-    auto fail = [&](int error) {
-        return UsageError{"cannot read " + shownName + ": " + std::strerror(error)};
-    };
+    auto fail = [&](int error) { return InputReadError(path, error); };
     if (file.fd < 0) throw fail(errno);
 
     InputText input;
@@ -114,4 +112,4 @@ InputText ReadInput(const std::string& path, std::size_t budget) {
     return input;
 }
 
-}  // namespace vorlent::cli
+}  // namespace vorlent

@@ -1,6 +1,6 @@
 #include "shown_text.h"
 
-namespace vorlent::cli {
+namespace vorlent {
 
 std::string ShownText(std::string_view text, std::size_t limit) {
     std::size_t characters = 0;
@@ -11,4 +11,4 @@ std::string ShownText(std::string_view text, std::size_t limit) {
     return std::string(text);
 }
 
-}  // namespace vorlent::cli
+}  // namespace vorlent

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Times vorlent-cli side by side with the programs a student or teacher might
+# use instead, in one run, on generated input: R, numpy and mawk doing the
+# same work (bench/peers/, bench/awk_*.awk), datamash computing only the mean
+# and standard deviation, pandas for the class sheet, and the floor
+# (bench/floor_parse: read the file and convert every number, nothing else).
+# A peer that is not installed is skipped and named. Prints a Markdown table
+# (median wall time of five runs and peak memory of Vorlent; peer time /
+# Vorlent time, above 1 means Vorlent is faster) and, with --write, puts it in
+# bench/RESULTS.md between the peers markers.
+#   bench/peers.sh [--write] [BUILD_DIR]     (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+write=false
+[ "${1:-}" = --write ] && { write=true; shift; }
+build=${1:-build}
+cmake --build "$build" --target vorlent-cli make_bench_data floor_parse > /dev/null
+cli=$build/src/cli/vorlent-cli
+gen=$build/bench/make_bench_data
+floor=$build/bench/floor_parse
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+runs=5
+# Debian's python3, whose numpy and pandas come from its packages
+py=python3
+[ -x /usr/bin/python3 ] && py=/usr/bin/python3
+source bench/measure.sh
+
+have_r=false have_numpy=false have_pandas=false have_awk=false have_datamash=false
+command -v Rscript > /dev/null && have_r=true
+"$py" -c 'import numpy' 2> /dev/null && have_numpy=true
+"$py" -c 'import pandas' 2> /dev/null && have_pandas=true
+command -v mawk > /dev/null && have_awk=true
+command -v datamash > /dev/null && have_datamash=true
+missing=()
+for p in r numpy pandas awk datamash; do
+    var=have_$p
+    "${!var}" || missing+=("$p")
+done
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.1f", a / b; else print "–" }'; }
+# peer_ratio ENABLED VORLENT_SECONDS COMMAND…: the peer's time over Vorlent's, or blank
+peer_ratio() {
+    local enabled=$1 mine=$2
+    shift 2
+    "$enabled" || { echo ""; return; }
+    local wall _user _peak
+    read -r wall _user _peak < <(measure "$@")
+    ratio "$wall" "$mine"
+}
+
+table=$work/table.md
+{
+    echo "| job | Vorlent s | MiB | R | numpy | awk | datamash (mean and sd only) | pandas | Vorlent / floor |"
+    echo "|---|---|---|---|---|---|---|---|---|"
+} > "$table"
+row() {  # label kind lines command
+    local label=$1 kind=$2 n=$3 cmd=$4
+    "$gen" "$kind" "$n" > "$work/in.txt"
+    local wall _user peak fw _fu _fp r np aw dm pd=""
+    read -r wall _user peak < <(measure "$cli" "$cmd" "$work/in.txt")
+    case $cmd in
+    deviation)
+        r=$(peer_ratio "$have_r" "$wall" Rscript bench/peers/deviation.R "$work/in.txt")
+        np=$(peer_ratio "$have_numpy" "$wall" "$py" bench/peers/deviation_numpy.py "$work/in.txt")
+        aw=$(peer_ratio "$have_awk" "$wall" mawk -f bench/awk_deviation.awk "$work/in.txt")
+        dm=$(peer_ratio "$have_datamash" "$wall" sh -c 'datamash mean 1 sstdev 1 < "$1"' sh "$work/in.txt")
+        ;;
+    pairs)
+        r=$(peer_ratio "$have_r" "$wall" Rscript bench/peers/pairs.R "$work/in.txt")
+        np=$(peer_ratio "$have_numpy" "$wall" "$py" bench/peers/pairs_numpy.py "$work/in.txt")
+        aw=$(peer_ratio "$have_awk" "$wall" mawk -f bench/awk_pairs.awk "$work/in.txt")
+        dm=$(peer_ratio "$have_datamash" "$wall" sh -c 'datamash -t, mean 1 sstdev 1 mean 2 sstdev 2 scov 1:2 spearson 1:2 < "$1"' sh "$work/in.txt")
+        ;;
+    sheet)
+        r="" np="" aw="" dm=""
+        pd=$(peer_ratio "$have_pandas" "$wall" "$py" bench/peers/sheet_pandas.py "$work/in.txt")
+        ;;
+    esac
+    read -r fw _fu _fp < <(measure "$floor" "$work/in.txt")
+    echo "| $label | $wall | $peak | $r | $np | $aw | $dm | $pd | $(ratio "$wall" "$fw") |" >> "$table"
+}
+for n in 10000 100000 1000000 10000000; do
+    row "deviation $n" values "$n" deviation
+done
+row "deviation 1000000 all distinct" distinct 1000000 deviation
+row "pairs 1000000" pairs 1000000 pairs
+row "pairs 10000000" pairs 10000000 pairs
+row "sheet 100000 × 5 (TSV)" sheet 100000 sheet
+row "sheet 1000000 × 5 (TSV)" sheet 1000000 sheet
+[ ${#missing[@]} -gt 0 ] && echo "Skipped, not installed: ${missing[*]}." >> "$table"
+
+cat "$table"
+if "$write"; then
+    results=bench/RESULTS.md
+    begin='<!-- peers:begin -->' end='<!-- peers:end -->'
+    grep -qF "$begin" "$results" || printf '\n%s\n%s\n' "$begin" "$end" >> "$results"
+    awk -v begin="$begin" -v end="$end" -v file="$table" '
+        $0 == begin { print; while ((getline line < file) > 0) print line; skip = 1; next }
+        $0 == end { skip = 0 }
+        !skip' "$results" > "$work/results" && cp "$work/results" "$results"
+fi

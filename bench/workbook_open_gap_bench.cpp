@@ -1,0 +1,65 @@
+// Opens a workbook in the class-sheet window and in the main window (the
+// sheet chooser answered with the first sheet) while a 10 ms timer ticks,
+// and reports the longest gap between two ticks: how long the event loop
+// went without answering. The import runs in the import program
+// (VORLENT_IMPORT_PROGRAM, as the program finds it once installed); the
+// gaps that remain are the window's own work on the imported book.
+//   bench_workbook_open_gap FILE
+//   -> "sheet 1.23 s gap 45 ms main 0.45 s gap 30 ms"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+
+#include "main_window.h"
+#include "program.h"
+#include "scripted_dialogs.h"
+#include "sheet_window.h"
+#include "window_bench.h"
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: bench_workbook_open_gap FILE\n");
+        return 64;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    vorlent::UseHugePagesForLargeBlocks();
+    QApplication app(argc, argv);
+    vorlent::PrepareApplication(app);
+    vorlent::ScriptedDialogs dialogs;
+    vorlent::Program program(dialogs);
+    const QString path = QString::fromLocal8Bit(argv[1]);
+
+    struct Figures {
+        double seconds;
+        qint64 longestGapMs;
+    };
+    const auto measure = [&](QWidget& window, const std::function<bool()>& open) {
+        window.show();
+        QApplication::processEvents();
+        dialogs.QueueChoice(0);
+        QElapsedTimer sinceTick;
+        qint64 longest = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout,
+                         [&] { longest = std::max(longest, sinceTick.restart()); });
+        QElapsedTimer total;
+        total.start();
+        sinceTick.start();
+        ticker.start(10);
+        if (!open()) std::fprintf(stderr, "not opened: %s\n", argv[1]);
+        QApplication::processEvents();
+        // The last stretch: from the last tick to the shown result.
+        longest = std::max(longest, sinceTick.elapsed());
+        ticker.stop();
+        window.hide();
+        return Figures{total.nsecsElapsed() / 1e9, longest};
+    };
+    const Figures sheet = measure(program.Sheet(), [&] { return program.Sheet().OpenFile(path); });
+    const Figures main = measure(program.Main(), [&] { return program.Main().OpenFile(path); });
+    std::printf("sheet %.2f s gap %lld ms main %.2f s gap %lld ms\n", sheet.seconds,
+                static_cast<long long>(sheet.longestGapMs), main.seconds,
+                static_cast<long long>(main.longestGapMs));
+    return 0;
+}

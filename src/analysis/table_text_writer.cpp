@@ -1,0 +1,100 @@
+#include "table_text_writer.h"
+
+#include <utility>
+
+#include "number_cell.h"
+
+namespace vorlent {
+namespace {
+
+constexpr std::size_t kPiece = 64 * 1024;
+
+bool StartsWithQuote(std::string_view cell) {
+    for (;;) {
+        if (cell.starts_with(' ') || cell.starts_with('\t'))
+            cell.remove_prefix(1);
+        else if (cell.starts_with("\xE3\x80\x80"))
+            cell.remove_prefix(3);
+        else
+            return cell.starts_with('"');
+    }
+}
+
+// A quote right after a comma (blanks between) would open a quoted cell
+// where the reader looks for the separator with commas.
+bool HasQuoteAfterComma(std::string_view cell) {
+    bool afterComma = false;
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+        const char c = cell[i];
+        if (c == '"' && afterComma) return true;
+        if (cell.substr(i).starts_with("\xE3\x80\x80")) {
+            i += 2;
+            continue;
+        }
+        if (c != ' ') afterComma = c == ',';
+    }
+    return false;
+}
+
+bool NeedsQuotes(std::string_view cell, char separator) {
+    // A byte-order mark at the start of the text would be taken for the text's own.
+    if (StartsWithQuote(cell) || cell.starts_with("\xEF\xBB\xBF")) return true;
+    for (const char c : cell) {
+        if (c == separator || c == '\r' || c == '\n') return true;
+        if (separator == ',' && (c == '"' || c == '\t')) return true;
+    }
+    return separator == '\t' && HasQuoteAfterComma(cell);
+}
+
+bool RunsAsFormula(std::string_view cell, std::string_view decimalSeparator) {
+    if (cell.empty()) return false;
+    const char first = cell.front();
+    if (first != '=' && first != '+' && first != '-' && first != '@') return false;
+    return !ReadNumberCell(cell, decimalSeparator);
+}
+
+}  // namespace
+
+std::size_t AppendTableCell(std::string_view cell, const TableTextStyle& style, std::string& out) {
+    const bool apostrophe = style.guardFormulas && RunsAsFormula(cell, style.decimalSeparator);
+    if (!NeedsQuotes(cell, style.separator)) {
+        if (apostrophe) out += '\'';
+        out += cell;
+        return 0;
+    }
+    std::size_t lineEnds = 0;
+    out += '"';
+    if (apostrophe) out += '\'';
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+        const char c = cell[i];
+        if (c == '"') out += '"';
+        if (c == '\n' || (c == '\r' && (i + 1 == cell.size() || cell[i + 1] != '\n'))) ++lineEnds;
+        out += c;
+    }
+    out += '"';
+    return lineEnds;
+}
+
+TableTextWriter::TableTextWriter(const TableTextStyle& style, std::function<void(std::string_view)> write)
+    : style_(style), write_(std::move(write)) {
+    text_.reserve(kPiece + 4096);
+}
+
+void TableTextWriter::Cell(std::string_view cell) {
+    if (!rowStart_) text_ += style_.separator;
+    rowStart_ = false;
+    AppendTableCell(cell, style_, text_);
+}
+
+void TableTextWriter::EndRow() {
+    text_ += style_.lineEnd;
+    rowStart_ = true;
+    if (text_.size() >= kPiece) Flush();
+}
+
+void TableTextWriter::Flush() {
+    if (!text_.empty()) write_(text_);
+    text_.clear();
+}
+
+}  // namespace vorlent

@@ -1,0 +1,26 @@
+#pragma once
+// Messages that the windows and the command line both show, made from what
+// the readers and writers report.
+
+#include <string>
+#include <vector>
+
+#include "errors.h"
+
+namespace vorlent {
+
+//   unclosed quote, line 3, column 1 ->
+//   "3行目の1列目で始まる引用符（"）が閉じていません。引用符の対を確認して下さい。" NUL, line 2, column 3 ->
+//   "2行目の3列目のセルに制御文字（U+0000）があります。取り除いて下さい。"
+std::string TableTextErrorMessage(const TableTextError& error);
+
+// Before a Shift-JIS file is written with characters it cannot hold.
+//   {"😀", "ü"} -> "次の文字は Shift-JIS で保存できません：😀 ü\nUTF-8
+//   で保存しますか？（「いいえ」では「?」に置き換えて保存します。）"
+std::string ShiftJisQuestion(const std::vector<std::string>& characters);
+
+// After such a file was written with "?" in their place.
+//   {"😀", "ü"} -> "次の文字は Shift-JIS で保存できないので「?」にしました：😀 ü"
+std::string ShiftJisWarning(const std::vector<std::string>& characters);
+
+}  // namespace vorlent

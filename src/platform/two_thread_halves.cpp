@@ -1,0 +1,39 @@
+#include "two_thread_halves.h"
+
+#include <exception>
+#include <system_error>
+#include <thread>
+
+namespace vorlent {
+
+void TwoThreadHalves::Run(const std::function<void(int)>& work) const {
+    std::thread helper;
+    std::exception_ptr second;
+    if (threads_ >= 2) {
+        try {
+            helper = std::thread([&] {
+                try {
+                    work(1);
+                } catch (...) {
+                    second = std::current_exception();
+                }
+            });
+        } catch (const std::system_error&) {
+        }
+    }
+    try {
+        work(0);
+    } catch (...) {
+        if (helper.joinable()) helper.join();
+        throw;
+    }
+    if (helper.joinable())
+        helper.join();
+    else
+        work(1);
+    if (second) std::rethrow_exception(second);
+}
+
+int UsefulThreads() { return std::thread::hardware_concurrency() >= 2 ? 2 : 1; }
+
+}  // namespace vorlent

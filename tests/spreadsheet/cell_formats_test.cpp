@@ -1,0 +1,60 @@
+#include "cell_formats.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlent::spreadsheet_import {
+namespace {
+
+TEST(CellFormats, ShapeOfFormatCode) {
+    struct Case {
+        const char* code;
+        NumberKind kind;
+        int decimals;
+        bool seconds;
+    };
+    const Case cases[] = {
+        {"General", NumberKind::kPlain, 0, false},
+        {"0.00", NumberKind::kPlain, 0, false},
+        {"#,##0\"点\"", NumberKind::kPlain, 0, false},
+        {"0.00E+00", NumberKind::kPlain, 0, false},
+        {"[Red]0;[Blue]-0", NumberKind::kPlain, 0, false},
+        {"\"day \"0", NumberKind::kPlain, 0, false},
+        {"0%", NumberKind::kPercent, 0, false},
+        {"0.0%", NumberKind::kPercent, 1, false},
+        {"yyyy/mm/dd", NumberKind::kDate, 0, false},
+        {"[$-411]ge.m.d", NumberKind::kDate, 0, false},
+        {"m\"月\"d\"日\"", NumberKind::kDate, 0, false},
+        {"h:mm", NumberKind::kTime, 0, false},
+        {"mm:ss", NumberKind::kTime, 0, true},
+        {"[h]:mm:ss", NumberKind::kTime, 0, true},
+        {"yyyy/m/d h:mm", NumberKind::kDateTime, 0, false},
+    };
+    for (const Case& c : cases) {
+        const NumberShape shape = ShapeOfFormatCode(c.code);
+        EXPECT_EQ(shape.kind, c.kind) << c.code;
+        EXPECT_EQ(shape.decimals, c.decimals) << c.code;
+        EXPECT_EQ(shape.seconds, c.seconds) << c.code;
+    }
+    EXPECT_EQ(ShapeOfBuiltInFormat(14).kind, NumberKind::kDate);
+    EXPECT_EQ(ShapeOfBuiltInFormat(10).decimals, 2);
+    EXPECT_EQ(ShapeOfBuiltInFormat(2).kind, NumberKind::kPlain);
+}
+
+TEST(CellFormats, SerialDatesAndPercentages) {
+    const NumberShape date{NumberKind::kDate}, time{NumberKind::kTime, 0, true}, both{NumberKind::kDateTime};
+    const OriginDate excel;
+    EXPECT_EQ(SerialDateText(46371, date, excel), "2026/12/15");
+    EXPECT_EQ(SerialDateText(46371.75, both, excel), "2026/12/15 18:00");
+    EXPECT_EQ(SerialDateText(0.5 + 1.0 / 86400, time, excel), "12:00:01");
+    EXPECT_EQ(SerialDateText(1, date, excel), "1900/01/01");
+    EXPECT_EQ(SerialDateText(61, date, excel), "1900/03/01");
+    EXPECT_EQ(SerialDateText(44909, date, {1904, 1, 1}), "2026/12/15");
+    EXPECT_EQ(SerialDateText(-1, date, excel), std::nullopt);
+    EXPECT_EQ(SerialDateText(1e300, date, excel), std::nullopt);
+
+    EXPECT_EQ(PercentText(0.95, {NumberKind::kPercent, 0}), "95%");
+    EXPECT_EQ(PercentText(0.575, {NumberKind::kPercent, 1}), "57.5%");
+}
+
+}  // namespace
+}  // namespace vorlent::spreadsheet_import
