@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "extended.h"
-#include "long_double_bits.h"
+#include "extended_bits.h"
 #include "number_cell.h"
 #include "number_text.h"
 #include "rounding.h"
@@ -44,7 +44,7 @@ namespace {
 
 // 0 and -0 are one value, as in the deviation command's count of values.
 struct ValueHash {
-    std::size_t operator()(long double v) const { return HashOf(v); }
+    std::size_t operator()(Extended v) const { return HashOf(v); }
 };
 
 // Collects a column's values in row order and then computes its figures.
@@ -55,7 +55,7 @@ public:
         values_.reserve(rows);
     }
 
-    void Add(std::size_t row, long double value) {
+    void Add(std::size_t row, Extended value) {
         values_.push_back(value);
         if (column_.error.empty()) {
             try {
@@ -111,8 +111,8 @@ private:
                 SheetScore& s = column_.scores[i];
                 s.deviation = RoundToFactor(DeviationValue(s.value, figures), factor);
             }
-            const long double mean = RoundToFactor(figures.mean, factor);
-            const long double sd = RoundToFactor(figures.standardDeviation, factor);
+            const Extended mean = RoundToFactor(figures.mean, factor);
+            const Extended sd = RoundToFactor(figures.standardDeviation, factor);
             RoundToFactor(figures.variance, factor);
             RoundToFactor(figures.variation, factor);
             column_.summary.mean = NumberText(mean, options.separator);
@@ -127,7 +127,7 @@ private:
     }
 
     // Position k (from 0) of the values in ascending order.
-    long double Ascending(const std::vector<std::uint32_t>& descending, std::size_t k) const {
+    Extended Ascending(const std::vector<std::uint32_t>& descending, std::size_t k) const {
         std::size_t fromTop = values_.size() - 1 - k;
         for (const std::uint32_t i : descending) {
             if (fromTop < column_.scores[i].count) return column_.scores[i].value;
@@ -141,9 +141,9 @@ private:
         const std::size_t n = values_.size();
         if (n == 0) return {};
         try {
-            const long double low = Ascending(descending, (n - 1) / 2);
-            const long double high = Ascending(descending, n / 2);
-            const long double median = n % 2 == 1 ? low : ext::Div(ext::Add(low, high), 2);
+            const Extended low = Ascending(descending, (n - 1) / 2);
+            const Extended high = Ascending(descending, n / 2);
+            const Extended median = n % 2 == 1 ? low : ext::Div(ext::Add(low, high), 2);
             return NumberText(RoundToFactor(median, factor), separator);
         } catch (const CommandError&) {
             return {};
@@ -151,9 +151,9 @@ private:
     }
 
     ScoreColumn& column_;
-    std::vector<long double> values_;
+    std::vector<Extended> values_;
     ColumnSum sum_;
-    std::unordered_map<long double, std::uint32_t, ValueHash> index_;
+    std::unordered_map<Extended, std::uint32_t, ValueHash> index_;
 };
 
 void ComputeScoreColumn(ClassSheet& sheet, ScoreColumn& column, const SheetOptions& options) {
@@ -179,7 +179,7 @@ ScoreColumn ComputeTotals(const ClassSheet& sheet, const SheetOptions& options) 
     const std::size_t rows = sheet.BodyRowCount();
     ColumnBuilder builder(total, rows);
     for (std::size_t r = 0; r < rows; ++r) {
-        long double sum = 0;
+        Extended sum = 0;
         bool complete = true;
         try {
             for (std::size_t i = 0; i < sheet.scoreColumns.size() && complete; ++i) {

@@ -32,8 +32,8 @@ struct SheetOptions {
 
 // One distinct value of a score column.
 struct SheetScore {
-    long double value;
-    long double deviation;      // rounded; 0 when the column has an error
+    Extended value;
+    Extended deviation;         // rounded; 0 when the column has an error
     std::string deviationText;  // empty when the column has an error
     std::string valueText;      // for the totals: the sum's number text, not rounded
     std::uint32_t rank;         // 1 + how many values of the column are greater
@@ -134,7 +134,7 @@ public:
 //    column has no deviation values;
 //  - rank 1 + the number of greater values (ties share the best rank);
 //  - with two or more score columns, the total of each row that has every
-//    score (long double additions from left to right) as a column of its own;
+//    score (Extended additions from left to right) as a column of its own;
 //  - median: the middle value, or for an even count the two middle values
 //    added and divided by 2, rounded like the other figures.
 //   45, 60, 72, 38, 85 -> deviation values 42.2, 50, 56.24, 38.56, 63.01; ranks 4, 3, 2, 5, 1

@@ -4,7 +4,7 @@
 
 namespace vorlent {
 
-void ColumnSum::Add(long double x) {
+void ColumnSum::Add(Extended x) {
     if (count == 0)
         first = x;
     else if (x != first)
@@ -13,14 +13,13 @@ void ColumnSum::Add(long double x) {
     ++count;
 }
 
-ColumnFigures ComputeColumnFigures(std::span<const long double> values, const ColumnSum& sum,
-                                   Divisor divisor) {
+ColumnFigures ComputeColumnFigures(std::span<const Extended> values, const ColumnSum& sum, Divisor divisor) {
     return ComputeColumnFiguresOf(values.size(), sum, divisor, [values](auto&& f) {
-        for (const long double x : values) f(x);
+        for (const Extended& x : values) f(x);
     });
 }
 
-long double DeviationValue(long double x, const ColumnFigures& figures) {
+Extended DeviationValue(Extended x, const ColumnFigures& figures) {
     if (figures.standardDeviation == 0) return 50;
     return ext::Add(ext::Div(ext::Mul(ext::Sub(x, figures.mean), 10), figures.standardDeviation), 50);
 }

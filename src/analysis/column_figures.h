@@ -19,22 +19,22 @@ enum class Divisor {
 // The running total of a column, added in input order as the values arrive,
 // so that an overflow of the total is found at the value that causes it.
 struct ColumnSum {
-    long double total = 0;
-    long double first = 0;
+    Extended total = 0;
+    Extended first = 0;
     std::size_t count = 0;
     bool allEqual = true;
 
     // Throws OverflowError when the total overflows.
-    void Add(long double x);
+    void Add(Extended x);
 };
 
 struct ColumnFigures {
     std::size_t count = 0;
-    long double total = 0;
-    long double mean = 0;
-    long double variation = 0;
-    long double variance = 0;
-    long double standardDeviation = 0;
+    Extended total = 0;
+    Extended mean = 0;
+    Extended variation = 0;
+    Extended variance = 0;
+    Extended standardDeviation = 0;
 };
 
 // From the values in input order and their sum, in these steps:
@@ -45,8 +45,7 @@ struct ColumnFigures {
 //   {45, 60, 72, 38, 85}, n - 1 -> mean 60, variation 1478, variance 369.5
 // Throws InvalidOperationError for no values (0 / 0) and, with n - 1, for one
 // value; OverflowError when the variation overflows.
-ColumnFigures ComputeColumnFigures(std::span<const long double> values, const ColumnSum& sum,
-                                   Divisor divisor);
+ColumnFigures ComputeColumnFigures(std::span<const Extended> values, const ColumnSum& sum, Divisor divisor);
 
 // The same from values given one by one: forEach(f) calls f(x) for each of
 // the `count` values, in input order.
@@ -56,10 +55,10 @@ ColumnFigures ComputeColumnFiguresOf(std::size_t count, const ColumnSum& sum, Di
     ColumnFigures f;
     f.count = count;
     f.total = sum.total;
-    const auto n = static_cast<long double>(f.count);
+    const auto n = static_cast<Extended>(f.count);
     f.mean = f.count > 0 && sum.allEqual ? sum.first : ext::Div(sum.total, n);
-    forEach([&f](long double x) {
-        const long double t = ext::Sub(x, f.mean);
+    forEach([&f](Extended x) {
+        const Extended t = ext::Sub(x, f.mean);
         f.variation = ext::Add(ext::Mul(t, t), f.variation);
     });
     f.variance = ext::Div(f.variation, divisor == Divisor::kPopulation ? n : n - 1);
@@ -69,6 +68,6 @@ ColumnFigures ComputeColumnFiguresOf(std::size_t count, const ColumnSum& sum, Di
 
 // ((x - mean) * 10) / sd + 50 from the unrounded figures, or exactly 50 when
 // sd is 0. Throws OverflowError for extreme values.
-long double DeviationValue(long double x, const ColumnFigures& figures);
+Extended DeviationValue(Extended x, const ColumnFigures& figures);
 
 }  // namespace vorlent

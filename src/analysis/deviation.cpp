@@ -16,11 +16,11 @@ namespace vorlent {
 namespace {
 
 // Converts every line in order; the first rejected text ends the run here.
-void ConvertAll(const DataLines& lines, std::string_view separator, std::vector<long double>& x,
+void ConvertAll(const DataLines& lines, std::string_view separator, std::vector<Extended>& x,
                 ColumnSum& sum) {
     x.reserve(lines.size());
     for (const auto& line : lines) {
-        const long double v = ParseNumber(line, separator);
+        const Extended v = ParseNumber(line, separator);
         sum.Add(v);
         x.push_back(v);
     }
@@ -75,7 +75,7 @@ UnpaddedLines FormLines(std::span<const ValueCount> distinct, const ColumnFigure
         AppendNumberText(number, d.value, separator);
         lines.text += number;
         lines.valueLength.push_back(static_cast<std::uint32_t>(number.size()));
-        const long double g = DeviationValue(d.value, figures);
+        const Extended g = DeviationValue(d.value, figures);
         lines.text += "（";
         number.clear();
         AppendNumberText(number, RoundToFactor(g, factor), separator);
@@ -170,10 +170,10 @@ DeviationLines ComputeDeviationLines(const ColumnFigures& figures, ValueCounts d
     summary.push_back("　標本数：" + std::to_string(figures.count));
     try {
         // Rounded in this order; a figure that cannot be rounded ends the run here.
-        const long double meanShown = RoundToFactor(figures.mean, factor);
-        const long double sdShown = RoundToFactor(figures.standardDeviation, factor);
-        const long double varianceShown = RoundToFactor(figures.variance, factor);
-        const long double variationShown = RoundToFactor(figures.variation, factor);
+        const Extended meanShown = RoundToFactor(figures.mean, factor);
+        const Extended sdShown = RoundToFactor(figures.standardDeviation, factor);
+        const Extended varianceShown = RoundToFactor(figures.variance, factor);
+        const Extended variationShown = RoundToFactor(figures.variation, factor);
 
         const bool population = divisor == Divisor::kPopulation;
         summary.push_back("　　平均：" + NumberText(meanShown, separator));
@@ -188,7 +188,7 @@ DeviationLines ComputeDeviationLines(const ColumnFigures& figures, ValueCounts d
 
 void ComputeDeviationResult(const DataLines& lines, int precisionIndex, ResultList& result,
                             std::string_view separator, Divisor divisor) {
-    std::vector<long double> x;
+    std::vector<Extended> x;
     ColumnSum sum;
     ConvertAll(lines, separator, x, sum);
     const ColumnFigures figures = ComputeColumnFigures(x, sum, divisor);

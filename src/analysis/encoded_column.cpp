@@ -23,7 +23,7 @@ EncodedPart::EncodedPart(std::size_t lines)
         index_.get_deleter().resource->allocate(lines * sizeof(std::uint32_t), alignof(std::uint32_t))));
 }
 
-std::uint32_t EncodedPart::NewEntry(long double v) {
+std::uint32_t EncodedPart::NewEntry(Extended v) {
     if (values_.size() >= UINT32_MAX - 1) throw std::bad_alloc();
     values_.push_back(v);
     counts_.push_back(0);
@@ -69,7 +69,7 @@ void EncodedPart::AddDecimal(const scan::Decimal& d) {
     if (values_.size() * 2 > slots_.size()) Grow();
 }
 
-void EncodedPart::AddValue(long double v) {
+void EncodedPart::AddValue(Extended v) {
     // Rare (long digit strings): each gets an entry of its own, outside the
     // decimal texts' table.
     const std::uint32_t entry = NewEntry(v);

@@ -24,17 +24,17 @@ public:
     // The next line's number, as a [-]digits[.digits] text of at most 19
     // digits (scan::Decimal::Usable), or as a value converted otherwise.
     void AddDecimal(const scan::Decimal& d);
-    void AddValue(long double v);
+    void AddValue(Extended v);
 
     std::size_t size() const { return size_; }
-    long double operator[](std::size_t line) const { return values_[index_[line]]; }
+    Extended operator[](std::size_t line) const { return values_[index_[line]]; }
     // Each entry of the table once with how often it was added. Equal values
     // written differently ("5", "5.0") have entries of their own.
-    const std::pmr::vector<long double>& values() const { return values_; }
+    const std::pmr::vector<Extended>& values() const { return values_; }
     const std::pmr::vector<std::size_t>& counts() const { return counts_; }
 
 private:
-    std::uint32_t NewEntry(long double v);
+    std::uint32_t NewEntry(Extended v);
     void Grow();
 
     // Returns a block of the index to the memory resource it came from.
@@ -50,7 +50,7 @@ private:
     // the largest block of a column.
     std::unique_ptr<std::uint32_t[], IndexRelease> index_;
     std::size_t size_ = 0;
-    std::pmr::vector<long double> values_;
+    std::pmr::vector<Extended> values_;
     std::pmr::vector<std::size_t> counts_;
     // The decimal texts' table: per entry its digits and fraction length
     // (0xFF for a value added by AddValue); slots hold 1 + an entry, 0 when free.

@@ -40,7 +40,7 @@ public:
     ZeroDivideError();
 };
 
-// A result beyond the range of long double.
+// A result beyond the range of Extended.
 class OverflowError : public CommandError {
 public:
     OverflowError();

@@ -4,25 +4,38 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "decimal_scale.h"
 #include "number_text.h"
 
 namespace vorlent {
+namespace {
 
-FrequencyTable ComputeFrequencyTable(std::span<const long double> values, const FrequencyRange& range) {
+// floor(log10 a) for a normal a > 0, or one less beside a power of ten.
+int DecimalExponentOf(Extended a) {
+    int e = 0;
+    ext::SplitPowerOfTwo(a, e);
+    int k = DecimalExponentEstimate(e - 1);
+    while (ScaleByPowerOfTen(1, k + 1) <= a) ++k;
+    return k;
+}
+
+}  // namespace
+
+FrequencyTable ComputeFrequencyTable(std::span<const Extended> values, const FrequencyRange& range) {
     if (!(range.width > 0)) throw std::invalid_argument("class width must be positive");
     if (!(range.end > range.start)) throw std::invalid_argument("the range must end above its start");
-    const long double classCount = std::ceil((range.end - range.start) / range.width);
+    const Extended classCount = ext::Ceil((range.end - range.start) / range.width);
     if (!(classCount <= 10000)) throw std::invalid_argument("more than 10000 classes");
 
     const auto n = static_cast<std::size_t>(classCount);
-    auto lowerOf = [&](std::size_t k) { return range.start + static_cast<long double>(k) * range.width; };
+    auto lowerOf = [&](std::size_t k) { return range.start + static_cast<Extended>(k) * range.width; };
     FrequencyTable table;
     table.classes.resize(n);
     for (std::size_t k = 0; k < n; ++k) {
-        const long double upper = k + 1 == n ? range.end : lowerOf(k + 1);
+        const Extended upper = k + 1 == n ? range.end : lowerOf(k + 1);
         table.classes[k] = {lowerOf(k), upper, k + 1 == n, 0, 0};
     }
-    for (const long double x : values) {
+    for (const Extended& x : values) {
         ++table.total;
         if (x < range.start) {
             ++table.below;
@@ -33,15 +46,15 @@ FrequencyTable ComputeFrequencyTable(std::span<const long double> values, const 
             continue;
         }
         // The quotient can land one class off (0.3 / 0.1 < 3); the bounds decide.
-        auto k = static_cast<std::size_t>(std::min<long double>(std::floor((x - range.start) / range.width),
-                                                                static_cast<long double>(n - 1)));
+        auto k = static_cast<std::size_t>(
+            std::min<Extended>(ext::Floor((x - range.start) / range.width), static_cast<Extended>(n - 1)));
         while (k > 0 && x < table.classes[k].lower) --k;
         while (k + 1 < n && x >= table.classes[k].upper) ++k;
         ++table.classes[k].count;
     }
     std::size_t cumulative = 0;
     const auto shareOf = [&](std::size_t count) {
-        return table.total == 0 ? 0 : static_cast<long double>(count) / static_cast<long double>(table.total);
+        return table.total == 0 ? 0 : static_cast<Extended>(count) / static_cast<Extended>(table.total);
     };
     for (FrequencyClass& c : table.classes) {
         cumulative += c.count;
@@ -53,23 +66,25 @@ FrequencyTable ComputeFrequencyTable(std::span<const long double> values, const 
     return table;
 }
 
-FrequencyRange DefaultFrequencyRange(std::span<const long double> values) {
+FrequencyRange DefaultFrequencyRange(std::span<const Extended> values) {
     if (values.empty()) return {};
     const auto [low, high] = std::minmax_element(values.begin(), values.end());
     if (*low >= 0 && *high <= 100) return {};
     constexpr int kMaxClasses = 15;
-    const long double span = *high - *low;
-    if (span == 0) return {std::floor(*low), 1, std::floor(*low) + 5};  // five classes from the one value
+    const Extended span = *high - *low;
+    if (span == 0) return {ext::Floor(*low), 1, ext::Floor(*low) + 5};  // five classes from the one value
+    if (ext::IsInf(span)) return {*low, span, *high};
     // Start from a width too small for 15 classes and step up the 1-2-5 ladder.
-    long double power = std::pow(10.0L, std::floor(std::log10(span / kMaxClasses)) - 1);
-    for (int step = 0; step < 60; ++step) {
-        for (const long double factor : {1.0L, 2.0L, 5.0L}) {
-            const long double width = factor * power;
-            const long double start = std::floor(*low / width) * width;
-            const long double classes = std::max(1.0L, std::ceil((*high - start) / width));
+    // Each width is factor * 10^exponent rounded once, so that both types of
+    // Extended give the same bounds.
+    int exponent = DecimalExponentOf(span / kMaxClasses) - 1;
+    for (int step = 0; step < 60; ++step, ++exponent) {
+        for (const int factor : {1, 2, 5}) {
+            const Extended width = ScaleByPowerOfTen(factor, exponent);
+            const Extended start = ext::Floor(*low / width) * width;
+            const Extended classes = std::max<Extended>(1, ext::Ceil((*high - start) / width));
             if (classes <= kMaxClasses) return {start, width, start + classes * width};
         }
-        power *= 10;
     }
     return {*low, span, *high};  // not reached for finite values
 }

@@ -7,23 +7,25 @@
 #include <string_view>
 #include <vector>
 
+#include "extended.h"
+
 namespace vorlent {
 
 struct FrequencyRange {
-    long double start = 0;
-    long double width = 10;
-    long double end = 100;
+    Extended start = 0;
+    Extended width = 10;
+    Extended end = 100;
 };
 
 struct FrequencyClass {
-    long double lower;
-    long double upper;
+    Extended lower;
+    Extended upper;
     bool includesUpper;  // only the last class holds its upper bound
     std::size_t count;
-    long double share;                // count / all values, 0 to 1
-    long double midpoint = 0;         // 階級値: (lower + upper) / 2
+    Extended share;                   // count / all values, 0 to 1
+    Extended midpoint = 0;            // 階級値: (lower + upper) / 2
     std::size_t cumulativeCount = 0;  // this class's count and those of the classes before it
-    long double cumulativeShare = 0;  // cumulativeCount / all values
+    Extended cumulativeShare = 0;     // cumulativeCount / all values
 };
 
 struct FrequencyTable {
@@ -41,7 +43,7 @@ struct FrequencyTable {
 //   {0, 10, 95, 100, 100}, default range -> 0以上10未満: 1, 10以上20未満: 1, ..., 90以上100以下: 3 (0.6)
 // Throws std::invalid_argument for a width that is not positive, an end not
 // above the start, or more than 10000 classes.
-FrequencyTable ComputeFrequencyTable(std::span<const long double> values, const FrequencyRange& range = {});
+FrequencyTable ComputeFrequencyTable(std::span<const Extended> values, const FrequencyRange& range = {});
 
 // The classes a column gets before the user sets any, from its own values:
 // width 10 from 0 to 100 when every value lies there (scores out of 100);
@@ -50,7 +52,7 @@ FrequencyTable ComputeFrequencyTable(std::span<const long double> values, const 
 // the width not above the lowest value:
 //   {45, 60, 100} -> {0, 10, 100};  {278, 324, 434} -> {260, 20, 440}
 //   {-3.5, 2} -> {-3.5, 0.5, 2} (11 classes);  {} -> {0, 10, 100}
-FrequencyRange DefaultFrequencyRange(std::span<const long double> values);
+FrequencyRange DefaultFrequencyRange(std::span<const Extended> values);
 
 // "60以上70未満", or for the last class "90以上100以下".
 std::string FrequencyClassLabel(const FrequencyClass& frequencyClass, std::string_view separator = ".");

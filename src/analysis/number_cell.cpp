@@ -55,7 +55,7 @@ bool MayBeNumber(std::string_view text, std::string_view separator) {
 
 // Whole numbers of up to 18 digits, the common score, read without the
 // general path: ParseNumber gives them the same exact value.
-bool ReadWholeNumber(std::string_view text, long double& value) {
+bool ReadWholeNumber(std::string_view text, Extended& value) {
     const bool negative = !text.empty() && text.front() == '-';
     const std::string_view digits = text.substr(negative ? 1 : 0);
     if (digits.empty() || digits.size() > 18) return false;
@@ -64,7 +64,7 @@ bool ReadWholeNumber(std::string_view text, long double& value) {
         if (c < '0' || c > '9') return false;
         n = n * 10 + static_cast<unsigned>(c - '0');
     }
-    value = negative ? -static_cast<long double>(n) : static_cast<long double>(n);
+    value = negative ? -static_cast<Extended>(n) : static_cast<Extended>(n);
     return true;
 }
 

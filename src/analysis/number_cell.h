@@ -5,10 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "extended.h"
+
 namespace vorlent {
 
 struct NumberCell {
-    long double value;
+    Extended value;
     std::string text;  // the cell with full-width characters made ASCII
 };
 

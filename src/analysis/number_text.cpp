@@ -6,13 +6,13 @@
 #include <cstdint>
 
 #include "decimal_scale.h"
-#include "long_double_bits.h"
+#include "extended_bits.h"
 
 namespace vorlent {
 namespace {
 
-constexpr long double kTenTo17 = 1e17L;
-constexpr long double kTenTo18 = 1e18L;
+constexpr double kTenTo17 = 1e17;  // exact, as 10^18
+constexpr double kTenTo18 = 1e18;
 constexpr std::uint64_t kTenTo14 = 100000000000000ULL;
 constexpr std::uint64_t kTenTo15 = 1000000000000000ULL;
 constexpr std::uint64_t kTenTo17Int = 100000000000000000ULL;
@@ -28,22 +28,22 @@ struct Decimal {
 int DecimalExponentEstimate(int m) {
     // floor(m * log10(2)) in 64-bit integers: 330985980542 / 2^40 is log10(2)
     // to within 2^-41, too close to change the floor for any exponent of a
-    // long double.
+    // Extended.
     return static_cast<int>((static_cast<std::int64_t>(m) * 330985980542LL) >> 40);
 }
 
 namespace {
 
 // 18 significant digits of a (> 0): a times the power of ten that brings it
-// into [10^17, 10^18), rounded to long double, then to a whole number.
-std::uint64_t EighteenDigits(long double a, int& exponent) {
+// into [10^17, 10^18), rounded to Extended, then to a whole number.
+std::uint64_t EighteenDigits(Extended a, int& exponent) {
     // a is normal: its exponent field, less the bias, is floor(log2 a).
     exponent = DecimalExponentEstimate((BitsOf(a).signAndExponent & 0x7FFF) - 16383) + 1;
-    long double scaled = ScaleByPowerOfTen(a, 18 - exponent);
+    Extended scaled = ScaleByPowerOfTen(a, 18 - exponent);
     while (scaled >= kTenTo18) scaled = ScaleByPowerOfTen(a, 18 - ++exponent);
     while (scaled < kTenTo17) scaled = ScaleByPowerOfTen(a, 18 - --exponent);
     // Below 2^63, so llrint rounds it (ties to even) in one step.
-    auto whole = static_cast<std::uint64_t>(std::llrint(scaled));
+    auto whole = static_cast<std::uint64_t>(ext::RoundToInt64(scaled));
     if (whole == static_cast<std::uint64_t>(kTenTo18)) {
         whole = kTenTo17Int;
         ++exponent;
@@ -51,7 +51,7 @@ std::uint64_t EighteenDigits(long double a, int& exponent) {
     return whole;
 }
 
-Decimal FifteenDigits(long double a) {
+Decimal FifteenDigits(Extended a) {
     Decimal d{};
     const std::uint64_t eighteen = EighteenDigits(a, d.exponent);
     std::uint64_t fifteen = eighteen / 1000;
@@ -69,24 +69,24 @@ Decimal FifteenDigits(long double a) {
 
 }  // namespace
 
-std::string NumberText(long double x, std::string_view separator) {
+std::string NumberText(Extended x, std::string_view separator) {
     std::string text;
     text.reserve(24);
     AppendNumberText(text, x, separator);
     return text;
 }
 
-void AppendNumberText(std::string& text, long double x, std::string_view separator) {
-    if (std::isnan(x)) {
+void AppendNumberText(std::string& text, Extended x, std::string_view separator) {
+    if (ext::IsNaN(x)) {
         text += "NAN";
         return;
     }
-    if (std::isinf(x)) {
+    if (ext::IsInf(x)) {
         text += x < 0 ? "-INF" : "INF";
         return;
     }
-    const long double a = std::fabs(x);
-    if (a < LDBL_MIN) {
+    const Extended a = ext::Abs(x);
+    if (a < ext::SmallestNormal()) {
         text += '0';
         return;
     }

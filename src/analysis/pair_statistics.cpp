@@ -27,15 +27,13 @@ void ColumnLines(std::vector<std::string>& lines, std::string_view axis, std::st
     lines.emplace_back(kRule);
 }
 
-long double Correlation(long double coVariation, long double xVariation, long double yVariation) {
+Extended Correlation(Extended coVariation, Extended xVariation, Extended yVariation) {
     return ext::Div(coVariation, ext::Sqrt(ext::Mul(xVariation, yVariation)));
 }
 
-long double Slope(long double coVariation, long double xVariation) {
-    return ext::Div(coVariation, xVariation);
-}
+Extended Slope(Extended coVariation, Extended xVariation) { return ext::Div(coVariation, xVariation); }
 
-long double Intercept(long double slope, long double xMean, long double yMean) {
+Extended Intercept(Extended slope, Extended xMean, Extended yMean) {
     return ext::Sub(yMean, ext::Mul(slope, xMean));
 }
 
@@ -46,7 +44,7 @@ std::vector<std::string> ComputePairStatistics(const std::vector<std::string>& x
                                                std::string_view name1, std::string_view name2,
                                                std::string_view separator, Divisor divisor) {
     const std::size_t n = xTexts.size();
-    std::vector<long double> x, y;
+    std::vector<Extended> x, y;
     ColumnSum xSum, ySum;
     x.reserve(n);
     y.reserve(n);
@@ -66,22 +64,22 @@ std::vector<std::string> PairStatisticsLines(PairFigures figures, int precisionI
                                              std::string_view name2, std::string_view separator,
                                              Divisor divisor) {
     const std::size_t n = figures.x.count;
-    const auto count = static_cast<long double>(n);
+    const auto count = static_cast<Extended>(n);
     ColumnFigures& x = figures.x;
     ColumnFigures& y = figures.y;
-    long double& coVariation = figures.coVariation;
-    long double covariance = ext::Div(coVariation, count);
-    long double correlation = Correlation(coVariation, x.variation, y.variation);
-    long double slope = Slope(coVariation, x.variation);
-    long double intercept = Intercept(slope, x.mean, y.mean);
+    Extended& coVariation = figures.coVariation;
+    Extended covariance = ext::Div(coVariation, count);
+    Extended correlation = Correlation(coVariation, x.variation, y.variation);
+    Extended slope = Slope(coVariation, x.variation);
+    Extended intercept = Intercept(slope, x.mean, y.mean);
 
     // Rounded in this order; the first figure that cannot be rounded ends the run.
     const std::int32_t f = PrecisionFactor(precisionIndex);
-    for (long double* figure :
+    for (Extended* figure :
          {&x.total, &y.total, &x.mean, &y.mean, &x.variation, &y.variation, &x.variance, &y.variance,
           &x.standardDeviation, &y.standardDeviation, &coVariation, &covariance})
         *figure = RoundToFactor(*figure, f);
-    for (long double* figure : {&correlation, &intercept, &slope}) *figure = RoundOneDecimalMore(*figure, f);
+    for (Extended* figure : {&correlation, &intercept, &slope}) *figure = RoundOneDecimalMore(*figure, f);
 
     std::vector<std::string> lines;
     lines.reserve(21);
@@ -97,8 +95,7 @@ std::vector<std::string> PairStatisticsLines(PairFigures figures, int precisionI
     return lines;
 }
 
-std::optional<LeastSquaresFit> FitLeastSquaresLine(std::span<const long double> x,
-                                                   std::span<const long double> y) {
+std::optional<LeastSquaresFit> FitLeastSquaresLine(std::span<const Extended> x, std::span<const Extended> y) {
     if (x.empty() || x.size() != y.size()) return std::nullopt;
     ColumnSum xSum, ySum;
     for (std::size_t i = 0; i < x.size(); ++i) {
@@ -118,7 +115,7 @@ std::optional<LeastSquaresFit> FitLeastSquaresLine(std::span<const long double> 
     return fit;
 }
 
-std::string FormatLineEquation(long double slope, long double intercept, std::string_view separator) {
+std::string FormatLineEquation(Extended slope, Extended intercept, std::string_view separator) {
     if (slope == 0 && intercept == 0) return " y= 0";
     std::string line = " y= ";
     if (slope == 1)
@@ -128,7 +125,7 @@ std::string FormatLineEquation(long double slope, long double intercept, std::st
     if (intercept > 0)
         line += "+ " + NumberText(intercept, separator);
     else if (intercept < 0)
-        line += "- " + NumberText(std::fabs(intercept), separator);
+        line += "- " + NumberText(ext::Abs(intercept), separator);
     return line;
 }
 

@@ -37,7 +37,7 @@ std::vector<std::string> ComputePairStatistics(const std::vector<std::string>& x
 // f(x, y) for each of the `count` pairs, in input order.
 struct PairFigures {
     ColumnFigures x, y;
-    long double coVariation = 0;
+    Extended coVariation = 0;
 };
 
 template <class ForEachPair>
@@ -47,12 +47,12 @@ PairFigures ComputePairFiguresOf(std::size_t count, const ColumnSum& xSum, const
     // of equal values has that value as its mean exactly.
     PairFigures p;
     p.x = ComputeColumnFiguresOf(count, xSum, divisor,
-                                 [&](auto&& f) { forEachPair([&](long double x, long double) { f(x); }); });
+                                 [&](auto&& f) { forEachPair([&](Extended x, Extended) { f(x); }); });
     p.y = ComputeColumnFiguresOf(count, ySum, divisor,
-                                 [&](auto&& f) { forEachPair([&](long double, long double y) { f(y); }); });
-    forEachPair([&p](long double x, long double y) {
-        const long double e = ext::Sub(y, p.y.mean);
-        const long double d = ext::Sub(x, p.x.mean);
+                                 [&](auto&& f) { forEachPair([&](Extended, Extended y) { f(y); }); });
+    forEachPair([&p](Extended x, Extended y) {
+        const Extended e = ext::Sub(y, p.y.mean);
+        const Extended d = ext::Sub(x, p.x.mean);
         p.coVariation = ext::Add(p.coVariation, ext::Mul(d, e));
     });
     return p;
@@ -68,20 +68,19 @@ std::vector<std::string> PairStatisticsLines(PairFigures figures, int precisionI
 // coefficient, unrounded, in exactly the Extended steps of
 // ComputePairStatistics, so that rounding them gives the figures of its lines.
 struct LeastSquaresFit {
-    long double slope = 0;
-    long double intercept = 0;
-    std::optional<long double> correlation;  // none when every y is equal
+    Extended slope = 0;
+    Extended intercept = 0;
+    std::optional<Extended> correlation;  // none when every y is equal
 };
 
 // The fit of the pairs (x[i], y[i]); nothing when there is no line, that is
 // when every x is equal (also for fewer than two pairs). Throws OverflowError
 // or ZeroDivideError for extreme data.
-std::optional<LeastSquaresFit> FitLeastSquaresLine(std::span<const long double> x,
-                                                   std::span<const long double> y);
+std::optional<LeastSquaresFit> FitLeastSquaresLine(std::span<const Extended> x, std::span<const Extended> y);
 
 // The least-squares line from the rounded slope S and intercept I, compared exactly:
 //   (2, 1) -> " y= 2x + 1"    (1, 0) -> " y= x "    (-1, 0) -> " y= -1x "
 //   (0, -2) -> " y= - 2"      (0, 0) -> " y= 0"
-std::string FormatLineEquation(long double slope, long double intercept, std::string_view separator = ".");
+std::string FormatLineEquation(Extended slope, Extended intercept, std::string_view separator = ".");
 
 }  // namespace vorlent

@@ -1,7 +1,9 @@
 #pragma once
-// Text to long double.
+// Text to Extended.
 
 #include <string_view>
+
+#include "extended.h"
 
 namespace vorlent {
 
@@ -15,7 +17,7 @@ namespace vorlent {
 //   "." -> 0      "-0" -> -0    "1e3" -> 1000
 // Throws ConversionError (naming the whole text) for anything else, e.g. "",
 // "-", "--5", "5-", "1-2", "1.2.3", "..", and for a value beyond the
-// long double range; a value below the normal range becomes a denormal or 0.
-long double ParseNumber(std::string_view text, std::string_view separator = ".");
+// Extended range; a value below the normal range becomes a denormal or 0.
+Extended ParseNumber(std::string_view text, std::string_view separator = ".");
 
 }  // namespace vorlent

@@ -8,19 +8,19 @@
 namespace vorlent {
 namespace {
 
-constexpr long double kTwoTo63 = 9223372036854775808.0L;
+constexpr double kTwoTo63 = 9223372036854775808.0;
 
-constexpr long double kTwoTo62 = 4611686018427387904.0L;
+constexpr double kTwoTo62 = 4611686018427387904.0;
 
 // Rounds q down to a whole number that must fit a signed 64-bit integer.
-std::int64_t FloorToInt64(long double q) {
+std::int64_t FloorToInt64(Extended q) {
     if (q > -kTwoTo62 && q < kTwoTo62) {
         // The nearest whole number, one less when it lies above q: the same
         // as floor, without switching the x87 rounding mode twice.
-        const long long nearest = std::llrint(q);
-        return static_cast<long double>(nearest) > q ? nearest - 1 : nearest;
+        const long long nearest = ext::RoundToInt64(q);
+        return static_cast<Extended>(nearest) > q ? nearest - 1 : nearest;
     }
-    const long double n = std::floor(q);
+    const Extended n = ext::Floor(q);
     if (!(n >= -kTwoTo63 && n < kTwoTo63)) throw InvalidOperationError();
     return static_cast<std::int64_t>(n);
 }
@@ -33,20 +33,20 @@ std::int32_t PrecisionFactor(int precisionIndex) {
     return kFactors[precisionIndex];
 }
 
-long double RoundToFactor(long double v, std::int32_t factor) {
-    const long double p = ext::Mul(static_cast<long double>(factor), v);
-    const long double q = ext::Add(p, 0.5L);
+Extended RoundToFactor(Extended v, std::int32_t factor) {
+    const Extended p = ext::Mul(static_cast<Extended>(factor), v);
+    const Extended q = ext::Add(p, 0.5);
     const std::int64_t n = FloorToInt64(q);
-    return static_cast<long double>(n) / static_cast<long double>(factor);
+    return static_cast<Extended>(n) / static_cast<Extended>(factor);
 }
 
-long double RoundOneDecimalMore(long double v, std::int32_t factor) {
-    long double p = ext::Mul(static_cast<long double>(factor), v);
-    p = ext::Mul(p, 10.0L);
-    const long double q = ext::Add(p, 0.5L);
+Extended RoundOneDecimalMore(Extended v, std::int32_t factor) {
+    Extended p = ext::Mul(static_cast<Extended>(factor), v);
+    p = ext::Mul(p, 10.0);
+    const Extended q = ext::Add(p, 0.5);
     const std::int64_t n = FloorToInt64(q);
     const std::int64_t tenTimesFactor = std::int64_t{10} * factor;
-    return static_cast<long double>(n) / static_cast<long double>(tenTimesFactor);
+    return static_cast<Extended>(n) / static_cast<Extended>(tenTimesFactor);
 }
 
 }  // namespace vorlent

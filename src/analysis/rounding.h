@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "extended.h"
+
 namespace vorlent {
 
 // The precision index is the chosen item of the precision selector (0 to 5);
@@ -13,17 +15,17 @@ std::int32_t PrecisionFactor(int precisionIndex);
 
 // Rounds half up at the decimal place that factor stands for:
 // p = factor * v; q = p + 0.5; n = floor(q) as a signed 64-bit integer; n / factor.
-// Each step rounds to long double. A negative value also rounds half up
+// Each step rounds to Extended. A negative value also rounds half up
 // (floor, not truncation toward zero).
 //   (2.5, 1) -> 3    (0.125, 100) -> 0.13    (-2.5, 1) -> -2    (-2.7, 1) -> -3
 //   (-0.125, 100) -> -0.12
 // Throws InvalidOperationError when n lies outside the signed 64-bit range,
 // e.g. (1E14, 100000); (92233720368547, 100000) is still in range.
-long double RoundToFactor(long double v, std::int32_t factor);
+Extended RoundToFactor(Extended v, std::int32_t factor);
 
 // The same at one decimal place more: p = factor * v, then p * 10 (rounded
 // twice, not once with 10 * factor), then as RoundToFactor with 10 * factor.
 //   (0.8552, 100) -> 0.855    (-0.5, 100) -> -0.5
-long double RoundOneDecimalMore(long double v, std::int32_t factor);
+Extended RoundOneDecimalMore(Extended v, std::int32_t factor);
 
 }  // namespace vorlent

@@ -68,7 +68,7 @@ bool IsRunningNumber(const Table& table, std::size_t column, bool hasHeader, std
     if (table.RowCount() < first + 3) return false;
     for (std::size_t r = first; r < table.RowCount(); ++r) {
         const auto number = ReadNumberCell(table.Cell(r, column), separator);
-        if (!number || number->value != static_cast<long double>(r - first + 1)) return false;
+        if (!number || number->value != static_cast<Extended>(r - first + 1)) return false;
     }
     return true;
 }

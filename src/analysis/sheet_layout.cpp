@@ -79,19 +79,18 @@ std::string_view SheetCellText(const ClassSheet& sheet, const SheetOutputColumn&
     return s->valueText;
 }
 
-std::optional<long double> SheetCellNumber(const ClassSheet& sheet, const SheetOutputColumn& column,
-                                           std::size_t bodyRow, std::string_view separator) {
+std::optional<Extended> SheetCellNumber(const ClassSheet& sheet, const SheetOutputColumn& column,
+                                        std::size_t bodyRow, std::string_view separator) {
     if (column.kind == SheetColumnKind::kLabel) return std::nullopt;
     if (column.kind == SheetColumnKind::kInput && column.score == nullptr) {
         const auto number = ReadNumberCell(sheet.InputCell(bodyRow, column.inputColumn), separator);
-        return number ? std::optional<long double>(number->value) : std::nullopt;
+        return number ? std::optional<Extended>(number->value) : std::nullopt;
     }
     const SheetScore* s = column.score->ScoreOf(bodyRow);
     if (s == nullptr) return std::nullopt;
     switch (column.kind) {
         case SheetColumnKind::kDeviation:
-            return column.score->HasDeviationValues() ? std::optional<long double>(s->deviation)
-                                                      : std::nullopt;
+            return column.score->HasDeviationValues() ? std::optional<Extended>(s->deviation) : std::nullopt;
         case SheetColumnKind::kRank:
             return s->rank;
         default:

@@ -53,8 +53,8 @@ std::string_view SheetCellText(const ClassSheet& sheet, const SheetOutputColumn&
 
 // The number a body cell shows, for sorting: the score, total, rounded
 // deviation value or rank; for other input cells the number it reads as.
-std::optional<long double> SheetCellNumber(const ClassSheet& sheet, const SheetOutputColumn& column,
-                                           std::size_t bodyRow, std::string_view separator = ".");
+std::optional<Extended> SheetCellNumber(const ClassSheet& sheet, const SheetOutputColumn& column,
+                                        std::size_t bodyRow, std::string_view separator = ".");
 
 // The six summary rows, one text per output column: the label in the first
 // column, each figure under its score column (or under 合計); empty elsewhere.

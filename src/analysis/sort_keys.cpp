@@ -4,11 +4,11 @@
 #include <bit>
 #include <cstring>
 
-#include "long_double_bits.h"
+#include "extended_bits.h"
 
 namespace vorlent {
 
-ValueKey KeyOf(long double v) {
+ValueKey KeyOf(Extended v) {
     const auto [significand, signAndExponent] = BitsOf(v);
     if (signAndExponent & 0x8000U) return {static_cast<std::uint16_t>(~signAndExponent), ~significand};
     return {static_cast<std::uint16_t>(signAndExponent | 0x8000U), significand};

@@ -24,7 +24,7 @@ struct ValueKey {
 
     friend auto operator<=>(const ValueKey&, const ValueKey&) = default;
 };
-ValueKey KeyOf(long double v);
+ValueKey KeyOf(Extended v);
 
 // The first 16 bytes of `text` as two big-endian numbers, zeros past its end:
 // for texts without a zero byte, a different prefix key orders two texts as

@@ -54,9 +54,9 @@ struct Decimal {
         wholeDigits = digits;
     }
     bool Usable() const { return ok && digits <= 19 && (digits > 0 || wholeDigits >= 0); }
-    long double Value() const {
+    Extended Value() const {
         const int fraction = wholeDigits < 0 ? 0 : digits - wholeDigits;
-        const long double v = static_cast<long double>(number) / ExactPowerOfTen(fraction);
+        const Extended v = static_cast<Extended>(number) / ExactPowerOfTen(fraction);
         return negative ? -v : v;
     }
 };

@@ -89,7 +89,7 @@ std::optional<ValueColumn> ReadValueColumn(std::string_view text, std::string_vi
         rejected = read[1].rejectedText;
     }
     std::size_t added = 0;
-    column.values.ForEach([&](long double x) {
+    column.values.ForEach([&](Extended x) {
         if (added++ < converted) column.sum.Add(x);
     });
     if (converted < n) throw ConversionError(std::string(rejected));

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "long_double_bits.h"
+#include "extended_bits.h"
 
 namespace vorlent {
 
-ValueCounts CountDistinctValues(std::span<const long double> values) {
+ValueCounts CountDistinctValues(std::span<const Extended> values) {
     ValueCounts distinct;
     // Open addressing. A slot holds 1 + the index into `distinct` in its low
     // half (0 when free) and the upper half of the value's hash in its high
@@ -19,7 +19,7 @@ ValueCounts CountDistinctValues(std::span<const long double> values) {
     };
     auto indexIn = [](std::uint64_t slot) { return static_cast<std::size_t>(slot & 0xFFFFFFFFULL) - 1; };
 
-    for (const long double v : values) {
+    for (const Extended& v : values) {
         const std::uint64_t hash = HashOf(v);
         const std::uint64_t tag = hash & 0xFFFFFFFF00000000ULL;
         std::size_t s = hash & mask;

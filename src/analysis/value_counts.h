@@ -6,10 +6,12 @@
 #include <span>
 #include <vector>
 
+#include "extended.h"
+
 namespace vorlent {
 
 struct ValueCount {
-    long double value;
+    Extended value;
     std::size_t count;
 };
 
@@ -18,6 +20,6 @@ using ValueCounts = std::pmr::vector<ValueCount>;
 // Each distinct value once, in the order of its first occurrence, with how
 // often it occurs; 0 and -0 count as equal. Expected time linear in the count.
 //   {2, 1, 2, -0, 0} -> {{2, 2}, {1, 1}, {-0, 2}}
-ValueCounts CountDistinctValues(std::span<const long double> values);
+ValueCounts CountDistinctValues(std::span<const Extended> values);
 
 }  // namespace vorlent

@@ -87,7 +87,7 @@ std::size_t DisplayWidth(std::string_view text) {
 // is whole (81, not 81.00), otherwise with the chosen decimals.
 bool AllWhole(const ScoreColumn& column) {
     for (const SheetScore& s : column.scores)
-        if (s.value != static_cast<long double>(static_cast<long long>(s.value))) return false;
+        if (s.value != static_cast<Extended>(static_cast<long long>(s.value))) return false;
     return true;
 }
 
@@ -143,7 +143,7 @@ void WriteTable(lxw_worksheet* worksheet, const ClassSheet& sheet,
             // does a cell left out of its score column.
             const bool scored = column.kind != SheetColumnKind::kLabel && column.score != nullptr &&
                                 column.score->ScoreOf(r) != nullptr;
-            const std::optional<long double> number =
+            const std::optional<Extended> number =
                 scored ? SheetCellNumber(sheet, column, r, separator) : std::nullopt;
             if (number) {
                 Check(XlsxWriter().worksheet_write_number(worksheet, row, col, static_cast<double>(*number),

@@ -40,7 +40,7 @@ QDoubleSpinBox* RangeBox(double value, double minimum, QWidget* parent) {
 }
 
 // 相対度数 as a textbook writes it: 0.15.
-QString ShareText(long double share) { return QString::number(static_cast<double>(share), 'f', 2); }
+QString ShareText(Extended share) { return QString::number(static_cast<double>(share), 'f', 2); }
 
 const QStringList kTableHeaders = {QStringLiteral("階級"),     QStringLiteral("階級値"),
                                    QStringLiteral("度数"),     QStringLiteral("相対度数"),
@@ -149,8 +149,8 @@ DistributionWindow::DistributionWindow()
     Update();
 }
 
-std::vector<long double> DistributionWindow::ChosenValues() const {
-    std::vector<long double> values;
+std::vector<Extended> DistributionWindow::ChosenValues() const {
+    std::vector<Extended> values;
     if (const ScoreColumn* column = ChosenColumn()) {
         values.reserve(column->scoreOf.size());
         for (std::size_t row = 0; row < column->scoreOf.size(); ++row)
@@ -232,7 +232,7 @@ const ScoreColumn* DistributionWindow::ChosenColumn() const {
 }
 
 void DistributionWindow::Update() {
-    const std::vector<long double> values = ChosenValues();
+    const std::vector<Extended> values = ChosenValues();
     const FrequencyRange range{startBox->value(), widthBox->value(), endBox->value()};
     QString problem;
     try {
@@ -251,7 +251,7 @@ void DistributionWindow::Update() {
         classTable->setItem(row, column, item);
     };
     std::size_t inClasses = 0;
-    long double shareInClasses = 0;
+    Extended shareInClasses = 0;
     for (int row = 0; row < rows; ++row) {
         const FrequencyClass& c = table_.classes[static_cast<std::size_t>(row)];
         put(row, 0, QString::fromStdString(FrequencyClassLabel(c, separator)), false);

@@ -67,7 +67,7 @@ private:
     void KeepRangeOfSubject();
     void DrawHistogram(const FrequencyRange& range);
     const ScoreColumn* ChosenColumn() const;
-    std::vector<long double> ChosenValues() const;
+    std::vector<Extended> ChosenValues() const;
 
     const SheetResults* results_ = nullptr;
     std::vector<const ScoreColumn*> subjects_;

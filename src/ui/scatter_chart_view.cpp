@@ -310,9 +310,9 @@ void ScatterChartView::UpdateLineEnds() {
     if (!lineSeries_->isVisible() || !line_.fit) return;
     QList<QPointF> ends;
     for (const double x : {axisX_->min(), axisX_->max()}) {
-        const long double y = line_.fit->slope * x + line_.fit->intercept;
+        const Extended y = line_.fit->slope * x + line_.fit->intercept;
         ends.append(
-            QPointF(x, static_cast<double>(std::clamp<long double>(y, -kFarthestPoint, kFarthestPoint))));
+            QPointF(x, static_cast<double>(std::clamp<Extended>(y, -kFarthestPoint, kFarthestPoint))));
     }
     if (ends != lineSeries_->points()) lineSeries_->replace(ends);
 }

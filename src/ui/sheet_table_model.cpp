@@ -34,7 +34,7 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
             return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         }
         case kSortRole: {
-            const std::optional<long double> number =
+            const std::optional<Extended> number =
                 SheetCellNumber(results_->sheet, column, row, results_->options.separator);
             return number ? QVariant(static_cast<double>(*number)) : QVariant();
         }

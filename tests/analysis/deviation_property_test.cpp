@@ -51,7 +51,7 @@ std::vector<long double> DeviationValues(const ResultList& result, std::size_t n
     for (std::size_t i = 0; i < n; ++i) {
         const std::string& line = result.at(i);
         const std::size_t open = line.find("（") + std::string("（").size();
-        values.push_back(ParseNumber(line.substr(open, line.rfind("）") - open)));
+        values.push_back(static_cast<long double>(ParseNumber(line.substr(open, line.rfind("）") - open))));
     }
     return values;
 }

@@ -157,10 +157,10 @@ namespace vorlent {
 namespace {
 
 TEST(CountDistinctValues, CountsInOrderOfFirstOccurrence) {
-    const std::vector<long double> input = {2, 1, 2, -0.0L, 0, 0.1L, 2};
+    const std::vector<Extended> input = {2, 1, 2, -0.0L, 0, 0.1L, 2};
     const auto counts = CountDistinctValues(input);
     ASSERT_EQ(counts.size(), 4u);
-    const long double values[] = {2, 1, 0, 0.1L};
+    const Extended values[] = {2, 1, 0, 0.1L};
     const std::size_t times[] = {3, 1, 2, 1};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(counts[i].value, values[i]) << i;
@@ -169,7 +169,7 @@ TEST(CountDistinctValues, CountsInOrderOfFirstOccurrence) {
 }
 
 TEST(CountDistinctValues, ManyDistinctValuesGrowTheTable) {
-    std::vector<long double> values;
+    std::vector<Extended> values;
     for (int i = 0; i < 5000; ++i) values.push_back(i / 7.0L);
     for (int i = 0; i < 5000; ++i) values.push_back(i / 7.0L);
     const auto counts = CountDistinctValues(values);

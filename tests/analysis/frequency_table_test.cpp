@@ -15,7 +15,7 @@ std::vector<std::size_t> Counts(const FrequencyTable& table) {
 }
 
 TEST(ComputeFrequencyTable, DefaultClassesHoldFullMarksInTheLast) {
-    const std::vector<long double> scores = {0, 9.99L, 10, 55, 89.5L, 90, 100, 100, -1, 100.5L};
+    const std::vector<Extended> scores = {0, 9.99L, 10, 55, 89.5L, 90, 100, 100, -1, 100.5L};
     const FrequencyTable table = ComputeFrequencyTable(scores);
     EXPECT_EQ(Counts(table), (std::vector<std::size_t>{2, 1, 0, 0, 0, 1, 0, 0, 1, 3}));
     EXPECT_EQ(table.below, 1u);
@@ -28,13 +28,13 @@ TEST(ComputeFrequencyTable, DefaultClassesHoldFullMarksInTheLast) {
 
 TEST(ComputeFrequencyTable, WidthAndStartAdjustable) {
     // Bounds from k * width: 0.3 belongs to [0.3, 0.4) though 0.3 / 0.1 < 3.
-    const FrequencyTable tenths = ComputeFrequencyTable(std::vector<long double>{0.3L, 0.29L, 0.5L},
+    const FrequencyTable tenths = ComputeFrequencyTable(std::vector<Extended>{0.3L, 0.29L, 0.5L},
                                                         {.start = 0, .width = 0.1L, .end = 0.5L});
     EXPECT_EQ(Counts(tenths), (std::vector<std::size_t>{0, 0, 1, 1, 1}));
 
     // A width that does not divide the range: the last class is cut at the end.
-    const FrequencyTable cut = ComputeFrequencyTable(std::vector<long double>{40, 64, 65, 100},
-                                                     {.start = 40, .width = 25, .end = 100});
+    const FrequencyTable cut =
+        ComputeFrequencyTable(std::vector<Extended>{40, 64, 65, 100}, {.start = 40, .width = 25, .end = 100});
     ASSERT_EQ(cut.classes.size(), 3u);
     EXPECT_EQ(Counts(cut), (std::vector<std::size_t>{2, 1, 1}));
     EXPECT_EQ(FrequencyClassLabel(cut.classes[2]), "90以上100以下");
@@ -42,7 +42,7 @@ TEST(ComputeFrequencyTable, WidthAndStartAdjustable) {
 }
 
 TEST(ComputeFrequencyTable, NoValuesGiveEmptyClassesAndBadRangesAreRefused) {
-    const FrequencyTable empty = ComputeFrequencyTable(std::vector<long double>{});
+    const FrequencyTable empty = ComputeFrequencyTable(std::vector<Extended>{});
     EXPECT_EQ(empty.classes.size(), 10u);
     EXPECT_EQ(empty.classes[0].share, 0.0L);
     EXPECT_THROW(ComputeFrequencyTable({}, {.width = 0}), std::invalid_argument);
@@ -51,7 +51,7 @@ TEST(ComputeFrequencyTable, NoValuesGiveEmptyClassesAndBadRangesAreRefused) {
 }
 
 TEST(ComputeFrequencyTable, MidpointsAndCumulativeFigures) {
-    const FrequencyTable table = ComputeFrequencyTable(std::vector<long double>{5, 15, 15, 95, 100});
+    const FrequencyTable table = ComputeFrequencyTable(std::vector<Extended>{5, 15, 15, 95, 100});
     EXPECT_EQ(table.classes[0].midpoint, 5.0L);
     EXPECT_EQ(table.classes[9].midpoint, 95.0L);
     EXPECT_EQ(table.classes[1].cumulativeCount, 3u);
@@ -63,8 +63,8 @@ TEST(ComputeFrequencyTable, MidpointsAndCumulativeFigures) {
 TEST(DefaultFrequencyRange, ScoresOutOf100OrARoundWidthFromTheValues) {
     struct Case {
         const char* name;
-        std::vector<long double> values;
-        long double start, width, end;
+        std::vector<Extended> values;
+        Extended start, width, end;
     };
     const Case cases[] = {
         {"scores out of 100", {45, 60, 100}, 0, 10, 100},
@@ -73,6 +73,8 @@ TEST(DefaultFrequencyRange, ScoresOutOf100OrARoundWidthFromTheValues) {
         {"below zero", {-3.5L, 2}, -3.5L, 0.5L, 2},
         {"over 100, ends on a bound", {0, 150}, 0, 10, 150},
         {"one value over 100", {120, 120}, 120, 1, 125},
+        {"tenths", {-0.3L, 0.5L}, -0.3L, 0.1L, 0.5L},
+        {"millions", {-2e6L, 9e6L}, -2e6L, 1e6L, 9e6L},
     };
     for (const Case& c : cases) {
         const FrequencyRange range = DefaultFrequencyRange(c.values);

@@ -34,7 +34,7 @@ TEST(ReadNumberCell, NumbersAndTheirTexts) {
         const auto number = ReadNumberCell(c.cell);
         ASSERT_TRUE(number.has_value()) << c.cell;
         EXPECT_EQ(number->value, c.value) << c.cell;
-        EXPECT_EQ(std::signbit(number->value), std::signbit(c.value))
+        EXPECT_EQ(ext::SignBit(number->value), std::signbit(c.value))
             << c.cell << " " << std::setprecision(21) << number->value;
         EXPECT_EQ(number->text, c.text) << c.cell;
     }

@@ -54,9 +54,10 @@ std::string ReferenceNumberText(long double x, std::string_view separator) {
     int binaryExponent = 0;
     std::frexp(a, &binaryExponent);
     int e = DecimalExponentEstimate(binaryExponent - 1) + 1;
-    long double scaled = ScaleByPowerOfTen(a, 18 - e);
-    while (scaled >= 1e18L) scaled = ScaleByPowerOfTen(a, 18 - ++e);
-    while (scaled < 1e17L) scaled = ScaleByPowerOfTen(a, 18 - --e);
+    auto scale = [a](int k) { return static_cast<long double>(ScaleByPowerOfTen(a, k)); };
+    long double scaled = scale(18 - e);
+    while (scaled >= 1e18L) scaled = scale(18 - ++e);
+    while (scaled < 1e17L) scaled = scale(18 - --e);
     auto eighteen = static_cast<std::uint64_t>(std::llrint(scaled));
     if (eighteen == 1000000000000000000ULL) {
         eighteen = 100000000000000000ULL;
@@ -93,7 +94,7 @@ TEST(NumberTextProperty, WritesWhatTheStringFormingReferenceWrites) {
         long double x = 0;
         switch (i % 4) {
             case 0:
-                x = ParseNumber(RandomDecimalText(rng));
+                x = static_cast<long double>(ParseNumber(RandomDecimalText(rng)));
                 break;
             case 1:
                 x = RandomBinaryValue(rng);
@@ -125,13 +126,14 @@ TEST(NumberTextProperty, WritesWhatTheStringFormingReferenceWrites) {
 TEST(NumberTextProperty, KeepsItsFormAndReadsBackToTheSameText) {
     std::mt19937_64 rng(15);
     for (int i = 0; i < 6000; ++i) {
-        const long double x = i % 2 ? ParseNumber(RandomDecimalText(rng)) : RandomBinaryValue(rng);
+        const long double x =
+            i % 2 ? static_cast<long double>(ParseNumber(RandomDecimalText(rng))) : RandomBinaryValue(rng);
         const char* separator = i % 3 == 0 ? "," : ".";
         const std::string text = NumberText(x, separator);
         EXPECT_EQ(testing::NumberTextFormFault(text, separator), "")
             << "text=" << text << " value=" << std::setprecision(21) << x;
 
-        const long double back = ParseNumber(text, separator);
+        const auto back = static_cast<long double>(ParseNumber(text, separator));
         EXPECT_LE(std::fabs(back - x), kRelativeError * std::fabs(x))
             << "text=" << text << " value=" << std::setprecision(21) << x;
         EXPECT_EQ(NumberText(back, separator), text) << "value=" << std::setprecision(21) << x;

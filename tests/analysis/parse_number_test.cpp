@@ -44,8 +44,8 @@ TEST(ParseNumber, AcceptsWhatTheChecksLetThrough) {
 }
 
 TEST(ParseNumber, MinusZeroKeepsItsSignButIsWrittenZero) {
-    const long double z = ParseNumber("-0");
-    EXPECT_TRUE(std::signbit(z));
+    const Extended z = ParseNumber("-0");
+    EXPECT_TRUE(ext::SignBit(z));
     EXPECT_EQ(NumberText(z), "0");
 }
 
@@ -66,7 +66,12 @@ TEST(ParseNumber, ValueBeyondTheRangeIsRejectedAndBelowItSilent) {
     EXPECT_THROW(ParseNumber("1e5000"), ConversionError);
     EXPECT_THROW(ParseNumber(std::string(5000, '9')), ConversionError);
     EXPECT_EQ(ParseNumber("1e-6000"), 0);
+#if VORLENT_EXTENDED_IS_LONG_DOUBLE
     EXPECT_GT(ParseNumber("1e-4940"), 0);  // a denormal
+#else
+    EXPECT_EQ(ParseNumber("1e-4940"), 0);  // the software type has no denormals
+    EXPECT_EQ(ParseNumber("3.3621031431120935063e-4932"), ext::SmallestNormal());
+#endif
 }
 
 // Long texts are converted to the nearest long double however many digits they have.

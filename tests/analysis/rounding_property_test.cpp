@@ -60,7 +60,7 @@ TEST(RoundToFactorProperty, StaysWithinHalfAUnitAndRoundsHalvesUp) {
         Values values(factor);
         for (int i = 0; i < 2000; ++i) {
             const long double v = values.Next();
-            const long double r = RoundToFactor(v, factor);
+            const auto r = static_cast<long double>(RoundToFactor(v, factor));
             const long double p = static_cast<long double>(factor) * v;
             const Wide exact = static_cast<Wide>(v) * factor;
             const Wide scaled = static_cast<Wide>(r) * factor;

@@ -18,7 +18,12 @@ namespace {
 
 // Values of both signs over the whole range, with the cases a bit key can
 // get wrong: both zeros, subnormals, infinities, neighbours and repeats.
+// The software extended type has no subnormals: there they become zeros of
+// their sign.
 std::vector<long double> AwkwardValues(std::mt19937_64& rng, int n) {
+    auto representable = [](long double v) {
+        return VORLENT_EXTENDED_IS_LONG_DOUBLE || !(std::fabs(v) < LDBL_MIN) ? v : std::copysign(0.0L, v);
+    };
     const long double fixed[] = {0.0L,
                                  -0.0L,
                                  LDBL_MIN,
@@ -43,8 +48,9 @@ std::vector<long double> AwkwardValues(std::mt19937_64& rng, int n) {
         long double v = std::ldexp(significand, exponent);
         if (rng() % 2) v = -v;
         if (rng() % 8 == 0) v = values[rng() % values.size()];
-        values.push_back(v);
+        values.push_back(representable(v));
     }
+    for (long double& v : values) v = representable(v);
     return values;
 }
 
@@ -76,8 +82,12 @@ TEST(SortDescendingByValue, OrdersAsTheComparisonOfValues) {
 
 TEST(ValueKey, PutsMinusZeroJustBelowZero) {
     EXPECT_LT(KeyOf(-0.0L), KeyOf(0.0L));
+    EXPECT_LT(KeyOf(-ext::SmallestNormal()), KeyOf(-0.0L));
+    EXPECT_LT(KeyOf(0.0L), KeyOf(ext::SmallestNormal()));
+#if VORLENT_EXTENDED_IS_LONG_DOUBLE
     EXPECT_LT(KeyOf(-LDBL_TRUE_MIN), KeyOf(-0.0L));
     EXPECT_LT(KeyOf(0.0L), KeyOf(LDBL_TRUE_MIN));
+#endif
 }
 
 // Texts made of what result lines hold: blanks, signs, separators, digits,

@@ -10,12 +10,12 @@
 
 namespace vorlent {
 
-std::string FixedDecimalsText(long double rounded, int decimals, std::string_view separator) {
+std::string FixedDecimalsText(Extended rounded, int decimals, std::string_view separator) {
     std::int64_t scale = 1;
     for (int i = 0; i < decimals; ++i) scale *= 10;
     // The value is a whole number of 10^-decimals, up to the binary error of
     // its rounding: the nearest such number gives the digits exactly.
-    const std::int64_t units = std::llround(std::fabs(rounded) * static_cast<long double>(scale));
+    const std::int64_t units = ext::RoundHalfAwayToInt64(ext::Abs(rounded) * static_cast<Extended>(scale));
     std::string text = units != 0 && rounded < 0 ? "-" : "";
     text += std::to_string(units / scale);
     if (decimals > 0) {
@@ -26,16 +26,15 @@ std::string FixedDecimalsText(long double rounded, int decimals, std::string_vie
     return text;
 }
 
-std::string LabelEquation(long double slope, long double intercept, int decimals,
-                          std::string_view separator) {
-    const auto text = [&](long double v) { return FixedDecimalsText(v, decimals, separator); };
+std::string LabelEquation(Extended slope, Extended intercept, int decimals, std::string_view separator) {
+    const auto text = [&](Extended v) { return FixedDecimalsText(v, decimals, separator); };
     std::string equation = "y = ";
     const bool hasX = slope != 0;
     if (hasX) equation += text(slope) + "x";
     if (intercept > 0)
         equation += hasX ? " + " + text(intercept) : text(intercept);
     else if (intercept < 0)
-        equation += hasX ? " - " + text(std::fabs(intercept)) : text(intercept);
+        equation += hasX ? " - " + text(ext::Abs(intercept)) : text(intercept);
     else if (!hasX)
         equation += text(0);
     return equation;
@@ -44,7 +43,7 @@ std::string LabelEquation(long double slope, long double intercept, int decimals
 ChartLine ComputeChartLine(const ChartData& data) {
     ChartLine line;
     try {
-        std::vector<long double> x(data.Size()), y(data.Size());
+        std::vector<Extended> x(data.Size()), y(data.Size());
         for (std::size_t i = 0; i < data.Size(); ++i) {
             x[i] = ParseNumber(data.XText(i), data.Separator());
             y[i] = ParseNumber(data.YText(i), data.Separator());
@@ -56,8 +55,8 @@ ChartLine ComputeChartLine(const ChartData& data) {
         }
         const std::int32_t factor = PrecisionFactor(data.PrecisionIndex());
         const int decimals = data.PrecisionIndex() + 1;
-        const long double slope = RoundOneDecimalMore(line.fit->slope, factor);
-        const long double intercept = RoundOneDecimalMore(line.fit->intercept, factor);
+        const Extended slope = RoundOneDecimalMore(line.fit->slope, factor);
+        const Extended intercept = RoundOneDecimalMore(line.fit->intercept, factor);
         line.label = LabelEquation(slope, intercept, decimals, data.Separator()) + "　r ";
         line.label += line.fit->correlation
                           ? "= " + FixedDecimalsText(RoundOneDecimalMore(*line.fit->correlation, factor),

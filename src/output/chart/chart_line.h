@@ -28,13 +28,12 @@ ChartLine ComputeChartLine(const ChartData& data);
 // RoundOneDecimalMore), written with exactly that many decimals:
 //   (0.8, 3) -> "0.800"   (-2, 1) -> "-2.0"   (0.00001, 6) -> "0.000010"   (-0.0, 2) -> "0.00"
 //   (7, 0) -> "7"    (0.8, 3, ",") -> "0,800"
-std::string FixedDecimalsText(long double rounded, int decimals, std::string_view separator = ".");
+std::string FixedDecimalsText(Extended rounded, int decimals, std::string_view separator = ".");
 
 // The label's equation from the rounded slope and intercept, each written
 // with `decimals` places; a term that is exactly zero is left out:
 //   (0.7, 1.6, 3) -> "y = 0.700x + 1.600"   (1, -2, 1) -> "y = 1.0x - 2.0"   (0, 4, 1) -> "y = 4.0"
 //   (2, 0, 1) -> "y = 2.0x"
-std::string LabelEquation(long double slope, long double intercept, int decimals,
-                          std::string_view separator = ".");
+std::string LabelEquation(Extended slope, Extended intercept, int decimals, std::string_view separator = ".");
 
 }  // namespace vorlent

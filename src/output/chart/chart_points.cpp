@@ -9,15 +9,15 @@
 
 namespace vorlent {
 
-double NarrowToDouble(long double value) {
+double NarrowToDouble(Extended value) {
     // Half a unit in the last place above DBL_MAX: from there on (ties go to
     // even, and DBL_MAX is odd) the nearest double is infinity. Converting
     // such a value is undefined, so it is caught before the conversion.
-    const long double roundsToInfinity =
-        static_cast<long double>(DBL_MAX) + std::ldexp(1.0L, DBL_MAX_EXP - DBL_MANT_DIG - 1);
-    const long double magnitude = std::fabs(value);
+    const Extended roundsToInfinity =
+        static_cast<Extended>(DBL_MAX) + ext::TimesPowerOfTwo(1, DBL_MAX_EXP - DBL_MANT_DIG - 1);
+    const Extended magnitude = ext::Abs(value);
     if (magnitude >= roundsToInfinity) throw OverflowError();
-    if (magnitude > DBL_MAX) return std::signbit(value) ? -DBL_MAX : DBL_MAX;
+    if (magnitude > DBL_MAX) return ext::SignBit(value) ? -DBL_MAX : DBL_MAX;
     return static_cast<double>(value);
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "extended.h"
 #include "pair_check.h"
 
 namespace vorlent {
@@ -15,10 +16,10 @@ struct ChartPoint {
     friend bool operator==(const ChartPoint&, const ChartPoint&) = default;
 };
 
-// Long double to double, rounded to nearest. Throws OverflowError when the
+// Extended to double, rounded to nearest. Throws OverflowError when the
 // value rounds beyond the largest double (about 1.8e308).
 //   0.1L -> 0.1    -1e300L -> -1e300    1e309L -> OverflowError
-double NarrowToDouble(long double value);
+double NarrowToDouble(Extended value);
 
 // One point per line of a check that passed: x text i, then y text i, through
 // ParseNumber and NarrowToDouble, line by line. Every line is converted before

@@ -28,7 +28,7 @@ std::array<Box, kCorners> CornerBoxes(PlotShare label, PlotShare reach) {
 bool Crosses(const Box& box, const ValueRanges& v, const LineThrough& line) {
     // The line's height, as a share of the plot, at a share of its width.
     const auto share = [&](double x) {
-        const long double value = line.slope * (v.xMin + x * (v.xMax - v.xMin)) + line.intercept;
+        const Extended value = line.slope * (v.xMin + x * (v.xMax - v.xMin)) + line.intercept;
         return static_cast<double>((value - v.yMin) / (v.yMax - v.yMin));
     };
     const double a = share(std::max(box.left, 0.0)), b = share(std::min(box.right, 1.0));

@@ -5,6 +5,8 @@
 #include <optional>
 #include <span>
 
+#include "extended.h"
+
 namespace vorlent {
 
 // In the order they are tried.
@@ -21,7 +23,7 @@ struct PlotShare {
 };
 
 struct LineThrough {
-    long double slope, intercept;
+    Extended slope, intercept;
 };
 
 // The first corner whose box of size `label` holds no point of `xy` (x, y
