@@ -87,6 +87,8 @@ DistributionWindow::DistributionWindow()
     classTable->horizontalHeader()->setStretchLastSection(true);
     outsideLabel = new QLabel(this);
 
+    // The area series does not own its outline; the chart owns the area.
+    outline_->setParent(bars_);
     bars_->setColor(QColor(0x4F, 0x81, 0xBD));
     bars_->setBorderColor(Qt::white);
     countLabels_->setPen(Qt::NoPen);
