@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the browser page into web/dist: the WebAssembly module (Debian's
+# emscripten) and the page's own files.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# Until the arithmetic has its portable type, WebAssembly's long double (IEEE
+# quadruple) stands in for the 80-bit one: figures may then differ in the
+# last digits from the native program's.
+if grep -q 'static_assert(LDBL_MANT_DIG == 64' src/analysis/extended.h; then
+  export CXXFLAGS="${CXXFLAGS:-} -Wno-builtin-macro-redefined -D__LDBL_MANT_DIG__=64"
+fi
+
+if [ ! -f build-web/CMakeCache.txt ]; then
+  emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DVORLENT_WEB=ON -DVORLENT_GUI=OFF \
+    -DVORLENT_TESTS=OFF -DVORLENT_BENCH=OFF -DVORLENT_SPREADSHEET=OFF ${VORLENT_WEB_CMAKE_ARGS:-} > /dev/null
+fi
+# Debian keeps acorn, which the optimised link needs, where only its own nodejs looks.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+cmake --build build-web -j2 --target vorlent_module > /dev/null
