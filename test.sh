@@ -12,6 +12,10 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLENT_WERROR="$werror"
 cmake --build build -j"$(nproc)"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)"
 
+# The browser page: its module built with Emscripten, compared with
+# vorlent-cli in node, then the page itself in headless chromium.
+./scripts/web-tests.sh
+
 # The Debian package built from the same folder, and its metadata.
 ./scripts/check-package.sh
 

@@ -187,3 +187,17 @@ test('every request is for one of the page\'s own files, with no data', () => {
     assert.strictEqual(r.body, undefined, r.url);
   }
 });
+
+test('once loaded, the page opens and computes with no network', async () => {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();
+  await page.setOfflineMode(true);
+  try {
+    await page.reload();
+    await page.waitForSelector('body[data-ready=true]');
+    await compute('deviation', '45\n60\n72\n38\n85\n');
+    assert.strictEqual(await shownLines(), native(['deviation', ...choices()], '45\n60\n72\n38\n85\n').stdout);
+  } finally {
+    await page.setOfflineMode(false);
+  }
+});
