@@ -4,16 +4,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Until the arithmetic has its portable type, WebAssembly's long double (IEEE
-# quadruple) stands in for the 80-bit one: figures may then differ in the
-# last digits from the native program's.
-if grep -q 'static_assert(LDBL_MANT_DIG == 64' src/analysis/extended.h; then
-  export CXXFLAGS="${CXXFLAGS:-} -Wno-builtin-macro-redefined -D__LDBL_MANT_DIG__=64"
-fi
+# Boost's headers (the software extended type) without the rest of the
+# machine's /usr/include, which is not for WebAssembly.
+mkdir -p build-web/boost-include
+ln -sfn /usr/include/boost build-web/boost-include/boost
 
 if [ ! -f build-web/CMakeCache.txt ]; then
   emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DVORLENT_WEB=ON -DVORLENT_GUI=OFF \
-    -DVORLENT_TESTS=OFF -DVORLENT_BENCH=OFF -DVORLENT_SPREADSHEET=OFF ${VORLENT_WEB_CMAKE_ARGS:-} > /dev/null
+    -DVORLENT_TESTS=OFF -DVORLENT_BENCH=OFF -DVORLENT_SPREADSHEET=OFF \
+    -DBoost_NO_BOOST_CMAKE=ON -DBoost_INCLUDE_DIR="$PWD/build-web/boost-include" > /dev/null
 fi
 # Debian keeps acorn, which the optimised link needs, where only its own nodejs looks.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
