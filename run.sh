@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Vorlent.
+# Installs what is missing, builds, and starts Vorlent; with --web, the browser page.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
+
+# ./run.sh --web: the browser page, served on the loopback address only.
+if [ "${1:-}" = "--web" ]; then
+  web/build.sh
+  exec node web/serve.js 8080
+fi
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build -j"$(nproc)" > /dev/null
 

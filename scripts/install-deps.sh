@@ -37,7 +37,16 @@ packages=(
   # the Debian package (shlibdeps, the hardening flags) and its checks:
   # lintian, desktop entry, AppStream metadata, manual pages, bash completion
   dpkg-dev lintian desktop-file-utils appstream man-db bash-completion
+  # the browser page: its WebAssembly module (emscripten, whose optimised link
+  # needs acorn), its tests and benchmark in headless chromium, the code page
+  # 932 table made from glibc's iconv with python3, the page as a .zip
+  emscripten node-acorn chromium python3 zip
 )
+# node and npm run the page's tests: Debian 12's nodejs 18 is enough; a node
+# installed otherwise (with its own npm) is kept, as Debian's npm would clash with it.
+if ! command -v node > /dev/null || ! command -v npm > /dev/null; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

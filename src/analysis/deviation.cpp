@@ -34,9 +34,9 @@ ValueCounts SortedDistinct(ValueCounts distinct, const HalvesRunner& runner) {
         distinct.begin() + static_cast<std::ptrdiff_t>(runner.SideBySide() ? distinct.size() / 2 : 0);
     runner.Run([&](int h) {
         if (h == 0)
-            SortDescendingByValue({distinct.begin(), middle});
+            SortDescendingByValue({distinct.data(), half});
         else
-            SortDescendingByValue({middle, distinct.end()});
+            SortDescendingByValue({distinct.data() + half, distinct.size() - half});
     });
     // The two sorted halves merged; equal values meet and become one.
     ValueCounts merged;

@@ -9,9 +9,11 @@
 #include "message_catalog.h"
 #include "sheet_csv_file.h"
 #include "sheet_layout.h"
+#include "write_result_file.h"
+#if VORLENT_SPREADSHEET
 #include "sheet_xlsx.h"
 #include "spreadsheet_reader.h"
-#include "write_result_file.h"
+#endif
 
 namespace vorlent::cli {
 namespace {
@@ -23,18 +25,19 @@ void WriteMessage(const std::string& message, std::FILE* err) {
 
 // The table of a .xlsx or .ods file's chosen sheet, or of table text, which
 // is decoded into `decoded` (the table's cells point into it).
-Table ReadSheetInput(std::string_view bytes, const Options& options, const std::string& separator,
+Table ReadSheetInput(std::string_view bytes, const Options& options, [[maybe_unused]] const std::string& separator,
                      std::optional<DecodedInput>& decoded) {
     const std::string fileName = options.inputPath == "-" ? "（標準入力）" : options.inputPath;
-    if (!LooksLikeSpreadsheet(bytes)) {
-        if (options.sheetName)
-            throw UsageError{"--sheet は .xlsx か .ods のファイルに使います（" + fileName +
-                             " は表の文字です）"};
-        decoded = DecodedText(bytes, options.inputPath);
-        return ReadTableText(decoded->text());
+#if VORLENT_SPREADSHEET
+    if (LooksLikeSpreadsheet(bytes)) {
+        const SpreadsheetBook book = ReadSpreadsheetBook(bytes, fileName);
+        return SheetTable(book.sheets[FindSheet(book, options.sheetName.value_or("1"), fileName)], separator);
     }
-    const SpreadsheetBook book = ReadSpreadsheetBook(bytes, fileName);
-    return SheetTable(book.sheets[FindSheet(book, options.sheetName.value_or("1"), fileName)], separator);
+#endif
+    if (options.sheetName)
+        throw UsageError{"--sheet は .xlsx か .ods のファイルに使います（" + fileName + " は表の文字です）"};
+    decoded = DecodedText(bytes, options.inputPath);
+    return ReadTableText(decoded->text());
 }
 
 // TSV for scripts as it always was, unless --fixed asks for the report's
@@ -55,13 +58,17 @@ void WriteSheetTextAsChosen(const ClassSheet& sheet, const Options& options, con
 }
 
 // The sheet's bytes to standard output, or to the --output file.
-int DeliverSheet(const ClassSheet& sheet, const Options& options, const std::string& separator,
-                 OutputStream& out, std::FILE* err) {
+int DeliverSheet(const ClassSheet& sheet, const Options& options,
+                 [[maybe_unused]] const std::string& separator, OutputStream& out, std::FILE* err) {
     try {
         return DeliverReportingFailures(
             [&] {
                 if (options.sheetXlsx) {
+#if VORLENT_SPREADSHEET
                     WriteSheetXlsx(*options.outputPath, sheet, options.precisionIndex, separator);
+#else
+                    throw UsageError{"この版では --format xlsx は使えません"};
+#endif
                 } else if (!options.outputPath || *options.outputPath == "-") {
                     WriteSheetTextAsChosen(sheet, options, separator,
                                            [&out](std::string_view piece) { out.Write(piece); });
@@ -99,10 +106,14 @@ int RunSheet(std::string_view bytes, const Options& options, const std::string& 
                                    .picks = options.columnPicks});
     } catch (const UnknownColumnError& error) {
         throw UsageError{std::string(error.what()) + "（--scores・--not-scores）"};
-    } catch (const SpreadsheetError& error) {
+    }
+#if VORLENT_SPREADSHEET
+    catch (const SpreadsheetError& error) {
         WriteMessage(error.what(), err);
         return kExitUsage;
-    } catch (const NoScoreColumnError& error) {
+    }
+#endif
+    catch (const NoScoreColumnError& error) {
         WriteMessage(error.what(), err);
         return kExitCheckFailed;
     } catch (const TableTextError& error) {

@@ -1,10 +1,29 @@
 #include "chart_data.h"
 
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 #include "parse_number.h"
 
 namespace vorlent {
+namespace {
+
+std::string ShortestText(double v) {
+    char buffer[32];
+#if defined(__EMSCRIPTEN__)
+    // Emscripten's libc++ has no std::to_chars for double.
+    for (int digits = 1;; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
+        if (digits == 17 || std::strtod(buffer, nullptr) == v) return buffer;
+    }
+#else
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+#endif
+}
+
+}  // namespace
 
 ChartData ChartData::FromCheck(const PairCheck& check, std::string_view separator, int precisionIndex) {
     const std::size_t n = std::min(check.xTexts.size(), check.yTexts.size());
@@ -29,12 +48,7 @@ ChartData ChartData::FromPoints(const std::vector<ChartPoint>& points, int preci
     data.precisionIndex_ = precisionIndex;
     data.coordinates_.reserve(2 * points.size());
     data.textEnds_.reserve(2 * points.size());
-    const auto text = [](double v) {
-        char buffer[32];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-        return std::string(buffer, result.ptr);
-    };
-    for (const ChartPoint& p : points) data.Add(text(p.x), text(p.y), p.x, p.y);
+    for (const ChartPoint& p : points) data.Add(ShortestText(p.x), ShortestText(p.y), p.x, p.y);
     return data;
 }
 

@@ -1,0 +1,301 @@
+// The page: reads the input and the choices, asks the worker, shows what
+// comes back and hands out the files. No figure is computed here.
+(function () {
+  'use strict';
+
+  const $ = (id) => document.getElementById(id);
+  const encoder = new TextEncoder();
+  const decoder = new TextDecoder();
+
+  // ---- the worker ----
+  const worker = new Worker('worker.js');
+  let nextId = 1;
+  const waiting = new Map();
+  worker.onmessage = (event) => {
+    const { id, result, error } = event.data;
+    const call = waiting.get(id);
+    waiting.delete(id);
+    if (!waiting.size) $('busy').hidden = true;
+    if (error !== undefined) call.reject(new Error(error));
+    else call.resolve(result);
+  };
+  function ask(call, ...args) {
+    return new Promise((resolve, reject) => {
+      const id = nextId++;
+      waiting.set(id, { resolve, reject });
+      $('busy').hidden = false;
+      worker.postMessage({ id, call, args });
+    });
+  }
+
+  // ---- choices ----
+  const precision = () => Number(document.querySelector('input[name=precision]:checked').value);
+  const divisor = () => $('divisor').value;
+  const options = () => ({ precision: precision(), divisor: divisor(),
+    xName: $('x-name').value, yName: $('y-name').value });
+
+  // ---- downloads ----
+  function download(bytes, name, type) {
+    const url = URL.createObjectURL(new Blob([bytes], { type }));
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
+  }
+
+  async function copy(text) {
+    try {
+      await navigator.clipboard.writeText(text);
+    } catch {
+      const area = document.createElement('textarea');
+      area.value = text;
+      document.body.appendChild(area);
+      area.select();
+      document.execCommand('copy');
+      area.remove();
+    }
+  }
+
+  // ---- results ----
+  let resultText = '';
+  let savedFile = null;
+
+  function showLines(stdout, message) {
+    resultText = decoder.decode(stdout);
+    const list = $('result-lines');
+    list.textContent = '';
+    const lines = resultText.split('\n');
+    if (lines[lines.length - 1] === '') lines.pop();
+    const fragment = document.createDocumentFragment();
+    for (const line of lines) {
+      const li = document.createElement('li');
+      li.textContent = line;
+      fragment.appendChild(li);
+    }
+    list.appendChild(fragment);
+    $('message').textContent = message.trim();
+    $('copy-result').disabled = lines.length === 0;
+    $('save-result').disabled = !savedFile;
+  }
+
+  async function runLines(command) {
+    const input = encoder.encode($('data').value);
+    const result = await ask('run', command, input, { ...options(), saved: true });
+    savedFile = result.savedFile || null;
+    showLines(result.stdout, result.stderr);
+    return result;
+  }
+
+  // ---- the class sheet ----
+  let sheet = null;  // { text, csv, header, body, summary, order }
+
+  function parseTsv(text) {
+    const lines = text.split('\n');
+    if (lines[lines.length - 1] === '') lines.pop();
+    return lines.map((l) => l.split('\t'));
+  }
+
+  const isNumber = (cell) => cell !== '' && !Number.isNaN(Number(cell));
+
+  function drawSheet() {
+    const table = $('sheet-table');
+    table.textContent = '';
+    const head = table.createTHead().insertRow();
+    sheet.header.forEach((name, c) => {
+      const th = document.createElement('th');
+      th.scope = 'col';
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.textContent = name + (sheet.sortColumn === c ? (sheet.descending ? ' ▼' : ' ▲') : '');
+      b.addEventListener('click', () => sortBy(c));
+      th.appendChild(b);
+      if (sheet.sortColumn === c) th.setAttribute('aria-sort', sheet.descending ? 'descending' : 'ascending');
+      head.appendChild(th);
+    });
+    const body = table.createTBody();
+    const addRow = (cells, summary) => {
+      const tr = body.insertRow();
+      if (summary) tr.className = 'summary';
+      for (const cell of cells) {
+        const td = tr.insertCell();
+        td.textContent = cell;
+        if (isNumber(cell)) td.className = 'number';
+      }
+    };
+    for (const i of sheet.order) addRow(sheet.body[i], false);
+    for (const row of sheet.summary) addRow(row, true);
+  }
+
+  function sortBy(column) {
+    sheet.descending = sheet.sortColumn === column ? !sheet.descending : true;
+    sheet.sortColumn = column;
+    const key = (i) => sheet.body[i][column] ?? '';
+    sheet.order.sort((a, b) => {
+      const x = key(a), y = key(b);
+      if (isNumber(x) && isNumber(y)) return sheet.descending ? Number(y) - Number(x) : Number(x) - Number(y);
+      if (x === '' || y === '') return (x === '') - (y === '');
+      return sheet.descending ? y.localeCompare(x, 'ja') : x.localeCompare(y, 'ja');
+    });
+    drawSheet();
+    const buttons = $('sheet-table').tHead.querySelectorAll('button');
+    buttons[column].focus();
+  }
+
+  async function runSheet() {
+    const input = encoder.encode($('data').value);
+    const tsv = await ask('run', 'sheet', input, { precision: precision(), divisor: divisor() });
+    const csv = tsv.code === 0 || tsv.code === 1
+      ? await ask('run', 'sheet', input, { precision: precision(), divisor: divisor(), format: 'csv', saved: true })
+      : null;
+    $('message').textContent = tsv.code === 0 || tsv.code === 1 ? '' : tsv.stderr.trim();
+    const notices = $('sheet-notices');
+    notices.textContent = '';
+    if (tsv.code !== 0 && tsv.code !== 1) {
+      $('sheet-section').hidden = true;
+      sheet = null;
+      return tsv;
+    }
+    for (const line of tsv.stderr.split('\n').filter(Boolean)) {
+      const li = document.createElement('li');
+      li.textContent = line;
+      notices.appendChild(li);
+    }
+    const text = decoder.decode(tsv.stdout);
+    const rows = parseTsv(text);
+    const blank = rows.findIndex((r) => r.length === 1 && r[0] === '');
+    const body = rows.slice(1, blank < 0 ? rows.length : blank);
+    sheet = { text, csvFile: csv && (csv.savedFile || csv.stdout), header: rows[0], body,
+      summary: blank < 0 ? [] : rows.slice(blank + 1), order: body.map((_, i) => i), sortColumn: -1, descending: false };
+    const subjects = rows[0].filter((name) => name.endsWith('偏差値')).length;
+    $('sheet-caption').textContent =
+      `${body.length}人、${Math.max(subjects - (rows[0].includes('合計偏差値') ? 1 : 0), 0)}科目。列の見出しをクリックすると並べ替えます（コピーは元の順のまま）。`;
+    $('sheet-section').hidden = false;
+    drawSheet();
+    return tsv;
+  }
+
+  // ---- the chart ----
+  let chartSvgText = '';
+
+  async function runChart() {
+    const { PLOT } = VorlentChart;
+    const data = await ask('chart', $('data').value, precision(), PLOT.width, PLOT.height);
+    if (!data) {
+      $('message').textContent = 'データを整数或いは小数で記入して下さい。それ意外の文字は使わないで下さい。';
+      return;
+    }
+    if (data.error) {
+      $('message').textContent = data.error;
+      return;
+    }
+    $('message').textContent = '';
+    chartSvgText = VorlentChart.chartSvg(data, $('x-name').value, $('y-name').value);
+    $('chart-box').innerHTML = chartSvgText;
+    $('chart-section').hidden = false;
+  }
+
+  function chartPng() {
+    return new Promise((resolve, reject) => {
+      const { WIDTH, HEIGHT } = VorlentChart;
+      const url = URL.createObjectURL(new Blob([chartSvgText], { type: 'image/svg+xml' }));
+      const image = new Image();
+      image.onload = () => {
+        const canvas = document.createElement('canvas');
+        canvas.width = WIDTH * 2;
+        canvas.height = HEIGHT * 2;
+        const context = canvas.getContext('2d');
+        context.scale(2, 2);
+        context.drawImage(image, 0, 0);
+        URL.revokeObjectURL(url);
+        canvas.toBlob((blob) => blob ? resolve(blob) : reject(new Error('PNG')), 'image/png');
+      };
+      image.onerror = reject;
+      image.src = url;
+    });
+  }
+
+  // ---- opening files ----
+  const spreadsheetName = /\.xlsx$/i;
+
+  function tsvCell(value) {
+    const text = value === null || value === undefined ? ''
+      : value instanceof Date ? value.toISOString().slice(0, 10) : String(value);
+    return /[\t\n\r"]/.test(text) ? '"' + text.replace(/"/g, '""') + '"' : text;
+  }
+
+  async function openFile(file) {
+    $('file-status').textContent = '';
+    try {
+      if (spreadsheetName.test(file.name)) {
+        const sheets = await readXlsxFile(file);
+        const rows = Array.isArray(sheets[0] && sheets[0].data) ? sheets[0].data : sheets;
+        $('data').value = rows.map((row) => row.map(tsvCell).join('\t')).join('\n') + '\n';
+      } else {
+        const bytes = new Uint8Array(await file.arrayBuffer());
+        const decoded = await ask('decode', bytes);
+        if (!decoded) {
+          $('file-status').textContent = file.name + ' はテキストファイルではないので開けません。';
+          return;
+        }
+        $('data').value = decoded.text;
+        $('file-status').textContent = `${file.name}（${decoded.encoding}）`;
+        return;
+      }
+      $('file-status').textContent = file.name;
+    } catch (error) {
+      $('file-status').textContent = file.name + ' を読み込めませんでした。';
+    }
+  }
+
+  // ---- wiring ----
+  const guarded = (work) => async () => {
+    try {
+      await work();
+    } catch (error) {
+      $('message').textContent = String(error.message || error);
+    }
+  };
+  $('deviation').addEventListener('click', guarded(() => runLines('deviation')));
+  $('pairs').addEventListener('click', guarded(() => runLines('pairs')));
+  $('sheet').addEventListener('click', guarded(runSheet));
+  $('chart').addEventListener('click', guarded(runChart));
+  $('clear').addEventListener('click', () => {
+    $('data').value = '';
+    $('data').focus();
+  });
+  $('copy-result').addEventListener('click', () => copy(resultText));
+  $('save-result').addEventListener('click', () => savedFile && download(savedFile, '結果.txt', 'text/plain;charset=shift_jis'));
+  $('copy-sheet').addEventListener('click', () => sheet && copy(sheet.text));
+  $('save-sheet').addEventListener('click', () => sheet && download(sheet.csvFile, '成績表.csv', 'text/csv;charset=utf-8'));
+  $('unsort').addEventListener('click', () => {
+    if (!sheet) return;
+    sheet.order = sheet.body.map((_, i) => i);
+    sheet.sortColumn = -1;
+    drawSheet();
+  });
+  $('save-svg').addEventListener('click', () => download(encoder.encode(chartSvgText), '散布図.svg', 'image/svg+xml'));
+  $('save-png').addEventListener('click', guarded(async () => download(await chartPng(), '散布図.png', 'image/png')));
+  $('file').addEventListener('change', (event) => {
+    if (event.target.files[0]) openFile(event.target.files[0]);
+    event.target.value = '';
+  });
+  document.addEventListener('dragover', (event) => {
+    event.preventDefault();
+    document.body.classList.add('dragging');
+  });
+  document.addEventListener('dragleave', () => document.body.classList.remove('dragging'));
+  document.addEventListener('drop', (event) => {
+    event.preventDefault();
+    document.body.classList.remove('dragging');
+    const file = event.dataTransfer.files[0];
+    if (file) openFile(file);
+  });
+  $('open').addEventListener('click', () => $('file').click());
+
+  if ('serviceWorker' in navigator && location.protocol !== 'file:')
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  ask('decode', new Uint8Array(0)).then(() => document.body.dataset.ready = 'true');
+})();

@@ -1,0 +1,203 @@
+// The page in Debian's headless chromium, driven by puppeteer-core: the
+// results equal vorlent-cli's bytes, files open, the chart has its line,
+// each download has the right bytes, no request leaves the page's own files,
+// and screenshots at phone, tablet and desktop sizes (build-web/screenshots).
+//   node --no-experimental-fetch --test web/test/page.test.js
+// Needs web/dist (web/build.sh) and build/src/cli/vorlent-cli.
+const test = require('node:test');
+const assert = require('node:assert');
+const { spawnSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const puppeteer = require('puppeteer-core');
+const { start } = require('../serve.js');
+const worked = require('./worked-cases.js');
+const { randomCases } = require('./random-cases.js');
+
+const root = path.join(__dirname, '..', '..');
+const cli = process.env.VORLENT_CLI || path.join(root, 'build', 'src', 'cli', 'vorlent-cli');
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'vorlent-page-'));
+const downloads = path.join(scratch, 'downloads');
+fs.mkdirSync(downloads);
+
+function native(args, input) {
+  const r = spawnSync(cli, [...args, '-'], { input, env: { ...process.env, LC_ALL: 'C.UTF-8' } });
+  return { code: r.status, stdout: r.stdout.toString(), stderr: r.stderr.toString() };
+}
+function nativeFile(args, input) {
+  const file = path.join(scratch, 'native-output');
+  spawnSync(cli, [...args, '--output', file, '-'], { input, env: { ...process.env, LC_ALL: 'C.UTF-8' } });
+  const bytes = fs.readFileSync(file);
+  fs.rmSync(file);
+  return bytes;
+}
+function choices(options = {}) {
+  return ['--precision', String(options.precision ?? 2), '--divisor', options.divisor === 'n' ? 'n' : 'n-1'];
+}
+
+let server, browser, page, origin;
+const requests = [];
+
+test.before(async () => {
+  server = await start(0);
+  origin = `http://127.0.0.1:${server.address().port}`;
+  browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: path.join(scratch, 'profile'),
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
+  });
+  page = await browser.newPage();
+  page.on('request', (r) => requests.push({ url: r.url(), method: r.method(), body: r.postData() }));
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await page.goto(origin + '/');
+  await page.waitForSelector('body[data-ready=true]');
+});
+
+test.after(async () => {
+  if (browser) await browser.close();
+  if (server) server.close();
+  fs.rmSync(scratch, { recursive: true, force: true });
+});
+
+// Types the data and the choices into the page and presses the command's button.
+async function compute(command, input, options = {}) {
+  await page.evaluate((text, o) => {
+    document.getElementById('data').value = text;
+    document.querySelector(`input[name=precision][value="${o.precision ?? 2}"]`).checked = true;
+    document.getElementById('divisor').value = o.divisor === 'n' ? 'n' : 'n-1';
+    document.getElementById('x-name').value = o.xName || '';
+    document.getElementById('y-name').value = o.yName || '';
+    document.body.dataset.done = '';
+  }, input, options);
+  await page.click('#' + command);
+  await page.waitForFunction(() => document.getElementById('busy').hidden);
+}
+
+const shownLines = () => page.$$eval('#result-lines li', (items) => items.map((li) => li.textContent + '\n').join(''));
+const shownMessage = () => page.$eval('#message', (m) => m.textContent);
+
+async function downloaded(name, click) {
+  const file = path.join(downloads, name);
+  fs.rmSync(file, { force: true });
+  await page.click(click);
+  for (let i = 0; i < 100 && !fs.existsSync(file); i++) await new Promise((r) => setTimeout(r, 50));
+  return fs.readFileSync(file);
+}
+
+test('results and saved files equal vorlent-cli', async () => {
+  const cases = [...worked.filter((c) => c.command !== 'sheet' && typeof c.input === 'string'
+    && !c.input.startsWith('\uFEFF')), ...randomCases(30, 7).filter((c) => c.command !== 'sheet')];
+  for (const c of cases) {
+    const o = c.options || {};
+    const args = [c.command, ...choices(o)];
+    if (c.command === 'pairs') {
+      if (o.xName) args.push('--x-name', o.xName);
+      if (o.yName) args.push('--y-name', o.yName);
+    }
+    await compute(c.command, c.input, o);
+    const want = native(args, c.input);
+    const what = `${c.command} ${JSON.stringify(o)} ${JSON.stringify(c.input.slice(0, 60))}`;
+    assert.strictEqual(await shownLines(), want.stdout, what);
+    assert.strictEqual(await shownMessage(), want.stderr.trim(), what);
+    if (want.code === 0) {
+      assert.deepStrictEqual(await downloaded('結果.txt', '#save-result'), nativeFile(args, c.input), what);
+    } else {
+      assert.ok(await page.$eval('#save-result', (b) => b.disabled), what);
+    }
+  }
+});
+
+test('the class sheet: table, sorting, CSV download', async () => {
+  const input = '名前,国語,数学\n佐藤,80,72\n鈴木,70,欠\n高橋,９０,80\n';
+  await compute('sheet', input, { precision: 3 });
+  const want = native(['sheet', ...choices({ precision: 3 })], input);
+  const rows = await page.$$eval('#sheet-table tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
+  assert.deepStrictEqual(rows[1], want.stdout.split('\n')[1].split('\t'));
+  assert.match(await page.$eval('#sheet-notices', (u) => u.textContent), /数学「欠」/);
+  await page.click('#sheet-table thead th:nth-child(2) button');  // 国語, highest first
+  const names = await page.$$eval('#sheet-table tbody tr', (trs) => trs.slice(0, 3).map((tr) => tr.cells[0].textContent));
+  assert.deepStrictEqual(names, ['高橋', '佐藤', '鈴木']);
+  assert.deepStrictEqual(await downloaded('成績表.csv', '#save-sheet'),
+    nativeFile(['sheet', ...choices({ precision: 3 }), '--format', 'csv'], input));
+});
+
+test('opening a TSV, a Shift-JIS CSV and an .xlsx', async () => {
+  const open = async (name, bytes) => {
+    const file = path.join(scratch, name);
+    fs.writeFileSync(file, bytes);
+    const input = await page.$('#file');
+    await input.uploadFile(file);
+    await page.waitForFunction((n) => document.getElementById('file-status').textContent.includes(n), {}, name);
+    return page.$eval('#data', (d) => d.value);
+  };
+  assert.strictEqual(await open('scores.tsv', '名前\t点\r\nA\t50\r\n'), '名前\t点\nA\t50\n');
+  // 名前,点 / A,５０ in code page 932
+  const sjis = Buffer.from([0x96, 0xbc, 0x91, 0x4f, 0x2c, 0x93, 0x5f, 0x0d, 0x0a, 0x41, 0x2c, 0x82, 0x54, 0x82, 0x4f, 0x0d, 0x0a]);
+  assert.strictEqual(await open('class.csv', sjis), '名前,点\nA,５０\n');
+  const xlsx = path.join(scratch, 'made.xlsx');
+  const made = spawnSync(path.join(root, 'build', 'src', 'cli', 'vorlent-cli'),
+    ['sheet', '--format', 'xlsx', '--output', xlsx, '-'], { input: '名前,国語\n佐藤,72.5\n鈴木,80\n' });
+  assert.strictEqual(made.status, 0);
+  const text = await open('book.xlsx', fs.readFileSync(xlsx));
+  assert.match(text, /^名前\t国語\t国語偏差値\t国語順位\n佐藤\t72\.5\t/);
+});
+
+test('the chart: every point, the line and its label; PNG and SVG downloads', async () => {
+  await compute('chart', '2,3\n4,5\n6,4\n8,9\n10,8\n', { xName: '重さ', yName: '長さ' });
+  assert.strictEqual(await page.$$eval('#chart-box circle', (c) => c.length), 5);
+  assert.ok(await page.$('#chart-box line.fit'));
+  assert.strictEqual(await page.$eval('#chart-box .line-label', (t) => t.textContent), 'y = 0.7x + 1.6　r = 0.855');
+  const svg = (await downloaded('散布図.svg', '#save-svg')).toString();
+  assert.match(svg, /^<svg xmlns="http:\/\/www.w3.org\/2000\/svg"/);
+  assert.strictEqual(svg.match(/<circle/g).length, 5);
+  const png = await downloaded('散布図.png', '#save-png');
+  assert.deepStrictEqual(png.subarray(0, 8), Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]));
+  assert.deepStrictEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [1280, 960]);
+});
+
+test('screenshots at phone, tablet and desktop sizes', async () => {
+  const shots = path.join(root, 'build-web', 'screenshots');
+  fs.mkdirSync(shots, { recursive: true });
+  await compute('sheet', '名前,国語,数学\n佐藤,80,72\n鈴木,70,欠\n高橋,９０,80\n');
+  await compute('chart', '2,3\n4,5\n6,4\n8,9\n10,8\n');
+  await compute('deviation', '45\n60\n72\n38\n85\n');
+  for (const [width, height] of [[390, 844], [820, 1180], [1366, 768]]) {
+    await page.setViewport({ width, height });
+    const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+    assert.ok(overflow <= 0, `${width} px: the page is ${overflow} px wider than the window`);
+    await page.screenshot({ path: path.join(shots, `page-${width}x${height}.png`), fullPage: true });
+  }
+});
+
+// Last: everything the page asked for during the whole use above.
+test('every request is for one of the page\'s own files, with no data', () => {
+  const own = new Set(fs.readdirSync(path.join(root, 'web', 'dist')).map((f) => '/' + f).concat('/'));
+  assert.ok(requests.length > 0);
+  for (const r of requests) {
+    if (r.url.startsWith('blob:') || r.url.startsWith('data:')) continue;
+    const url = new URL(r.url);
+    assert.strictEqual(url.origin, origin, r.url);
+    assert.ok(own.has(url.pathname), r.url);
+    assert.strictEqual(url.search, '', r.url);
+    assert.strictEqual(r.method, 'GET', r.url);
+    assert.strictEqual(r.body, undefined, r.url);
+  }
+});
+
+test('once loaded, the page opens and computes with no network', async () => {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();
+  await page.setOfflineMode(true);
+  try {
+    await page.reload();
+    await page.waitForSelector('body[data-ready=true]');
+    await compute('deviation', '45\n60\n72\n38\n85\n');
+    assert.strictEqual(await shownLines(), native(['deviation', ...choices()], '45\n60\n72\n38\n85\n').stdout);
+  } finally {
+    await page.setOfflineMode(false);
+  }
+});
