@@ -25,8 +25,8 @@ void WriteMessage(const std::string& message, std::FILE* err) {
 
 // The table of a .xlsx or .ods file's chosen sheet, or of table text, which
 // is decoded into `decoded` (the table's cells point into it).
-Table ReadSheetInput(std::string_view bytes, const Options& options, [[maybe_unused]] const std::string& separator,
-                     std::optional<DecodedInput>& decoded) {
+Table ReadSheetInput(std::string_view bytes, const Options& options,
+                     [[maybe_unused]] const std::string& separator, std::optional<DecodedInput>& decoded) {
     const std::string fileName = options.inputPath == "-" ? "（標準入力）" : options.inputPath;
 #if VORLENT_SPREADSHEET
     if (LooksLikeSpreadsheet(bytes)) {
