@@ -30,8 +30,8 @@ void ConvertAll(const DataLines& lines, std::string_view separator, std::vector<
 // order (0 and -0 are one value). Numeric order brings the lines close to
 // their final order, which the sort of the lines then mostly finds done.
 ValueCounts SortedDistinct(ValueCounts distinct, const HalvesRunner& runner) {
-    const auto middle =
-        distinct.begin() + static_cast<std::ptrdiff_t>(runner.SideBySide() ? distinct.size() / 2 : 0);
+    const std::size_t half = runner.SideBySide() ? distinct.size() / 2 : 0;
+    const auto middle = distinct.begin() + static_cast<std::ptrdiff_t>(half);
     runner.Run([&](int h) {
         if (h == 0)
             SortDescendingByValue({distinct.data(), half});
