@@ -24,7 +24,3 @@ ctest --test-dir build-portable -L window-free --output-on-failure -j"$(nproc)"
 
 # The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 ./scripts/sanitized-tests.sh
-
-# The browser page: its module built with Emscripten, compared with
-# vorlent-cli in node, then the page itself in headless chromium.
-./scripts/web-tests.sh

@@ -58,9 +58,9 @@ ValueCounts SortedDistinct(ValueCounts distinct, const HalvesRunner& runner) {
 // "<value text>（<deviation value>）" for some of the distinct values, one
 // after another, with the length of each value text.
 struct UnpaddedLines {
-    std::pmr::string text;
-    std::pmr::vector<std::size_t> lineEnd;  // where each line ends in `text`
-    std::pmr::vector<std::uint32_t> valueLength;
+    pmr::string text;
+    pmr::vector<std::size_t> lineEnd;  // where each line ends in `text`
+    pmr::vector<std::uint32_t> valueLength;
 };
 
 UnpaddedLines FormLines(std::span<const ValueCount> distinct, const ColumnFigures& figures,
@@ -94,7 +94,7 @@ void SortLinesDescending(PerValueLines& lines, const HalvesRunner& runner) {
         PrefixKey key;
         const PerValueLines::Entry* entry;
     };
-    std::pmr::vector<Keyed> keyed;
+    pmr::vector<Keyed> keyed;
     keyed.reserve(lines.entries.size());
     for (const PerValueLines::Entry& e : lines.entries)
         keyed.push_back({PrefixKeyOf(text.substr(e.offset, e.length)), &e});
@@ -111,7 +111,7 @@ void SortLinesDescending(PerValueLines& lines, const HalvesRunner& runner) {
         else
             std::sort(middle, keyed.end(), later);
     });
-    std::pmr::vector<PerValueLines::Entry> sorted;
+    pmr::vector<PerValueLines::Entry> sorted;
     sorted.reserve(keyed.size());
     auto a = keyed.begin();
     auto b = middle;

@@ -3,7 +3,6 @@
 // basic statistics of the values.
 
 #include <exception>
-#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "column_figures.h"
 #include "data_lines.h"
 #include "halves.h"
+#include "pmr.h"
 #include "value_counts.h"
 
 namespace vorlent {
@@ -44,8 +44,8 @@ struct PerValueLines {
         std::size_t length;
         std::size_t count;  // how often the line is written
     };
-    std::pmr::string text;  // the lines one after another
-    std::pmr::vector<Entry> entries;
+    pmr::string text;  // the lines one after another
+    pmr::vector<Entry> entries;
 
     std::string_view Line(const Entry& e) const { return std::string_view(text).substr(e.offset, e.length); }
 };

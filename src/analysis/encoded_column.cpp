@@ -15,7 +15,7 @@ std::uint64_t HashOf(std::uint64_t number, unsigned fraction) {
 }  // namespace
 
 EncodedPart::EncodedPart(std::size_t lines)
-    : index_(nullptr, {std::pmr::get_default_resource(), lines}),
+    : index_(nullptr, {pmr::get_default_resource(), lines}),
       slots_(std::size_t{1} << kFirstSlotBits),
       shift_(64 - kFirstSlotBits) {
     if (lines > SIZE_MAX / sizeof(std::uint32_t)) throw std::bad_alloc();
@@ -32,7 +32,7 @@ std::uint32_t EncodedPart::NewEntry(Extended v) {
 
 void EncodedPart::Grow() {
     const unsigned bits = 64 - shift_ + 1;
-    std::pmr::vector<std::uint32_t> grown(std::size_t{1} << bits);
+    pmr::vector<std::uint32_t> grown(std::size_t{1} << bits);
     const std::size_t mask = grown.size() - 1;
     for (const std::uint32_t slot : slots_) {
         if (slot == 0) continue;

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <memory_resource>
 #include <vector>
 
+#include "pmr.h"
 #include "text_scan.h"
 #include "value_counts.h"
 
@@ -30,8 +30,8 @@ public:
     Extended operator[](std::size_t line) const { return values_[index_[line]]; }
     // Each entry of the table once with how often it was added. Equal values
     // written differently ("5", "5.0") have entries of their own.
-    const std::pmr::vector<Extended>& values() const { return values_; }
-    const std::pmr::vector<std::size_t>& counts() const { return counts_; }
+    const pmr::vector<Extended>& values() const { return values_; }
+    const pmr::vector<std::size_t>& counts() const { return counts_; }
 
 private:
     std::uint32_t NewEntry(Extended v);
@@ -39,7 +39,7 @@ private:
 
     // Returns a block of the index to the memory resource it came from.
     struct IndexRelease {
-        std::pmr::memory_resource* resource;
+        pmr::memory_resource* resource;
         std::size_t lines;
         void operator()(std::uint32_t* index) const {
             resource->deallocate(index, lines * sizeof(std::uint32_t), alignof(std::uint32_t));
@@ -50,13 +50,13 @@ private:
     // the largest block of a column.
     std::unique_ptr<std::uint32_t[], IndexRelease> index_;
     std::size_t size_ = 0;
-    std::pmr::vector<Extended> values_;
-    std::pmr::vector<std::size_t> counts_;
+    pmr::vector<Extended> values_;
+    pmr::vector<std::size_t> counts_;
     // The decimal texts' table: per entry its digits and fraction length
     // (0xFF for a value added by AddValue); slots hold 1 + an entry, 0 when free.
-    std::pmr::vector<std::uint64_t> numbers_;
-    std::pmr::vector<std::uint8_t> fractions_;
-    std::pmr::vector<std::uint32_t> slots_;
+    pmr::vector<std::uint64_t> numbers_;
+    pmr::vector<std::uint8_t> fractions_;
+    pmr::vector<std::uint32_t> slots_;
     unsigned shift_ = 0;
 };
 

@@ -2,11 +2,11 @@
 // Counting equal values.
 
 #include <cstddef>
-#include <memory_resource>
 #include <span>
 #include <vector>
 
 #include "extended.h"
+#include "pmr.h"
 
 namespace vorlent {
 
@@ -15,7 +15,7 @@ struct ValueCount {
     std::size_t count;
 };
 
-using ValueCounts = std::pmr::vector<ValueCount>;
+using ValueCounts = pmr::vector<ValueCount>;
 
 // Each distinct value once, in the order of its first occurrence, with how
 // often it occurs; 0 and -0 count as equal. Expected time linear in the count.

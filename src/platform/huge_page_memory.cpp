@@ -24,7 +24,7 @@ void AdviseHugePages(void* p, std::size_t bytes) {
 }
 
 void* HugePageMemory::do_allocate(std::size_t bytes, std::size_t alignment) {
-    if (bytes < kHugePage) return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+    if (bytes < kHugePage) return pmr::new_delete_resource()->allocate(bytes, alignment);
     if (bytes > SIZE_MAX - 2 * kHugePage) throw std::bad_alloc();
     const std::size_t mapped = Mapped(bytes);
     // One huge page more than needed, so that an aligned start lies inside.
@@ -42,14 +42,14 @@ void* HugePageMemory::do_allocate(std::size_t bytes, std::size_t alignment) {
 
 void HugePageMemory::do_deallocate(void* p, std::size_t bytes, std::size_t alignment) {
     if (bytes < kHugePage)
-        std::pmr::new_delete_resource()->deallocate(p, bytes, alignment);
+        pmr::new_delete_resource()->deallocate(p, bytes, alignment);
     else
         ::munmap(p, Mapped(bytes));
 }
 
 void UseHugePagesForLargeBlocks() {
     static HugePageMemory memory;
-    std::pmr::set_default_resource(&memory);
+    pmr::set_default_resource(&memory);
 }
 
 }  // namespace vorlent

@@ -3,7 +3,8 @@
 // thread that fills them.
 
 #include <cstddef>
-#include <memory_resource>
+
+#include "pmr.h"
 
 namespace vorlent {
 
@@ -18,13 +19,11 @@ void AdviseHugePages(void* p, std::size_t bytes);
 // that filling it takes one page fault per 2 MiB instead of one per 4 KiB
 // (the faults, not the copying, were most of the time of filling such
 // buffers). Smaller blocks come from operator new.
-class HugePageMemory final : public std::pmr::memory_resource {
+class HugePageMemory final : public pmr::memory_resource {
 private:
     void* do_allocate(std::size_t bytes, std::size_t alignment) override;
     void do_deallocate(void* p, std::size_t bytes, std::size_t alignment) override;
-    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
-        return this == &other;
-    }
+    bool do_is_equal(const pmr::memory_resource& other) const noexcept override { return this == &other; }
 };
 
 // Makes HugePageMemory the default memory resource, which the analyses'
