@@ -4,10 +4,9 @@
 // <memory_resource> yet (the libc++ of Emscripten 3.1.6).
 
 #if __has_include(<memory_resource>)
+#include <memory_resource>
 #include <string>
 #include <vector>
-
-#include <memory_resource>
 
 namespace vorlent::pmr {
 using namespace std::pmr;
