@@ -39,20 +39,17 @@ ValueCounts SortedDistinct(ValueCounts distinct, const HalvesRunner& runner) {
             SortDescendingByValue({distinct.data() + half, distinct.size() - half});
     });
     // The two sorted halves merged; equal values meet and become one.
-    ValueCounts merged;
-    merged.reserve(distinct.size());
-    auto keep = [&](const ValueCount& v) {
-        if (!merged.empty() && merged.back().value == v.value)
-            merged.back().count += v.count;
+    std::inplace_merge(distinct.begin(), middle, distinct.end(),
+                       [](const ValueCount& a, const ValueCount& b) { return a.value > b.value; });
+    auto kept = distinct.begin();
+    for (auto v = distinct.begin(); v != distinct.end(); ++v) {
+        if (kept != distinct.begin() && std::prev(kept)->value == v->value)
+            std::prev(kept)->count += v->count;
         else
-            merged.push_back(v);
-    };
-    auto a = distinct.begin();
-    auto b = middle;
-    while (a != middle && b != distinct.end()) keep(b->value > a->value ? *b++ : *a++);
-    for (; a != middle; ++a) keep(*a);
-    for (; b != distinct.end(); ++b) keep(*b);
-    return merged;
+            *kept++ = *v;
+    }
+    distinct.erase(kept, distinct.end());
+    return distinct;
 }
 
 // "<value text>（<deviation value>）" for some of the distinct values, one
@@ -88,19 +85,22 @@ UnpaddedLines FormLines(std::span<const ValueCount> distinct, const ColumnFigure
 
 // Descending byte order of the lines: blank < "-" < "." < digits < "E". No
 // line holds a zero byte, so the prefix keys decide wherever they differ.
+// The entries are put in that order in place, so that only the keys take
+// memory of their own.
 void SortLinesDescending(PerValueLines& lines, const HalvesRunner& runner) {
     const std::string_view text(lines.text);
     struct Keyed {
         PrefixKey key;
-        const PerValueLines::Entry* entry;
+        std::size_t entry;
     };
+    pmr::vector<PerValueLines::Entry>& entries = lines.entries;
     pmr::vector<Keyed> keyed;
-    keyed.reserve(lines.entries.size());
-    for (const PerValueLines::Entry& e : lines.entries)
-        keyed.push_back({PrefixKeyOf(text.substr(e.offset, e.length)), &e});
+    keyed.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        keyed.push_back({PrefixKeyOf(text.substr(entries[i].offset, entries[i].length)), i});
     const auto later = [&](const Keyed& a, const Keyed& b) {
         if (a.key != b.key) return a.key > b.key;
-        return text.substr(a.entry->offset, a.entry->length) > text.substr(b.entry->offset, b.entry->length);
+        return lines.Line(entries[a.entry]) > lines.Line(entries[b.entry]);
     };
     if (std::is_sorted(keyed.begin(), keyed.end(), later)) return;
     const auto middle =
@@ -111,33 +111,53 @@ void SortLinesDescending(PerValueLines& lines, const HalvesRunner& runner) {
         else
             std::sort(middle, keyed.end(), later);
     });
-    pmr::vector<PerValueLines::Entry> sorted;
-    sorted.reserve(keyed.size());
-    auto a = keyed.begin();
-    auto b = middle;
-    while (a != middle && b != keyed.end()) sorted.push_back(*(later(*b, *a) ? b++ : a++)->entry);
-    for (; a != middle; ++a) sorted.push_back(*a->entry);
-    for (; b != keyed.end(); ++b) sorted.push_back(*b->entry);
-    lines.entries = std::move(sorted);
+    std::inplace_merge(keyed.begin(), middle, keyed.end(), later);
+    // Entry i moves to where keyed says; each cycle of the permutation is
+    // followed once, and a visited place is marked by pointing at itself.
+    for (std::size_t start = 0; start < keyed.size(); ++start) {
+        if (keyed[start].entry == start) continue;
+        const PerValueLines::Entry first = entries[start];
+        std::size_t place = start;
+        while (keyed[place].entry != start) {
+            const std::size_t from = keyed[place].entry;
+            entries[place] = entries[from];
+            keyed[place].entry = place;
+            place = from;
+        }
+        entries[place] = first;
+        keyed[place].entry = place;
+    }
 }
 
 PerValueLines PerValue(ValueCounts unsorted, const ColumnFigures& figures, std::int32_t factor,
                        std::string_view separator, const HalvesRunner& runner) {
-    const ValueCounts distinct = SortedDistinct(std::move(unsorted), runner);
+    ValueCounts distinct = SortedDistinct(std::move(unsorted), runner);
     const std::size_t middle = runner.SideBySide() ? distinct.size() / 2 : distinct.size();
     const std::span<const ValueCount> all(distinct);
     UnpaddedLines halves[2];
     runner.Run([&](int h) {
         halves[h] = FormLines(h == 0 ? all.first(middle) : all.subspan(middle), figures, factor, separator);
     });
+    // Only the counts are needed from here on; the values go before the
+    // padded lines are made.
+    pmr::vector<std::size_t> counts;
+    counts.reserve(distinct.size());
+    for (const ValueCount& d : distinct) counts.push_back(d.count);
+    distinct = ValueCounts();
 
     // Value texts are right-aligned to the longest.
     std::size_t width = 0;
-    for (const UnpaddedLines& half : halves)
+    std::size_t unpadded = 0;
+    for (const UnpaddedLines& half : halves) {
         for (const std::uint32_t length : half.valueLength) width = std::max<std::size_t>(width, length);
+        unpadded += half.text.size();
+    }
+    std::size_t padding = 0;
+    for (const UnpaddedLines& half : halves)
+        for (const std::uint32_t length : half.valueLength) padding += width - length;
     PerValueLines lines;
-    lines.text.reserve(halves[0].text.size() + halves[1].text.size() + distinct.size() * width);
-    lines.entries.reserve(distinct.size());
+    lines.text.reserve(unpadded + padding);
+    lines.entries.reserve(counts.size());
     std::size_t next = 0;
     for (UnpaddedLines& half : halves) {
         std::size_t start = 0;
@@ -146,10 +166,11 @@ PerValueLines PerValue(ValueCounts unsorted, const ColumnFigures& figures, std::
             lines.text.append(width - half.valueLength[i], ' ');
             lines.text.append(half.text, start, half.lineEnd[i] - start);
             start = half.lineEnd[i];
-            lines.entries.push_back({offset, lines.text.size() - offset, distinct[next].count});
+            lines.entries.push_back({offset, lines.text.size() - offset, counts[next]});
         }
         half = {};
     }
+    counts = {};
 
     SortLinesDescending(lines, runner);
     return lines;

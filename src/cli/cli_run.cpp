@@ -99,8 +99,11 @@ int RunDeviation(std::string_view text, const Options& options, const std::strin
             WriteMessage(kSingleValueCheckMessage, err);
             return kExitCheckFailed;
         }
-        lines = ComputeDeviationLines(FiguresOf(*column, options.divisor), column->values.Distinct(),
-                                      options.precisionIndex, separator, options.divisor, Halves(text));
+        const ColumnFigures figures = FiguresOf(*column, options.divisor);
+        ValueCounts distinct = column->values.Distinct();
+        column.reset();  // the lines below need only the distinct values
+        lines = ComputeDeviationLines(figures, std::move(distinct), options.precisionIndex, separator,
+                                      options.divisor, Halves(text));
     } catch (const CommandError& error) {
         return ComputationFailed({}, error, out, err);
     }
