@@ -81,9 +81,18 @@ FrequencyRange DefaultFrequencyRange(std::span<const Extended> values) {
     for (int step = 0; step < 60; ++step, ++exponent) {
         for (const int factor : {1, 2, 5}) {
             const Extended width = ScaleByPowerOfTen(factor, exponent);
-            const Extended start = ext::Floor(*low / width) * width;
-            const Extended classes = std::max<Extended>(1, ext::Ceil((*high - start) / width));
-            if (classes <= kMaxClasses) return {start, width, start + classes * width};
+            // The bounds are whole multiples of the width, each rounded once
+            // as its decimal text would be; where the quotient's rounding
+            // still leaves the lowest or the highest value outside, one class
+            // more on that side.
+            Extended multiple = ext::Floor(*low / width);
+            Extended start = ScaleByPowerOfTen(multiple * factor, exponent);
+            if (start > *low) start = ScaleByPowerOfTen(--multiple * factor, exponent);
+            Extended classes = std::max<Extended>(1, ext::Ceil((*high - start) / width));
+            Extended end = ScaleByPowerOfTen((multiple + classes) * factor, exponent);
+            if (end < *high) end = ScaleByPowerOfTen((multiple + ++classes) * factor, exponent);
+            // Counted as ComputeFrequencyTable counts them.
+            if (ext::Ceil((end - start) / width) <= kMaxClasses) return {start, width, end};
         }
     }
     return {*low, span, *high};  // not reached for finite values

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <stdexcept>
 #include <vector>
+
+#include "decimal_scale.h"
 
 namespace vorlent {
 namespace {
@@ -75,6 +78,7 @@ TEST(DefaultFrequencyRange, ScoresOutOf100OrARoundWidthFromTheValues) {
         {"one value over 100", {120, 120}, 120, 1, 125},
         {"tenths", {-0.3L, 0.5L}, -0.3L, 0.1L, 0.5L},
         {"millions", {-2e6L, 9e6L}, -2e6L, 1e6L, 9e6L},
+        {"ten-thousandths", {-0.00012L, 0.0001L}, -0.00012L, 0.00002L, 0.0001L},
     };
     for (const Case& c : cases) {
         const FrequencyRange range = DefaultFrequencyRange(c.values);
@@ -84,6 +88,23 @@ TEST(DefaultFrequencyRange, ScoresOutOf100OrARoundWidthFromTheValues) {
         const FrequencyTable table = ComputeFrequencyTable(c.values, range);
         EXPECT_EQ(table.below + table.above, 0u) << c.name;
         EXPECT_LE(table.classes.size(), 15u) << c.name;
+    }
+}
+
+// The width is a rounded power of ten, and the bounds are rounded products:
+// wherever they land, the lowest and the highest value stay in the classes.
+TEST(DefaultFrequencyRange, HoldsTheLowestAndHighestValueAtEveryScale) {
+    std::mt19937_64 random(20261215);
+    std::uniform_real_distribution<double> mantissa(-9.999, 9.999);
+    std::uniform_int_distribution<int> exponent(-12, 12);
+    for (int i = 0; i < 20000; ++i) {
+        const int e = exponent(random);
+        const Extended a = static_cast<Extended>(mantissa(random)) * ScaleByPowerOfTen(1, e);
+        const Extended b = static_cast<Extended>(mantissa(random)) * ScaleByPowerOfTen(1, e - (i % 3));
+        const std::vector<Extended> values{a, b};
+        const FrequencyTable table = ComputeFrequencyTable(values, DefaultFrequencyRange(values));
+        ASSERT_EQ(table.below + table.above, 0u) << static_cast<double>(a) << " " << static_cast<double>(b);
+        ASSERT_LE(table.classes.size(), 15u) << static_cast<double>(a) << " " << static_cast<double>(b);
     }
 }
 
