@@ -16,7 +16,7 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)
 # without the x87 long double use: the same figures, byte for byte.
 cmake -S . -B build-portable -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLENT_WERROR="$werror" \
   -DVORLENT_PORTABLE_EXTENDED=ON -DVORLENT_GUI=OFF -DVORLENT_BENCH=OFF > /dev/null
-cmake --build build-portable -j"$(nproc)" --target analysis_tests cli_tests output_tests
+cmake --build build-portable -j"$(nproc)" --target analysis_tests cli_tests output_tests chart_data_tests platform_tests
 ctest --test-dir build-portable -L window-free --output-on-failure -j"$(nproc)"
 
 # The Debian package built from the same folder, and its metadata.
