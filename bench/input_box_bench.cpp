@@ -17,6 +17,7 @@
 
 #include "input_box.h"
 #include "main_window.h"
+#include "main_window_controls.h"
 #include "window_bench.h"
 
 namespace {
@@ -24,6 +25,7 @@ namespace {
 using vorlent::bench::kRepeats;
 using vorlent::bench::Median;
 using vorlent::bench::Seconds;
+using vorlent::testing::Controls;
 
 QString SpreadsheetPairs(int count) {
     std::mt19937 random(20240602);
@@ -54,7 +56,7 @@ double MedianOf(const std::function<void()>& prepare, const std::function<void()
 
 void Measure(vorlent::Program& program, int count) {
     vorlent::MainWindow& window = program.Main();
-    vorlent::InputBox& box = *window.dataEdit;
+    vorlent::InputBox& box = *Controls(window).dataEdit;
     const QString pairs = SpreadsheetPairs(count);
     QApplication::clipboard()->setText(pairs);
     box.setFocus();

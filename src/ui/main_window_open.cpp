@@ -66,8 +66,8 @@ bool MainWindow::OpenFile(const QString& path) {
         dialogs_.Information(TakenColumnsMessage(name, input));
         file->text = std::move(input.lines);
     }
-    dataEdit->ReplaceAllUndoable(file->text);
-    dataEdit->setCursorPosition(0, 0);
+    ui_.dataEdit->ReplaceAllUndoable(file->text);
+    ui_.dataEdit->setCursorPosition(0, 0);
     RememberFolder(QFileInfo(path).absolutePath());
     return true;
 }
@@ -75,11 +75,6 @@ bool MainWindow::OpenFile(const QString& path) {
 // The input box would take a dragged file as text (its name); a file goes to
 // the window instead, wherever it is dropped.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == saveButton) {
-        if (event->type() == QEvent::EnabledChange)
-            for (QAction* action : saveAsActions_) action->setEnabled(saveButton->isEnabledTo(this));
-        return QMainWindow::eventFilter(watched, event);
-    }
     switch (event->type()) {
         case QEvent::DragEnter:
         case QEvent::DragMove:
