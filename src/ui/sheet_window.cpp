@@ -43,6 +43,7 @@
 #include "sheet_table_model.h"
 #include "sheet_xlsx.h"
 #include "table_as_text.h"
+#include "work_beside_events.h"
 
 namespace vorlent {
 
@@ -257,7 +258,7 @@ void SheetWindow::Compute(std::string text, bool sayColumnErrors) {
         options.picks = picks_;
         std::unique_ptr<const SheetResults> results;
         try {
-            results = ComputeSheetResults(std::move(text), options);
+            results = WorkBesideEvents([&] { return ComputeSheetResults(std::move(text), options); });
         } catch (const NoScoreColumnError&) {
             Show(nullptr);
             tabs->setCurrentIndex(1);
@@ -354,10 +355,12 @@ void SheetWindow::Copy() {
 }
 
 bool SheetWindow::OpenFile(const QString& path) {
-    const std::optional<OpenedFile> file =
+    std::optional<OpenedFile> file =
         ReadOpenedFile(this, path, dialogs_, LocaleDecimalSeparator(), ControlCharacters::kKept);
     if (!file) return false;
-    TakeTable(QString::fromStdString(file->sheet ? TableAsText(*file->sheet) : file->text));
+    const std::string table =
+        file->sheet ? WorkBesideEvents([&] { return TableAsText(*file->sheet); }) : std::move(file->text);
+    TakeTable(QString::fromStdString(table));
     return true;
 }
 
