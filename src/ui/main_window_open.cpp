@@ -16,6 +16,7 @@
 #include "number_columns.h"
 #include "opened_text_file.h"
 #include "window_settings.h"
+#include "work_beside_events.h"
 
 namespace vorlent {
 namespace {
@@ -58,7 +59,7 @@ bool MainWindow::OpenFile(const QString& path) {
         const QString name = QFileInfo(path).fileName();
         NumberColumnsInput input;
         try {
-            input = TakeNumberColumns(*file->sheet, separator);
+            input = WorkBesideEvents([&] { return TakeNumberColumns(*file->sheet, separator); });
         } catch (const NoScoreColumnError&) {
             dialogs_.Information(name + QStringLiteral(" のシートには数値の列がありません。"));
             return false;
