@@ -19,6 +19,7 @@
 #include "chart_window.h"
 #include "data_lines.h"
 #include "main_window.h"
+#include "main_window_controls.h"
 #include "pair_check.h"
 #include "scatter_chart_view.h"
 #include "window_bench.h"
@@ -28,6 +29,7 @@ namespace {
 using vorlent::bench::kRepeats;
 using vorlent::bench::Median;
 using vorlent::bench::Seconds;
+using vorlent::testing::Controls;
 const QString kWritingExample = "120,34\n76,78\n90,23.45\n73.4,21.5\n83.3,30";
 
 // Pairs such as "73.4,21.5": x between 50 and 150, y between 0 and 100.
@@ -68,9 +70,9 @@ void Measure(vorlent::Program& program, int count) {
     std::vector<double> fresh, again;
     double held = 0, peak = 0;
     for (int i = 0; i < kRepeats; ++i) {
-        window.dataEdit->setPlainText(kWritingExample);
+        Controls(window).dataEdit->setPlainText(kWritingExample);
         click();
-        window.dataEdit->setPlainText(pairs);
+        Controls(window).dataEdit->setPlainText(pairs);
         const double before = StatusMegabytes("VmRSS");
         ResetPeak();
         fresh.push_back(Seconds(click));
@@ -87,11 +89,11 @@ void Measure(vorlent::Program& program, int count) {
     vorlent::DataLines lines;
     vorlent::PairCheck check;
     vorlent::ChartData data;
-    const double read = Seconds([&] { text = window.dataEdit->toPlainText().toStdString(); });
+    const double read = Seconds([&] { text = Controls(window).dataEdit->toPlainText().toStdString(); });
     const double split = Seconds([&] { lines = vorlent::SplitDataLines(text); });
     const double checked = Seconds([&] { check = vorlent::CheckPairedLines(lines); });
     const double converted = Seconds([&] { data = vorlent::ChartData::FromCheck(check, ".", 2); });
-    window.dataEdit->setPlainText(kWritingExample);
+    Controls(window).dataEdit->setPlainText(kWritingExample);
     click();
     const double drawn = Seconds([&] {
         chart.scatterChart->SetData(std::move(data));

@@ -8,8 +8,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <random>
@@ -17,6 +20,7 @@
 
 #include "input_box.h"
 #include "main_window.h"
+#include "main_window_controls.h"
 #include "window_bench.h"
 
 namespace {
@@ -24,6 +28,7 @@ namespace {
 using vorlent::bench::kRepeats;
 using vorlent::bench::Median;
 using vorlent::bench::Seconds;
+using vorlent::testing::Controls;
 
 QString SpreadsheetPairs(int count) {
     std::mt19937 random(20240602);
@@ -54,7 +59,7 @@ double MedianOf(const std::function<void()>& prepare, const std::function<void()
 
 void Measure(vorlent::Program& program, int count) {
     vorlent::MainWindow& window = program.Main();
-    vorlent::InputBox& box = *window.dataEdit;
+    vorlent::InputBox& box = *Controls(window).dataEdit;
     const QString pairs = SpreadsheetPairs(count);
     QApplication::clipboard()->setText(pairs);
     box.setFocus();
@@ -86,11 +91,38 @@ void Measure(vorlent::Program& program, int count) {
                                              window.OpenFile(sjisPath);
                                              Settle(box);
                                          });
+    // Under an X server, a paste of what another program copied: the text
+    // crosses the server in pieces (xclip holds the clipboard).
+    double pasteFromOther = -1;
+    const QString xclip = QStandardPaths::findExecutable("xclip");
+    if (QGuiApplication::platformName() == "xcb" && !xclip.isEmpty()) {
+        const QString copied = folder.filePath("copied.txt");
+        QFile file(copied);
+        file.open(QIODevice::WriteOnly);
+        file.write(pairs.toUtf8());
+        file.close();
+        QProcess::execute(xclip, {"-selection", "clipboard", "-i", copied});
+        QElapsedTimer waited;
+        waited.start();
+        while (QApplication::clipboard()->ownsClipboard() && waited.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (QApplication::clipboard()->ownsClipboard()) std::printf("  (xclip did not take the clipboard)\n");
+        pasteFromOther = MedianOf([&] { box.setPlainText({}); },
+                                  [&] {
+                                      box.paste();
+                                      Settle(box);
+                                  });
+        if (box.Utf8Text().size() != static_cast<std::size_t>(file.size()) - count)
+            std::printf("  (the paste from xclip came short: %zu bytes)\n", box.Utf8Text().size());
+        QApplication::clipboard()->setText(pairs);  // xclip ends when it loses the clipboard
+    }
     std::string snapshotText;
     const double snapshot = MedianOf([] {}, [&] { snapshotText = box.Utf8Text(); });
 
     std::printf("lines %d (%lld bytes as UTF-8)\n", count, static_cast<long long>(pairs.toUtf8().size()));
     std::printf("  paste into the input box          %8.3f s median of %d\n", paste, kRepeats);
+    if (pasteFromOther >= 0)
+        std::printf("  paste copied by another program   %8.3f s median of %d\n", pasteFromOther, kRepeats);
     std::printf("  open a UTF-8 file                 %8.3f s\n", openUtf8);
     std::printf("  open a Shift-JIS file             %8.3f s\n", openShiftJis);
     std::printf("  snapshot as UTF-8                 %8.3f s\n", snapshot);

@@ -16,6 +16,7 @@
 #include "data_lines.h"
 #include "deviation.h"
 #include "main_window.h"
+#include "main_window_controls.h"
 #include "single_value_check.h"
 #include "window_bench.h"
 
@@ -24,6 +25,7 @@ namespace {
 using vorlent::bench::kRepeats;
 using vorlent::bench::Median;
 using vorlent::bench::Seconds;
+using vorlent::testing::Controls;
 
 // Scores between 0 and 100 with one or two decimals ("73.5", "48.25").
 QString Scores(int count) {
@@ -45,13 +47,13 @@ QString Scores(int count) {
 void Measure(vorlent::Program& program, int count) {
     vorlent::MainWindow& window = program.Main();
     const double fill = Seconds([&] {
-        window.dataEdit->setPlainText(Scores(count));
+        Controls(window).dataEdit->setPlainText(Scores(count));
         QApplication::processEvents();
     });
 
     // The parts of the command, one by one.
     std::string text;
-    const double snapshot = Seconds([&] { text = window.dataEdit->toPlainText().toStdString(); });
+    const double snapshot = Seconds([&] { text = Controls(window).dataEdit->toPlainText().toStdString(); });
     vorlent::DataLines lines;
     const double split = Seconds([&] { lines = vorlent::SplitDataLines(text); });
     const double check = Seconds([&] { vorlent::CheckSingleValueLines(lines); });
@@ -61,22 +63,22 @@ void Measure(vorlent::Program& program, int count) {
     std::vector<double> clicks;
     for (int i = 0; i < kRepeats; ++i)
         clicks.push_back(Seconds([&] {
-            window.deviationButton->click();
+            Controls(window).deviationButton->click();
             QApplication::processEvents();
-            window.resultList->viewport()->repaint();
+            Controls(window).resultList->viewport()->repaint();
         }));
     std::sort(clicks.begin(), clicks.end());
     const auto shownCount = window.ResultLines().size();
 
     const double scroll = Seconds([&] {
-        window.resultList->scrollToBottom();
+        Controls(window).resultList->scrollToBottom();
         QApplication::processEvents();
-        window.resultList->viewport()->repaint();
+        Controls(window).resultList->viewport()->repaint();
     });
     const double scrollBack = Seconds([&] {
-        window.resultList->scrollToTop();
+        Controls(window).resultList->scrollToTop();
         QApplication::processEvents();
-        window.resultList->viewport()->repaint();
+        Controls(window).resultList->viewport()->repaint();
     });
 
     std::printf("values %d (result lines %zu)\n", count, shownCount);

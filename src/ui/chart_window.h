@@ -1,7 +1,8 @@
 #pragma once
 // The chart window: the scatter chart of the paired values, filling the
-// window. The main window's chart command fills and shows it. The window
-// remembers whether the chart shows its least-squares line.
+// window. The main window's chart command fills and shows it. Whether the
+// chart shows its least-squares line comes in from the caller, and the user's
+// choice goes out by LineShownChosen, to be remembered there.
 
 #include <QWidget>
 
@@ -13,7 +14,10 @@ class ChartWindow : public QWidget, public Ui::ChartWindow {
     Q_OBJECT
 
 public:
-    ChartWindow();
+    explicit ChartWindow(bool lineShown);
+
+signals:
+    void LineShownChosen(bool shown);
 };
 
 }  // namespace vorlent

@@ -303,13 +303,16 @@ void DistributionWindow::DrawHistogram(const FrequencyRange& range) {
     outline_->replace(outline);
     countLabels_->replace(tops);
     if (!table_.classes.empty()) {
-        classAxis_->setRange(static_cast<qreal>(range.start), static_cast<qreal>(range.end));
+        // The interval before the range: the axis makes an item for every
+        // tick at once, and a wide range under the last table's interval
+        // would make millions.
         classAxis_->setTickType(QValueAxis::TicksDynamic);
         classAxis_->setTickAnchor(static_cast<qreal>(range.start));
         // Every bound labelled while they are few, otherwise every k-th.
         const auto classes = static_cast<int>(table_.classes.size());
         const int every = (classes + kMostLabelledBounds - 1) / kMostLabelledBounds;
         classAxis_->setTickInterval(static_cast<qreal>(range.width) * every);
+        classAxis_->setRange(static_cast<qreal>(range.start), static_cast<qreal>(range.end));
         classAxis_->setLabelFormat(std::floor(range.width) == range.width &&
                                            std::floor(range.start) == range.start
                                        ? QStringLiteral("%d")

@@ -31,7 +31,7 @@ MainWindow::MainWindow(Dialogs& dialogs, AboutWindow& about, ChartWindow& chart,
       resultModel_(new ResultListModel(this)),
       precisionButtons_(new QButtonGroup(this)),
       divisorChoice_(nullptr) {
-    setupUi(this);
+    ui_.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     ApplyLook();
@@ -49,9 +49,9 @@ MainWindow::MainWindow(Dialogs& dialogs, AboutWindow& about, ChartWindow& chart,
     QResizeEvent resized(size(), size());
     QCoreApplication::sendEvent(this, &resized);
 
-    resultList->setModel(resultModel_);
-    QRadioButton* const items[] = {precision0Button, precision1Button, precision2Button,
-                                   precision3Button, precision4Button, precision5Button};
+    ui_.resultList->setModel(resultModel_);
+    QRadioButton* const items[] = {ui_.precision0Button, ui_.precision1Button, ui_.precision2Button,
+                                   ui_.precision3Button, ui_.precision4Button, ui_.precision5Button};
     for (int i = 0; i < 6; ++i) precisionButtons_->addButton(items[i], i);
     // Tab enters the precision choice at the chosen item, as a radio group does.
     auto tabIntoChosenItem = [this] {
@@ -61,14 +61,14 @@ MainWindow::MainWindow(Dialogs& dialogs, AboutWindow& about, ChartWindow& chart,
     connect(precisionButtons_, &QButtonGroup::idToggled, this, tabIntoChosenItem);
     tabIntoChosenItem();
 
-    connect(deviationButton, &QPushButton::clicked, this, &MainWindow::RunDeviation);
-    connect(saveButton, &QPushButton::clicked, this, &MainWindow::SaveResults);
-    connect(pairsButton, &QPushButton::clicked, this, &MainWindow::RunPairStatistics);
-    connect(clearButton, &QPushButton::clicked, this, &MainWindow::ClearAll);
-    connect(chartButton, &QPushButton::clicked, this, &MainWindow::ShowScatterChart);
-    connect(writingExampleAction, &QAction::triggered, this, &MainWindow::FillWritingExample);
-    connect(aboutAction, &QAction::triggered, this, &MainWindow::ShowAbout);
-    connect(exitAction, &QAction::triggered, this, &QWidget::close);
+    connect(ui_.deviationButton, &QPushButton::clicked, this, &MainWindow::RunDeviation);
+    connect(ui_.saveButton, &QPushButton::clicked, this, &MainWindow::SaveResults);
+    connect(ui_.pairsButton, &QPushButton::clicked, this, &MainWindow::RunPairStatistics);
+    connect(ui_.clearButton, &QPushButton::clicked, this, &MainWindow::ClearAll);
+    connect(ui_.chartButton, &QPushButton::clicked, this, &MainWindow::ShowScatterChart);
+    connect(ui_.writingExampleAction, &QAction::triggered, this, &MainWindow::FillWritingExample);
+    connect(ui_.aboutAction, &QAction::triggered, this, &MainWindow::ShowAbout);
+    connect(ui_.exitAction, &QAction::triggered, this, &QWidget::close);
     CreateMenus();
     auto* sheetAction = new QAction(QStringLiteral("成績表(&T)"), this);
     sheetAction->setObjectName(QStringLiteral("sheetAction"));
@@ -78,16 +78,16 @@ MainWindow::MainWindow(Dialogs& dialogs, AboutWindow& about, ChartWindow& chart,
         sheet_.raise();
         sheet_.activateWindow();
     });
-    fileMenu->insertAction(exitAction, sheetAction);
-    fileMenu->insertSeparator(exitAction);
+    ui_.fileMenu->insertAction(ui_.exitAction, sheetAction);
+    ui_.fileMenu->insertSeparator(ui_.exitAction);
 
     // A file dropped anywhere on the window, the input box included, is opened.
     setAcceptDrops(true);
-    dataEdit->viewport()->installEventFilter(this);
+    ui_.dataEdit->viewport()->installEventFilter(this);
 
     // The frame only draws a box round the name fields; the labels under it
     // keep the mouse, and so show their hints.
-    namesFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui_.namesFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
     CentreOnScreen(*this);
 
     // While the About window is shown this window takes no input; the chart
@@ -103,9 +103,9 @@ int MainWindow::PrecisionIndex() const { return precisionButtons_->checkedId(); 
 
 void MainWindow::RunAnalysis(const std::function<void(std::vector<std::string>&)>& compute) {
     resultModel_->Clear();
-    deviationButton->setEnabled(false);
-    saveButton->setEnabled(false);
-    precisionGroup->setEnabled(false);
+    ui_.deviationButton->setEnabled(false);
+    SetHasResult(false);
+    ui_.precisionGroup->setEnabled(false);
 
     std::vector<std::string> lines;
     try {
@@ -114,18 +114,24 @@ void MainWindow::RunAnalysis(const std::function<void(std::vector<std::string>&)
         // The lines written before the error stay. The user may correct the
         // data and run again, but there is no complete result to save.
         resultModel_->SetLines(std::move(lines));
-        deviationButton->setEnabled(true);
-        precisionGroup->setEnabled(true);
+        ui_.deviationButton->setEnabled(true);
+        ui_.precisionGroup->setEnabled(true);
         throw;
     }
     resultModel_->SetLines(std::move(lines));
-    deviationButton->setEnabled(true);
-    saveButton->setEnabled(true);
-    chartButton->setEnabled(true);
-    precisionGroup->setEnabled(true);
+    ui_.deviationButton->setEnabled(true);
+    SetHasResult(true);
+    ui_.precisionGroup->setEnabled(true);
 }
 
-DataLines MainWindow::InputLines() const { return SplitDataLines(dataEdit->Utf8Text()); }
+void MainWindow::SetHasResult(bool hasResult) {
+    hasResult_ = hasResult;
+    ui_.saveButton->setEnabled(hasResult);
+    for (QAction* action : saveAsActions_) action->setEnabled(hasResult);
+    if (hasResult) ui_.chartButton->setEnabled(true);
+}
+
+DataLines MainWindow::InputLines() const { return SplitDataLines(ui_.dataEdit->Utf8Text()); }
 
 std::optional<PairCheck> MainWindow::CheckedPairs() {
     const DataLines lines = InputLines();
@@ -139,8 +145,8 @@ std::optional<PairCheck> MainWindow::CheckedPairs() {
 
 void MainWindow::PointAtLine(std::optional<std::size_t> line) {
     if (!line) return;
-    dataEdit->setFocus();
-    dataEdit->SelectLine(*line);
+    ui_.dataEdit->setFocus();
+    ui_.dataEdit->SelectLine(*line);
 }
 
 void MainWindow::RunDeviation() {
@@ -162,9 +168,9 @@ void MainWindow::RunPairStatistics() {
         const std::optional<PairCheck> check = CheckedPairs();
         if (!check) return;
         RunAnalysis([&](std::vector<std::string>& result) {
-            result = ComputePairStatistics(check->xTexts, check->yTexts, PrecisionIndex(),
-                                           xNameEdit->text().toStdString(), yNameEdit->text().toStdString(),
-                                           LocaleDecimalSeparator(), divisor_);
+            result = ComputePairStatistics(
+                check->xTexts, check->yTexts, PrecisionIndex(), ui_.xNameEdit->text().toStdString(),
+                ui_.yNameEdit->text().toStdString(), LocaleDecimalSeparator(), divisor_);
         });
     });
 }
@@ -172,9 +178,9 @@ void MainWindow::RunPairStatistics() {
 void MainWindow::ClearAll() {
     if (!dialogs_.Confirm(QStringLiteral("左のデータをすべて消去しますが、よろしいですか？"))) return;
     resultModel_->Clear();
-    dataEdit->clear();
-    xNameEdit->clear();
-    yNameEdit->clear();
+    ui_.dataEdit->clear();
+    ui_.xNameEdit->clear();
+    ui_.yNameEdit->clear();
 }
 
 void MainWindow::FillWritingExample() {
@@ -182,9 +188,9 @@ void MainWindow::FillWritingExample() {
         QStringLiteral("偏差値を求めたいのならば、ただそのまま数値を改行して書いていけばいいです。"));
     dialogs_.Information(QStringLiteral("二変数を使うのならば以下のように書きます。"));
     for (const char* line : {"120,34", "76,78", "90,23.45", "73.4,21.5", "83.3,30"})
-        dataEdit->AppendLine(QString::fromLatin1(line));
-    xNameEdit->setText(QStringLiteral("携帯電話の重さ（g）"));
-    yNameEdit->setText(QStringLiteral("待受時間（分）"));
+        ui_.dataEdit->AppendLine(QString::fromLatin1(line));
+    ui_.xNameEdit->setText(QStringLiteral("携帯電話の重さ（g）"));
+    ui_.yNameEdit->setText(QStringLiteral("待受時間（分）"));
 }
 
 void MainWindow::ShowAbout() {

@@ -27,7 +27,7 @@ class Dialogs;
 class ResultListModel;
 class SheetWindow;
 
-class MainWindow : public QMainWindow, public Ui::MainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -47,6 +47,9 @@ public:
     // `compute` ends; the save and chart buttons only when it completes. An
     // exception is passed on after that.
     void RunAnalysis(const std::function<void(std::vector<std::string>&)>& compute);
+    // Whether the result list holds a complete result: the save button,
+    // 名前を付けて保存 and the list's 保存 are on exactly then.
+    bool HasResult() const { return hasResult_; }
 
 public slots:
     void RunDeviation();
@@ -89,6 +92,8 @@ private:
     void ApplyLook();
     void CreateMenus();
     void SetDivisor(Divisor divisor);
+    // The chart button, once on, stays on.
+    void SetHasResult(bool hasResult);
     // The controls at their places for the window's present size: at the
     // default size where the form puts them, larger the input box, the result
     // list and the name fields take the extra room.
@@ -105,6 +110,7 @@ private:
     // precision and divisor.
     void OpenInSheet(const QString& table);
 
+    Ui::MainWindow ui_;
     Dialogs& dialogs_;
     AboutWindow& about_;
     ChartWindow& chart_;
@@ -115,6 +121,7 @@ private:
     Divisor divisor_ = Divisor::kSampleMinusOne;
     QActionGroup* divisorChoice_;
     std::vector<QAction*> saveAsActions_;
+    bool hasResult_ = false;
     std::vector<std::pair<QWidget*, QRect>> formGeometry_;
 };
 

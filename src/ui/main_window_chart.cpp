@@ -25,9 +25,9 @@ void MainWindow::ShowScatterChart() {
 
         ScatterChartView& chart = *chart_.scatterChart;
         chart.SetData(std::move(pairs));
-        chart.SetAxisTitles(AxisTitle(xNameEdit->text(), QStringLiteral("ｘ→")),
-                            AxisTitle(yNameEdit->text(), QStringLiteral("ｙ→")));
-        chart.SetValueNames(xNameEdit->text().trimmed(), yNameEdit->text().trimmed());
+        chart.SetAxisTitles(AxisTitle(ui_.xNameEdit->text(), QStringLiteral("ｘ→")),
+                            AxisTitle(ui_.yNameEdit->text(), QStringLiteral("ｙ→")));
+        chart.SetValueNames(ui_.xNameEdit->text().trimmed(), ui_.yNameEdit->text().trimmed());
         chart_.show();
         chart_.raise();
         chart_.activateWindow();

@@ -21,20 +21,20 @@ void MainWindow::PlaceControls() {
     const int inputShare = wider / 2;
     QRect inputAt, resultAt;
     for (const auto& [control, at] : formGeometry_) {
-        if (control == dataEdit) inputAt = at;
-        if (control == resultList) resultAt = at;
+        if (control == ui_.dataEdit) inputAt = at;
+        if (control == ui_.resultList) resultAt = at;
     }
     for (const auto& [control, at] : formGeometry_) {
         QRect place = at;
-        if (control == dataEdit) {
+        if (control == ui_.dataEdit) {
             place.adjust(0, 0, inputShare, taller);
-        } else if (control == resultList) {
+        } else if (control == ui_.resultList) {
             place.adjust(inputShare, 0, wider, taller);
-        } else if (control == resultCaptionLabel ||
+        } else if (control == ui_.resultCaptionLabel ||
                    (at.left() > inputAt.right() && at.right() < resultAt.left() &&
                     at.top() < inputAt.bottom())) {
             place.translate(inputShare, 0);
-        } else if (control == xNameEdit || control == yNameEdit || control == namesFrame) {
+        } else if (control == ui_.xNameEdit || control == ui_.yNameEdit || control == ui_.namesFrame) {
             place.translate(0, taller);
             place.setWidth(at.width() + wider);
         } else if (at.top() > inputAt.bottom()) {

@@ -8,22 +8,26 @@ namespace vorlent {
 void MainWindow::ApplyLook() {
     SetPixelFont(*this, kMsPGothic, 12);
 
-    for (QWidget* title : {titleShadowLabel, titleLabel}) SetPixelFont(*title, kCentury, 32, Slant::Italic);
-    SetTextColour(*titleLabel, kYellow);
-    for (QWidget* subtitle : {subtitleShadowLabel, subtitleLabel}) SetPixelFont(*subtitle, kMsPGothic, 15);
-    SetTextColour(*subtitleLabel, kGreen);
+    for (QWidget* title : {ui_.titleShadowLabel, ui_.titleLabel})
+        SetPixelFont(*title, kCentury, 32, Slant::Italic);
+    SetTextColour(*ui_.titleLabel, kYellow);
+    for (QWidget* subtitle : {ui_.subtitleShadowLabel, ui_.subtitleLabel})
+        SetPixelFont(*subtitle, kMsPGothic, 15);
+    SetTextColour(*ui_.subtitleLabel, kGreen);
 
-    for (QWidget* caption : {dataCaptionLabel, resultCaptionLabel}) SetPixelFont(*caption, kMsMincho, 12);
-    for (QWidget* name : {xNameLabel, yNameLabel}) SetPixelFont(*name, kTimesNewRoman, 24, Slant::Italic);
-    SetPixelFont(*pairNamesHintLabel, kMsPMincho, 12);
+    for (QWidget* caption : {ui_.dataCaptionLabel, ui_.resultCaptionLabel})
+        SetPixelFont(*caption, kMsMincho, 12);
+    for (QWidget* name : {ui_.xNameLabel, ui_.yNameLabel})
+        SetPixelFont(*name, kTimesNewRoman, 24, Slant::Italic);
+    SetPixelFont(*ui_.pairNamesHintLabel, kMsPMincho, 12);
 
-    SetPixelFont(*dataEdit, kMsGothic, 12);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{deviationButton, saveButton, pairsButton, precisionGroup})
+    SetPixelFont(*ui_.dataEdit, kMsGothic, 12);
+    for (QWidget* control : std::initializer_list<QWidget*>{ui_.deviationButton, ui_.saveButton,
+                                                            ui_.pairsButton, ui_.precisionGroup})
         SetPixelFont(*control, kMsPMincho, 12);
 
-    SetPixelFont(*resultList, kMsGothic, 13);
-    resultList->SetRowHeight(13);
+    SetPixelFont(*ui_.resultList, kMsGothic, 13);
+    ui_.resultList->SetRowHeight(13);
 }
 
 }  // namespace vorlent

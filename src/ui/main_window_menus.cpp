@@ -21,30 +21,28 @@ void MainWindow::CreateMenus() {
     saveAsAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     saveAsAction->setEnabled(false);
     connect(saveAsAction, &QAction::triggered, this, &MainWindow::SaveAs);
-    // There is something to save exactly when the save button is on (see eventFilter).
-    saveButton->installEventFilter(this);
-    fileMenu->insertAction(exitAction, openAction);
-    fileMenu->insertAction(exitAction, saveAsAction);
-    fileMenu->insertSeparator(exitAction);
+    ui_.fileMenu->insertAction(ui_.exitAction, openAction);
+    ui_.fileMenu->insertAction(ui_.exitAction, saveAsAction);
+    ui_.fileMenu->insertSeparator(ui_.exitAction);
 
     // 編集 and 設定 go between ファイル and ヘルプ.
-    QMenu* editMenu = new QMenu(QStringLiteral("編集(&E)"), Ui::MainWindow::menuBar);
+    QMenu* editMenu = new QMenu(QStringLiteral("編集(&E)"), ui_.menuBar);
     editMenu->setObjectName(QStringLiteral("editMenu"));
     QAction* tidyAction = editMenu->addAction(QStringLiteral("データを整える(&D)"));
     tidyAction->setObjectName(QStringLiteral("tidyAction"));
     tidyAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+D")));
     connect(tidyAction, &QAction::triggered, this, &MainWindow::TidyInput);
-    Ui::MainWindow::menuBar->insertMenu(helpMenu->menuAction(), editMenu);
+    ui_.menuBar->insertMenu(ui_.helpMenu->menuAction(), editMenu);
 
-    QMenu* viewMenu = new QMenu(QStringLiteral("表示(&V)"), Ui::MainWindow::menuBar);
+    QMenu* viewMenu = new QMenu(QStringLiteral("表示(&V)"), ui_.menuBar);
     viewMenu->setObjectName(QStringLiteral("viewMenu"));
     auto* inputAsSheetAction = new QAction(QStringLiteral("入力順の表で見る（成績表）(&T)"), this);
     inputAsSheetAction->setObjectName(QStringLiteral("inputAsSheetAction"));
     connect(inputAsSheetAction, &QAction::triggered, this, &MainWindow::ShowInputAsSheet);
     viewMenu->addAction(inputAsSheetAction);
-    Ui::MainWindow::menuBar->insertMenu(helpMenu->menuAction(), viewMenu);
+    ui_.menuBar->insertMenu(ui_.helpMenu->menuAction(), viewMenu);
 
-    QMenu* settingsMenu = new QMenu(QStringLiteral("設定(&S)"), Ui::MainWindow::menuBar);
+    QMenu* settingsMenu = new QMenu(QStringLiteral("設定(&S)"), ui_.menuBar);
     settingsMenu->setObjectName(QStringLiteral("settingsMenu"));
     divisorChoice_ = new QActionGroup(this);
     const std::pair<const char*, Divisor> divisors[] = {
@@ -61,32 +59,32 @@ void MainWindow::CreateMenus() {
             RememberDivisor(divisor);
         });
     }
-    Ui::MainWindow::menuBar->insertMenu(helpMenu->menuAction(), settingsMenu);
+    ui_.menuBar->insertMenu(ui_.helpMenu->menuAction(), settingsMenu);
     SetDivisor(RememberedDivisor());
 
     auto* menuKey = new QAction(this);
     menuKey->setObjectName(QStringLiteral("menuKeyAction"));
     menuKey->setShortcut(QKeySequence(Qt::Key_F10));
     connect(menuKey, &QAction::triggered, this, [this] {
-        QMenuBar* bar = Ui::MainWindow::menuBar;
+        QMenuBar* bar = ui_.menuBar;
         bar->setActiveAction(bar->actions().constFirst());
     });
     addAction(menuKey);
 
     // The result list: several lines selected, copied or saved.
-    auto* copyAction = new QAction(QStringLiteral("コピー(&C)"), resultList);
+    auto* copyAction = new QAction(QStringLiteral("コピー(&C)"), ui_.resultList);
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setShortcutContext(Qt::WidgetShortcut);
-    connect(copyAction, &QAction::triggered, resultList, &ResultListView::CopySelection);
-    auto* selectAllAction = new QAction(QStringLiteral("すべて選択(&A)"), resultList);
+    connect(copyAction, &QAction::triggered, ui_.resultList, &ResultListView::CopySelection);
+    auto* selectAllAction = new QAction(QStringLiteral("すべて選択(&A)"), ui_.resultList);
     selectAllAction->setShortcut(QKeySequence::SelectAll);
     selectAllAction->setShortcutContext(Qt::WidgetShortcut);
-    connect(selectAllAction, &QAction::triggered, resultList, &QListView::selectAll);
-    auto* saveFromListAction = new QAction(QStringLiteral("保存(&S)"), resultList);
+    connect(selectAllAction, &QAction::triggered, ui_.resultList, &QListView::selectAll);
+    auto* saveFromListAction = new QAction(QStringLiteral("保存(&S)"), ui_.resultList);
     connect(saveFromListAction, &QAction::triggered, this, &MainWindow::SaveAs);
-    resultList->addActions({copyAction, selectAllAction, saveFromListAction, inputAsSheetAction});
-    resultList->setContextMenuPolicy(Qt::ActionsContextMenu);
-    // Save as and the list's 保存 follow the save button.
+    ui_.resultList->addActions({copyAction, selectAllAction, saveFromListAction, inputAsSheetAction});
+    ui_.resultList->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Save as and the list's 保存 follow the result (SetHasResult).
     saveAsActions_ = {saveAsAction, saveFromListAction};
     saveFromListAction->setEnabled(false);
 }

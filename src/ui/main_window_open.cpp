@@ -16,6 +16,7 @@
 #include "number_columns.h"
 #include "opened_text_file.h"
 #include "window_settings.h"
+#include "work_beside_events.h"
 
 namespace vorlent {
 namespace {
@@ -58,7 +59,7 @@ bool MainWindow::OpenFile(const QString& path) {
         const QString name = QFileInfo(path).fileName();
         NumberColumnsInput input;
         try {
-            input = TakeNumberColumns(*file->sheet, separator);
+            input = WorkBesideEvents([&] { return TakeNumberColumns(*file->sheet, separator); });
         } catch (const NoScoreColumnError&) {
             dialogs_.Information(name + QStringLiteral(" のシートには数値の列がありません。"));
             return false;
@@ -66,8 +67,8 @@ bool MainWindow::OpenFile(const QString& path) {
         dialogs_.Information(TakenColumnsMessage(name, input));
         file->text = std::move(input.lines);
     }
-    dataEdit->ReplaceAllUndoable(file->text);
-    dataEdit->setCursorPosition(0, 0);
+    ui_.dataEdit->ReplaceAllUndoable(file->text);
+    ui_.dataEdit->setCursorPosition(0, 0);
     RememberFolder(QFileInfo(path).absolutePath());
     return true;
 }
@@ -75,11 +76,6 @@ bool MainWindow::OpenFile(const QString& path) {
 // The input box would take a dragged file as text (its name); a file goes to
 // the window instead, wherever it is dropped.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == saveButton) {
-        if (event->type() == QEvent::EnabledChange)
-            for (QAction* action : saveAsActions_) action->setEnabled(saveButton->isEnabledTo(this));
-        return QMainWindow::eventFilter(watched, event);
-    }
     switch (event->type()) {
         case QEvent::DragEnter:
         case QEvent::DragMove:

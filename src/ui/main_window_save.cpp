@@ -61,7 +61,7 @@ std::string MainWindow::ShiftJisOrUtf8Bytes() {
 // for the next open or save.
 void MainWindow::SaveAs() {
     RunCommand(dialogs_, [this] {
-        if (!saveButton->isEnabledTo(this)) return;
+        if (!HasResult()) return;
         const std::optional<SaveChoice> choice =
             dialogs_.SaveFileName(QDir(RememberedFolder()).filePath(QStringLiteral("data.txt")));
         if (!choice) return;

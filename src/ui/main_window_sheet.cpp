@@ -11,7 +11,7 @@ namespace vorlent {
 
 void MainWindow::ShowInputAsSheet() {
     OpenInSheet(
-        QString::fromStdString(OneColumnTable(xNameEdit->text().trimmed().toStdString(), InputLines())));
+        QString::fromStdString(OneColumnTable(ui_.xNameEdit->text().trimmed().toStdString(), InputLines())));
 }
 
 void MainWindow::OpenInSheet(const QString& table) {

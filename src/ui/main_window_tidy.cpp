@@ -17,7 +17,7 @@ const char* const kOfferSheetQuestion =
 }  // namespace
 
 void MainWindow::TidyInput() {
-    const std::string text = dataEdit->Utf8Text();
+    const std::string text = ui_.dataEdit->Utf8Text();
     // Names beside scores, or more columns than a pair: the class sheet takes such a table as it is.
     if (TidyData(text, false).untidyLines > 0 && IsScoreTable(text) &&
         dialogs_.Confirm(QString::fromUtf8(kOfferSheetQuestion))) {
@@ -29,11 +29,11 @@ void MainWindow::TidyInput() {
         removeHeader = dialogs_.Confirm(QStringLiteral("1 行目「") + QString::fromStdString(*header) +
                                         QStringLiteral("」はデータではなく見出しのようです。消しますか？"));
     const TidyResult result = TidyData(text, removeHeader);
-    if (result.text != text) dataEdit->ReplaceAllUndoable(result.text);
+    if (result.text != text) ui_.dataEdit->ReplaceAllUndoable(result.text);
     dialogs_.Information(QString::fromStdString(TidyMessage(result)));
     if (result.firstUntidyLine) {
-        dataEdit->setFocus();
-        dataEdit->SelectLine(*result.firstUntidyLine);
+        ui_.dataEdit->setFocus();
+        ui_.dataEdit->SelectLine(*result.firstUntidyLine);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "dialogs.h"
 #include "spreadsheet_reader.h"
 #include "text_decoding.h"
+#include "work_beside_events.h"
 #include "workbook_import.h"
 
 namespace vorlent {
@@ -69,7 +70,7 @@ std::optional<Table> ChosenSheet(QWidget* parent, const QString& path, const QBy
         if (!index) return std::nullopt;
         chosen = static_cast<std::size_t>(*index);
     }
-    return SheetTable(book.sheets[chosen], separator);
+    return WorkBesideEvents([&] { return SheetTable(book.sheets[chosen], separator); });
 }
 
 }  // namespace

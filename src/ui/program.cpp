@@ -10,6 +10,7 @@
 #include "qt_translations.h"
 #include "sample_window.h"
 #include "sheet_window.h"
+#include "window_settings.h"
 
 namespace vorlent {
 
@@ -24,9 +25,11 @@ void PrepareApplication(QApplication& app) {
 Program::Program(Dialogs& dialogs)
     : about_(std::make_unique<AboutWindow>()),
       sample_(std::make_unique<SampleWindow>()),
-      chart_(std::make_unique<ChartWindow>()),
+      chart_(std::make_unique<ChartWindow>(RememberedLineShown())),
       sheet_(std::make_unique<SheetWindow>(dialogs)),
-      main_(std::make_unique<MainWindow>(dialogs, *about_, *chart_, *sheet_)) {}
+      main_(std::make_unique<MainWindow>(dialogs, *about_, *chart_, *sheet_)) {
+    QObject::connect(chart_.get(), &ChartWindow::LineShownChosen, chart_.get(), &RememberLineShown);
+}
 
 Program::~Program() = default;
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -43,6 +44,7 @@
 #include "sheet_table_model.h"
 #include "sheet_xlsx.h"
 #include "table_as_text.h"
+#include "work_beside_events.h"
 
 namespace vorlent {
 
@@ -57,6 +59,9 @@ QString ResultsStatus(const SheetResults& results) {
                "。列の見出しをクリックすると並べ替え、右クリックで科目にするかを選べます（コピーは元の順のま"
                "ま）。");
 }
+
+// The longest stretch of the window's own work before it handles events again.
+constexpr qint64 kLongestWithoutEventsMs = 20;
 
 const QString kHint = QStringLiteral(
     "表計算ソフトでコピーした表を貼り付ける（Ctrl+V）か、CSV・TSV・テキスト・Excel・ODS "
@@ -257,7 +262,7 @@ void SheetWindow::Compute(std::string text, bool sayColumnErrors) {
         options.picks = picks_;
         std::unique_ptr<const SheetResults> results;
         try {
-            results = ComputeSheetResults(std::move(text), options);
+            results = WorkBesideEvents([&] { return ComputeSheetResults(std::move(text), options); });
         } catch (const NoScoreColumnError&) {
             Show(nullptr);
             tabs->setCurrentIndex(1);
@@ -293,12 +298,20 @@ void SheetWindow::Show(std::unique_ptr<const SheetResults> results) {
         // columns (a long line) keeps the default width instead.
         constexpr int kMostSizedColumns = 500;
         if (model_->columnCount() <= kMostSizedColumns) {
-            tableView->resizeColumnsToContents();
-            summaryView->resizeColumnsToContents();
+            // Column by column: with 10^5 rows each takes milliseconds (the
+            // views measure up to 1000 rows), so events are handled in between.
+            QElapsedTimer sinceEvents;
+            sinceEvents.start();
             for (int c = 0; c < model_->columnCount(); ++c) {
+                tableView->resizeColumnToContents(c);
+                summaryView->resizeColumnToContents(c);
                 const int width = std::max(tableView->columnWidth(c), summaryView->columnWidth(c));
                 tableView->setColumnWidth(c, width);
                 summaryView->setColumnWidth(c, width);
+                if (sinceEvents.elapsed() >= kLongestWithoutEventsMs) {
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                    sinceEvents.restart();
+                }
             }
         }
         summaryView->verticalHeader()->setFixedWidth(tableView->verticalHeader()->sizeHint().width());
@@ -354,10 +367,12 @@ void SheetWindow::Copy() {
 }
 
 bool SheetWindow::OpenFile(const QString& path) {
-    const std::optional<OpenedFile> file =
+    std::optional<OpenedFile> file =
         ReadOpenedFile(this, path, dialogs_, LocaleDecimalSeparator(), ControlCharacters::kKept);
     if (!file) return false;
-    TakeTable(QString::fromStdString(file->sheet ? TableAsText(*file->sheet) : file->text));
+    const std::string table =
+        file->sheet ? WorkBesideEvents([&] { return TableAsText(*file->sheet); }) : std::move(file->text);
+    TakeTable(QString::fromStdString(table));
     return true;
 }
 

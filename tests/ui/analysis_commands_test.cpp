@@ -56,7 +56,7 @@ class AnalysisCommandsTest : public ProgramFixture {
     Q_OBJECT
 
     void Run(QPushButton* button, const QString& data) {
-        mainWindow().dataEdit->setPlainText(data);
+        Controls(mainWindow()).dataEdit->setPlainText(data);
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
@@ -69,14 +69,15 @@ private slots:
 
     void startUpState() {
         QCOMPARE(StatesOf(mainWindow()), kStartUpStates);
+        QCOMPARE(ResultStates(mainWindow()), (QList<bool>{false, false, false}));
         QCOMPARE(mainWindow().PrecisionIndex(), 2);
-        QVERIFY(mainWindow().precision2Button->isChecked());
-        QVERIFY(mainWindow().dataEdit->toPlainText().isEmpty());
+        QVERIFY(Controls(mainWindow()).precision2Button->isChecked());
+        QVERIFY(Controls(mainWindow()).dataEdit->toPlainText().isEmpty());
         QVERIFY(ShownLines(mainWindow()).isEmpty());
     }
 
     void deviationWorkedExample() {
-        Run(mainWindow().deviationButton, kDeviationData);
+        Run(Controls(mainWindow()).deviationButton, kDeviationData);
         QCOMPARE(ShownLines(mainWindow()),
                  QStringList({"85（63.01）", "72（56.24）", "60（50）", "45（42.2）", "38（38.56）",
                               QString(18, '-'), "　　総計：300", "　標本数：5", "　　平均：60",
@@ -86,9 +87,9 @@ private slots:
         QVERIFY(dialogs_->shown().empty());
 
         // Another precision rebuilds the whole list.
-        QTest::mouseClick(mainWindow().precision0Button, Qt::LeftButton);
+        QTest::mouseClick(Controls(mainWindow()).precision0Button, Qt::LeftButton);
         QCOMPARE(mainWindow().PrecisionIndex(), 0);
-        QTest::mouseClick(mainWindow().deviationButton, Qt::LeftButton);
+        QTest::mouseClick(Controls(mainWindow()).deviationButton, Qt::LeftButton);
         QCOMPARE(ShownLines(mainWindow()),
                  QStringList({"85（63）", "72（56）", "60（50）", "45（42）", "38（39）", QString(18, '-'),
                               "　　総計：300", "　標本数：5", "　　平均：60", "　　変動：1478",
@@ -100,7 +101,7 @@ private slots:
     void figuresUseTheLocaleSeparator() {
         const QString separator = QLocale::system().decimalPoint();
         QCOMPARE(separator, qEnvironmentVariable("VORLENT_TEST_SEPARATOR", "."));
-        Run(mainWindow().deviationButton, kDeviationData);
+        Run(Controls(mainWindow()).deviationButton, kDeviationData);
         QCOMPARE(ShownLines(mainWindow()).at(10), "　　分散：369" + separator + "5");
     }
 
@@ -125,11 +126,11 @@ private slots:
         QFETCH(QString, data);
         QFETCH(bool, afterCompletedRun);
         QFETCH(QStringList, messages);
-        if (afterCompletedRun) Run(mainWindow().deviationButton, kDeviationData);
+        if (afterCompletedRun) Run(Controls(mainWindow()).deviationButton, kDeviationData);
         const QStringList linesBefore = ShownLines(mainWindow());
         const SwitchedStates statesBefore = StatesOf(mainWindow());
 
-        Run(deviation ? mainWindow().deviationButton : mainWindow().pairsButton, data);
+        Run(deviation ? Controls(mainWindow()).deviationButton : Controls(mainWindow()).pairsButton, data);
 
         QCOMPARE(dialogs_->TextsOf(Kind::Information), messages);
         QCOMPARE(dialogs_->shown().size(), std::size_t(messages.size()));
@@ -158,8 +159,8 @@ private slots:
         QFETCH(QString, data);
         QFETCH(int, line);
         QFETCH(QString, selected);
-        InputBox& box = *mainWindow().dataEdit;
-        Run(deviation ? mainWindow().deviationButton : mainWindow().pairsButton, data);
+        InputBox& box = *Controls(mainWindow()).dataEdit;
+        Run(deviation ? Controls(mainWindow()).deviationButton : Controls(mainWindow()).pairsButton, data);
 
         QVERIFY(!dialogs_->TextsOf(Kind::Information).isEmpty());
         QCOMPARE(box.selectedText(), selected);
@@ -197,8 +198,9 @@ private slots:
         QFETCH(bool, afterCompletedRun);
         QFETCH(QString, report);
         QFETCH(int, linesLeft);
-        if (afterCompletedRun) Run(mainWindow().pairsButton, kPairData);
-        QPushButton* command = deviation ? mainWindow().deviationButton : mainWindow().pairsButton;
+        if (afterCompletedRun) Run(Controls(mainWindow()).pairsButton, kPairData);
+        QPushButton* command =
+            deviation ? Controls(mainWindow()).deviationButton : Controls(mainWindow()).pairsButton;
 
         Run(command, data);
 
@@ -206,10 +208,12 @@ private slots:
         QCOMPARE(dialogs_->shown().size(), std::size_t(1));
         QCOMPARE(ShownLines(mainWindow()).size(), linesLeft);
         QCOMPARE(StatesOf(mainWindow()), (SwitchedStates{true, false, afterCompletedRun, true}));
+        QCOMPARE(ResultStates(mainWindow()), (QList<bool>{false, false, false}));
 
         // Corrected data: the same command completes and switches all four on.
         Run(command, deviation ? kDeviationData : kPairData);
         QCOMPARE(StatesOf(mainWindow()), kAllOn);
+        QCOMPARE(ResultStates(mainWindow()), (QList<bool>{true, true, true}));
         QCOMPARE(dialogs_->shown().size(), std::size_t(1));
     }
 
@@ -225,7 +229,7 @@ private slots:
     void ordinaryExceptionLeavesTheControlsUsable() {
         QFETCH(bool, outOfMemory);
         QFETCH(QString, report);
-        Run(mainWindow().pairsButton, kPairData);
+        Run(Controls(mainWindow()).pairsButton, kPairData);
 
         RunCommand(*dialogs_, [&] {
             mainWindow().RunAnalysis([&](std::vector<std::string>& lines) {
@@ -238,12 +242,12 @@ private slots:
         QCOMPARE(dialogs_->TextsOf(Kind::ErrorReport), QStringList{report});
         QCOMPARE(ShownLines(mainWindow()), QStringList{"written before"});
         QCOMPARE(StatesOf(mainWindow()), (SwitchedStates{true, false, true, true}));
-        Run(mainWindow().deviationButton, kDeviationData);
+        Run(Controls(mainWindow()).deviationButton, kDeviationData);
         QCOMPARE(StatesOf(mainWindow()), kAllOn);
     }
 
     void deviationSummaryKeepsLinesWrittenBeforeTheError() {
-        Run(mainWindow().deviationButton, "1000000000\n2000000000");
+        Run(Controls(mainWindow()).deviationButton, "1000000000\n2000000000");
         QCOMPARE(ShownLines(mainWindow()),
                  QStringList({"2000000000（57.07）", "1000000000（42.93）", QString(18, '-'),
                               "　　総計：3000000000", "　標本数：2"}));
@@ -251,13 +255,13 @@ private slots:
 
     void pairWorkedExampleAfterWritingExample() {
         mainWindow().FillWritingExample();
-        mainWindow().dataEdit->setPlainText(kPairData);
-        QTest::mouseClick(mainWindow().pairsButton, Qt::LeftButton);
+        Controls(mainWindow()).dataEdit->setPlainText(kPairData);
+        QTest::mouseClick(Controls(mainWindow()).pairsButton, Qt::LeftButton);
         QCOMPARE(ShownLines(mainWindow()), PairExampleLines("携帯電話の重さ（g）", "待受時間（分）"));
 
-        mainWindow().xNameEdit->clear();
-        mainWindow().yNameEdit->clear();
-        QTest::mouseClick(mainWindow().pairsButton, Qt::LeftButton);
+        Controls(mainWindow()).xNameEdit->clear();
+        Controls(mainWindow()).yNameEdit->clear();
+        QTest::mouseClick(Controls(mainWindow()).pairsButton, Qt::LeftButton);
         QCOMPARE(ShownLines(mainWindow()), PairExampleLines("データⅠ", "データⅡ"));
         QCOMPARE(StatesOf(mainWindow()), kAllOn);
         QCOMPARE(dialogs_->TextsOf(Kind::ErrorReport), QStringList());
@@ -265,7 +269,7 @@ private slots:
 
     void writingExampleDataIsAcceptedByTheTwoVariableCommand() {
         mainWindow().FillWritingExample();
-        QTest::mouseClick(mainWindow().pairsButton, Qt::LeftButton);
+        QTest::mouseClick(Controls(mainWindow()).pairsButton, Qt::LeftButton);
         const QStringList lines = ShownLines(mainWindow());
         QCOMPARE(lines.size(), 21);
         QCOMPARE(lines[0], QString("x：携帯電話の重さ（g）"));
@@ -276,8 +280,8 @@ private slots:
 
     // Two-variable results after a deviation run replace the list entirely.
     void twoVariableRunReplacesDeviationLines() {
-        Run(mainWindow().deviationButton, kDeviationData);
-        Run(mainWindow().pairsButton, kPairData);
+        Run(Controls(mainWindow()).deviationButton, kDeviationData);
+        Run(Controls(mainWindow()).pairsButton, kPairData);
         QCOMPARE(ShownLines(mainWindow()), PairExampleLines("データⅠ", "データⅡ"));
     }
 };

@@ -63,9 +63,9 @@ class ChartCommandTest : public ProgramFixture {
     ChartWindow& chartWindow() { return program_->Chart(); }
 
     void Chart(const QString& data, const QString& xName = kSampleX, const QString& yName = kSampleY) {
-        mainWindow().dataEdit->setPlainText(data);
-        mainWindow().xNameEdit->setText(xName);
-        mainWindow().yNameEdit->setText(yName);
+        Controls(mainWindow()).dataEdit->setPlainText(data);
+        Controls(mainWindow()).xNameEdit->setText(xName);
+        Controls(mainWindow()).yNameEdit->setText(yName);
         mainWindow().ShowScatterChart();
     }
 
@@ -94,9 +94,9 @@ private slots:
     void writingExample() {
         mainWindow().FillWritingExample();
         dialogs_->Forget();
-        QTest::mouseClick(mainWindow().pairsButton, Qt::LeftButton);  // enables the chart button
+        QTest::mouseClick(Controls(mainWindow()).pairsButton, Qt::LeftButton);  // enables the chart button
         const SwitchedStates states = StatesOf(mainWindow());
-        QTest::mouseClick(mainWindow().chartButton, Qt::LeftButton);
+        QTest::mouseClick(Controls(mainWindow()).chartButton, Qt::LeftButton);
 
         QCOMPARE(StateOf(chartWindow()), (ChartState{kSamplePoints, kSampleX, kSampleY, true}));
         QVERIFY(dialogs_->shown().empty());
@@ -217,9 +217,9 @@ private slots:
     // The chart window is modeless: the main window takes input and runs its
     // commands, none of which touches the chart.
     void mainWindowStaysUsable() {
-        mainWindow().dataEdit->setPlainText(kSamplePairs);
-        QTest::mouseClick(mainWindow().pairsButton, Qt::LeftButton);
-        QTest::mouseClick(mainWindow().chartButton, Qt::LeftButton);
+        Controls(mainWindow()).dataEdit->setPlainText(kSamplePairs);
+        QTest::mouseClick(Controls(mainWindow()).pairsButton, Qt::LeftButton);
+        QTest::mouseClick(Controls(mainWindow()).chartButton, Qt::LeftButton);
         QVERIFY(chartWindow().isVisible());
         QVERIFY(!chartWindow().isModal());
         QVERIFY(mainWindow().isEnabled());
@@ -227,15 +227,15 @@ private slots:
         const ChartState charted = StateOf(chartWindow());
         QCOMPARE(charted.points, kSamplePoints);
 
-        mainWindow().dataEdit->setPlainText("45\n60\n72\n38\n85");
-        QTest::mouseClick(mainWindow().deviationButton, Qt::LeftButton);
+        Controls(mainWindow()).dataEdit->setPlainText("45\n60\n72\n38\n85");
+        QTest::mouseClick(Controls(mainWindow()).deviationButton, Qt::LeftButton);
         QVERIFY(!ShownLines(mainWindow()).isEmpty());
-        mainWindow().dataEdit->setPlainText("2,3\n4,5\n6,4");
-        mainWindow().xNameEdit->setText("changed");
-        QTest::mouseClick(mainWindow().pairsButton, Qt::LeftButton);
+        Controls(mainWindow()).dataEdit->setPlainText("2,3\n4,5\n6,4");
+        Controls(mainWindow()).xNameEdit->setText("changed");
+        QTest::mouseClick(Controls(mainWindow()).pairsButton, Qt::LeftButton);
         dialogs_->QueueConfirm(true);
-        QTest::mouseClick(mainWindow().clearButton, Qt::LeftButton);
-        QVERIFY(mainWindow().dataEdit->toPlainText().isEmpty());
+        QTest::mouseClick(Controls(mainWindow()).clearButton, Qt::LeftButton);
+        QVERIFY(Controls(mainWindow()).dataEdit->toPlainText().isEmpty());
 
         QCOMPARE(StateOf(chartWindow()), charted);
     }

@@ -36,23 +36,24 @@ private slots:
     }
     void clear() {
         QFETCH(bool, yes);
-        mainWindow().dataEdit->setPlainText("45\n60\n72\n38\n85");
-        QTest::mouseClick(mainWindow().precision4Button, Qt::LeftButton);
-        QTest::mouseClick(mainWindow().deviationButton, Qt::LeftButton);
-        mainWindow().xNameEdit->setText("x name");
-        mainWindow().yNameEdit->setText("y name");
+        Controls(mainWindow()).dataEdit->setPlainText("45\n60\n72\n38\n85");
+        QTest::mouseClick(Controls(mainWindow()).precision4Button, Qt::LeftButton);
+        QTest::mouseClick(Controls(mainWindow()).deviationButton, Qt::LeftButton);
+        Controls(mainWindow()).xNameEdit->setText("x name");
+        Controls(mainWindow()).yNameEdit->setText("y name");
         const QStringList lines = ShownLines(mainWindow());
         QCOMPARE(lines.size(), 12);
 
         dialogs_->QueueConfirm(yes);
-        QTest::mouseClick(mainWindow().clearButton, Qt::LeftButton);
+        QTest::mouseClick(Controls(mainWindow()).clearButton, Qt::LeftButton);
 
         QCOMPARE(dialogs_->TextsOf(Kind::Confirmation),
                  QStringList{"左のデータをすべて消去しますが、よろしいですか？"});
         QCOMPARE(ShownLines(mainWindow()), yes ? QStringList() : lines);
-        QCOMPARE(mainWindow().dataEdit->toPlainText(), yes ? QString() : QString("45\n60\n72\n38\n85"));
-        QCOMPARE(mainWindow().xNameEdit->text(), yes ? QString() : QString("x name"));
-        QCOMPARE(mainWindow().yNameEdit->text(), yes ? QString() : QString("y name"));
+        QCOMPARE(Controls(mainWindow()).dataEdit->toPlainText(),
+                 yes ? QString() : QString("45\n60\n72\n38\n85"));
+        QCOMPARE(Controls(mainWindow()).xNameEdit->text(), yes ? QString() : QString("x name"));
+        QCOMPARE(Controls(mainWindow()).yNameEdit->text(), yes ? QString() : QString("y name"));
         QCOMPARE(StatesOf(mainWindow()), kAllOn);
         QCOMPARE(mainWindow().PrecisionIndex(), 4);
     }
@@ -72,15 +73,15 @@ private slots:
         QFETCH(QString, before);
         QFETCH(int, runs);
         QFETCH(QString, after);
-        mainWindow().dataEdit->setPlainText(before);
-        mainWindow().xNameEdit->setText("typed 1");
-        mainWindow().yNameEdit->setText("typed 2");
+        Controls(mainWindow()).dataEdit->setPlainText(before);
+        Controls(mainWindow()).xNameEdit->setText("typed 1");
+        Controls(mainWindow()).yNameEdit->setText("typed 2");
 
-        for (int i = 0; i < runs; ++i) mainWindow().writingExampleAction->trigger();
+        for (int i = 0; i < runs; ++i) Controls(mainWindow()).writingExampleAction->trigger();
 
-        QCOMPARE(mainWindow().dataEdit->toPlainText(), after);
-        QCOMPARE(mainWindow().xNameEdit->text(), QString("携帯電話の重さ（g）"));
-        QCOMPARE(mainWindow().yNameEdit->text(), QString("待受時間（分）"));
+        QCOMPARE(Controls(mainWindow()).dataEdit->toPlainText(), after);
+        QCOMPARE(Controls(mainWindow()).xNameEdit->text(), QString("携帯電話の重さ（g）"));
+        QCOMPARE(Controls(mainWindow()).yNameEdit->text(), QString("待受時間（分）"));
         QStringList boxes;
         for (int i = 0; i < runs; ++i)
             boxes << "偏差値を求めたいのならば、ただそのまま数値を改行して書いていけばいいです。"

@@ -144,6 +144,18 @@ private slots:
         QVERIFY(window().outsideLabel->text().contains("上限は下限より大きく"));
     }
 
+    // One score far beyond the others (a typo): the axis labels a few of
+    // its bounds, and the window does not stop to make a tick per class.
+    void farScoreGivesAFewTicks() {
+        sheet_->TakeTable("名前\t国語\nA\t45\nB\t60\nC\t100000000\n");
+        QVERIFY(window().ChooseSubject("国語"));
+        const auto* axis =
+            static_cast<QValueAxis*>(window().chartView->chart()->axes(Qt::Horizontal).front());
+        QVERIFY2((axis->max() - axis->min()) / axis->tickInterval() <= 100,
+                 qPrintable(
+                     QString("%1 to %2 by %3").arg(axis->min()).arg(axis->max()).arg(axis->tickInterval())));
+    }
+
     void newSheetKeepsTheChosenSubject() {
         QVERIFY(window().ChooseSubject("数学"));
         sheet_->divisorBox->setCurrentIndex(1);

@@ -35,7 +35,7 @@ using Kind = ScriptedDialogs::Kind;
 namespace {
 
 QAction* MenuItem(MainWindow& window, const QString& text) {
-    for (QAction* menu : window.Ui::MainWindow::menuBar->actions())
+    for (QAction* menu : Controls(window).menuBar->actions())
         for (QAction* item : menu->menu()->actions())
             if (item->text() == text) return item;
     return nullptr;
@@ -77,14 +77,14 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
         Put(PathOf("data.txt"), bytes);
-        mainWindow().dataEdit->setPlainText("old");
+        Controls(mainWindow()).dataEdit->setPlainText("old");
         dialogs_->QueueOpenFile(PathOf("data.txt"));
         MenuItem(mainWindow(), "開く(&O)…")->trigger();
-        QCOMPARE(mainWindow().dataEdit->toPlainText(), text);
+        QCOMPARE(Controls(mainWindow()).dataEdit->toPlainText(), text);
         QVERIFY(dialogs_->TextsOf(Kind::Information).isEmpty());
         // One step back gives the old text; the folder is remembered.
-        mainWindow().dataEdit->undo();
-        QCOMPARE(mainWindow().dataEdit->toPlainText(), QString("old"));
+        Controls(mainWindow()).dataEdit->undo();
+        QCOMPARE(Controls(mainWindow()).dataEdit->toPlainText(), QString("old"));
         QCOMPARE(RememberedFolder(), folder_.path());
     }
 
@@ -103,10 +103,10 @@ private slots:
             QVERIFY(QDir(folder_.path()).mkpath(name));
         else
             Put(PathOf(name), bytes);
-        mainWindow().dataEdit->setPlainText("45\n60");
+        Controls(mainWindow()).dataEdit->setPlainText("45\n60");
         QVERIFY(!mainWindow().OpenFile(PathOf(name)));
         QCOMPARE(dialogs_->TextsOf(Kind::Information), QStringList{message});
-        QCOMPARE(mainWindow().dataEdit->toPlainText(), QString("45\n60"));
+        QCOMPARE(Controls(mainWindow()).dataEdit->toPlainText(), QString("45\n60"));
     }
 
     // The class of the spreadsheet tests: 国語 and 数学 of the first sheet;
@@ -122,10 +122,10 @@ private slots:
             QVERIFY(vorlent::testing::WriteClassXlsx(PathOf(name).toStdString()));
         else
             QVERIFY(QFile::copy(QStringLiteral(VORLENT_SPREADSHEET_TEST_DATA "/class.ods"), PathOf(name)));
-        mainWindow().dataEdit->setPlainText("45\n60");
+        Controls(mainWindow()).dataEdit->setPlainText("45\n60");
 
         QVERIFY(!mainWindow().OpenFile(PathOf(name)));  // the sheet chooser cancelled
-        QCOMPARE(mainWindow().dataEdit->toPlainText(), QString("45\n60"));
+        QCOMPARE(Controls(mainWindow()).dataEdit->toPlainText(), QString("45\n60"));
         const ScriptedDialogs::Shown& choice = dialogs_->shown().back();
         QCOMPARE(choice.kind, Kind::Choice);
         QCOMPARE(choice.items, (QStringList{"成績", "二組"}));
@@ -136,25 +136,25 @@ private slots:
         QCOMPARE(dialogs_->TextsOf(Kind::Information),
                  QStringList{name + " の列「国語」と「数学」を読み込みます（2組）。\n"
                                     "数値でないセルや空のセルがある2行は除きます。"});
-        QCOMPARE(mainWindow().dataEdit->toPlainText(), QString("72.5,0.1\n82.5,90"));
+        QCOMPARE(Controls(mainWindow()).dataEdit->toPlainText(), QString("72.5,0.1\n82.5,90"));
 
         dialogs_->Forget();
         dialogs_->QueueChoice(1);
         QVERIFY(mainWindow().OpenFile(PathOf(name)));
         QCOMPARE(dialogs_->TextsOf(Kind::Information),
                  QStringList{name + " の列「理科」を読み込みます（2個）。"});
-        QCOMPARE(mainWindow().dataEdit->toPlainText(), QString("50\n70"));
+        QCOMPARE(Controls(mainWindow()).dataEdit->toPlainText(), QString("50\n70"));
     }
 
     void unreadableSpreadsheetIsNamedWithTheReason() {
         Put(PathOf("broken.xlsx"), QByteArray("PK\x03\x04", 4) + QByteArray(200, 'x'));
-        mainWindow().dataEdit->setPlainText("45\n60");
+        Controls(mainWindow()).dataEdit->setPlainText("45\n60");
         QVERIFY(!mainWindow().OpenFile(PathOf("broken.xlsx")));
         const QStringList said = dialogs_->TextsOf(Kind::Information);
         QCOMPARE(said.size(), 1);
         QVERIFY2(said.front().startsWith("ファイル broken.xlsx を読み込めません："),
                  qPrintable(said.front()));
-        QCOMPARE(mainWindow().dataEdit->toPlainText(), QString("45\n60"));
+        QCOMPARE(Controls(mainWindow()).dataEdit->toPlainText(), QString("45\n60"));
     }
 
     // A slow import program: the window keeps answering, shows a progress
@@ -167,7 +167,7 @@ private slots:
         QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const QByteArray shipped = qgetenv("VORLENT_IMPORT_PROGRAM");
         qputenv("VORLENT_IMPORT_PROGRAM", script.toUtf8());
-        mainWindow().dataEdit->setPlainText("45\n60");
+        Controls(mainWindow()).dataEdit->setPlainText("45\n60");
 
         int ticks = 0;
         QTimer ticker;
@@ -192,7 +192,7 @@ private slots:
         QVERIFY2(elapsed.elapsed() < 10000, "the cancel did not end the import");
         QVERIFY2(ticks >= 10, "the event loop stood still while the import ran");
         QCOMPARE(dialogs_->shown().size(), size_t{0});
-        QCOMPARE(mainWindow().dataEdit->toPlainText(), QString("45\n60"));
+        QCOMPARE(Controls(mainWindow()).dataEdit->toPlainText(), QString("45\n60"));
         QFile pid(pidFile);
         QVERIFY(pid.open(QIODevice::ReadOnly));
         QVERIFY2(::kill(pid.readAll().trimmed().toInt(), 0) != 0, "the import program still runs");
@@ -238,20 +238,20 @@ private slots:
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(PathOf("dropped.csv"))});
         data.setText(PathOf("dropped.csv"));
-        QWidget* target = mainWindow().dataEdit->viewport();
+        QWidget* target = Controls(mainWindow()).dataEdit->viewport();
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
         QApplication::sendEvent(target, &enter);
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
         QApplication::sendEvent(target, &drop);
-        QCOMPARE(mainWindow().dataEdit->toPlainText(), QString("2,3\n4,5\n"));
+        QCOMPARE(Controls(mainWindow()).dataEdit->toPlainText(), QString("2,3\n4,5\n"));
     }
 
     // Several lines selected with Ctrl-click come out in list order.
     void copySelectedLines() {
-        mainWindow().dataEdit->setPlainText(kDeviationData);
-        mainWindow().deviationButton->click();
-        ResultListView& list = *mainWindow().resultList;
+        Controls(mainWindow()).dataEdit->setPlainText(kDeviationData);
+        Controls(mainWindow()).deviationButton->click();
+        ResultListView& list = *Controls(mainWindow()).resultList;
         list.setFocus();
         list.selectionModel()->select(list.model()->index(11, 0), QItemSelectionModel::Select);
         list.selectionModel()->select(list.model()->index(0, 0), QItemSelectionModel::Select);
@@ -276,8 +276,8 @@ private slots:
     void saveAs() {
         QFETCH(int, encoding);
         QFETCH(QByteArray, bytes);
-        mainWindow().dataEdit->setPlainText(kDeviationData);
-        mainWindow().deviationButton->click();
+        Controls(mainWindow()).dataEdit->setPlainText(kDeviationData);
+        Controls(mainWindow()).deviationButton->click();
         QAction* saveAs = MenuItem(mainWindow(), "名前を付けて保存(&A)…");
         QCOMPARE(saveAs->shortcut(), QKeySequence("Ctrl+Shift+S"));
         QVERIFY(saveAs->isEnabled());
@@ -296,7 +296,7 @@ private slots:
     }
 
     void tidyIsOneUndoableStep() {
-        InputBox& box = *mainWindow().dataEdit;
+        InputBox& box = *Controls(mainWindow()).dataEdit;
         const QString pasted = "身長\t体重\n１７０\t６５\n172\t70\n\n17O\t1\n";
         box.setPlainText(pasted);
         dialogs_->QueueConfirm(true);
@@ -321,12 +321,12 @@ private slots:
         population->trigger();
         QVERIFY(population->isChecked());
         QCOMPARE(RememberedDivisor(), Divisor::kPopulation);
-        mainWindow().dataEdit->setPlainText(kDeviationData);
-        mainWindow().deviationButton->click();
+        Controls(mainWindow()).dataEdit->setPlainText(kDeviationData);
+        Controls(mainWindow()).deviationButton->click();
         QCOMPARE(ShownLines(mainWindow()).first(), QString("85（64.54）"));
         QCOMPARE(ShownLines(mainWindow()).last(), QString("母標準偏差：17.19"));
-        mainWindow().dataEdit->setPlainText(kPairData);
-        mainWindow().pairsButton->click();
+        Controls(mainWindow()).dataEdit->setPlainText(kPairData);
+        Controls(mainWindow()).pairsButton->click();
         QCOMPARE(ShownLines(mainWindow()).at(5), QString("母標準偏差：2.83"));
 
         StopProgram();
@@ -338,7 +338,8 @@ private slots:
     void shortcutsAreDistinct() {
         QList<QKeySequence> seen;
         for (QAction* action : mainWindow().findChildren<QAction*>()) {
-            if (action->shortcut().isEmpty() || action->parent() == mainWindow().resultList) continue;
+            if (action->shortcut().isEmpty() || action->parent() == Controls(mainWindow()).resultList)
+                continue;
             QVERIFY2(!seen.contains(action->shortcut()), qPrintable(action->text()));
             seen << action->shortcut();
         }
@@ -351,7 +352,7 @@ private slots:
     void shortcutsReachTheWindowFromTheInputBox() {
         mainWindow().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
-        InputBox& box = *mainWindow().dataEdit;
+        InputBox& box = *Controls(mainWindow()).dataEdit;
         box.setPlainText("８５\n６０");
         box.setFocus();
         QTest::keyClick(&box, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
@@ -380,13 +381,13 @@ private slots:
 
         mainWindow().resize(mainWindow().size() + QSize(200, 100));
         QCOMPARE(central.size(), QSize(689, 494));
-        QCOMPARE(mainWindow().dataEdit->geometry(), QRect(8, 80, 261, 333));
-        QCOMPARE(mainWindow().deviationButton->geometry(), QRect(276, 81, 105, 20));
-        QCOMPARE(mainWindow().resultList->geometry(), QRect(388, 80, 293, 333));
-        QCOMPARE(mainWindow().xNameEdit->geometry(), QRect(115, 436, 558, 20));
-        QCOMPARE(mainWindow().namesFrame->geometry(), QRect(8, 425, 673, 64));
-        QCOMPARE(mainWindow().titleLabel->pos(),
-                 before.at(controls.indexOf(mainWindow().titleLabel)).topLeft());
+        QCOMPARE(Controls(mainWindow()).dataEdit->geometry(), QRect(8, 80, 261, 333));
+        QCOMPARE(Controls(mainWindow()).deviationButton->geometry(), QRect(276, 81, 105, 20));
+        QCOMPARE(Controls(mainWindow()).resultList->geometry(), QRect(388, 80, 293, 333));
+        QCOMPARE(Controls(mainWindow()).xNameEdit->geometry(), QRect(115, 436, 558, 20));
+        QCOMPARE(Controls(mainWindow()).namesFrame->geometry(), QRect(8, 425, 673, 64));
+        QCOMPARE(Controls(mainWindow()).titleLabel->pos(),
+                 before.at(controls.indexOf(Controls(mainWindow()).titleLabel)).topLeft());
 
         mainWindow().resize(10, 10);  // never below the form
         QCOMPARE(central.size(), QSize(489, 394));

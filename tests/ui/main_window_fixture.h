@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "main_window.h"
+#include "main_window_controls.h"
 #include "program.h"
 #include "scripted_dialogs.h"
 
@@ -45,8 +46,10 @@ struct SwitchedStates {
 };
 
 inline SwitchedStates StatesOf(const MainWindow& window) {
-    return {window.deviationButton->isEnabledTo(&window), window.saveButton->isEnabledTo(&window),
-            window.chartButton->isEnabledTo(&window), window.precisionGroup->isEnabledTo(&window)};
+    return {Controls(window).deviationButton->isEnabledTo(&window),
+            Controls(window).saveButton->isEnabledTo(&window),
+            Controls(window).chartButton->isEnabledTo(&window),
+            Controls(window).precisionGroup->isEnabledTo(&window)};
 }
 
 inline char* toString(const SwitchedStates& s) {
@@ -55,12 +58,21 @@ inline char* toString(const SwitchedStates& s) {
                                     s.precision ? "on" : "off"));
 }
 
+// The window's "has a result" state and the two save commands that follow
+// it: 名前を付けて保存 and the result list's 保存.
+inline QList<bool> ResultStates(const MainWindow& window) {
+    QList<bool> states{window.HasResult(), window.findChild<QAction*>("saveAsAction")->isEnabled()};
+    for (QAction* item : Controls(window).resultList->actions())
+        if (item->text() == "保存(&S)") states << item->isEnabled();
+    return states;
+}
+
 inline constexpr SwitchedStates kStartUpStates{true, false, false, true};
 inline constexpr SwitchedStates kAllOn{true, true, true, true};
 
 // The result list as the list view shows it.
 inline QStringList ShownLines(const MainWindow& window) {
-    const QAbstractItemModel* model = window.resultList->model();
+    const QAbstractItemModel* model = Controls(window).resultList->model();
     QStringList lines;
     for (int row = 0; row < model->rowCount(); ++row) lines << model->index(row, 0).data().toString();
     return lines;

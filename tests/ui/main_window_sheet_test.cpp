@@ -38,9 +38,9 @@ private slots:
     void inputOpensAsOneColumnInInputOrder() {
         QFETCH(QString, name);
         QFETCH(QString, header);
-        mainWindow().dataEdit->setPlainText(kDeviationData);
-        mainWindow().xNameEdit->setText(name);
-        mainWindow().precision1Button->setChecked(true);
+        Controls(mainWindow()).dataEdit->setPlainText(kDeviationData);
+        Controls(mainWindow()).xNameEdit->setText(name);
+        Controls(mainWindow()).precision1Button->setChecked(true);
         QAction* action = InputAsSheetAction();
         QVERIFY(action);
         action->trigger();
@@ -62,8 +62,8 @@ private slots:
         QVERIFY(viewMenu);
         QCOMPARE(viewMenu->title(), QString("表示(&V)"));
         QVERIFY(viewMenu->actions().contains(action));
-        QVERIFY(mainWindow().Ui::MainWindow::menuBar->actions().contains(viewMenu->menuAction()));
-        QVERIFY(mainWindow().resultList->actions().contains(action));
+        QVERIFY(Controls(mainWindow()).menuBar->actions().contains(viewMenu->menuAction()));
+        QVERIFY(Controls(mainWindow()).resultList->actions().contains(action));
     }
 
     // Names beside scores, or three score columns: the sheet is offered and,
@@ -84,13 +84,13 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, accept);
         QFETCH(QString, firstSheetLine);
-        mainWindow().dataEdit->setPlainText(text);
+        Controls(mainWindow()).dataEdit->setPlainText(text);
         dialogs_->QueueConfirm(accept);
         mainWindow().TidyInput();
         const QStringList asked = dialogs_->TextsOf(Kind::Confirmation);
         QCOMPARE(asked.size(), 1);
         QVERIFY2(asked[0].contains("成績表で開きますか"), qPrintable(asked[0]));
-        QCOMPARE(mainWindow().dataEdit->toPlainText(), text);
+        QCOMPARE(Controls(mainWindow()).dataEdit->toPlainText(), text);
         QCOMPARE(sheet().isVisible(), accept);
         if (accept) {
             QCOMPARE(SheetLines().first(), firstSheetLine);
@@ -107,7 +107,7 @@ private slots:
         for (const QString& text :
              {QString("45\n欠\n60"), QString("170\t65\n172\t70"), QString("身長\t体重\n170\t65\n17O\t1")}) {
             dialogs_->Forget();
-            mainWindow().dataEdit->setPlainText(text);
+            Controls(mainWindow()).dataEdit->setPlainText(text);
             mainWindow().TidyInput();
             QVERIFY2(!dialogs_->TextsOf(Kind::Confirmation).join("").contains("成績表"), qPrintable(text));
             QVERIFY(!sheet().isVisible());

@@ -181,20 +181,20 @@ private slots:
         Program program(dialogs_);
         MainWindow& window = program.Main();
         window.show();
-        window.dataEdit->setPlainText("45\n60");
-        window.xNameEdit->setText("x");
+        Controls(window).dataEdit->setPlainText("45\n60");
+        Controls(window).xNameEdit->setText("x");
         WhenModalOpens([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-        QTest::mouseClick(window.clearButton, Qt::LeftButton);
-        QCOMPARE(window.dataEdit->toPlainText(), QString("45\n60"));
-        QCOMPARE(window.xNameEdit->text(), QString("x"));
+        QTest::mouseClick(Controls(window).clearButton, Qt::LeftButton);
+        QCOMPARE(Controls(window).dataEdit->toPlainText(), QString("45\n60"));
+        QCOMPARE(Controls(window).xNameEdit->text(), QString("x"));
 
         WhenModalOpens([](QWidget* modal) {
             QVERIFY(QTest::qWaitForWindowActive(modal));
             QTest::keyClick(modal, Qt::Key_Y, Qt::AltModifier);
         });
-        QTest::mouseClick(window.clearButton, Qt::LeftButton);
-        QVERIFY(window.dataEdit->toPlainText().isEmpty());
-        QVERIFY(window.xNameEdit->text().isEmpty());
+        QTest::mouseClick(Controls(window).clearButton, Qt::LeftButton);
+        QVERIFY(Controls(window).dataEdit->toPlainText().isEmpty());
+        QVERIFY(Controls(window).xNameEdit->text().isEmpty());
     }
 
     // A conversion error in the window reaches the user as a real error box.
@@ -202,7 +202,7 @@ private slots:
         Program program(dialogs_);
         MainWindow& window = program.Main();
         window.show();
-        window.dataEdit->setPlainText("1\n1.2.3");
+        Controls(window).dataEdit->setPlainText("1\n1.2.3");
         QString shown;
         WhenModalOpens([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
@@ -210,7 +210,7 @@ private slots:
             shown = box->text();
             QTest::keyClick(box, Qt::Key_Return);
         });
-        QTest::mouseClick(window.deviationButton, Qt::LeftButton);
+        QTest::mouseClick(Controls(window).deviationButton, Qt::LeftButton);
         QCOMPARE(shown, QString("'1.2.3' は浮動小数点数ではありません."));
         QCOMPARE(StatesOf(window), (SwitchedStates{true, false, false, true}));
     }

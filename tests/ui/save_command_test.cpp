@@ -39,7 +39,7 @@ class SaveCommandTest : public ProgramFixture {
     QString previousCurrent_;
 
     void Analyse(QPushButton* button, const QString& data) {
-        mainWindow().dataEdit->setPlainText(data);
+        Controls(mainWindow()).dataEdit->setPlainText(data);
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
@@ -48,7 +48,7 @@ class SaveCommandTest : public ProgramFixture {
     void Save(std::initializer_list<bool> answers, std::optional<QString> typed) {
         for (bool yes : answers) dialogs_->QueueConfirm(yes);
         dialogs_->QueueInput(std::move(typed));
-        QTest::mouseClick(mainWindow().saveButton, Qt::LeftButton);
+        QTest::mouseClick(Controls(mainWindow()).saveButton, Qt::LeftButton);
     }
 
     // Every entry of the folder, hidden ones included, so that a temporary
@@ -84,7 +84,7 @@ private slots:
     void workedExamples() {
         QFETCH(bool, deviation);
         QFETCH(QByteArray, bytes);
-        Analyse(deviation ? mainWindow().deviationButton : mainWindow().pairsButton,
+        Analyse(deviation ? Controls(mainWindow()).deviationButton : Controls(mainWindow()).pairsButton,
                 deviation ? kDeviationData : kPairData);
         const QStringList lines = ShownLines(mainWindow());
 
@@ -133,7 +133,7 @@ private slots:
         QFETCH(QString, file);
         Put("dummy.txt", kOldBytes);
         QVERIFY(QDir().mkdir("sub"));
-        Analyse(mainWindow().deviationButton, kDeviationData);
+        Analyse(Controls(mainWindow()).deviationButton, kDeviationData);
 
         Save({true}, typed.replace("{folder}", folder_->path()));
 
@@ -150,7 +150,7 @@ private slots:
     void overwriteQuestion() {
         QFETCH(bool, yes);
         Put("data.txt", kOldBytes);
-        Analyse(mainWindow().deviationButton, kDeviationData);
+        Analyse(Controls(mainWindow()).deviationButton, kDeviationData);
 
         Save({true, yes}, "data");
 
@@ -189,7 +189,7 @@ private slots:
                 QFile::setPermissions("data.txt", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         if (setup == "failed write")
             mainWindow().SetSaveWriter([](int, std::string_view bytes) { return bytes.size() / 2; });
-        Analyse(mainWindow().deviationButton, kDeviationData);
+        Analyse(Controls(mainWindow()).deviationButton, kDeviationData);
         const QStringList before = Entries();
 
         Save({true, true}, typed);
@@ -204,19 +204,19 @@ private slots:
     // Nothing builds up between saves: every file holds the result list as it
     // is at that moment, once; after Clear that is an empty file.
     void eachSaveWritesTheCurrentListOnce() {
-        Analyse(mainWindow().deviationButton, kDeviationData);
+        Analyse(Controls(mainWindow()).deviationButton, kDeviationData);
         Save({true}, "first");
         Save({true, false}, "first");
         Save({true}, "second");
         QCOMPARE(Slurp("first.txt"), Bytes(kDeviationExampleBytes));
         QCOMPARE(Slurp("second.txt"), Bytes(kDeviationExampleBytes));
 
-        Analyse(mainWindow().pairsButton, kPairData);
+        Analyse(Controls(mainWindow()).pairsButton, kPairData);
         Save({true}, "pairs");
         QCOMPARE(Slurp("pairs.txt"), Bytes(kPairExampleBytes));
 
         dialogs_->QueueConfirm(true);
-        QTest::mouseClick(mainWindow().clearButton, Qt::LeftButton);
+        QTest::mouseClick(Controls(mainWindow()).clearButton, Qt::LeftButton);
         Save({true}, "cleared");
         QCOMPARE(Slurp("cleared.txt"), QByteArray(""));
         QVERIFY(dialogs_->TextsOf(Kind::ErrorReport).isEmpty());
@@ -225,9 +225,9 @@ private slots:
     // Names that Shift-JIS cannot hold: the user is told which before the
     // file is written; Yes saves UTF-8, No the Shift-JIS file with "?".
     void charactersOutsideShiftJisAreNamed() {
-        mainWindow().xNameEdit->setText("😀𠮷");
-        mainWindow().yNameEdit->setText("ü");
-        Analyse(mainWindow().pairsButton, kPairData);
+        Controls(mainWindow()).xNameEdit->setText("😀𠮷");
+        Controls(mainWindow()).yNameEdit->setText("ü");
+        Analyse(Controls(mainWindow()).pairsButton, kPairData);
         const QString question =
             "次の文字は Shift-JIS で保存できません：😀 𠮷 ü\nUTF-8 "
             "で保存しますか？（「いいえ」では「?」に置き換えて保存します。）";
@@ -252,7 +252,7 @@ private slots:
         QFETCH(bool, yes);
         QFETCH(int, boxes);
         Put("data.txt", kOldBytes);
-        Analyse(mainWindow().deviationButton, kDeviationData);
+        Analyse(Controls(mainWindow()).deviationButton, kDeviationData);
 
         Save({yes, true}, std::nullopt);
 
@@ -268,8 +268,8 @@ private slots:
         Program program(real);
         MainWindow& window = program.Main();
         window.show();
-        window.dataEdit->setPlainText(kDeviationData);
-        QTest::mouseClick(window.deviationButton, Qt::LeftButton);
+        Controls(window).dataEdit->setPlainText(kDeviationData);
+        QTest::mouseClick(Controls(window).deviationButton, Qt::LeftButton);
 
         // A box after a cancelled name dialog is a fault; it is closed after a
         // second so that the test ends instead of waiting for it.
@@ -291,12 +291,12 @@ private slots:
             };
         };
         WhenModalOpens(answerNameDialog(Qt::Key_Return));
-        QTest::mouseClick(window.saveButton, Qt::LeftButton);
+        QTest::mouseClick(Controls(window).saveButton, Qt::LeftButton);
         QCOMPARE(Slurp("data.txt"), Bytes(kDeviationExampleBytes));
 
         Put("data.txt", kOldBytes);
         WhenModalOpens(answerNameDialog(Qt::Key_Escape));
-        QTest::mouseClick(window.saveButton, Qt::LeftButton);
+        QTest::mouseClick(Controls(window).saveButton, Qt::LeftButton);
         QCOMPARE(Slurp("data.txt"), kOldBytes);
         QVERIFY(!boxAfterCancel);
     }

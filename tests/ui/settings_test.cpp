@@ -10,7 +10,9 @@
 #include <QTest>
 
 #include "chart_window.h"
+#include "program.h"
 #include "scatter_chart_view.h"
+#include "scripted_dialogs.h"
 #include "settings_folder.h"
 #include "window_settings.h"
 
@@ -53,16 +55,31 @@ private slots:
         RememberDivisor(Divisor::kPopulation);
         RememberFolder(QStringLiteral("/tmp"));
         RememberWindowSize(QSize(600, 500));
+        ScriptedDialogs dialogs;
         {
-            ChartWindow chart;
-            QVERIFY(!chart.scatterChart->LineShown());
-            chart.scatterChart->findChild<QAction*>(QStringLiteral("lineAction"))->trigger();
+            Program program(dialogs);
+            QVERIFY(!program.Chart().scatterChart->LineShown());
+            program.Chart().scatterChart->findChild<QAction*>(QStringLiteral("lineAction"))->trigger();
         }
-        QVERIFY(ChartWindow().scatterChart->LineShown());
+        QVERIFY(Program(dialogs).Chart().scatterChart->LineShown());
         QCOMPARE(FilesUnderSettingsFolder(), QStringList{"vorlent/vorlent.conf"});
         const QByteArray bytes = Read(OneFile());
         QVERIFY2(bytes.contains("divisor=n\n") && bytes.contains("[chart]\nleastSquaresLine=true\n"),
                  bytes.constData());
+    }
+
+    // The chart window shows the choice it is given and announces the
+    // user's new one; remembering it is the program's business.
+    void chartWindowLeavesTheSettingsAlone() {
+        for (const bool given : {false, true}) {
+            ChartWindow chart(given);
+            QCOMPARE(chart.scatterChart->LineShown(), given);
+            QList<bool> announced;
+            connect(&chart, &ChartWindow::LineShownChosen, this, [&](bool shown) { announced << shown; });
+            chart.scatterChart->findChild<QAction*>(QStringLiteral("lineAction"))->trigger();
+            QCOMPARE(announced, QList<bool>{!given});
+        }
+        QCOMPARE(FilesUnderSettingsFolder(), QStringList());
     }
 
     // old: the old file's text; one: the one file's text before the move.

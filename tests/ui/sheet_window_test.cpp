@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -179,6 +180,20 @@ private slots:
         // What was pasted stays in the input tab.
         sheet().tabs->setCurrentIndex(1);
         QCOMPARE(sheet().inputEdit->toPlainText(), kClass);
+    }
+
+    // Each column is as wide as the widest of its header, its cells and its
+    // summary cells, and the summary's column stands under the table's.
+    void columnsFitTheirWidestCell() {
+        sheet().TakeTable(kClass);
+        const QAbstractItemView& table = *sheet().tableView;
+        const QAbstractItemView& summary = *sheet().summaryView;
+        for (int c = 0; c < view().columnCount(); ++c) {
+            const int widest = std::max({table.sizeHintForColumn(c), summary.sizeHintForColumn(c),
+                                         sheet().tableView->horizontalHeader()->sectionSizeHint(c)});
+            QCOMPARE(sheet().tableView->columnWidth(c), widest);
+            QCOMPARE(sheet().summaryView->columnWidth(c), widest);
+        }
     }
 
     void precisionAndDivisorAreChosenInTheWindow() {

@@ -150,7 +150,7 @@ private slots:
     void tabOrder() {
         mainWindow().show();
         QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
-        mainWindow().dataEdit->setFocus();
+        Controls(mainWindow()).dataEdit->setFocus();
         QStringList visited;
         for (int i = 0; i < 12; ++i) {
             QWidget* focus = QApplication::focusWidget();
@@ -163,29 +163,29 @@ private slots:
                                        "pairsButton", "xNameEdit", "yNameEdit", "clearButton", "dataEdit",
                                        "deviationButton", "precision2Button", "resultList"}));
         // Arrow keys move the choice; Tab then enters at the new one.
-        mainWindow().precision2Button->setFocus();
-        QTest::keyClick(mainWindow().precision2Button, Qt::Key_Down);
+        Controls(mainWindow()).precision2Button->setFocus();
+        QTest::keyClick(Controls(mainWindow()).precision2Button, Qt::Key_Down);
         QCOMPARE(mainWindow().PrecisionIndex(), 3);
-        mainWindow().deviationButton->setFocus();
-        QTest::keyClick(mainWindow().deviationButton, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), mainWindow().precision3Button);
+        Controls(mainWindow()).deviationButton->setFocus();
+        QTest::keyClick(Controls(mainWindow()).deviationButton, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Controls(mainWindow()).precision3Button);
     }
 
     // The About window is modal to the main window only: clicks on the main
     // window do not reach it, which is not greyed out; the chart window stays usable.
     void aboutIsModalToTheMainWindow() {
         mainWindow().show();
-        mainWindow().dataEdit->setPlainText(kPairData);
+        Controls(mainWindow()).dataEdit->setPlainText(kPairData);
         mainWindow().ShowScatterChart();
         ChartWindow& chart = program_->Chart();
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
         const auto clickClear = [this] {
-            QPushButton* clear = mainWindow().clearButton;
+            QPushButton* clear = Controls(mainWindow()).clearButton;
             QTest::mouseClick(mainWindow().windowHandle(), Qt::LeftButton, {},
                               clear->mapTo(&mainWindow(), clear->rect().center()));
         };
 
-        mainWindow().aboutAction->trigger();
+        Controls(mainWindow()).aboutAction->trigger();
         AboutWindow& about = program_->About();
         QVERIFY(about.isVisible());
         QCOMPARE(QApplication::activeModalWidget(), &about);
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(dialogs_->TextsOf(ScriptedDialogs::Kind::Confirmation).size(), 1);
 
         // Opened again: centred again, wherever it was left; Escape closes it.
-        mainWindow().aboutAction->trigger();
+        Controls(mainWindow()).aboutAction->trigger();
         QCOMPARE(about.pos(), ScreenCentreFor(about));
         about.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&about));
@@ -219,9 +219,9 @@ private slots:
     // Every menu and item of the menu bars and of the context menus has an
     // access key.
     void everyMenuHasAccessKeys() {
-        CheckMenuBar(*mainWindow().Ui::MainWindow::menuBar);
+        CheckMenuBar(*Controls(mainWindow()).menuBar);
         CheckMenuBar(*program_->Sheet().menuBar());
-        CheckAccessKeys(TextsOf(mainWindow().resultList->actions()));
+        CheckAccessKeys(TextsOf(Controls(mainWindow()).resultList->actions()));
         CheckAccessKeys(TextsOf(program_->Chart().scatterChart->actions()));
     }
 
@@ -231,9 +231,9 @@ private slots:
         mainWindow().show();
         mainWindow().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
-        InputBox& box = *mainWindow().dataEdit;
+        InputBox& box = *Controls(mainWindow()).dataEdit;
         box.setFocus();
-        const QMenu* fileMenu = mainWindow().fileMenu;
+        const QMenu* fileMenu = Controls(mainWindow()).fileMenu;
         for (const auto& [key, modifier] :
              {std::pair{Qt::Key_F, Qt::AltModifier}, {Qt::Key_F10, Qt::NoModifier}}) {
             QTest::keyClick(&box, key, modifier);
@@ -255,8 +255,8 @@ private slots:
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text(),
                  QString("ファイル名(&N):"));
-        const std::unique_ptr<QMenu> inputMenu(mainWindow().dataEdit->createStandardContextMenu());
-        const std::unique_ptr<QMenu> nameMenu(mainWindow().xNameEdit->createStandardContextMenu());
+        const std::unique_ptr<QMenu> inputMenu(Controls(mainWindow()).dataEdit->createStandardContextMenu());
+        const std::unique_ptr<QMenu> nameMenu(Controls(mainWindow()).xNameEdit->createStandardContextMenu());
         for (const QMenu* menu : {inputMenu.get(), nameMenu.get()}) {
             const QString items = TextsOf(menu->actions()).join(' ');
             QVERIFY2(items.contains("貼り付け(&P)") && items.contains("すべてを選択"), qPrintable(items));
@@ -288,9 +288,9 @@ private slots:
     // The result list keeps a little room between its frame and its first line.
     void resultListPadding() {
         mainWindow().show();
-        mainWindow().dataEdit->setPlainText(kDeviationData);
-        mainWindow().deviationButton->click();
-        const QListView& list = *mainWindow().resultList;
+        Controls(mainWindow()).dataEdit->setPlainText(kDeviationData);
+        Controls(mainWindow()).deviationButton->click();
+        const QListView& list = *Controls(mainWindow()).resultList;
         const QRect firstRow = list.visualRect(list.model()->index(0, 0));
         const int top = list.viewport()->mapTo(&list, firstRow.topLeft()).y();
         QCOMPARE(top, list.frameWidth() + 2);
@@ -300,7 +300,7 @@ private slots:
     void exitEndsTheProgramWithTheChartWindowOpen() {
         mainWindow().show();
         program_->Chart().show();
-        QTimer::singleShot(0, &mainWindow(), [this] { mainWindow().exitAction->trigger(); });
+        QTimer::singleShot(0, &mainWindow(), [this] { Controls(mainWindow()).exitAction->trigger(); });
         bool timedOut = false;
         QTimer::singleShot(5000, qApp, [&timedOut] {
             timedOut = true;
