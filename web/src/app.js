@@ -144,37 +144,39 @@
     buttons[column].focus();
   }
 
+  // The table shows the window's report form (63.30, 50.00); the copy is
+  // the window's copy, in the form the scores were typed.
   async function runSheet() {
     const input = encoder.encode($('data').value);
-    const tsv = await ask('run', 'sheet', input, { precision: precision(), divisor: divisor() });
-    const csv = tsv.code === 0 || tsv.code === 1
-      ? await ask('run', 'sheet', input, { precision: precision(), divisor: divisor(), format: 'csv', saved: true })
-      : null;
-    $('message').textContent = tsv.code === 0 || tsv.code === 1 ? '' : tsv.stderr.trim();
+    const choices = { precision: precision(), divisor: divisor() };
+    const shown = await ask('run', 'sheet', input, { ...choices, fixed: true });
+    const computed = shown.code === 0 || shown.code === 1;
+    $('message').textContent = computed ? '' : shown.stderr.trim();
     const notices = $('sheet-notices');
     notices.textContent = '';
-    if (tsv.code !== 0 && tsv.code !== 1) {
+    if (!computed) {
       $('sheet-section').hidden = true;
       sheet = null;
-      return tsv;
+      return shown;
     }
-    for (const line of tsv.stderr.split('\n').filter(Boolean)) {
+    const tsv = await ask('run', 'sheet', input, choices);
+    const csv = await ask('run', 'sheet', input, { ...choices, format: 'csv', saved: true });
+    for (const line of shown.stderr.split('\n').filter(Boolean)) {
       const li = document.createElement('li');
       li.textContent = line;
       notices.appendChild(li);
     }
-    const text = decoder.decode(tsv.stdout);
-    const rows = parseTsv(text);
+    const rows = parseTsv(decoder.decode(shown.stdout));
     const blank = rows.findIndex((r) => r.length === 1 && r[0] === '');
     const body = rows.slice(1, blank < 0 ? rows.length : blank);
-    sheet = { text, csvFile: csv && (csv.savedFile || csv.stdout), header: rows[0], body,
+    sheet = { text: decoder.decode(tsv.stdout), csvFile: csv.savedFile || csv.stdout, header: rows[0], body,
       summary: blank < 0 ? [] : rows.slice(blank + 1), order: body.map((_, i) => i), sortColumn: -1, descending: false };
     const subjects = rows[0].filter((name) => name.endsWith('偏差値')).length;
     $('sheet-caption').textContent =
       `${body.length}人、${Math.max(subjects - (rows[0].includes('合計偏差値') ? 1 : 0), 0)}科目。列の見出しをクリックすると並べ替えます（コピーは元の順のまま）。`;
     $('sheet-section').hidden = false;
     drawSheet();
-    return tsv;
+    return shown;
   }
 
   // ---- the chart ----

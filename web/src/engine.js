@@ -6,6 +6,44 @@
 
   const IN = '/input', OUT = '/output', ERR = '/errors', SAVED = '/saved';
 
+  // The saved file is a character device that collects what is written to it.
+  // vorlent-cli writes such a file directly, as it does a pipe; a regular file
+  // would take the way of a temporary file and a rename, which needs /proc
+  // and O_TMPFILE, neither of which the module's memory file system has.
+  const savedBytes = new WeakMap();
+
+  function savedDevice(M) {
+    if (!savedBytes.has(M)) {
+      const chunks = [];
+      const device = M.FS.makedev(64, 0);
+      M.FS.registerDevice(device, {
+        open() {},
+        close() {},
+        read() { return 0; },
+        write(stream, buffer, offset, length) {
+          chunks.push(new Uint8Array(buffer.buffer, buffer.byteOffset + offset, length).slice());
+          return length;
+        },
+      });
+      M.FS.mkdev(SAVED, device);
+      savedBytes.set(M, chunks);
+    }
+    const chunks = savedBytes.get(M);
+    chunks.length = 0;
+    return chunks;
+  }
+
+  function joined(chunks) {
+    const bytes = new Uint8Array(chunks.reduce((n, c) => n + c.length, 0));
+    let at = 0;
+    for (const c of chunks) {
+      bytes.set(c, at);
+      at += c.length;
+    }
+    chunks.length = 0;
+    return bytes;
+  }
+
   function take(M, path) {
     const bytes = M.FS.readFile(path);
     M.FS.unlink(path);
@@ -21,6 +59,7 @@
       if (options.yName) args.push('--y-name', options.yName);
     }
     if (command === 'sheet' && options.format) args.push('--format', options.format);
+    if (command === 'sheet' && options.fixed) args.push('--fixed');
     if (outputPath) args.push('--output', outputPath);
     args.push(IN);
     return args;
@@ -41,8 +80,10 @@
     try {
       const result = call(null);
       if (options.saved && result.code === 0) {
+        const chunks = savedDevice(M);
         const saved = call(SAVED);
-        if (saved.code === 0) result.savedFile = take(M, SAVED);
+        const bytes = joined(chunks);
+        if (saved.code === 0) result.savedFile = bytes;
       }
       return result;
     } finally {

@@ -75,7 +75,7 @@ test('the module gives vorlent-cli bytes', async (t) => {
   await t.test('chart data: points, axes and the line of the window', () => {
     const chart = engine.chart(M, '2,3\n4,5\n6,4\n8,9\n10,8\n', 2, 450, 300);
     assert.deepStrictEqual(chart.points, [2, 3, 4, 5, 6, 4, 8, 9, 10, 8]);
-    assert.strictEqual(chart.label, 'y = 0.7x + 1.6　r = 0.855');
+    assert.strictEqual(chart.label, 'y = 0.700x + 1.600　r = 0.855');
     assert.ok(chart.x.min <= 2 && chart.x.max >= 10 && chart.y.min <= 3 && chart.y.max >= 9);
     assert.strictEqual(engine.chart(M, '3,1\n3,2\n', 2, 450, 300).label, '回帰直線なし（x がすべて同じ値）');
     assert.strictEqual(engine.chart(M, '1,2\n', 2, 450, 300), null);

@@ -114,9 +114,11 @@ test('results and saved files equal vorlent-cli', async () => {
 test('the class sheet: table, sorting, CSV download', async () => {
   const input = '名前,国語,数学\n佐藤,80,72\n鈴木,70,欠\n高橋,９０,80\n';
   await compute('sheet', input, { precision: 3 });
-  const want = native(['sheet', ...choices({ precision: 3 })], input);
+  // The window's report form: 50.000, 90 for ９０.
+  const want = native(['sheet', ...choices({ precision: 3 }), '--fixed'], input);
   const rows = await page.$$eval('#sheet-table tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
-  assert.deepStrictEqual(rows[1], want.stdout.split('\n')[1].split('\t'));
+  const wantRows = want.stdout.split('\n').filter(Boolean).map((line) => line.split('\t'));
+  assert.deepStrictEqual(rows.slice(1), wantRows.slice(1));
   assert.match(await page.$eval('#sheet-notices', (u) => u.textContent), /数学「欠」/);
   await page.click('#sheet-table thead th:nth-child(2) button');  // 国語, highest first
   const names = await page.$$eval('#sheet-table tbody tr', (trs) => trs.slice(0, 3).map((tr) => tr.cells[0].textContent));
@@ -150,7 +152,7 @@ test('the chart: every point, the line and its label; PNG and SVG downloads', as
   await compute('chart', '2,3\n4,5\n6,4\n8,9\n10,8\n', { xName: '重さ', yName: '長さ' });
   assert.strictEqual(await page.$$eval('#chart-box circle', (c) => c.length), 5);
   assert.ok(await page.$('#chart-box line.fit'));
-  assert.strictEqual(await page.$eval('#chart-box .line-label', (t) => t.textContent), 'y = 0.7x + 1.6　r = 0.855');
+  assert.strictEqual(await page.$eval('#chart-box .line-label', (t) => t.textContent), 'y = 0.700x + 1.600　r = 0.855');
   const svg = (await downloaded('散布図.svg', '#save-svg')).toString();
   assert.match(svg, /^<svg xmlns="http:\/\/www.w3.org\/2000\/svg"/);
   assert.strictEqual(svg.match(/<circle/g).length, 5);
