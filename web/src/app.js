@@ -11,8 +11,18 @@
   const worker = new Worker('worker.js');
   let nextId = 1;
   const waiting = new Map();
+  function showProgress(percent) {
+    const bar = $('busy-bar');
+    if (percent === null) bar.removeAttribute('value');  // moving, with no share yet
+    else bar.value = percent;
+    $('busy-text').textContent = percent === null ? '計算中…' : `計算中… ${percent}%`;
+  }
   worker.onmessage = (event) => {
-    const { id, result, error } = event.data;
+    const { id, result, error, progress } = event.data;
+    if (progress !== undefined) {
+      showProgress(progress);
+      return;
+    }
     const call = waiting.get(id);
     waiting.delete(id);
     if (!waiting.size) $('busy').hidden = true;
@@ -23,6 +33,7 @@
     return new Promise((resolve, reject) => {
       const id = nextId++;
       waiting.set(id, { resolve, reject });
+      showProgress(null);
       $('busy').hidden = false;
       worker.postMessage({ id, call, args });
     });
@@ -63,19 +74,43 @@
   let resultText = '';
   let savedFile = null;
 
-  function showLines(stdout, message) {
-    resultText = decoder.decode(stdout);
-    const list = $('result-lines');
-    list.textContent = '';
-    const lines = resultText.split('\n');
-    if (lines[lines.length - 1] === '') lines.pop();
+  // The result list. A long one (a million values) draws only the lines in
+  // view, as the window's list does, so that showing it never stalls the page.
+  const WINDOWED_FROM = 2000;
+  let shownResult = [];
+
+  function drawResultLines() {
+    const box = $('result-lines');
+    const list = box.querySelector('ol');
+    const windowed = shownResult.length >= WINDOWED_FROM;
+    const height = windowed ? (list.firstElementChild ? list.firstElementChild.offsetHeight : 20) : 0;
+    const first = windowed ? Math.min(Math.floor(box.scrollTop / height), shownResult.length) : 0;
+    const end = windowed ? Math.min(first + Math.ceil(box.clientHeight / height) + 2, shownResult.length)
+      : shownResult.length;
+    box.classList.toggle('windowed', windowed);
+    box.querySelector('.spacer').style.height = windowed ? `${shownResult.length * height}px` : '0';
+    list.style.transform = windowed ? `translateY(${first * height}px)` : '';
+    list.start = first + 1;
     const fragment = document.createDocumentFragment();
-    for (const line of lines) {
+    for (let i = first; i < end; i++) {
       const li = document.createElement('li');
-      li.textContent = line;
+      li.textContent = shownResult[i];
       fragment.appendChild(li);
     }
+    list.textContent = '';
     list.appendChild(fragment);
+  }
+
+  function showLines(stdout, message) {
+    resultText = decoder.decode(stdout);
+    const lines = resultText.split('\n');
+    if (lines[lines.length - 1] === '') lines.pop();
+    shownResult = lines;
+    const box = $('result-lines');
+    box.dataset.lines = String(lines.length);
+    box.scrollTop = 0;
+    drawResultLines();
+    if (lines.length >= WINDOWED_FROM) drawResultLines();  // again, with the height of a drawn line
     $('message').textContent = message.trim();
     $('copy-result').disabled = lines.length === 0;
     $('save-result').disabled = !savedFile;
@@ -156,6 +191,7 @@
     notices.textContent = '';
     if (!computed) {
       $('sheet-section').hidden = true;
+      $('distribution-section').hidden = true;
       sheet = null;
       return shown;
     }
@@ -176,7 +212,75 @@
       `${body.length}人、${Math.max(subjects - (rows[0].includes('合計偏差値') ? 1 : 0), 0)}科目。列の見出しをクリックすると並べ替えます（コピーは元の順のまま）。`;
     $('sheet-section').hidden = false;
     drawSheet();
+    // Another table: the classes set for its subjects start afresh.
+    const text = $('data').value;
+    if (!distribution || distribution.text !== text) distribution = { text, ranges: new Map(), shown: null };
+    await runDistribution(distribution.shown ? distribution.shown.subject : 0, null);
     return shown;
+  }
+
+  // ---- 度数分布 ----
+  const DISTRIBUTION_HEADERS = ['階級', '階級値', '度数', '相対度数', '累積度数', '累積相対度数'];
+  let distribution = null;  // { text, ranges (set by the user, by subject), shown }
+
+  // The table of the chosen subject; range null: the classes set for the
+  // subject before, or its own default ones.
+  async function runDistribution(subject, range) {
+    const name = distribution.shown ? distribution.shown.subjects[subject] : undefined;
+    const kept = range || (name !== undefined && distribution.ranges.get(name)) || null;
+    const data = await ask('frequency', distribution.text, subject, kept);
+    if (!data) {
+      $('distribution-section').hidden = true;
+      return;
+    }
+    distribution.shown = data;
+    if (range) distribution.ranges.set(data.subjects[data.subject], range);
+    const select = $('subject');
+    select.textContent = '';
+    data.subjects.forEach((subjectName, i) => select.add(new Option(subjectName, String(i), false, i === data.subject)));
+    $('class-start').value = data.start;
+    $('class-width').value = data.width;
+    $('class-end').value = data.end;
+    const table = $('distribution-table');
+    table.textContent = '';
+    const head = table.createTHead().insertRow();
+    for (const name of DISTRIBUTION_HEADERS) {
+      const th = document.createElement('th');
+      th.scope = 'col';
+      th.textContent = name;
+      head.appendChild(th);
+    }
+    const body = table.createTBody();
+    for (const row of data.rows || []) {
+      const tr = body.insertRow();
+      if (row[0] === '合計') tr.className = 'summary';
+      row.forEach((cell, c) => {
+        const td = tr.insertCell();
+        td.textContent = cell;
+        if (c > 0) td.className = 'number';
+      });
+    }
+    const outside = $('distribution-outside');
+    if (data.rangeError) {
+      outside.textContent = '階級の幅は正の数、上限は下限より大きく、階級は１万個までにして下さい。';
+    } else {
+      const parts = [`全体：${data.total}人`];
+      if (data.below > 0) parts.push(`下限未満：${data.below}人`);
+      if (data.above > 0) parts.push(`上限超：${data.above}人`);
+      outside.textContent = parts.join('　');
+    }
+    $('distribution-section').hidden = false;
+  }
+
+  // The table as tab-separated text with its header and its 合計 row.
+  function distributionText() {
+    const rows = [DISTRIBUTION_HEADERS, ...((distribution && distribution.shown.rows) || [])];
+    return rows.map((row) => row.join('\t') + '\n').join('');
+  }
+
+  function chosenRange() {
+    return { start: Number($('class-start').value), width: Number($('class-width').value),
+      end: Number($('class-end').value) };
   }
 
   // ---- the chart ----
@@ -220,7 +324,8 @@
   }
 
   // ---- opening files ----
-  const spreadsheetName = /\.xlsx$/i;
+  const xlsxName = /\.xlsx$/i;
+  const odsName = /\.ods$/i;
 
   function tsvCell(value) {
     const text = value === null || value === undefined ? ''
@@ -231,9 +336,14 @@
   async function openFile(file) {
     $('file-status').textContent = '';
     try {
-      if (spreadsheetName.test(file.name)) {
-        const sheets = await readXlsxFile(file);
-        const rows = Array.isArray(sheets[0] && sheets[0].data) ? sheets[0].data : sheets;
+      if (xlsxName.test(file.name) || odsName.test(file.name)) {
+        let rows;
+        if (odsName.test(file.name)) {
+          rows = VorlentOds.readOdsRows(new Uint8Array(await file.arrayBuffer()));
+        } else {
+          const sheets = await readXlsxFile(file);
+          rows = Array.isArray(sheets[0] && sheets[0].data) ? sheets[0].data : sheets;
+        }
         $('data').value = rows.map((row) => row.map(tsvCell).join('\t')).join('\n') + '\n';
       } else {
         const bytes = new Uint8Array(await file.arrayBuffer());
@@ -268,6 +378,9 @@
     $('data').value = '';
     $('data').focus();
   });
+  $('result-lines').addEventListener('scroll', () => {
+    if (shownResult.length >= WINDOWED_FROM) requestAnimationFrame(drawResultLines);
+  });
   $('copy-result').addEventListener('click', () => copy(resultText));
   $('save-result').addEventListener('click', () => savedFile && download(savedFile, '結果.txt', 'text/plain;charset=shift_jis'));
   $('copy-sheet').addEventListener('click', () => sheet && copy(sheet.text));
@@ -278,6 +391,10 @@
     sheet.sortColumn = -1;
     drawSheet();
   });
+  $('subject').addEventListener('change', guarded(() => runDistribution(Number($('subject').value), null)));
+  for (const id of ['class-start', 'class-width', 'class-end'])
+    $(id).addEventListener('change', guarded(() => runDistribution(distribution.shown.subject, chosenRange())));
+  $('copy-distribution').addEventListener('click', () => distribution && copy(distributionText()));
   $('save-svg').addEventListener('click', () => download(encoder.encode(chartSvgText), '散布図.svg', 'image/svg+xml'));
   $('save-png').addEventListener('click', guarded(async () => download(await chartPng(), '散布図.png', 'image/png')));
   $('file').addEventListener('change', (event) => {
