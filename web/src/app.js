@@ -72,7 +72,7 @@
 
   // ---- results ----
   let resultText = '';
-  let savedFile = null;
+  let lastLines = null;  // { command, input, options } of a complete result, for its file
 
   // The result list. A long one (a million values) draws only the lines in
   // view, as the window's list does, so that showing it never stalls the page.
@@ -113,15 +113,26 @@
     if (lines.length >= WINDOWED_FROM) drawResultLines();  // again, with the height of a drawn line
     $('message').textContent = message.trim();
     $('copy-result').disabled = lines.length === 0;
-    $('save-result').disabled = !savedFile;
+    $('save-result').disabled = !lastLines;
   }
 
   async function runLines(command) {
     const input = encoder.encode($('data').value);
-    const result = await ask('run', command, input, { ...options(), saved: true });
-    savedFile = result.savedFile || null;
+    const choices = options();
+    const result = await ask('run', command, input, choices);
+    lastLines = result.code === 0 ? { command, input, options: choices } : null;
     showLines(result.stdout, result.stderr);
     return result;
+  }
+
+  // The result file is made when it is asked for: a million lines are not
+  // encoded twice for a save that may never come.
+  async function saveResult() {
+    if (!lastLines) return;
+    const { command, input, options: choices } = lastLines;
+    const result = await ask('run', command, input, { ...choices, savedOnly: true });
+    if (result.savedFile) download(result.savedFile, '結果.txt', 'text/plain;charset=shift_jis');
+    else $('message').textContent = result.stderr.trim();
   }
 
   // ---- the class sheet ----
@@ -179,8 +190,9 @@
     buttons[column].focus();
   }
 
-  // The table shows the window's report form (63.30, 50.00); the copy is
-  // the window's copy, in the form the scores were typed.
+  // The table shows the window's report form (63.30, 50.00); the copy (as
+  // the window's, in the form the scores were typed) and the CSV file are
+  // made when asked for.
   async function runSheet() {
     const input = encoder.encode($('data').value);
     const choices = { precision: precision(), divisor: divisor() };
@@ -195,8 +207,6 @@
       sheet = null;
       return shown;
     }
-    const tsv = await ask('run', 'sheet', input, choices);
-    const csv = await ask('run', 'sheet', input, { ...choices, format: 'csv', saved: true });
     for (const line of shown.stderr.split('\n').filter(Boolean)) {
       const li = document.createElement('li');
       li.textContent = line;
@@ -205,7 +215,7 @@
     const rows = parseTsv(decoder.decode(shown.stdout));
     const blank = rows.findIndex((r) => r.length === 1 && r[0] === '');
     const body = rows.slice(1, blank < 0 ? rows.length : blank);
-    sheet = { text: decoder.decode(tsv.stdout), csvFile: csv.savedFile || csv.stdout, header: rows[0], body,
+    sheet = { input, choices, header: rows[0], body,
       summary: blank < 0 ? [] : rows.slice(blank + 1), order: body.map((_, i) => i), sortColumn: -1, descending: false };
     const subjects = rows[0].filter((name) => name.endsWith('偏差値')).length;
     $('sheet-caption').textContent =
@@ -382,9 +392,18 @@
     if (shownResult.length >= WINDOWED_FROM) requestAnimationFrame(drawResultLines);
   });
   $('copy-result').addEventListener('click', () => copy(resultText));
-  $('save-result').addEventListener('click', () => savedFile && download(savedFile, '結果.txt', 'text/plain;charset=shift_jis'));
-  $('copy-sheet').addEventListener('click', () => sheet && copy(sheet.text));
-  $('save-sheet').addEventListener('click', () => sheet && download(sheet.csvFile, '成績表.csv', 'text/csv;charset=utf-8'));
+  $('save-result').addEventListener('click', guarded(saveResult));
+  // The copy and the CSV file of the sheet, made when asked for.
+  $('copy-sheet').addEventListener('click', guarded(async () => {
+    if (!sheet) return;
+    const tsv = await ask('run', 'sheet', sheet.input, sheet.choices);
+    await copy(decoder.decode(tsv.stdout));
+  }));
+  $('save-sheet').addEventListener('click', guarded(async () => {
+    if (!sheet) return;
+    const csv = await ask('run', 'sheet', sheet.input, { ...sheet.choices, format: 'csv', savedOnly: true });
+    if (csv.savedFile) download(csv.savedFile, '成績表.csv', 'text/csv;charset=utf-8');
+  }));
   $('unsort').addEventListener('click', () => {
     if (!sheet) return;
     sheet.order = sheet.body.map((_, i) => i);

@@ -84,12 +84,14 @@
   // Runs `command` (deviation, pairs, sheet) on the input bytes as
   // vorlent-cli would: { code, stdout (bytes), stderr (text) }. With
   // options.saved, also the bytes --output writes (savedFile), when complete.
-  // onProgress, if given, hears the share done (0 to 1) as lines are
-  // written: about as many as the input has, once, or twice with the saved file.
+  // With options.savedOnly, only the saved file's run: { code, stdout
+  // (empty), stderr, savedFile }. onProgress, if given, hears the share done
+  // (0 to 1) as lines are written: about as many as the input has, once, or
+  // twice with the saved file.
   function run(M, command, input, options = {}, onProgress = null) {
     M.FS.writeFile(IN, input);
     const expected = Math.max(lineCount(input), 1);
-    const runs = options.saved ? 2 : 1;
+    const runs = options.saved && !options.savedOnly ? 2 : 1;
     const call = (outputPath, part) => {
       const args = argumentsOf(command, options, outputPath);
       if (args.some((a) => a.includes('\n'))) throw new Error('a line break in an option');
@@ -104,6 +106,12 @@
       return result;
     };
     try {
+      if (options.savedOnly) {
+        // A sheet with a column it could not compute is still saved (exit 1).
+        const { file, ...saved } = call(SAVED, 0);
+        if (saved.code === 0 || (saved.code === 1 && file.length)) saved.savedFile = file;
+        return saved;
+      }
       const result = call(null, 0);
       if (options.saved && result.code === 0) {
         const saved = call(SAVED, 1);

@@ -185,6 +185,7 @@ with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
   assert.strictEqual(spawnSync('python3', [path.join(root, 'bench', 'tsv_to_ods.py'), path.join(scratch, 'plain.tsv'), plain]).status, 0);
   await input.uploadFile(plain);
   await page.waitForFunction(() => document.getElementById('file-status').textContent.includes('plain.ods'));
+  await page.click('input[name=precision][value="2"]');
   await page.click('#sheet');
   await page.waitForFunction(() => document.getElementById('busy').hidden);
   const rows = await page.$$eval('#sheet-table tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
