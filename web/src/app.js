@@ -75,26 +75,36 @@
   let lastLines = null;  // { command, input, options } of a complete result, for its file
 
   // The result list. A long one (a million values) draws only the lines in
-  // view, as the window's list does, so that showing it never stalls the page.
+  // view, as the window's list does, so that showing it never stalls the
+  // page; its lines are found by their starts, not split into a million strings.
   const WINDOWED_FROM = 2000;
-  let shownResult = [];
+  const LINE_HEIGHT = 20, LINES_IN_VIEW = 40;  // as style.css: 20 px lines in a box 28rem high
+  let lineStarts = [];
+
+  function lineAt(i) {
+    const end = i + 1 < lineStarts.length ? lineStarts[i + 1] - 1
+      : resultText.endsWith('\n') ? resultText.length - 1 : resultText.length;
+    return resultText.slice(lineStarts[i], end);
+  }
 
   function drawResultLines() {
     const box = $('result-lines');
     const list = box.querySelector('ol');
-    const windowed = shownResult.length >= WINDOWED_FROM;
-    const height = windowed ? (list.firstElementChild ? list.firstElementChild.offsetHeight : 20) : 0;
-    const first = windowed ? Math.min(Math.floor(box.scrollTop / height), shownResult.length) : 0;
-    const end = windowed ? Math.min(first + Math.ceil(box.clientHeight / height) + 2, shownResult.length)
-      : shownResult.length;
+    const count = lineStarts.length;
+    const windowed = count >= WINDOWED_FROM;
+    // Sizes from the style sheet, not measured: a measure would lay out the
+    // whole page, a million-line input box included.
+    const height = LINE_HEIGHT;
+    const first = windowed ? Math.min(Math.floor(box.scrollTop / height), count) : 0;
+    const end = windowed ? Math.min(first + LINES_IN_VIEW, count) : count;
     box.classList.toggle('windowed', windowed);
-    box.querySelector('.spacer').style.height = windowed ? `${shownResult.length * height}px` : '0';
+    box.querySelector('.spacer').style.height = windowed ? `${count * height}px` : '0';
     list.style.transform = windowed ? `translateY(${first * height}px)` : '';
     list.start = first + 1;
     const fragment = document.createDocumentFragment();
     for (let i = first; i < end; i++) {
       const li = document.createElement('li');
-      li.textContent = shownResult[i];
+      li.textContent = lineAt(i);
       fragment.appendChild(li);
     }
     list.textContent = '';
@@ -103,16 +113,19 @@
 
   function showLines(stdout, message) {
     resultText = decoder.decode(stdout);
-    const lines = resultText.split('\n');
-    if (lines[lines.length - 1] === '') lines.pop();
-    shownResult = lines;
+    lineStarts = [];
+    for (let at = 0; at < resultText.length;) {
+      lineStarts.push(at);
+      const end = resultText.indexOf('\n', at);
+      if (end < 0) break;
+      at = end + 1;
+    }
     const box = $('result-lines');
-    box.dataset.lines = String(lines.length);
+    box.dataset.lines = String(lineStarts.length);
     box.scrollTop = 0;
     drawResultLines();
-    if (lines.length >= WINDOWED_FROM) drawResultLines();  // again, with the height of a drawn line
     $('message').textContent = message.trim();
-    $('copy-result').disabled = lines.length === 0;
+    $('copy-result').disabled = lineStarts.length === 0;
     $('save-result').disabled = !lastLines;
   }
 
@@ -389,7 +402,7 @@
     $('data').focus();
   });
   $('result-lines').addEventListener('scroll', () => {
-    if (shownResult.length >= WINDOWED_FROM) requestAnimationFrame(drawResultLines);
+    if (lineStarts.length >= WINDOWED_FROM) requestAnimationFrame(drawResultLines);
   });
   $('copy-result').addEventListener('click', () => copy(resultText));
   $('save-result').addEventListener('click', guarded(saveResult));
