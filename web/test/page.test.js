@@ -125,6 +125,13 @@ test('the class sheet: table, sorting, CSV download', async () => {
   assert.deepStrictEqual(names, ['高橋', '佐藤', '鈴木']);
   assert.deepStrictEqual(await downloaded('成績表.csv', '#save-sheet'),
     nativeFile(['sheet', ...choices({ precision: 3 }), '--format', 'csv'], input));
+  // 表をコピー: the window's copy, in input order whatever the sorting.
+  await page.browserContext().overridePermissions(origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  await page.evaluate(() => navigator.clipboard.writeText(''));
+  await page.click('#copy-sheet');
+  await page.waitForFunction(async () => (await navigator.clipboard.readText()) !== '');
+  assert.strictEqual(await page.evaluate(() => navigator.clipboard.readText()),
+    native(['sheet', ...choices({ precision: 3 })], input).stdout);
 });
 
 test('opening a TSV, a Shift-JIS CSV and an .xlsx', async () => {
@@ -218,6 +225,13 @@ test('度数分布: the window\'s table for each subject, classes set by hand', 
   rows = await table();
   assert.deepStrictEqual(rows.slice(1).map((r) => r[0]), ['50以上75未満', '75以上90以下', '合計']);
   assert.strictEqual(await page.$eval('#distribution-outside', (p) => p.textContent), '全体：8人　下限未満：3人　上限超：2人');
+  // Its copy: the window's table text, header and 合計 row included.
+  await page.browserContext().overridePermissions(origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  await page.click('#copy-distribution');
+  await page.waitForFunction(async () => (await navigator.clipboard.readText()).includes('50以上75未満'));
+  assert.strictEqual(await page.evaluate(() => navigator.clipboard.readText()),
+    '階級\t階級値\t度数\t相対度数\t累積度数\t累積相対度数\n50以上75未満\t62.5\t3\t0.38\t3\t0.38\n' +
+    '75以上90以下\t82.5\t0\t0.00\t3\t0.38\n合計\t\t3\t0.38\t\t\n');
   // The subject keeps its classes when the user comes back to it.
   await page.select('#subject', '1');
   await page.waitForFunction(() => document.getElementById('busy').hidden);
