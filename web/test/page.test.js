@@ -185,6 +185,14 @@ with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
   await page.waitForFunction(() => document.getElementById('file-status').textContent.includes('made.ods'));
   assert.strictEqual(await page.$eval('#data', (d) => d.value), '名前\t国語\n佐藤  花子\t72.5\n\n\n鈴木\t0.1\t\t=1+1\n');
 
+  // A damaged archive is refused with a message, and the box keeps its text.
+  const damaged = fs.readFileSync(ods);
+  damaged.fill(0x41, 40, 120);
+  fs.writeFileSync(path.join(scratch, 'damaged.ods'), damaged);
+  await input.uploadFile(path.join(scratch, 'damaged.ods'));
+  await page.waitForFunction(() => document.getElementById('file-status').textContent === 'damaged.ods を読み込めませんでした。');
+  assert.match(await page.$eval('#data', (d) => d.value), /^名前\t国語\n/);
+
   // A plain sheet as vorlent-cli reads it from the same .ods (its reader,
   // liborcus, drops text:s spaces, percentage values and covered cells).
   const plain = path.join(scratch, 'plain.ods');
