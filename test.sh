@@ -24,3 +24,7 @@ ctest --test-dir build-portable -L window-free --output-on-failure -j"$(nproc)"
 
 # The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 ./scripts/sanitized-tests.sh
+
+# The browser page: its module against vorlent-cli in node, then the page in
+# headless chromium.
+./scripts/web-tests.sh

@@ -16,53 +16,17 @@
 #include "cli_run.h"
 #include "data_lines.h"
 #include "errors.h"
+#include "module_files.h"
 #include "number_text.h"
 #include "pair_check.h"
 #include "text_decoding.h"
 
 namespace {
 
-std::string ReadWhole(const char* path) {
-    std::string bytes;
-    if (std::FILE* f = std::fopen(path, "rb")) {
-        char block[65536];
-        std::size_t n;
-        while ((n = std::fread(block, 1, sizeof block, f)) > 0) bytes.append(block, n);
-        std::fclose(f);
-    }
-    return bytes;
-}
-
-bool WriteWhole(const char* path, const std::string& bytes) {
-    std::FILE* f = std::fopen(path, "wb");
-    if (!f) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && written;
-}
-
-// JSON text of a UTF-8 string.
-std::string Quoted(std::string_view text) {
-    std::string q = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            q += '\\';
-            q += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            q += escaped;
-        } else {
-            q += c;
-        }
-    }
-    return q + '"';
-}
-
-std::string Number(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.17g", v);
-    return text;
-}
+using vorlent::web::Number;
+using vorlent::web::Quoted;
+using vorlent::web::ReadWhole;
+using vorlent::web::WriteWhole;
 
 std::string AxisJson(const vorlent::AxisScale& a) {
     return "{\"min\":" + Number(a.min) + ",\"max\":" + Number(a.max) +

@@ -11,8 +11,18 @@
   const worker = new Worker('worker.js');
   let nextId = 1;
   const waiting = new Map();
+  function showProgress(percent) {
+    const bar = $('busy-bar');
+    if (percent === null) bar.removeAttribute('value');  // moving, with no share yet
+    else bar.value = percent;
+    $('busy-text').textContent = percent === null ? '計算中…' : `計算中… ${percent}%`;
+  }
   worker.onmessage = (event) => {
-    const { id, result, error } = event.data;
+    const { id, result, error, progress } = event.data;
+    if (progress !== undefined) {
+      showProgress(progress);
+      return;
+    }
     const call = waiting.get(id);
     waiting.delete(id);
     if (!waiting.size) $('busy').hidden = true;
@@ -23,6 +33,7 @@
     return new Promise((resolve, reject) => {
       const id = nextId++;
       waiting.set(id, { resolve, reject });
+      showProgress(null);
       $('busy').hidden = false;
       worker.postMessage({ id, call, args });
     });
@@ -61,32 +72,80 @@
 
   // ---- results ----
   let resultText = '';
-  let savedFile = null;
+  let lastLines = null;  // { command, input, options } of a complete result, for its file
+
+  // The result list. A long one (a million values) draws only the lines in
+  // view, as the window's list does, so that showing it never stalls the
+  // page; its lines are found by their starts, not split into a million strings.
+  const WINDOWED_FROM = 2000;
+  const LINE_HEIGHT = 20, LINES_IN_VIEW = 40;  // as style.css: 20 px lines in a box 28rem high
+  let lineStarts = [];
+
+  function lineAt(i) {
+    const end = i + 1 < lineStarts.length ? lineStarts[i + 1] - 1
+      : resultText.endsWith('\n') ? resultText.length - 1 : resultText.length;
+    return resultText.slice(lineStarts[i], end);
+  }
+
+  function drawResultLines() {
+    const box = $('result-lines');
+    const list = box.querySelector('ol');
+    const count = lineStarts.length;
+    const windowed = count >= WINDOWED_FROM;
+    // Sizes from the style sheet, not measured: a measure would lay out the
+    // whole page, a million-line input box included.
+    const height = LINE_HEIGHT;
+    const first = windowed ? Math.min(Math.floor(box.scrollTop / height), count) : 0;
+    const end = windowed ? Math.min(first + LINES_IN_VIEW, count) : count;
+    box.classList.toggle('windowed', windowed);
+    box.querySelector('.spacer').style.height = windowed ? `${count * height}px` : '0';
+    list.style.transform = windowed ? `translateY(${first * height}px)` : '';
+    list.start = first + 1;
+    const fragment = document.createDocumentFragment();
+    for (let i = first; i < end; i++) {
+      const li = document.createElement('li');
+      li.textContent = lineAt(i);
+      fragment.appendChild(li);
+    }
+    list.textContent = '';
+    list.appendChild(fragment);
+  }
 
   function showLines(stdout, message) {
     resultText = decoder.decode(stdout);
-    const list = $('result-lines');
-    list.textContent = '';
-    const lines = resultText.split('\n');
-    if (lines[lines.length - 1] === '') lines.pop();
-    const fragment = document.createDocumentFragment();
-    for (const line of lines) {
-      const li = document.createElement('li');
-      li.textContent = line;
-      fragment.appendChild(li);
+    lineStarts = [];
+    for (let at = 0; at < resultText.length;) {
+      lineStarts.push(at);
+      const end = resultText.indexOf('\n', at);
+      if (end < 0) break;
+      at = end + 1;
     }
-    list.appendChild(fragment);
+    const box = $('result-lines');
+    box.dataset.lines = String(lineStarts.length);
+    box.scrollTop = 0;
+    drawResultLines();
     $('message').textContent = message.trim();
-    $('copy-result').disabled = lines.length === 0;
-    $('save-result').disabled = !savedFile;
+    $('copy-result').disabled = lineStarts.length === 0;
+    $('save-result').disabled = !lastLines;
   }
 
   async function runLines(command) {
     const input = encoder.encode($('data').value);
-    const result = await ask('run', command, input, { ...options(), saved: true });
-    savedFile = result.savedFile || null;
+    const choices = options();
+    const result = await ask('run', command, input, choices);
+    lastLines = result.code === 0 ? { command, input, options: choices } : null;
     showLines(result.stdout, result.stderr);
     return result;
+  }
+
+  // The result file is made when it is asked for: a million lines are not
+  // encoded twice for a save that may never come.
+  async function saveResult() {
+    if (!lastLines) return;
+    const { command, input, options: choices } = lastLines;
+    const result = await ask('run', command, input, { ...choices, savedOnly: true });
+    if (result.savedFile) download(result.savedFile, '結果.txt', 'text/plain;charset=shift_jis');
+    else $('message').textContent = result.stderr.trim();
   }
 
   // ---- the class sheet ----
@@ -144,37 +203,107 @@
     buttons[column].focus();
   }
 
+  // The table shows the window's report form (63.30, 50.00); the copy (as
+  // the window's, in the form the scores were typed) and the CSV file are
+  // made when asked for.
   async function runSheet() {
     const input = encoder.encode($('data').value);
-    const tsv = await ask('run', 'sheet', input, { precision: precision(), divisor: divisor() });
-    const csv = tsv.code === 0 || tsv.code === 1
-      ? await ask('run', 'sheet', input, { precision: precision(), divisor: divisor(), format: 'csv', saved: true })
-      : null;
-    $('message').textContent = tsv.code === 0 || tsv.code === 1 ? '' : tsv.stderr.trim();
+    const choices = { precision: precision(), divisor: divisor() };
+    const shown = await ask('run', 'sheet', input, { ...choices, fixed: true });
+    const computed = shown.code === 0 || shown.code === 1;
+    $('message').textContent = computed ? '' : shown.stderr.trim();
     const notices = $('sheet-notices');
     notices.textContent = '';
-    if (tsv.code !== 0 && tsv.code !== 1) {
+    if (!computed) {
       $('sheet-section').hidden = true;
+      $('distribution-section').hidden = true;
       sheet = null;
-      return tsv;
+      return shown;
     }
-    for (const line of tsv.stderr.split('\n').filter(Boolean)) {
+    for (const line of shown.stderr.split('\n').filter(Boolean)) {
       const li = document.createElement('li');
       li.textContent = line;
       notices.appendChild(li);
     }
-    const text = decoder.decode(tsv.stdout);
-    const rows = parseTsv(text);
+    const rows = parseTsv(decoder.decode(shown.stdout));
     const blank = rows.findIndex((r) => r.length === 1 && r[0] === '');
     const body = rows.slice(1, blank < 0 ? rows.length : blank);
-    sheet = { text, csvFile: csv && (csv.savedFile || csv.stdout), header: rows[0], body,
+    sheet = { input, choices, header: rows[0], body,
       summary: blank < 0 ? [] : rows.slice(blank + 1), order: body.map((_, i) => i), sortColumn: -1, descending: false };
     const subjects = rows[0].filter((name) => name.endsWith('偏差値')).length;
     $('sheet-caption').textContent =
       `${body.length}人、${Math.max(subjects - (rows[0].includes('合計偏差値') ? 1 : 0), 0)}科目。列の見出しをクリックすると並べ替えます（コピーは元の順のまま）。`;
     $('sheet-section').hidden = false;
     drawSheet();
-    return tsv;
+    // Another table: the classes set for its subjects start afresh.
+    const text = $('data').value;
+    if (!distribution || distribution.text !== text) distribution = { text, ranges: new Map(), shown: null };
+    await runDistribution(distribution.shown ? distribution.shown.subject : 0, null);
+    return shown;
+  }
+
+  // ---- 度数分布 ----
+  const DISTRIBUTION_HEADERS = ['階級', '階級値', '度数', '相対度数', '累積度数', '累積相対度数'];
+  let distribution = null;  // { text, ranges (set by the user, by subject), shown }
+
+  // The table of the chosen subject; range null: the classes set for the
+  // subject before, or its own default ones.
+  async function runDistribution(subject, range) {
+    const name = distribution.shown ? distribution.shown.subjects[subject] : undefined;
+    const kept = range || (name !== undefined && distribution.ranges.get(name)) || null;
+    const data = await ask('frequency', distribution.text, subject, kept);
+    if (!data) {
+      $('distribution-section').hidden = true;
+      return;
+    }
+    distribution.shown = data;
+    if (range) distribution.ranges.set(data.subjects[data.subject], range);
+    const select = $('subject');
+    select.textContent = '';
+    data.subjects.forEach((subjectName, i) => select.add(new Option(subjectName, String(i), false, i === data.subject)));
+    $('class-start').value = data.start;
+    $('class-width').value = data.width;
+    $('class-end').value = data.end;
+    const table = $('distribution-table');
+    table.textContent = '';
+    const head = table.createTHead().insertRow();
+    for (const name of DISTRIBUTION_HEADERS) {
+      const th = document.createElement('th');
+      th.scope = 'col';
+      th.textContent = name;
+      head.appendChild(th);
+    }
+    const body = table.createTBody();
+    for (const row of data.rows || []) {
+      const tr = body.insertRow();
+      if (row[0] === '合計') tr.className = 'summary';
+      row.forEach((cell, c) => {
+        const td = tr.insertCell();
+        td.textContent = cell;
+        if (c > 0) td.className = 'number';
+      });
+    }
+    const outside = $('distribution-outside');
+    if (data.rangeError) {
+      outside.textContent = '階級の幅は正の数、上限は下限より大きく、階級は１万個までにして下さい。';
+    } else {
+      const parts = [`全体：${data.total}人`];
+      if (data.below > 0) parts.push(`下限未満：${data.below}人`);
+      if (data.above > 0) parts.push(`上限超：${data.above}人`);
+      outside.textContent = parts.join('　');
+    }
+    $('distribution-section').hidden = false;
+  }
+
+  // The table as tab-separated text with its header and its 合計 row.
+  function distributionText() {
+    const rows = [DISTRIBUTION_HEADERS, ...((distribution && distribution.shown.rows) || [])];
+    return rows.map((row) => row.join('\t') + '\n').join('');
+  }
+
+  function chosenRange() {
+    return { start: Number($('class-start').value), width: Number($('class-width').value),
+      end: Number($('class-end').value) };
   }
 
   // ---- the chart ----
@@ -218,7 +347,8 @@
   }
 
   // ---- opening files ----
-  const spreadsheetName = /\.xlsx$/i;
+  const xlsxName = /\.xlsx$/i;
+  const odsName = /\.ods$/i;
 
   function tsvCell(value) {
     const text = value === null || value === undefined ? ''
@@ -229,9 +359,14 @@
   async function openFile(file) {
     $('file-status').textContent = '';
     try {
-      if (spreadsheetName.test(file.name)) {
-        const sheets = await readXlsxFile(file);
-        const rows = Array.isArray(sheets[0] && sheets[0].data) ? sheets[0].data : sheets;
+      if (xlsxName.test(file.name) || odsName.test(file.name)) {
+        let rows;
+        if (odsName.test(file.name)) {
+          rows = VorlentOds.readOdsRows(new Uint8Array(await file.arrayBuffer()));
+        } else {
+          const sheets = await readXlsxFile(file);
+          rows = Array.isArray(sheets[0] && sheets[0].data) ? sheets[0].data : sheets;
+        }
         $('data').value = rows.map((row) => row.map(tsvCell).join('\t')).join('\n') + '\n';
       } else {
         const bytes = new Uint8Array(await file.arrayBuffer());
@@ -266,16 +401,32 @@
     $('data').value = '';
     $('data').focus();
   });
+  $('result-lines').addEventListener('scroll', () => {
+    if (lineStarts.length >= WINDOWED_FROM) requestAnimationFrame(drawResultLines);
+  });
   $('copy-result').addEventListener('click', () => copy(resultText));
-  $('save-result').addEventListener('click', () => savedFile && download(savedFile, '結果.txt', 'text/plain;charset=shift_jis'));
-  $('copy-sheet').addEventListener('click', () => sheet && copy(sheet.text));
-  $('save-sheet').addEventListener('click', () => sheet && download(sheet.csvFile, '成績表.csv', 'text/csv;charset=utf-8'));
+  $('save-result').addEventListener('click', guarded(saveResult));
+  // The copy and the CSV file of the sheet, made when asked for.
+  $('copy-sheet').addEventListener('click', guarded(async () => {
+    if (!sheet) return;
+    const tsv = await ask('run', 'sheet', sheet.input, sheet.choices);
+    await copy(decoder.decode(tsv.stdout));
+  }));
+  $('save-sheet').addEventListener('click', guarded(async () => {
+    if (!sheet) return;
+    const csv = await ask('run', 'sheet', sheet.input, { ...sheet.choices, format: 'csv', savedOnly: true });
+    if (csv.savedFile) download(csv.savedFile, '成績表.csv', 'text/csv;charset=utf-8');
+  }));
   $('unsort').addEventListener('click', () => {
     if (!sheet) return;
     sheet.order = sheet.body.map((_, i) => i);
     sheet.sortColumn = -1;
     drawSheet();
   });
+  $('subject').addEventListener('change', guarded(() => runDistribution(Number($('subject').value), null)));
+  for (const id of ['class-start', 'class-width', 'class-end'])
+    $(id).addEventListener('change', guarded(() => runDistribution(distribution.shown.subject, chosenRange())));
+  $('copy-distribution').addEventListener('click', () => distribution && copy(distributionText()));
   $('save-svg').addEventListener('click', () => download(encoder.encode(chartSvgText), '散布図.svg', 'image/svg+xml'));
   $('save-png').addEventListener('click', guarded(async () => download(await chartPng(), '散布図.png', 'image/png')));
   $('file').addEventListener('change', (event) => {

@@ -1,6 +1,7 @@
 // Runs the module off the page's thread, so the page stays usable while a
-// large input is computed. Messages: { id, call, args } in, { id, result }
-// or { id, error } out.
+// large input is computed. Messages: { id, call, args } in; { id, result }
+// or { id, error } out, and before that { id, progress } (whole percents)
+// while a run writes its lines.
 importScripts('vorlent.js', 'engine.js');
 
 const ready = VorlentModule();
@@ -9,7 +10,14 @@ self.onmessage = async (event) => {
   const { id, call, args } = event.data;
   try {
     const M = await ready;
-    const result = VorlentEngine[call](M, ...args);
+    let shown = -1;
+    const progress = (share) => {
+      const percent = Math.floor(share * 100);
+      if (percent !== shown) self.postMessage({ id, progress: shown = percent });
+    };
+    const result = call === 'run'
+      ? VorlentEngine.run(M, args[0], args[1], args[2] || {}, progress)
+      : VorlentEngine[call](M, ...args);
     const transfer = [];
     if (result && result.stdout) transfer.push(result.stdout.buffer);
     if (result && result.savedFile) transfer.push(result.savedFile.buffer);

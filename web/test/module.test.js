@@ -72,10 +72,43 @@ test('the module gives vorlent-cli bytes', async (t) => {
       { text: '５０\n', encoding: 'Shift-JIS' });
     assert.strictEqual(engine.decode(M, new Uint8Array([0x31, 0, 0x32])), null);
   });
+  await t.test('frequency table: the distribution window\'s classes, figures and 合計 row', () => {
+    // Eight students: 1/8 is written 0.13, as the window rounds a tie away from zero.
+    const klass = '名前,国語,数学\n' + [[45, 60], [100, 0], [95, 72], [10, 33], [0, 81], [55, 50], [61, 62], [70, 71]]
+      .map(([a, b], i) => `s${i},${a},${b}\n`).join('');
+    const first = engine.frequency(M, klass, 0, null);
+    assert.deepStrictEqual(first.subjects, ['国語', '数学', '合計']);
+    assert.deepStrictEqual([first.start, first.width, first.end], [0, 10, 100]);
+    assert.deepStrictEqual(first.rows[0], ['0以上10未満', '5', '1', '0.13', '1', '0.13']);
+    assert.deepStrictEqual(first.rows[9], ['90以上100以下', '95', '2', '0.25', '8', '1.00']);
+    assert.deepStrictEqual(first.rows[10], ['合計', '', '8', '1.00', '', '']);
+    // The totals reach 170: the default classes follow the values.
+    const totals = engine.frequency(M, klass, 2, null);
+    assert.deepStrictEqual([totals.start, totals.width, totals.end], [40, 10, 170]);
+    assert.deepStrictEqual(totals.rows.at(-2), ['160以上170以下', '165', '1', '0.13', '8', '1.00']);
+    // Classes set by hand, values outside them counted apart.
+    const set = engine.frequency(M, klass, 0, { start: 50, width: 25, end: 90 });
+    assert.deepStrictEqual(set.rows.map((r) => r[0]), ['50以上75未満', '75以上90以下', '合計']);
+    assert.deepStrictEqual([set.total, set.below, set.above], [8, 3, 2]);
+    const wide = engine.frequency(M, '点\n278\n324\n434\n', 0, null);
+    assert.deepStrictEqual([wide.start, wide.width, wide.end], [260, 20, 440]);
+    assert.strictEqual(engine.frequency(M, klass, 0, { start: 10, width: 5, end: 10 }).rangeError, true);
+    assert.strictEqual(engine.frequency(M, '名前\n佐藤\n', 0, null), null);
+  });
+  await t.test('progress: the share of lines written, to the end', () => {
+    const shares = [];
+    // Enough lines for more than one of standard output's 1 MB blocks.
+    const input = Buffer.from(Array.from({ length: 200000 }, (_, i) => String(i % 997)).join('\n') + '\n');
+    const r = engine.run(M, 'deviation', input, { saved: true }, (share) => shares.push(share));
+    assert.strictEqual(r.code, 0);
+    assert.ok(shares.length > 2 && shares.some((s) => s > 0 && s < 1), JSON.stringify(shares.slice(0, 5)));
+    assert.ok(shares.every((s, i) => s >= 0 && s <= 1 && (i === 0 || s >= shares[i - 1])));
+    assert.strictEqual(shares.at(-1), 1);
+  });
   await t.test('chart data: points, axes and the line of the window', () => {
     const chart = engine.chart(M, '2,3\n4,5\n6,4\n8,9\n10,8\n', 2, 450, 300);
     assert.deepStrictEqual(chart.points, [2, 3, 4, 5, 6, 4, 8, 9, 10, 8]);
-    assert.strictEqual(chart.label, 'y = 0.7x + 1.6　r = 0.855');
+    assert.strictEqual(chart.label, 'y = 0.700x + 1.600　r = 0.855');
     assert.ok(chart.x.min <= 2 && chart.x.max >= 10 && chart.y.min <= 3 && chart.y.max >= 9);
     assert.strictEqual(engine.chart(M, '3,1\n3,2\n', 2, 450, 300).label, '回帰直線なし（x がすべて同じ値）');
     assert.strictEqual(engine.chart(M, '1,2\n', 2, 450, 300), null);

@@ -114,15 +114,24 @@ test('results and saved files equal vorlent-cli', async () => {
 test('the class sheet: table, sorting, CSV download', async () => {
   const input = '名前,国語,数学\n佐藤,80,72\n鈴木,70,欠\n高橋,９０,80\n';
   await compute('sheet', input, { precision: 3 });
-  const want = native(['sheet', ...choices({ precision: 3 })], input);
+  // The window's report form: 50.000, 90 for ９０.
+  const want = native(['sheet', ...choices({ precision: 3 }), '--fixed'], input);
   const rows = await page.$$eval('#sheet-table tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
-  assert.deepStrictEqual(rows[1], want.stdout.split('\n')[1].split('\t'));
+  const wantRows = want.stdout.split('\n').filter(Boolean).map((line) => line.split('\t'));
+  assert.deepStrictEqual(rows.slice(1), wantRows.slice(1));
   assert.match(await page.$eval('#sheet-notices', (u) => u.textContent), /数学「欠」/);
   await page.click('#sheet-table thead th:nth-child(2) button');  // 国語, highest first
   const names = await page.$$eval('#sheet-table tbody tr', (trs) => trs.slice(0, 3).map((tr) => tr.cells[0].textContent));
   assert.deepStrictEqual(names, ['高橋', '佐藤', '鈴木']);
   assert.deepStrictEqual(await downloaded('成績表.csv', '#save-sheet'),
     nativeFile(['sheet', ...choices({ precision: 3 }), '--format', 'csv'], input));
+  // 表をコピー: the window's copy, in input order whatever the sorting.
+  await page.browserContext().overridePermissions(origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  await page.evaluate(() => navigator.clipboard.writeText(''));
+  await page.click('#copy-sheet');
+  await page.waitForFunction(async () => (await navigator.clipboard.readText()) !== '');
+  assert.strictEqual(await page.evaluate(() => navigator.clipboard.readText()),
+    native(['sheet', ...choices({ precision: 3 })], input).stdout);
 });
 
 test('opening a TSV, a Shift-JIS CSV and an .xlsx', async () => {
@@ -146,11 +155,120 @@ test('opening a TSV, a Shift-JIS CSV and an .xlsx', async () => {
   assert.match(text, /^名前\t国語\t国語偏差値\t国語順位\n佐藤\t72\.5\t/);
 });
 
+test('opening an .ods: numbers, texts, repeated and spanned cells, a million empty rows', async () => {
+  // As a spreadsheet program writes it: the sheet's empty rows and cells repeated.
+  const content = `<?xml version="1.0" encoding="UTF-8"?>
+<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" office:version="1.2">
+<office:body><office:spreadsheet><table:table table:name="成績">
+<table:table-row><table:table-cell office:value-type="string"><text:p>名前</text:p></table:table-cell>
+<table:table-cell office:value-type="string"><text:p>国語</text:p></table:table-cell>
+<table:table-cell table:number-columns-repeated="1024"/></table:table-row>
+<table:table-row><table:table-cell office:value-type="string"><text:p>佐藤<text:s text:c="2"/>花子</text:p></table:table-cell>
+<table:table-cell office:value-type="float" office:value="72.5"><text:p>72.50</text:p></table:table-cell></table:table-row>
+<table:table-row table:number-rows-repeated="2"><table:table-cell/></table:table-row>
+<table:table-row><table:table-cell office:value-type="string"><text:p>鈴木</text:p></table:table-cell>
+<table:table-cell office:value-type="percentage" office:value="0.1"><text:p>10%</text:p></table:table-cell>
+<table:covered-table-cell/><table:table-cell office:value-type="string"><text:p>=1+1</text:p></table:table-cell></table:table-row>
+<table:table-row table:number-rows-repeated="1048570"><table:table-cell table:number-columns-repeated="1024"/></table:table-row>
+</table:table><table:table table:name="二枚目"><table:table-row><table:table-cell office:value-type="string"><text:p>x</text:p></table:table-cell></table:table-row></table:table>
+</office:spreadsheet></office:body></office:document-content>`;
+  const ods = path.join(scratch, 'made.ods');
+  const made = spawnSync('python3', ['-c', `import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
+    z.writestr(zipfile.ZipInfo('mimetype'), 'application/vnd.oasis.opendocument.spreadsheet')
+    z.writestr('content.xml', sys.stdin.read())`, ods], { input: content });
+  assert.strictEqual(made.status, 0, made.stderr.toString());
+  const input = await page.$('#file');
+  await input.uploadFile(ods);
+  await page.waitForFunction(() => document.getElementById('file-status').textContent.includes('made.ods'));
+  assert.strictEqual(await page.$eval('#data', (d) => d.value), '名前\t国語\n佐藤  花子\t72.5\n\n\n鈴木\t0.1\t\t=1+1\n');
+
+  // A damaged archive is refused with a message, and the box keeps its text.
+  const damaged = fs.readFileSync(ods);
+  damaged.fill(0x41, 40, 120);
+  fs.writeFileSync(path.join(scratch, 'damaged.ods'), damaged);
+  await input.uploadFile(path.join(scratch, 'damaged.ods'));
+  await page.waitForFunction(() => document.getElementById('file-status').textContent === 'damaged.ods を読み込めませんでした。');
+  assert.match(await page.$eval('#data', (d) => d.value), /^名前\t国語\n/);
+
+  // A plain sheet as vorlent-cli reads it from the same .ods (its reader,
+  // liborcus, drops text:s spaces, percentage values and covered cells).
+  const plain = path.join(scratch, 'plain.ods');
+  fs.writeFileSync(path.join(scratch, 'plain.tsv'), '名前\t国語\t数学\n佐藤\t72.5\t60\n鈴木\t80\t\n高橋\t0.1\t45\n');
+  assert.strictEqual(spawnSync('python3', [path.join(root, 'bench', 'tsv_to_ods.py'), path.join(scratch, 'plain.tsv'), plain]).status, 0);
+  await input.uploadFile(plain);
+  await page.waitForFunction(() => document.getElementById('file-status').textContent.includes('plain.ods'));
+  await page.click('input[name=precision][value="2"]');
+  await page.click('#sheet');
+  await page.waitForFunction(() => document.getElementById('busy').hidden);
+  const rows = await page.$$eval('#sheet-table tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
+  const want = spawnSync(cli, ['sheet', '--fixed', plain], { env: { ...process.env, LC_ALL: 'C.UTF-8',
+    VORLENT_IMPORT_PROGRAM: path.join(root, 'build', 'src', 'spreadsheet', 'vorlent-import') } });
+  assert.strictEqual(want.status, 0, want.stderr.toString());
+  const wantRows = want.stdout.toString().split('\n').filter(Boolean).map((l) => l.split('\t'));
+  assert.deepStrictEqual(rows.slice(1), wantRows.slice(1));
+});
+
+test('度数分布: the window\'s table for each subject, classes set by hand', async () => {
+  const input = '名前,国語,数学\n' + [[45, 60], [100, 0], [95, 72], [10, 33], [0, 81], [55, 50], [61, 62], [70, 71]]
+    .map(([a, b], i) => `s${i},${a},${b}\n`).join('');
+  await compute('sheet', input);
+  const table = () => page.$$eval('#distribution-table tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
+  let rows = await table();
+  assert.deepStrictEqual(rows[0], ['階級', '階級値', '度数', '相対度数', '累積度数', '累積相対度数']);
+  assert.deepStrictEqual(rows[1], ['0以上10未満', '5', '1', '0.13', '1', '0.13']);
+  assert.deepStrictEqual(rows.at(-1), ['合計', '', '8', '1.00', '', '']);
+  assert.strictEqual(await page.$eval('#distribution-outside', (p) => p.textContent), '全体：8人');
+
+  await page.select('#subject', '2');  // 合計
+  await page.waitForFunction(() => document.getElementById('busy').hidden);
+  assert.deepStrictEqual(await page.$eval('#class-end', (i) => i.value), '170');
+  await page.select('#subject', '0');
+  await page.$eval('#class-start', (i) => { i.value = '50'; });
+  await page.$eval('#class-width', (i) => { i.value = '25'; });
+  await page.$eval('#class-end', (i) => { i.value = '90'; i.dispatchEvent(new Event('change')); });
+  await page.waitForFunction(() => document.querySelectorAll('#distribution-table tr').length === 4);
+  rows = await table();
+  assert.deepStrictEqual(rows.slice(1).map((r) => r[0]), ['50以上75未満', '75以上90以下', '合計']);
+  assert.strictEqual(await page.$eval('#distribution-outside', (p) => p.textContent), '全体：8人　下限未満：3人　上限超：2人');
+  // Its copy: the window's table text, header and 合計 row included.
+  await page.browserContext().overridePermissions(origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  await page.click('#copy-distribution');
+  await page.waitForFunction(async () => (await navigator.clipboard.readText()).includes('50以上75未満'));
+  assert.strictEqual(await page.evaluate(() => navigator.clipboard.readText()),
+    '階級\t階級値\t度数\t相対度数\t累積度数\t累積相対度数\n50以上75未満\t62.5\t3\t0.38\t3\t0.38\n' +
+    '75以上90以下\t82.5\t0\t0.00\t3\t0.38\n合計\t\t3\t0.38\t\t\n');
+  // The subject keeps its classes when the user comes back to it.
+  await page.select('#subject', '1');
+  await page.waitForFunction(() => document.getElementById('busy').hidden);
+  await page.select('#subject', '0');
+  await page.waitForFunction(() => document.getElementById('class-width').value === '25');
+});
+
+test('a long computation shows its progress in percent', async () => {
+  await page.evaluate(() => {
+    window.progressSeen = [];
+    new MutationObserver(() => window.progressSeen.push(document.getElementById('busy-text').textContent))
+      .observe(document.getElementById('busy-text'), { childList: true, characterData: true, subtree: true });
+  });
+  const input = Array.from({ length: 300000 }, (_, i) => String(i % 1000)).join('\n') + '\n';
+  await compute('deviation', input);
+  const seen = await page.evaluate(() => window.progressSeen);
+  assert.ok(seen.some((t) => /^計算中… ([1-9]|[1-9][0-9])%$/.test(t)), JSON.stringify(seen.slice(0, 8)));
+  assert.strictEqual(await page.$eval('#result-lines', (box) => box.dataset.lines), String(300000 + 7));
+  // Only the lines in view are drawn; scrolled to the end, the last summary line shows.
+  assert.ok(await page.$$eval('#result-lines li', (items) => items.length) < 100);
+  await page.$eval('#result-lines', (box) => { box.scrollTop = box.scrollHeight; });
+  await page.waitForFunction(() => [...document.querySelectorAll('#result-lines li')].some((li) => li.textContent.startsWith('標準偏差')));
+});
+
 test('the chart: every point, the line and its label; PNG and SVG downloads', async () => {
   await compute('chart', '2,3\n4,5\n6,4\n8,9\n10,8\n', { xName: '重さ', yName: '長さ' });
   assert.strictEqual(await page.$$eval('#chart-box circle', (c) => c.length), 5);
   assert.ok(await page.$('#chart-box line.fit'));
-  assert.strictEqual(await page.$eval('#chart-box .line-label', (t) => t.textContent), 'y = 0.7x + 1.6　r = 0.855');
+  assert.strictEqual(await page.$eval('#chart-box .line-label', (t) => t.textContent), 'y = 0.700x + 1.600　r = 0.855');
   const svg = (await downloaded('散布図.svg', '#save-svg')).toString();
   assert.match(svg, /^<svg xmlns="http:\/\/www.w3.org\/2000\/svg"/);
   assert.strictEqual(svg.match(/<circle/g).length, 5);

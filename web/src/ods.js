@@ -1,0 +1,81 @@
+// The first sheet of an OpenDocument spreadsheet (.ods) as rows of cell
+// texts: the archive opened with fflate, its content.xml read with the
+// browser's DOMParser. A number cell gives its value's shortest decimal text.
+(function (root) {
+  'use strict';
+
+  const TABLE = 'urn:oasis:names:tc:opendocument:xmlns:table:1.0';
+  const OFFICE = 'urn:oasis:names:tc:opendocument:xmlns:office:1.0';
+  const TEXT = 'urn:oasis:names:tc:opendocument:xmlns:text:1.0';
+  const NUMBER_TYPES = new Set(['float', 'percentage', 'currency']);
+
+  function contentXml(bytes) {
+    let declared = -1;
+    const files = fflate.unzipSync(bytes, {
+      filter: (file) => file.name === 'content.xml' && ((declared = file.originalSize), true),
+    });
+    const content = files['content.xml'];
+    if (!content) throw new Error('content.xml がありません');
+    if (content.length !== declared) throw new Error('content.xml が壊れています');
+    return new TextDecoder('utf-8', { fatal: true }).decode(content);
+  }
+
+  // The text of a paragraph: spaces (text:s), tabs and line breaks as written.
+  function paragraphText(node) {
+    let text = '';
+    for (const child of node.childNodes) {
+      if (child.nodeType === 3) text += child.nodeValue;
+      else if (child.namespaceURI === TEXT && child.localName === 's')
+        text += ' '.repeat(Number(child.getAttributeNS(TEXT, 'c') || 1));
+      else if (child.namespaceURI === TEXT && child.localName === 'tab') text += '\t';
+      else if (child.namespaceURI === TEXT && child.localName === 'line-break') text += '\n';
+      else if (child.nodeType === 1) text += paragraphText(child);
+    }
+    return text;
+  }
+
+  function cellText(cell) {
+    const type = cell.getAttributeNS(OFFICE, 'value-type');
+    if (NUMBER_TYPES.has(type)) return String(Number(cell.getAttributeNS(OFFICE, 'value')));
+    const paragraphs = [...cell.childNodes].filter((n) => n.namespaceURI === TEXT && n.localName === 'p');
+    return paragraphs.map(paragraphText).join('\n');
+  }
+
+  const repeat = (node, name) => Math.max(1, Number(node.getAttributeNS(TABLE, name)) || 1);
+
+  // Rows of the first sheet; repeated empty cells and rows count only where
+  // something follows them (a sheet may repeat an empty row a million times).
+  function readOdsRows(bytes) {
+    const xml = new DOMParser().parseFromString(contentXml(bytes), 'application/xml');
+    if (xml.getElementsByTagName('parsererror').length) throw new Error('content.xml を読めません');
+    const sheet = xml.getElementsByTagNameNS(TABLE, 'table')[0];
+    if (!sheet) return [];
+    const rows = [];
+    let emptyRows = 0;
+    for (const row of sheet.getElementsByTagNameNS(TABLE, 'table-row')) {
+      const cells = [];
+      let emptyCells = 0;
+      for (const cell of row.children) {
+        if (cell.namespaceURI !== TABLE || !/^(covered-)?table-cell$/.test(cell.localName)) continue;
+        const text = cellText(cell);
+        const times = repeat(cell, 'number-columns-repeated');
+        if (text === '') {
+          emptyCells += times;
+          continue;
+        }
+        for (; emptyCells > 0; emptyCells--) cells.push('');
+        for (let i = 0; i < times; i++) cells.push(text);
+      }
+      const times = repeat(row, 'number-rows-repeated');
+      if (!cells.length) {
+        emptyRows += times;
+        continue;
+      }
+      for (; emptyRows > 0; emptyRows--) rows.push([]);
+      for (let i = 0; i < times; i++) rows.push(cells);
+    }
+    return rows;
+  }
+
+  root.VorlentOds = { readOdsRows };
+})(this);
