@@ -98,7 +98,7 @@ TEST_F(SpreadsheetReader, OdsPercentagesAreTextNotScores) {
     const SpreadsheetBook book = ReadSpreadsheetBook(Slurp(kData / "percent.ods"), "percent.ods");
     const ClassSheet sheet = ComputeClassSheet(SheetTable(book.sheets[0]), {});
     ASSERT_EQ(sheet.scoreColumns.size(), 1u);
-    EXPECT_EQ(sheet.scoreColumns[0].name, "国語");
+    EXPECT_EQ(sheet.NameOf(sheet.scoreColumns[0]), "国語");
     EXPECT_EQ(SheetCountsText(sheet), "4人、1科目");
     const std::vector<std::string> expected = {"95%", "100%", "88%", "92%"};
     for (std::size_t row = 0; row < expected.size(); ++row)
