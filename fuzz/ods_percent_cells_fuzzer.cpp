@@ -1,11 +1,13 @@
 // An .ods content part's XML as the percentage filler reads it, with
 // liborcus's parser: nothing but the cells (or TooManyCells) escapes; each
-// cell has a text and is a text cell; within a table, the cells of one row
-// stand in column order, and rows come in order.
+// cell has a text, is a text cell and lies within a sheet's bounds; within
+// a table no place holds two cells.
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "book_collector.h"
 #include "fuzz_require.h"
@@ -20,15 +22,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     try {
         for (const auto& [table, cells] : vorlent::ContentPercentCells(xml)) {
-            for (std::size_t i = 0; i < cells.size(); ++i) {
-                const vorlent::SpreadsheetCell& cell = cells[i];
+            std::vector<std::pair<std::size_t, std::size_t>> places;
+            for (const vorlent::SpreadsheetCell& cell : cells) {
                 FUZZ_REQUIRE(!cell.text.empty(), "empty cell at %zu,%zu", cell.row, cell.column);
                 FUZZ_REQUIRE(!cell.isNumber, "number cell at %zu,%zu", cell.row, cell.column);
-                if (i == 0) continue;
-                const vorlent::SpreadsheetCell& before = cells[i - 1];
-                FUZZ_REQUIRE(before.row < cell.row || (before.row == cell.row && before.column < cell.column),
-                             "cell %zu,%zu after %zu,%zu", cell.row, cell.column, before.row, before.column);
+                FUZZ_REQUIRE(cell.row < 1048576 && cell.column < 16384, "cell at %zu,%zu", cell.row,
+                             cell.column);
+                places.emplace_back(cell.row, cell.column);
             }
+            // The cells of repeated rows come row group by row group; each place once.
+            std::sort(places.begin(), places.end());
+            FUZZ_REQUIRE(std::adjacent_find(places.begin(), places.end()) == places.end(), "a place twice");
         }
     } catch (const vorlent::spreadsheet_import::TooManyCells&) {
     }
