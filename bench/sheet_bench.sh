@@ -34,13 +34,18 @@ for n in 10000 100000 1000000; do
 done
 
 # One long line against the same bytes as ordinary rows: a class of three
-# rows whose third line holds N cells (a score, a score, 欠, …), and a
-# table of N / 3 rows of "score,score,欠". The long line should cost about
-# what the rows cost; the ratio columns say how far it is from that.
+# rows whose fourth line holds N cells (a score, a score, 欠, …), and a
+# table of N / 3 rows of "score,score,欠" (1 MiB and 20 MB). The long line
+# should cost about what the rows cost; the ratio columns say how far it is
+# from that. User time is given beside the wall time, as the machine may be
+# shared; the long line's output is some 3.5 times the rows' (three output
+# columns for each of its numbers), and both go to /dev/null.
 echo
-echo "| cells | input (MiB) | long line: wall (s) / peak (MiB) | rows: wall (s) / peak (MiB) | wall ratio | peak ratio |"
+echo "| cells | input (MiB) | long line: wall (s) / user (s) / peak (MiB) | rows: wall (s) / user (s) / peak (MiB) | user ratio | peak ratio |"
 echo "|---|---|---|---|---|---|"
-for cells in 166666 333333; do
+window=$build/bench/bench_sheet_window_open
+windows=()
+for cells in 333333 6110000; do
     awk -v n="$cells" 'BEGIN {
         srand(1); printf "名前,国語\nA,50\nB,60\n"
         for (i = 0; i < n; i++) printf "%s%s", (i ? "," : ""), (i % 3 ? int(rand() * 101) : "欠")
@@ -50,9 +55,21 @@ for cells in 166666 333333; do
         for (i = 0; i < n / 3; i++) printf "%d,%d,欠\n", int(rand() * 101), int(rand() * 101) }' > "$work/rows.csv"
     mib=$(awk -v b="$(stat -c %s "$work/long.csv")" 'BEGIN { printf "%.1f", b / 1048576 }')
     # Its single-number columns have no deviation values: exit status 1.
-    read -r lwall _ lpeak < <(measure sh -c '"$0" sheet "$1" || true' "$cli" "$work/long.csv")
-    read -r rwall _ rpeak < <(measure "$cli" sheet "$work/rows.csv")
-    echo "| $cells | $mib | $lwall / $lpeak | $rwall / $rpeak |" \
-        "$(awk -v a="$lwall" -v b="$rwall" 'BEGIN { printf "%.1f", a / b }') |" \
+    read -r lwall luser lpeak < <(runs=3 measure sh -c '"$0" sheet "$1" || true' "$cli" "$work/long.csv")
+    read -r rwall ruser rpeak < <(runs=3 measure "$cli" sheet "$work/rows.csv")
+    echo "| $cells | $mib | $lwall / $luser / $lpeak | $rwall / $ruser / $rpeak |" \
+        "$(awk -v a="$luser" -v b="$ruser" 'BEGIN { printf "%.1f", a / b }') |" \
         "$(awk -v a="$lpeak" -v b="$rpeak" 'BEGIN { printf "%.1f", a / b }') |"
+    if [ -x "$window" ]; then
+        windows+=("| $cells | $mib | $("$window" "$work/long.csv" sheet 2> /dev/null) | $("$window" "$work/rows.csv" sheet 2> /dev/null) |")
+    fi
 done
+
+# The same in the class-sheet window: bench_sheet_window_open FILE sheet
+# (median of five opens, each kept until the next is shown; peak of the process).
+if [ ${#windows[@]} -gt 0 ]; then
+    echo
+    echo "| cells | input (MiB) | window, long line | window, rows |"
+    echo "|---|---|---|---|"
+    printf '%s\n' "${windows[@]}"
+fi

@@ -2,13 +2,15 @@
 // with the first sheet) and in the main window (its number columns into the
 // input box): from the call to the shown results, pending layout and paint
 // included. Prints the median of five opens for each window, in seconds,
-// and the process's peak memory in MiB.
-//   bench_sheet_window_open FILE
+// and the process's peak memory in MiB. With "sheet" after the file, only
+// the class-sheet window is timed, so that the peak is its own.
+//   bench_sheet_window_open FILE [sheet]
 //   -> "sheet 1.23 main 0.45 peak 380"
 
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "main_window.h"
@@ -26,8 +28,9 @@ using vorlent::bench::Seconds;
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: bench_sheet_window_open FILE\n");
+    const bool sheetOnly = argc == 3 && std::string_view(argv[2]) == "sheet";
+    if (argc != 2 && !sheetOnly) {
+        std::fprintf(stderr, "usage: bench_sheet_window_open FILE [sheet]\n");
         return 64;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -52,7 +55,8 @@ int main(int argc, char* argv[]) {
         return Median(times);
     };
     const double sheet = timeOpens(program.Sheet(), [&] { return program.Sheet().OpenFile(path); });
-    const double main = timeOpens(program.Main(), [&] { return program.Main().OpenFile(path); });
+    const double main =
+        sheetOnly ? 0.0 : timeOpens(program.Main(), [&] { return program.Main().OpenFile(path); });
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

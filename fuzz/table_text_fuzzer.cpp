@@ -7,6 +7,7 @@
 // has one cell per output column and whose counts add up.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "class_sheet.h"
@@ -95,14 +96,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(!sheet.scoreColumns.empty(), "no score column");
     FUZZ_REQUIRE(sheet.total.has_value() == (sheet.scoreColumns.size() >= 2), "total");
     for (const vorlent::ScoreColumn& column : sheet.scoreColumns) {
+        const std::size_t count = sheet.SummaryOf(column).count;
         std::size_t counted = 0;
         for (std::size_t r = 0; r < sheet.BodyRowCount(); ++r)
-            if (const vorlent::SheetScore* s = column.ScoreOf(r)) {
+            if (const std::optional<vorlent::ScoreCell> s = sheet.ScoreAt(column, r)) {
                 ++counted;
-                FUZZ_REQUIRE(s->rank >= 1 && s->rank <= column.summary.count, "rank %u", s->rank);
+                FUZZ_REQUIRE(s->rank >= 1 && s->rank <= count, "rank %u", s->rank);
                 FUZZ_REQUIRE(column.HasDeviationValues() != s->deviationText.empty(), "deviation text");
             }
-        FUZZ_REQUIRE(counted == column.summary.count, "count %zu of %zu", counted, column.summary.count);
+        FUZZ_REQUIRE(counted == count, "count %zu of %zu", counted, count);
+        // A column with a single number keeps no figures of its own.
+        FUZZ_REQUIRE(column.HasFigures() != (count == 1), "figures of a column of %zu", count);
     }
 
     std::string out;

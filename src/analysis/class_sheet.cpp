@@ -1,6 +1,7 @@
 #include "class_sheet.h"
 
 #include <algorithm>
+#include <charconv>
 #include <numeric>
 #include <unordered_map>
 
@@ -50,7 +51,7 @@ struct ValueHash {
 // Collects a column's values in row order and then computes its figures.
 class ColumnBuilder {
 public:
-    ColumnBuilder(ScoreColumn& column, std::size_t rows) : column_(column) {
+    ColumnBuilder(ScoreFigures& column, std::size_t rows) : column_(column) {
         column_.scoreOf.Assign(rows);
         values_.reserve(rows);
     }
@@ -150,24 +151,59 @@ private:
         }
     }
 
-    ScoreColumn& column_;
+    ScoreFigures& column_;
     std::vector<Extended> values_;
     ColumnSum sum_;
     std::unordered_map<Extended, std::uint32_t, ValueHash> index_;
 };
 
+// The median of a single value: the value rounded, or nothing when it cannot be.
+std::string SingleMedianText(Extended value, std::int32_t factor, std::string_view separator) {
+    // A whole score, by far the most common, rounds to itself (far inside
+    // the rounding's range) and is written as its digits.
+    constexpr std::int64_t kWholeBound = 10'000'000'000'000;  // times the largest factor, inside int64
+    if (value > 0 && value < static_cast<Extended>(kWholeBound) && ext::Floor(value) == value) {
+        char digits[24];
+        return std::string(digits,
+                           std::to_chars(digits, digits + sizeof digits, ext::RoundToInt64(value)).ptr);
+    }
+    try {
+        return NumberText(RoundToFactor(value, factor), separator);
+    } catch (const CommandError&) {
+        return {};
+    }
+}
+
 void ComputeScoreColumn(ClassSheet& sheet, ScoreColumn& column, const SheetOptions& options) {
     const std::size_t rows = sheet.BodyRowCount();
-    ColumnBuilder builder(column, rows);
+    // The figures are made from the second number on: a column with a
+    // single number keeps only its row.
+    std::optional<ColumnBuilder> builder;
+    std::uint32_t firstRow = ScoreColumn::kNoScore;
+    Extended firstValue = 0;
     for (std::size_t r = 0; r < rows; ++r) {
         const std::string_view cell = sheet.InputCell(r, column.inputColumn);
         if (cell.empty()) continue;
-        if (const auto number = ReadNumberCell(cell, options.separator))
-            builder.Add(r, number->value);
-        else
+        const auto number = ReadNumberCell(cell, options.separator);
+        if (!number) {
             sheet.leftOut.push_back({sheet.table.LineNumber(sheet.TableRow(r)), r, column.inputColumn});
+        } else if (builder) {
+            builder->Add(r, number->value);
+        } else if (firstRow == ScoreColumn::kNoScore) {
+            firstRow = static_cast<std::uint32_t>(r);
+            firstValue = number->value;
+        } else {
+            builder.emplace(column.MakeFigures(), rows);
+            builder->Add(firstRow, firstValue);
+            builder->Add(r, number->value);
+        }
     }
-    builder.Finish(options, [&](const SheetScore& s) {
+    if (!builder && firstRow != ScoreColumn::kNoScore) {
+        column.SetSingle(firstRow);
+        return;
+    }
+    if (!builder) builder.emplace(column.MakeFigures(), rows);
+    builder->Finish(options, [&](const SheetScore& s) {
         return ReadNumberCell(sheet.InputCell(s.firstRow, column.inputColumn), options.separator)->text;
     });
 }
@@ -175,27 +211,27 @@ void ComputeScoreColumn(ClassSheet& sheet, ScoreColumn& column, const SheetOptio
 // Each row's scores added from left to right, for rows that have all of them.
 ScoreColumn ComputeTotals(const ClassSheet& sheet, const SheetOptions& options) {
     ScoreColumn total;
-    total.name = kTotalColumnName;
+    ScoreFigures& figures = total.MakeFigures();
     const std::size_t rows = sheet.BodyRowCount();
-    ColumnBuilder builder(total, rows);
+    ColumnBuilder builder(figures, rows);
     for (std::size_t r = 0; r < rows; ++r) {
         Extended sum = 0;
         bool complete = true;
         try {
             for (std::size_t i = 0; i < sheet.scoreColumns.size() && complete; ++i) {
-                const SheetScore* s = sheet.scoreColumns[i].ScoreOf(r);
-                if (s == nullptr)
+                const std::optional<ScoreCell> s = sheet.ScoreAt(sheet.scoreColumns[i], r);
+                if (!s)
                     complete = false;
                 else
                     sum = i == 0 ? s->value : ext::Add(sum, s->value);
             }
         } catch (const CommandError& e) {
-            if (total.error.empty()) total.error = e.what();
+            if (figures.error.empty()) figures.error = e.what();
             complete = false;
         }
         if (complete) builder.Add(r, sum);
     }
-    for (SheetScore& s : total.scores) s.valueText = NumberText(s.value, options.separator);
+    for (SheetScore& s : figures.scores) s.valueText = NumberText(s.value, options.separator);
     builder.Finish(options, [](const SheetScore& s) { return s.valueText; });
     return total;
 }
@@ -210,20 +246,100 @@ ClassSheet ComputeClassSheet(Table table, const SheetOptions& options) {
     if (layout.scoreColumns.empty()) throw NoScoreColumnError();
     sheet.hasHeader = layout.hasHeader;
     sheet.notScored = std::move(layout.notScored);
-    sheet.columnNames = std::move(layout.columnNames);
-    const std::vector<std::size_t>& scoreColumns = layout.scoreColumns;
+    sheet.precisionFactor = PrecisionFactor(options.precisionIndex);
+    sheet.separator = options.separator;
 
-    sheet.scoreColumns.resize(scoreColumns.size());
-    for (std::size_t i = 0; i < scoreColumns.size(); ++i) {
-        ScoreColumn& column = sheet.scoreColumns[i];
-        column.inputColumn = scoreColumns[i];
-        column.name = sheet.columnNames[column.inputColumn];
+    sheet.scoreColumns.reserve(layout.scoreColumns.size());
+    for (const std::size_t c : layout.scoreColumns) {
+        ScoreColumn& column = sheet.scoreColumns.emplace_back(c);
         ComputeScoreColumn(sheet, column, options);
     }
+    layout.scoreColumns = {};
     std::stable_sort(sheet.leftOut.begin(), sheet.leftOut.end(),
                      [](const LeftOutCell& a, const LeftOutCell& b) { return a.lineNumber < b.lineNumber; });
     if (sheet.scoreColumns.size() >= 2) sheet.total = ComputeTotals(sheet, options);
     return sheet;
+}
+
+ScoreFigures& ScoreColumn::MakeFigures() {
+    singleRow_ = kNoScore;
+    figures_ = std::make_unique<ScoreFigures>();
+    return *figures_;
+}
+
+std::string ClassSheet::ColumnName(std::size_t column) const {
+    return vorlent::ColumnName(table, hasHeader, column);
+}
+
+std::string ClassSheet::NameOf(const ScoreColumn& column) const {
+    return column.inputColumn == ScoreColumn::kTotal ? std::string(kTotalColumnName)
+                                                     : ColumnName(column.inputColumn);
+}
+
+std::optional<ScoreCell> ClassSheet::ScoreAt(const ScoreColumn& column, std::size_t bodyRow) const {
+    if (column.HasFigures()) {
+        const SheetScore* s = column.ScoreOf(bodyRow);
+        if (s == nullptr) return std::nullopt;
+        return ScoreCell{s->value, s->deviation, s->deviationText, s->valueText, s->rank, s->count};
+    }
+    if (bodyRow != column.SingleRow()) return std::nullopt;
+    const Extended value = ReadNumberCell(InputCell(bodyRow, column.inputColumn), separator)->value;
+    return ScoreCell{value, 0, {}, {}, 1, 1};
+}
+
+std::string_view ClassSheet::ErrorOf(const ScoreColumn& column) const {
+    return column.HasFigures() ? std::string_view(column.Figures().error)
+                               : std::string_view(kTooFewScoresMessage);
+}
+
+SheetSummary ClassSheet::SummaryOf(const ScoreColumn& column) const {
+    if (column.HasFigures()) return column.Figures().summary;
+    SheetSummary summary;
+    std::string buffer;
+    summary.count = 1;
+    summary.highest = SummaryFigure(column, 3, buffer);
+    summary.lowest = summary.highest;
+    summary.median = SummaryFigure(column, 5, buffer);
+    return summary;
+}
+
+std::string_view ClassSheet::SummaryFigure(const ScoreColumn& column, std::size_t figure,
+                                           std::string& buffer) const {
+    if (column.HasFigures()) {
+        const SheetSummary& s = column.Figures().summary;
+        switch (figure) {
+            case 0:
+                buffer = std::to_string(s.count);
+                return buffer;
+            case 1:
+                return s.mean;
+            case 2:
+                return s.standardDeviation;
+            case 3:
+                return s.highest;
+            case 4:
+                return s.lowest;
+            default:
+                return s.median;
+        }
+    }
+    // A single number: counted once, highest and lowest as typed, its own median.
+    switch (figure) {
+        case 0:
+            return "1";
+        case 1:
+        case 2:
+            return {};
+        default:
+            break;
+    }
+    const std::string_view cell = InputCell(column.SingleRow(), column.inputColumn);
+    // As typed: an ASCII cell is its own number text.
+    if (figure != 5 && std::all_of(cell.begin(), cell.end(), [](char c) { return (c & 0x80) == 0; }))
+        return cell;
+    const NumberCell number = *ReadNumberCell(cell, separator);
+    buffer = figure == 5 ? SingleMedianText(number.value, precisionFactor, separator) : number.text;
+    return buffer;
 }
 
 std::string MoreNoticesText(std::size_t more) { return "ほか " + std::to_string(more) + " 件"; }
@@ -238,12 +354,12 @@ std::string ShortenedText(std::string_view text, std::size_t maxCharacters) {
 }
 
 std::string LeftOutCellReport(const ClassSheet& sheet, const LeftOutCell& cell) {
-    return std::to_string(cell.lineNumber) + "行目の" + ShortenedText(sheet.columnNames[cell.column]) + "「" +
+    return std::to_string(cell.lineNumber) + "行目の" + ShortenedText(sheet.ColumnName(cell.column)) + "「" +
            ShortenedText(sheet.Text(cell)) + "」は数値でないので除きました。";
 }
 
 std::string NotScoredReport(const ClassSheet& sheet, const NotScoredColumn& column) {
-    const std::string name = ShortenedText(sheet.columnNames[column.column]);
+    const std::string name = ShortenedText(sheet.ColumnName(column.column));
     switch (column.reason) {
         case NotScoredReason::kIdentifierName:
             return name + "は番号の列とみなし、科目として計算しませんでした。";
@@ -262,14 +378,14 @@ std::string SheetCountsText(const ClassSheet& sheet) {
     text += "（";
     constexpr std::size_t kNamed = 10;  // a status line, not a list
     for (std::size_t i = 0; i < sheet.notScored.size() && i < kNamed; ++i)
-        text += (i == 0 ? "" : "・") + ShortenedText(sheet.columnNames[sheet.notScored[i].column]);
+        text += (i == 0 ? "" : "・") + ShortenedText(sheet.ColumnName(sheet.notScored[i].column));
     if (sheet.notScored.size() > kNamed)
         text += "・ほか " + std::to_string(sheet.notScored.size() - kNamed) + " 列";
     return text + "は計算しない）";
 }
 
-std::string ColumnErrorReport(const ScoreColumn& column) {
-    return ShortenedText(column.name) + "：" + ErrorReportText(column.error);
+std::string ColumnErrorReport(const ClassSheet& sheet, const ScoreColumn& column) {
+    return ShortenedText(sheet.NameOf(column)) + "：" + ErrorReportText(std::string(sheet.ErrorOf(column)));
 }
 
 }  // namespace vorlent

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,23 +71,60 @@ private:
     std::vector<std::uint32_t> wide_;
 };
 
-// A score column, or the column of totals.
-struct ScoreColumn {
+// What a score column with two numbers or more, or one with none, and the
+// column of totals hold.
+struct ScoreFigures {
+    ScoreIndex scoreOf;              // per body row: index into `scores`, or ScoreIndex::kNone
+    std::vector<SheetScore> scores;  // distinct values in order of first appearance
+    std::string error;               // the message of the error that ended its computation
+    SheetSummary summary;
+};
+
+// A score column, or the column of totals. A column with a single number
+// keeps no figures: it can have no deviation values, and the sheet tells
+// its value, summary and error from the table (ClassSheet::ScoreAt,
+// SummaryOf, ErrorOf). A table of one long line opens such a column for
+// every number of the line, so this keeps it at about what the same
+// numbers cost as rows.
+class ScoreColumn {
+public:
     static constexpr std::uint32_t kNoScore = ScoreIndex::kNone;
     static constexpr std::size_t kTotal = static_cast<std::size_t>(-1);
 
-    std::string name;
-    std::size_t inputColumn = kTotal;  // its column in the table; kTotal for the totals
-    ScoreIndex scoreOf;                // per body row: index into `scores`, or kNoScore
-    std::vector<SheetScore> scores;    // distinct values in order of first appearance
-    std::string error;                 // the message of the error that ended its computation
-    SheetSummary summary;
+    ScoreColumn() = default;
+    explicit ScoreColumn(std::size_t column) : inputColumn(column) {}
 
-    bool HasDeviationValues() const { return error.empty(); }
+    std::size_t inputColumn = kTotal;  // its column in the table; kTotal for the totals
+
+    // The body row of the column's single number, or kNoScore.
+    std::uint32_t SingleRow() const { return singleRow_; }
+    bool HasFigures() const { return figures_ != nullptr; }
+    // The figures, of a column that has them (HasFigures).
+    const ScoreFigures& Figures() const { return *figures_; }
+    ScoreFigures& MakeFigures();
+    void SetSingle(std::uint32_t row) { singleRow_ = row; }
+
+    bool HasDeviationValues() const { return figures_ != nullptr && figures_->error.empty(); }
+    // The score of a body row, of a column that has figures.
     const SheetScore* ScoreOf(std::size_t bodyRow) const {
-        const std::uint32_t i = scoreOf[bodyRow];
-        return i == kNoScore ? nullptr : &scores[i];
+        const std::uint32_t i = figures_->scoreOf[bodyRow];
+        return i == kNoScore ? nullptr : &figures_->scores[i];
     }
+
+private:
+    std::uint32_t singleRow_ = kNoScore;
+    std::unique_ptr<ScoreFigures> figures_;
+};
+
+// One score as the views show it: a view of a SheetScore, or what the
+// sheet tells of a column's single number.
+struct ScoreCell {
+    Extended value;
+    Extended deviation;              // 0 when the column has no deviation values
+    std::string_view deviationText;  // empty when the column has no deviation values
+    std::string_view valueText;      // for the totals
+    std::uint32_t rank;
+    std::uint32_t count;
 };
 
 // A non-empty cell of a score column that is not a number: left out of the
@@ -100,7 +138,6 @@ struct LeftOutCell {
 struct ClassSheet {
     Table table;
     bool hasHeader = false;
-    std::vector<std::string> columnNames;    // per table column
     std::vector<ScoreColumn> scoreColumns;   // in column order
     std::optional<ScoreColumn> total;        // the totals, when there are two or more score columns
     std::vector<LeftOutCell> leftOut;        // in row order, then column order
@@ -112,6 +149,23 @@ struct ClassSheet {
         return table.Cell(TableRow(bodyRow), column);
     }
     std::string_view Text(const LeftOutCell& cell) const { return InputCell(cell.bodyRow, cell.column); }
+
+    // A table column's name: its header, or 列1, 列2, … (ColumnName).
+    std::string ColumnName(std::size_t column) const;
+    // A score column's name, 合計 for the totals.
+    std::string NameOf(const ScoreColumn& column) const;
+    // The score of a body row, or nothing.
+    std::optional<ScoreCell> ScoreAt(const ScoreColumn& column, std::size_t bodyRow) const;
+    // The error that ended the column's computation; empty when it has deviation values.
+    std::string_view ErrorOf(const ScoreColumn& column) const;
+    SheetSummary SummaryOf(const ScoreColumn& column) const;
+    // The text of one of SummaryOf's figures (`figure` 0 to 5: 人数, 平均値,
+    // 標準偏差, 最高点, 最低点, 中央値), in `buffer` or in the sheet.
+    std::string_view SummaryFigure(const ScoreColumn& column, std::size_t figure, std::string& buffer) const;
+
+    // How the figures were rounded and written, for a single number's median.
+    std::int32_t precisionFactor = 100;
+    std::string separator = ".";
 };
 
 // Thrown when no column of the table holds scores.
@@ -167,6 +221,6 @@ std::string NotScoredReport(const ClassSheet& sheet, const NotScoredColumn& colu
 std::string SheetCountsText(const ClassSheet& sheet);
 
 // "国語：数値が２つ以上ありません." (the error report's full stop added)
-std::string ColumnErrorReport(const ScoreColumn& column);
+std::string ColumnErrorReport(const ClassSheet& sheet, const ScoreColumn& column);
 
 }  // namespace vorlent

@@ -16,7 +16,7 @@ NumberColumnsInput TakeNumberColumns(const Table& table, std::string_view separa
     taken.resize(std::min<std::size_t>(2, taken.size()));
 
     NumberColumnsInput input;
-    for (const std::size_t c : taken) input.names.push_back(std::move(layout.columnNames[c]));
+    for (const std::size_t c : taken) input.names.push_back(ColumnName(table, layout.hasHeader, c));
     std::string line;
     for (std::size_t r = layout.hasHeader ? 1 : 0; r < table.RowCount(); ++r) {
         line.clear();

@@ -14,27 +14,19 @@ UnknownColumnError::UnknownColumnError(std::string_view name)
 
 namespace {
 
-// How many non-empty cells and numbers a column holds.
+// How many non-empty cells and numbers a column holds; small, as a table of
+// one long line has one for each of its cells.
 struct CellTally {
-    std::size_t nonEmpty = 0;
-    std::size_t numbers = 0;
+    std::uint32_t nonEmpty = 0;
+    std::uint32_t numbers = 0;
 
     void Add(std::string_view cell, std::string_view separator) {
         if (cell.empty()) return;
         ++nonEmpty;
         if (ReadNumberCell(cell, separator)) ++numbers;
     }
-    bool HoldsScores() const { return numbers > 0 && 2 * numbers >= nonEmpty; }
+    bool HoldsScores() const { return numbers > 0 && 2 * static_cast<std::uint64_t>(numbers) >= nonEmpty; }
 };
-
-std::vector<std::string> ColumnNames(const Table& table, bool hasHeader) {
-    std::vector<std::string> names(table.ColumnCount());
-    for (std::size_t c = 0; c < names.size(); ++c) {
-        const std::string_view header = hasHeader ? table.Cell(0, c) : std::string_view();
-        names[c] = header.empty() ? "列" + std::to_string(c + 1) : std::string(header);
-    }
-    return names;
-}
 
 // Full-width ASCII made half width, letters made small, blanks dropped.
 std::string FoldedName(std::string_view text) {
@@ -73,21 +65,40 @@ bool IsRunningNumber(const Table& table, std::size_t column, bool hasHeader, std
     return true;
 }
 
-std::size_t ResolvePick(const ColumnPick& pick, const std::vector<std::string>& names) {
+std::size_t ResolvePick(const ColumnPick& pick, const Table& table, bool hasHeader) {
+    const std::size_t columns = table.ColumnCount();
     if (pick.index != ColumnPick::kByName) {
-        if (pick.index >= names.size()) throw UnknownColumnError(std::to_string(pick.index + 1));
+        if (pick.index >= columns) throw UnknownColumnError(std::to_string(pick.index + 1));
         return pick.index;
     }
-    const auto named = std::find(names.begin(), names.end(), pick.name);
-    if (named != names.end()) return static_cast<std::size_t>(named - names.begin());
+    for (std::size_t c = 0; c < columns; ++c)
+        if (ColumnName(table, hasHeader, c) == pick.name) return c;
     std::size_t number = 0;
     const char* end = pick.name.data() + pick.name.size();
     const auto [ptr, ec] = std::from_chars(pick.name.data(), end, number);
-    if (ec == std::errc() && ptr == end && number >= 1 && number <= names.size()) return number - 1;
+    if (ec == std::errc() && ptr == end && number >= 1 && number <= columns) return number - 1;
     throw UnknownColumnError(pick.name);
 }
 
 }  // namespace
+
+std::string ColumnName(const Table& table, bool hasHeader, std::size_t column) {
+    std::string name;
+    AssignColumnName(table, hasHeader, column, name);
+    return name;
+}
+
+void AssignColumnName(const Table& table, bool hasHeader, std::size_t column, std::string& name) {
+    const std::string_view header =
+        hasHeader && table.RowCount() > 0 ? table.Cell(0, column) : std::string_view();
+    if (!header.empty()) {
+        name.assign(header);
+        return;
+    }
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, column + 1).ptr;
+    name.assign("列").append(digits, end);
+}
 
 bool IsIdentifierName(std::string_view header) {
     static constexpr std::array<std::string_view, 8> kWhole = {"no", "no.", "№",    "#",
@@ -121,15 +132,14 @@ ScoreColumnLayout FindScoreColumns(const Table& table, std::string_view separato
     }
     if (!layout.hasHeader && table.RowCount() > 0)
         for (std::size_t c = 0; c < table.CellCount(0); ++c) below[c].Add(table.Cell(0, c), separator);
-    layout.columnNames = ColumnNames(table, layout.hasHeader);
 
     // Per column: whether it is scored, and why not when it holds numbers.
     std::vector<bool> scored(columns);
-    std::vector<std::optional<NotScoredReason>> reason(columns);
+    std::vector<std::optional<NotScoredReason>> reason(columns);  // two bytes a column
     std::size_t kept = 0;
     for (std::size_t c = 0; c < columns; ++c) {
         if (!below[c].HoldsScores()) continue;
-        if (layout.hasHeader && IsIdentifierName(layout.columnNames[c]))
+        if (layout.hasHeader && !table.Cell(0, c).empty() && IsIdentifierName(table.Cell(0, c)))
             reason[c] = NotScoredReason::kIdentifierName;
         else if (IsRunningNumber(table, c, layout.hasHeader, separator))
             reason[c] = NotScoredReason::kRunningNumber;
@@ -143,7 +153,7 @@ ScoreColumnLayout FindScoreColumns(const Table& table, std::string_view separato
         reason[c].reset();
     }
     for (const ColumnPick& pick : picks) {
-        const std::size_t c = ResolvePick(pick, layout.columnNames);
+        const std::size_t c = ResolvePick(pick, table, layout.hasHeader);
         scored[c] = pick.score;
         reason[c].reset();
         if (!pick.score && below[c].HoldsScores()) reason[c] = NotScoredReason::kUserChoice;

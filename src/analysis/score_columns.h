@@ -2,6 +2,7 @@
 // Which columns of a table hold scores, and whether its first row is a header.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,7 @@
 namespace vorlent {
 
 // Why a column that holds numbers is not computed as a subject.
-enum class NotScoredReason {
+enum class NotScoredReason : std::uint8_t {
     kIdentifierName,  // its header names an identifier: 出席番号, 番号, No., ID, …
     kRunningNumber,   // its values are 1, 2, …, n in row order
     kUserChoice,      // the user said so
@@ -47,7 +48,6 @@ private:
 struct ScoreColumnLayout {
     bool hasHeader = false;
     std::vector<std::size_t> scoreColumns;   // the table's columns, ascending
-    std::vector<std::string> columnNames;    // per table column
     std::vector<NotScoredColumn> notScored;  // columns of numbers not computed, ascending
 };
 
@@ -66,6 +66,13 @@ struct ScoreColumnLayout {
 // Throws UnknownColumnError for a pick that names no column.
 ScoreColumnLayout FindScoreColumns(const Table& table, std::string_view separator,
                                    const std::vector<ColumnPick>& picks = {});
+
+// A column's name: its cell in the header row, or 列N (N from 1) without a
+// header or for an empty header cell. Made when asked for: a table of one
+// long line has as many columns as cells.
+std::string ColumnName(const Table& table, bool hasHeader, std::size_t column);
+// The same in `name`, reusing its room.
+void AssignColumnName(const Table& table, bool hasHeader, std::size_t column, std::string& name);
 
 // Whether a header names a student's number rather than a subject, in full
 // or half width, upper or lower case: No, No., №, #, ID, 番, 番号, 連番,

@@ -1,9 +1,11 @@
 #include "sheet_layout.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "number_cell.h"
 #include "number_text.h"
+#include "score_columns.h"
 #include "table_text_writer.h"
 
 namespace vorlent {
@@ -11,11 +13,6 @@ namespace vorlent {
 const char* const kSummaryLabels[6] = {"人数", "平均値", "標準偏差", "最高点", "最低点", "中央値"};
 
 namespace {
-
-void AddScoreColumns(const ScoreColumn& score, std::vector<SheetOutputColumn>& columns) {
-    columns.push_back({SheetColumnKind::kDeviation, 0, &score});
-    columns.push_back({SheetColumnKind::kRank, 0, &score});
-}
 
 std::string_view RankText(std::uint32_t rank, std::string& buffer) {
     char digits[16];
@@ -26,38 +23,127 @@ std::string_view RankText(std::uint32_t rank, std::string& buffer) {
 
 }  // namespace
 
-std::vector<SheetOutputColumn> SheetOutputColumns(const ClassSheet& sheet) {
+SheetOutputColumns::SheetOutputColumns(const ClassSheet& sheet)
+    : sheet_(&sheet),
+      labels_(!sheet.scoreColumns.empty() && sheet.scoreColumns.front().inputColumn == 0 ? 1 : 0),
+      totalsStart_(labels_ + sheet.table.ColumnCount() + 2 * sheet.scoreColumns.size()),
+      size_(totalsStart_ + (sheet.total ? 3 : 0)) {}
+
+SheetOutputColumn SheetOutputColumns::operator[](std::size_t c) const {
+    if (c < labels_) return {SheetColumnKind::kLabel, 0, nullptr, sheet_};
+    if (c >= totalsStart_) {
+        const SheetColumnKind kinds[] = {SheetColumnKind::kTotal, SheetColumnKind::kDeviation,
+                                         SheetColumnKind::kRank};
+        return {kinds[c - totalsStart_], 0, &*sheet_->total, sheet_};
+    }
+    // Score column k's input column stands at labels_ + its column + 2k.
+    const std::vector<ScoreColumn>& scores = sheet_->scoreColumns;
+    std::size_t low = 0, high = scores.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (labels_ + scores[middle].inputColumn + 2 * middle <= c)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low == 0) return {SheetColumnKind::kInput, c - labels_, nullptr, sheet_};
+    const ScoreColumn& score = scores[low - 1];
+    const std::size_t past = c - (labels_ + score.inputColumn + 2 * (low - 1));
+    switch (past) {
+        case 0:
+            return {SheetColumnKind::kInput, score.inputColumn, &score, sheet_};
+        case 1:
+            return {SheetColumnKind::kDeviation, 0, &score, sheet_};
+        case 2:
+            return {SheetColumnKind::kRank, 0, &score, sheet_};
+        default:
+            return {SheetColumnKind::kInput, score.inputColumn + past - 2, nullptr, sheet_};
+    }
+}
+
+std::size_t SheetOutputColumns::OutputOf(std::size_t inputColumn) const {
+    if (inputColumn == ScoreColumn::kTotal) return totalsStart_;
+    const std::vector<ScoreColumn>& scores = sheet_->scoreColumns;
+    const auto before = std::lower_bound(
+        scores.begin(), scores.end(), inputColumn,
+        [](const ScoreColumn& score, std::size_t column) { return score.inputColumn < column; });
+    return labels_ + inputColumn + 2 * static_cast<std::size_t>(before - scores.begin());
+}
+
+SheetOutputColumns::operator std::vector<SheetOutputColumn>() const {
     std::vector<SheetOutputColumn> columns;
-    const ScoreColumn* first = sheet.scoreColumns.empty() ? nullptr : &sheet.scoreColumns.front();
-    columns.reserve(1 + sheet.table.ColumnCount() + 2 * sheet.scoreColumns.size() + 3);
-    if (first != nullptr && first->inputColumn == 0) columns.push_back({SheetColumnKind::kLabel, 0, nullptr});
-    auto score = sheet.scoreColumns.begin();
-    for (std::size_t c = 0; c < sheet.table.ColumnCount(); ++c) {
-        const bool holdsScores = score != sheet.scoreColumns.end() && score->inputColumn == c;
-        columns.push_back({SheetColumnKind::kInput, c, holdsScores ? &*score : nullptr});
-        if (holdsScores) AddScoreColumns(*score++, columns);
-    }
-    if (sheet.total) {
-        columns.push_back({SheetColumnKind::kTotal, 0, &*sheet.total});
-        AddScoreColumns(*sheet.total, columns);
-    }
+    columns.reserve(size_);
+    for (const SheetOutputColumn& column : *this) columns.push_back(column);
     return columns;
 }
 
-std::string SheetColumnHeader(const ClassSheet& sheet, const SheetOutputColumn& column) {
-    switch (column.kind) {
+SheetOutputColumns::Iterator::Iterator(const SheetOutputColumns& columns, std::size_t index)
+    : columns_(&columns), index_(index) {
+    if (index_ >= columns.size_) return;
+    if (columns.labels_ == 1)
+        current_ = {SheetColumnKind::kLabel, 0, nullptr, columns.sheet_};
+    else
+        ShowInput(0);
+}
+
+void SheetOutputColumns::Iterator::ShowInput(std::size_t inputColumn) {
+    const ClassSheet& sheet = *columns_->sheet_;
+    if (inputColumn >= sheet.table.ColumnCount()) {
+        current_ = {SheetColumnKind::kTotal, 0, &*sheet.total, &sheet};
+        return;
+    }
+    const bool scored =
+        score_ < sheet.scoreColumns.size() && sheet.scoreColumns[score_].inputColumn == inputColumn;
+    current_ = {SheetColumnKind::kInput, inputColumn, scored ? &sheet.scoreColumns[score_] : nullptr, &sheet};
+}
+
+SheetOutputColumns::Iterator& SheetOutputColumns::Iterator::operator++() {
+    if (++index_ >= columns_->size_) return *this;
+    const bool total = current_.score != nullptr && current_.score->inputColumn == ScoreColumn::kTotal;
+    switch (current_.kind) {
         case SheetColumnKind::kLabel:
-            return {};
+            ShowInput(0);
+            break;
         case SheetColumnKind::kInput:
-            return sheet.columnNames[column.inputColumn];
+            if (current_.score != nullptr)
+                current_ = {SheetColumnKind::kDeviation, 0, current_.score, current_.sheet};
+            else
+                ShowInput(current_.inputColumn + 1);
+            break;
         case SheetColumnKind::kTotal:
-            return column.score->name;
+            current_.kind = SheetColumnKind::kDeviation;
+            break;
         case SheetColumnKind::kDeviation:
-            return column.score->name + "偏差値";
+            current_.kind = SheetColumnKind::kRank;
+            break;
         case SheetColumnKind::kRank:
+            if (!total) {
+                const std::size_t next = current_.score->inputColumn + 1;
+                ++score_;
+                ShowInput(next);
+            }
             break;
     }
-    return column.score->name + "順位";
+    return *this;
+}
+
+std::string SheetColumnHeader(const ClassSheet& sheet, const SheetOutputColumn& column) {
+    std::string buffer;
+    return std::string(SheetColumnHeader(sheet, column, buffer));
+}
+
+std::string_view SheetColumnHeader(const ClassSheet& sheet, const SheetOutputColumn& column,
+                                   std::string& buffer) {
+    if (column.kind == SheetColumnKind::kLabel) return {};
+    const std::size_t input =
+        column.kind == SheetColumnKind::kInput ? column.inputColumn : column.score->inputColumn;
+    if (input == ScoreColumn::kTotal)
+        buffer.assign(kTotalColumnName);
+    else
+        AssignColumnName(sheet.table, sheet.hasHeader, input, buffer);
+    if (column.kind == SheetColumnKind::kDeviation) buffer += "偏差値";
+    if (column.kind == SheetColumnKind::kRank) buffer += "順位";
+    return buffer;
 }
 
 std::string_view SheetCellText(const ClassSheet& sheet, const SheetOutputColumn& column, std::size_t bodyRow,
@@ -72,8 +158,13 @@ std::string_view SheetCellText(const ClassSheet& sheet, const SheetOutputColumn&
         case SheetColumnKind::kRank:
             break;
     }
-    const SheetScore* s = column.score->ScoreOf(bodyRow);
-    if (s == nullptr) return {};
+    if (!column.score->HasFigures()) {
+        // A single number: no deviation value, rank 1, and it is no total.
+        if (bodyRow != column.score->SingleRow() || column.kind != SheetColumnKind::kRank) return {};
+        return "1";
+    }
+    const std::optional<ScoreCell> s = sheet.ScoreAt(*column.score, bodyRow);
+    if (!s) return {};
     if (column.kind == SheetColumnKind::kDeviation) return s->deviationText;
     if (column.kind == SheetColumnKind::kRank) return RankText(s->rank, buffer);
     return s->valueText;
@@ -86,8 +177,8 @@ std::optional<Extended> SheetCellNumber(const ClassSheet& sheet, const SheetOutp
         const auto number = ReadNumberCell(sheet.InputCell(bodyRow, column.inputColumn), separator);
         return number ? std::optional<Extended>(number->value) : std::nullopt;
     }
-    const SheetScore* s = column.score->ScoreOf(bodyRow);
-    if (s == nullptr) return std::nullopt;
+    const std::optional<ScoreCell> s = sheet.ScoreAt(*column.score, bodyRow);
+    if (!s) return std::nullopt;
     switch (column.kind) {
         case SheetColumnKind::kDeviation:
             return column.score->HasDeviationValues() ? std::optional<Extended>(s->deviation) : std::nullopt;
@@ -98,29 +189,27 @@ std::optional<Extended> SheetCellNumber(const ClassSheet& sheet, const SheetOutp
     }
 }
 
-std::string_view SheetSummaryCell(const std::vector<SheetOutputColumn>& columns, std::size_t row,
-                                  std::size_t c, std::string& buffer) {
-    if (c == 0) return kSummaryLabels[row];
-    const SheetOutputColumn& column = columns[c];
+namespace {
+
+std::string_view SummaryCellOf(const SheetOutputColumn& column, bool first, std::size_t row,
+                               std::string& buffer) {
+    if (first) return kSummaryLabels[row];
     const bool figures = (column.kind == SheetColumnKind::kInput && column.score != nullptr) ||
                          column.kind == SheetColumnKind::kTotal;
     if (!figures) return {};
-    const SheetSummary& s = column.score->summary;
-    switch (row) {
-        case 0:
-            buffer = std::to_string(s.count);
-            return buffer;
-        case 1:
-            return s.mean;
-        case 2:
-            return s.standardDeviation;
-        case 3:
-            return s.highest;
-        case 4:
-            return s.lowest;
-        default:
-            return s.median;
-    }
+    return column.sheet->SummaryFigure(*column.score, row, buffer);
+}
+
+}  // namespace
+
+std::string_view SheetSummaryCell(const std::vector<SheetOutputColumn>& columns, std::size_t row,
+                                  std::size_t c, std::string& buffer) {
+    return SummaryCellOf(columns[c], c == 0, row, buffer);
+}
+
+std::string_view SheetSummaryCell(const SheetOutputColumns& columns, std::size_t row, std::size_t c,
+                                  std::string& buffer) {
+    return SummaryCellOf(columns[c], c == 0, row, buffer);
 }
 
 std::vector<std::vector<std::string>> SheetSummaryRows(const std::vector<SheetOutputColumn>& columns) {
@@ -137,18 +226,23 @@ namespace {
 // The header, the body rows, an empty line and the summary rows, each cell
 // as `cellText` and `summaryCell` give it.
 template <typename CellText, typename SummaryCell>
-void WriteSheetRows(const ClassSheet& sheet, const std::vector<SheetOutputColumn>& columns,
-                    TableTextWriter& out, CellText cellText, SummaryCell summaryCell) {
-    for (const SheetOutputColumn& column : columns) out.Cell(SheetColumnHeader(sheet, column));
-    out.EndRow();
+void WriteSheetRows(const ClassSheet& sheet, TableTextWriter& out, CellText cellText,
+                    SummaryCell summaryCell) {
+    const SheetOutputColumns columns(sheet);
     std::string buffer;
+    for (const SheetOutputColumn& column : columns) out.Cell(SheetColumnHeader(sheet, column, buffer));
+    out.EndRow();
     for (std::size_t r = 0; r < sheet.BodyRowCount(); ++r) {
         for (const SheetOutputColumn& column : columns) out.Cell(cellText(column, r, buffer));
         out.EndRow();
     }
     out.EndRow();
     for (std::size_t r = 0; r < std::size(kSummaryLabels); ++r) {
-        for (std::size_t c = 0; c < columns.size(); ++c) out.Cell(summaryCell(r, c, buffer));
+        bool first = true;
+        for (const SheetOutputColumn& column : columns) {
+            out.Cell(summaryCell(column, first, r, buffer));
+            first = false;
+        }
         out.EndRow();
     }
     out.Flush();
@@ -158,16 +252,13 @@ void WriteSheetRows(const ClassSheet& sheet, const std::vector<SheetOutputColumn
 
 void WriteSheetText(const ClassSheet& sheet, const TableTextStyle& style,
                     const std::function<void(std::string_view)>& write) {
-    const std::vector<SheetOutputColumn> columns = SheetOutputColumns(sheet);
     TableTextWriter out(style, write);
     WriteSheetRows(
-        sheet, columns, out,
+        sheet, out,
         [&](const SheetOutputColumn& column, std::size_t r, std::string& buffer) {
             return SheetCellText(sheet, column, r, buffer);
         },
-        [&](std::size_t r, std::size_t c, std::string& buffer) {
-            return SheetSummaryCell(columns, r, c, buffer);
-        });
+        SummaryCellOf);
 }
 
 TableTextStyle SheetCsvStyle(std::string_view decimalSeparator) {
@@ -208,14 +299,28 @@ std::string_view ReportCellText(const ClassSheet& sheet, const SheetOutputColumn
     return text;
 }
 
-std::string_view ReportSummaryCell(const std::vector<SheetOutputColumn>& columns, std::size_t row,
-                                   std::size_t c, std::string& buffer, const ReportForm& form) {
-    const std::string_view text = SheetSummaryCell(columns, row, c, buffer);
+namespace {
+
+std::string_view ReportSummaryCellOf(const SheetOutputColumn& column, bool first, std::size_t row,
+                                     std::string& buffer, const ReportForm& form) {
+    const std::string_view text = SummaryCellOf(column, first, row, buffer);
     // 平均値, 標準偏差 and 中央値 are rounded figures; 人数, 最高点 and 最低点 are not.
     const bool rounded = row == 1 || row == 2 || row == 5;
-    if (c == 0 || !rounded || text.empty()) return text;
+    if (first || !rounded || text.empty()) return text;
     buffer = FixedDecimalsText(text, form.decimals, form.separator);
     return buffer;
+}
+
+}  // namespace
+
+std::string_view ReportSummaryCell(const std::vector<SheetOutputColumn>& columns, std::size_t row,
+                                   std::size_t c, std::string& buffer, const ReportForm& form) {
+    return ReportSummaryCellOf(columns[c], c == 0, row, buffer, form);
+}
+
+std::string_view ReportSummaryCell(const SheetOutputColumns& columns, std::size_t row, std::size_t c,
+                                   std::string& buffer, const ReportForm& form) {
+    return ReportSummaryCellOf(columns[c], c == 0, row, buffer, form);
 }
 
 std::vector<std::vector<std::string>> ReportSummaryRows(const std::vector<SheetOutputColumn>& columns,
@@ -231,15 +336,14 @@ std::vector<std::vector<std::string>> ReportSummaryRows(const std::vector<SheetO
 
 void WriteReportSheetText(const ClassSheet& sheet, const TableTextStyle& style, const ReportForm& form,
                           const std::function<void(std::string_view)>& write) {
-    const std::vector<SheetOutputColumn> columns = SheetOutputColumns(sheet);
     TableTextWriter out(style, write);
     WriteSheetRows(
-        sheet, columns, out,
+        sheet, out,
         [&](const SheetOutputColumn& column, std::size_t r, std::string& buffer) {
             return ReportCellText(sheet, column, r, buffer, form);
         },
-        [&](std::size_t r, std::size_t c, std::string& buffer) {
-            return ReportSummaryCell(columns, r, c, buffer, form);
+        [&](const SheetOutputColumn& column, bool first, std::size_t r, std::string& buffer) {
+            return ReportSummaryCellOf(column, first, r, buffer, form);
         });
 }
 

@@ -25,25 +25,69 @@ enum class SheetColumnKind {
     kRank,       // ranks of a score column or of the totals
 };
 
-// Small, as a table of one long line has hundreds of thousands of them; the
-// header is made when asked for (SheetColumnHeader).
+// One column of the laid-out sheet; made when asked for (SheetOutputColumns).
 struct SheetOutputColumn {
     SheetColumnKind kind;
     std::size_t inputColumn = 0;         // for kInput
     const ScoreColumn* score = nullptr;  // the score column or the totals, for all but kLabel and
                                          // kInput of a column without scores
+    const ClassSheet* sheet = nullptr;   // the sheet it belongs to
 };
 
 // The columns in order: each input column in place, each score column C
 // followed by C偏差値 and C順位, then 合計, 合計偏差値 and 合計順位 when
 // there are totals. The summary labels stand in the first column; when that
 // column holds scores, a column with an empty header comes first to hold them.
-// The columns point into `sheet`, which must outlive them.
-std::vector<SheetOutputColumn> SheetOutputColumns(const ClassSheet& sheet);
+// A view of `sheet`, which must outlive it: nothing is held per column, as a
+// table of one long line has millions of them. Going through the columns in
+// order takes constant time a column; one column by its place, a binary
+// search of the score columns.
+class SheetOutputColumns {
+public:
+    SheetOutputColumns() = default;  // no columns
+    explicit SheetOutputColumns(const ClassSheet& sheet);
+
+    std::size_t size() const { return size_; }
+    SheetOutputColumn operator[](std::size_t c) const;
+    // The place of the column that shows the table's column `inputColumn`,
+    // or of 合計 for ScoreColumn::kTotal.
+    std::size_t OutputOf(std::size_t inputColumn) const;
+
+    class Iterator {
+    public:
+        const SheetOutputColumn& operator*() const { return current_; }
+        Iterator& operator++();
+        bool operator!=(const Iterator& other) const { return index_ != other.index_; }
+
+    private:
+        friend class SheetOutputColumns;
+        Iterator(const SheetOutputColumns& columns, std::size_t index);
+        void ShowInput(std::size_t inputColumn);
+
+        const SheetOutputColumns* columns_;
+        std::size_t index_;
+        std::size_t score_ = 0;  // the first score column not shown in full
+        SheetOutputColumn current_{};
+    };
+    Iterator begin() const { return Iterator(*this, 0); }
+    Iterator end() const { return Iterator(*this, size_); }
+
+    // Every column, one by one (for a small table).
+    operator std::vector<SheetOutputColumn>() const;
+
+private:
+    const ClassSheet* sheet_ = nullptr;
+    std::size_t labels_ = 0;       // 1 with a column of its own for the summary labels, else 0
+    std::size_t totalsStart_ = 0;  // the place of 合計
+    std::size_t size_ = 0;
+};
 
 // A column's header: the column name (列1, 列2, … without a header row),
 // C偏差値, C順位, 合計…; empty for the labels' column.
 std::string SheetColumnHeader(const ClassSheet& sheet, const SheetOutputColumn& column);
+// The same in `buffer`, for a writer that goes through millions of columns.
+std::string_view SheetColumnHeader(const ClassSheet& sheet, const SheetOutputColumn& column,
+                                   std::string& buffer);
 
 // The text of a body cell: the input cell as read (trimmed), the total, the
 // deviation value, the rank, or an empty text where there is none. Returns a
@@ -64,6 +108,8 @@ std::vector<std::vector<std::string>> SheetSummaryRows(const std::vector<SheetOu
 // made when it is written. Returns a view into the sheet or into `buffer`.
 std::string_view SheetSummaryCell(const std::vector<SheetOutputColumn>& columns, std::size_t row,
                                   std::size_t c, std::string& buffer);
+std::string_view SheetSummaryCell(const SheetOutputColumns& columns, std::size_t row, std::size_t c,
+                                  std::string& buffer);
 
 enum class SheetFormat { kTsv, kCsv };
 
@@ -106,6 +152,8 @@ std::vector<std::vector<std::string>> ReportSummaryRows(const std::vector<SheetO
 // SheetSummaryCell in the report's form.
 std::string_view ReportSummaryCell(const std::vector<SheetOutputColumn>& columns, std::size_t row,
                                    std::size_t c, std::string& buffer, const ReportForm& form);
+std::string_view ReportSummaryCell(const SheetOutputColumns& columns, std::size_t row, std::size_t c,
+                                   std::string& buffer, const ReportForm& form);
 
 // WriteSheetText in the report's form.
 void WriteReportSheetText(const ClassSheet& sheet, const TableTextStyle& style, const ReportForm& form,

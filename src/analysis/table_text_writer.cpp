@@ -39,11 +39,13 @@ bool HasQuoteAfterComma(std::string_view cell) {
 bool NeedsQuotes(std::string_view cell, char separator) {
     // A byte-order mark at the start of the text would be taken for the text's own.
     if (StartsWithQuote(cell) || cell.starts_with("\xEF\xBB\xBF")) return true;
+    bool quote = false;
     for (const char c : cell) {
-        if (c == separator || c == '\r' || c == '\n') return true;
-        if (separator == ',' && (c == '"' || c == '\t')) return true;
+        if (c == separator || c == '\r' || c == '\n' || (c == '\t' && separator == ',')) return true;
+        quote = quote || c == '"';
     }
-    return separator == '\t' && HasQuoteAfterComma(cell);
+    // Only a cell with a quote needs the closer look.
+    return quote && (separator == ',' || HasQuoteAfterComma(cell));
 }
 
 bool RunsAsFormula(std::string_view cell, std::string_view decimalSeparator) {
@@ -81,20 +83,33 @@ TableTextWriter::TableTextWriter(const TableTextStyle& style, std::function<void
 }
 
 void TableTextWriter::Cell(std::string_view cell) {
-    if (!rowStart_) text_ += style_.separator;
+    if (!rowStart_) ++separators_;
     rowStart_ = false;
-    AppendTableCell(cell, style_, text_);
+    // Separators before empty cells are counted and written in one go: a
+    // row of a million cells is mostly empty ones.
+    if (cell.empty() && separators_ < kPiece) return;
+    AppendSeparators();
+    if (!cell.empty()) AppendTableCell(cell, style_, text_);
+    // A long row is handed over in pieces too.
+    if (text_.size() >= kPiece) Flush();
 }
 
 void TableTextWriter::EndRow() {
+    AppendSeparators();
     text_ += style_.lineEnd;
     rowStart_ = true;
     if (text_.size() >= kPiece) Flush();
 }
 
 void TableTextWriter::Flush() {
+    AppendSeparators();
     if (!text_.empty()) write_(text_);
     text_.clear();
+}
+
+void TableTextWriter::AppendSeparators() {
+    text_.append(separators_, style_.separator);
+    separators_ = 0;
 }
 
 }  // namespace vorlent

@@ -48,7 +48,10 @@ private:
     TableTextStyle style_;
     std::function<void(std::string_view)> write_;
     std::string text_;
+    void AppendSeparators();
+
     bool rowStart_ = true;
+    std::size_t separators_ = 0;  // not yet written, before the next cell
 };
 
 }  // namespace vorlent

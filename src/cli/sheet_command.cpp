@@ -125,8 +125,7 @@ int RunSheet(std::string_view bytes, const Options& options, const std::string& 
         const std::string report = NotScoredReport(sheet, column);
         if (report.empty() || ++notScoredReports > kListedNoticeLimit) continue;
         WriteMessage(
-            report + "（計算するには --scores " + ShortenedText(sheet.columnNames[column.column]) + "）",
-            err);
+            report + "（計算するには --scores " + ShortenedText(sheet.ColumnName(column.column)) + "）", err);
     }
     if (notScoredReports > kListedNoticeLimit)
         WriteMessage(
@@ -145,7 +144,7 @@ int RunSheet(std::string_view bytes, const Options& options, const std::string& 
     std::size_t errors = 0;
     const auto report = [&](const ScoreColumn& column) {
         if (!column.HasDeviationValues() && ++errors <= kListedNoticeLimit)
-            WriteMessage(ColumnErrorReport(column), err);
+            WriteMessage(ColumnErrorReport(sheet, column), err);
     };
     for (const ScoreColumn& column : sheet.scoreColumns) report(column);
     if (sheet.total) report(*sheet.total);

@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <exception>
-#include <new>
-#include <orcus/sax_ns_parser.hpp>
-#include <orcus/xml_namespace.hpp>
 #include <orcus/zip_archive.hpp>
 #include <orcus/zip_archive_stream.hpp>
 
 #include "book_collector.h"
+#include "xml_part_reading.h"
 
 namespace vorlent {
 namespace {
@@ -18,37 +15,8 @@ namespace {
 constexpr std::string_view kWorkbookPart = "xl/workbook.xml";
 constexpr std::string_view kWorkbookRelationships = "xl/_rels/workbook.xml.rels";
 
-// The handler methods liborcus's SAX parser calls, doing nothing; the
-// readers below override what they need.
-struct IgnoringHandler {
-    void doctype(const orcus::sax::doctype_declaration&) {}
-    void start_declaration(std::string_view) {}
-    void end_declaration(std::string_view) {}
-    void attribute(std::string_view, std::string_view) {}
-    void attribute(const orcus::sax_ns_parser_attribute&) {}
-    void start_element(const orcus::sax_ns_parser_element&) {}
-    void end_element(const orcus::sax_ns_parser_element&) {}
-    void characters(std::string_view, bool) {}
-};
-
-template <typename Handler>
-void Parse(std::string_view xml, Handler& handler) {
-    orcus::xmlns_repository repository;
-    orcus::xmlns_context context = repository.create_context();
-    orcus::sax_ns_parser<Handler> parser(xml.data(), xml.size(), context, handler);
-    try {
-        parser.parse();
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception&) {
-        // orcus::parse_error, or std::invalid_argument for a bad namespace
-        // (found by fuzzing): what was read stays, and liborcus reports the
-        // fault on its own reading.
-    }
-}
-
-// liborcus's parser reports an element's attributes before the element
-// itself: each reader keeps the attributes it needs until the element comes.
+using spreadsheet_import::IgnoringHandler;
+using spreadsheet_import::ParseXmlPart;
 
 // xl/workbook.xml: each sheet's name and relationship id, in order.
 struct WorkbookSheets : IgnoringHandler {
@@ -184,7 +152,7 @@ std::string PartName(std::string_view target) {
 
 std::vector<SpreadsheetCell> WorksheetInlineCells(std::string_view xml) {
     WorksheetReader sheet;
-    Parse(xml, sheet);
+    ParseXmlPart(xml, sheet);
     return std::move(sheet.cells);
 }
 
@@ -196,9 +164,9 @@ std::map<std::string, std::vector<SpreadsheetCell>> InlineStringCells(std::strin
         orcus::zip_archive archive(&stream);
         archive.load();
         WorkbookSheets workbook;
-        Parse(PartText(archive, kWorkbookPart), workbook);
+        ParseXmlPart(PartText(archive, kWorkbookPart), workbook);
         Relationships relationships;
-        Parse(PartText(archive, kWorkbookRelationships), relationships);
+        ParseXmlPart(PartText(archive, kWorkbookRelationships), relationships);
         for (const auto& [name, id] : workbook.sheets) {
             const auto target = relationships.targets.find(id);
             if (target == relationships.targets.end()) continue;
@@ -217,7 +185,10 @@ std::map<std::string, std::vector<SpreadsheetCell>> InlineStringCells(std::strin
 }
 
 void FillInlineStrings(std::string_view bytes, SpreadsheetBook& book) {
-    std::map<std::string, std::vector<SpreadsheetCell>> found = InlineStringCells(bytes);
+    AddSheetCells(InlineStringCells(bytes), book);
+}
+
+void AddSheetCells(std::map<std::string, std::vector<SpreadsheetCell>> found, SpreadsheetBook& book) {
     if (found.empty()) return;
     std::size_t total = 0;
     for (const SpreadsheetSheet& sheet : book.sheets) total += sheet.cells.size();

@@ -32,4 +32,8 @@ std::vector<SpreadsheetCell> WorksheetInlineCells(std::string_view xml);
 // the book would hold more than kMaxCells cells.
 void FillInlineStrings(std::string_view bytes, SpreadsheetBook& book);
 
+// Adds `found` (cells by sheet name, in any order) to the sheets of `book`
+// as FillInlineStrings does.
+void AddSheetCells(std::map<std::string, std::vector<SpreadsheetCell>> found, SpreadsheetBook& book);
+
 }  // namespace vorlent

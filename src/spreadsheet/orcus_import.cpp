@@ -13,6 +13,7 @@
 
 #include "book_collector.h"
 #include "inline_strings.h"
+#include "ods_percent_cells.h"
 #include "unpacked_size.h"
 #include "unreadable_reasons.h"
 
@@ -75,6 +76,7 @@ SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileNam
         filter->read_stream(bytes);
         SpreadsheetBook book = collector.TakeBook();
         if (format == orcus::format_t::xlsx) FillInlineStrings(bytes, book);
+        if (format == orcus::format_t::ods) FillOdsPercentCells(bytes, book);
         return book;
     } catch (const SpreadsheetError&) {
         throw;

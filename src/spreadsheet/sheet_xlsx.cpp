@@ -85,9 +85,13 @@ std::size_t DisplayWidth(std::string_view text) {
 
 // Scores stored as numbers in a whole-number format when every one of them
 // is whole (81, not 81.00), otherwise with the chosen decimals.
-bool AllWhole(const ScoreColumn& column) {
-    for (const SheetScore& s : column.scores)
-        if (s.value != static_cast<Extended>(static_cast<long long>(s.value))) return false;
+bool AllWhole(const ClassSheet& sheet, const ScoreColumn& column) {
+    const auto whole = [](Extended value) {
+        return value == static_cast<Extended>(static_cast<long long>(value));
+    };
+    if (!column.HasFigures()) return whole(sheet.ScoreAt(column, column.SingleRow())->value);
+    for (const SheetScore& s : column.Figures().scores)
+        if (!whole(s.value)) return false;
     return true;
 }
 
@@ -98,7 +102,8 @@ lxw_format* NumberFormatOf(const SheetOutputColumn& column, const Formats& forma
         case SheetColumnKind::kDeviation:
             return formats.decimals;
         default:
-            return column.score != nullptr && AllWhole(*column.score) ? formats.whole : formats.decimals;
+            return column.score != nullptr && AllWhole(*column.sheet, *column.score) ? formats.whole
+                                                                                     : formats.decimals;
     }
 }
 
@@ -142,7 +147,7 @@ void WriteTable(lxw_worksheet* worksheet, const ClassSheet& sheet,
             // Names and other columns without scores keep their texts, and so
             // does a cell left out of its score column.
             const bool scored = column.kind != SheetColumnKind::kLabel && column.score != nullptr &&
-                                column.score->ScoreOf(r) != nullptr;
+                                sheet.ScoreAt(*column.score, r).has_value();
             const std::optional<Extended> number =
                 scored ? SheetCellNumber(sheet, column, r, separator) : std::nullopt;
             if (number) {

@@ -154,8 +154,9 @@ DistributionWindow::DistributionWindow()
 std::vector<Extended> DistributionWindow::ChosenValues() const {
     std::vector<Extended> values;
     if (const ScoreColumn* column = ChosenColumn()) {
-        values.reserve(column->scoreOf.size());
-        for (std::size_t row = 0; row < column->scoreOf.size(); ++row)
+        const std::size_t rows = results_->sheet.BodyRowCount();
+        values.reserve(rows);
+        for (std::size_t row = 0; row < rows; ++row)
             if (const SheetScore* score = column->ScoreOf(row)) values.push_back(score->value);
     }
     return values;
@@ -164,7 +165,7 @@ std::vector<Extended> DistributionWindow::ChosenValues() const {
 void DistributionWindow::ShowRangeOfSubject() {
     const ScoreColumn* column = ChosenColumn();
     if (column == nullptr) return;
-    const auto chosen = chosenRanges_.find(column->name);
+    const auto chosen = chosenRanges_.find(results_->sheet.NameOf(*column));
     const FrequencyRange range =
         chosen != chosenRanges_.end() ? chosen->second : DefaultFrequencyRange(ChosenValues());
     const QSignalBlocker quietStart(startBox), quietWidth(widthBox), quietEnd(endBox);
@@ -175,7 +176,8 @@ void DistributionWindow::ShowRangeOfSubject() {
 
 void DistributionWindow::KeepRangeOfSubject() {
     if (const ScoreColumn* column = ChosenColumn())
-        chosenRanges_[column->name] = {startBox->value(), widthBox->value(), endBox->value()};
+        chosenRanges_[results_->sheet.NameOf(*column)] = {startBox->value(), widthBox->value(),
+                                                          endBox->value()};
 }
 
 QString DistributionWindow::TableText() const {
@@ -196,13 +198,17 @@ void DistributionWindow::SetResults(const SheetResults* results) {
     results_ = results;
     subjects_.clear();
     if (results_ != nullptr) {
-        for (const ScoreColumn& column : results_->sheet.scoreColumns) subjects_.push_back(&column);
+        // A column with a single number has no distribution to speak of; a
+        // table of one long line has millions of them.
+        for (const ScoreColumn& column : results_->sheet.scoreColumns)
+            if (column.HasFigures()) subjects_.push_back(&column);
         if (results_->sheet.total) subjects_.push_back(&*results_->sheet.total);
     }
     {
         const QSignalBlocker quiet(subjectBox);
         subjectBox->clear();
-        for (const ScoreColumn* column : subjects_) subjectBox->addItem(QString::fromStdString(column->name));
+        for (const ScoreColumn* column : subjects_)
+            subjectBox->addItem(QString::fromStdString(results_->sheet.NameOf(*column)));
         subjectBox->setCurrentIndex(std::max(0, subjectBox->findText(chosen)));
     }
     ShowRangeOfSubject();
@@ -218,8 +224,9 @@ bool DistributionWindow::ChooseSubject(const QString& name) {
 
 QString DistributionWindow::ImageTitle() const {
     const ScoreColumn* column = ChosenColumn();
-    return column != nullptr ? QString::fromStdString(column->name) + QStringLiteral("の度数分布")
-                             : QStringLiteral("度数分布");
+    return column != nullptr
+               ? QString::fromStdString(results_->sheet.NameOf(*column)) + QStringLiteral("の度数分布")
+               : QStringLiteral("度数分布");
 }
 
 QString DistributionWindow::ExportImage(const QString& path) {
@@ -275,7 +282,8 @@ void DistributionWindow::Update() {
     }
     DrawHistogram(range);
     const ScoreColumn* column = ChosenColumn();
-    chart_->setTitle(column != nullptr ? QString::fromStdString(column->name) + QStringLiteral("の度数分布")
+    chart_->setTitle(column != nullptr ? QString::fromStdString(results_->sheet.NameOf(*column)) +
+                                             QStringLiteral("の度数分布")
                                        : QString());
 
     if (!problem.isEmpty()) {

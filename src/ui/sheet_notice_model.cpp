@@ -1,7 +1,5 @@
 #include "sheet_notice_model.h"
 
-#include <unordered_map>
-
 #include "sheet_results.h"
 
 namespace vorlent {
@@ -12,20 +10,11 @@ void SheetNoticeModel::SetResults(const SheetResults* results) {
     columnErrorLines_ = 0;
     if (results != nullptr) {
         const ClassSheet& sheet = results->sheet;
-        // Where each score column (and the totals) stands among the output columns.
-        std::unordered_map<const ScoreColumn*, int> outputOf;
-        for (std::size_t c = 0; c < results->columns.size(); ++c) {
-            const SheetOutputColumn& output = results->columns[c];
-            if (output.score != nullptr && output.kind != SheetColumnKind::kDeviation &&
-                output.kind != SheetColumnKind::kRank)
-                outputOf.try_emplace(output.score, static_cast<int>(c));
-        }
         std::size_t errors = 0;
         const auto addError = [&](const ScoreColumn& column) {
             if (column.HasDeviationValues() || ++errors > kListedNoticeLimit) return;
-            const auto at = outputOf.find(&column);
-            notices_.push_back({QString::fromStdString(ColumnErrorReport(column)),
-                                {-1, at == outputOf.end() ? -1 : at->second}});
+            notices_.push_back({QString::fromStdString(ColumnErrorReport(sheet, column)),
+                                {-1, static_cast<int>(results->columns.OutputOf(column.inputColumn))}});
         };
         for (const ScoreColumn& column : sheet.scoreColumns) addError(column);
         if (sheet.total) addError(*sheet.total);

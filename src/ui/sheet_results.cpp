@@ -7,10 +7,8 @@
 namespace vorlent {
 
 int SheetResults::OutputColumnOf(std::size_t inputColumn) const {
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        if (columns[c].kind == SheetColumnKind::kInput && columns[c].inputColumn == inputColumn)
-            return static_cast<int>(c);
-    return -1;
+    if (inputColumn >= sheet.table.ColumnCount()) return -1;
+    return static_cast<int>(columns.OutputOf(inputColumn));
 }
 
 std::unique_ptr<const SheetResults> ComputeSheetResults(std::string text, const SheetOptions& options) {

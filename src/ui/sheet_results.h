@@ -15,7 +15,7 @@ struct SheetResults {
     std::string text;  // the sheet's cells are views into it
     SheetOptions options;
     ClassSheet sheet;
-    std::vector<SheetOutputColumn> columns;
+    SheetOutputColumns columns;  // a view of `sheet`
 
     // The chosen decimals and separator, for the figures as the window shows them.
     ReportForm Form() const { return {options.precisionIndex, options.separator}; }

@@ -1,7 +1,9 @@
 #include "sheet_table_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <string>
 
 #include "sheet_results.h"
@@ -92,54 +94,116 @@ QVariant SheetSummaryModel::headerData(int section, Qt::Orientation orientation,
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-SheetSortProxy::SheetSortProxy(QObject* parent) : QSortFilterProxyModel(parent) {
-    setSortRole(SheetTableModel::kSortRole);
-}
+SheetSortProxy::SheetSortProxy(QObject* parent) : QAbstractProxyModel(parent) {}
 
 void SheetSortProxy::setSourceModel(QAbstractItemModel* model) {
+    beginResetModel();
     if (sourceModel() != nullptr) disconnect(sourceModel(), nullptr, this, nullptr);
-    // Connected before the proxy's own handlers, which sort the new rows.
+    QAbstractProxyModel::setSourceModel(model);
+    sourceRows_.clear();
+    viewRows_.clear();
     if (model != nullptr) {
-        connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { keys_ = {}; });
-        connect(model, &QAbstractItemModel::dataChanged, this, [this] { keys_ = {}; });
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] {
+            SortRows();
+            endResetModel();
+        });
+        connect(model, &QAbstractItemModel::dataChanged, this, [this] {
+            if (rowCount() > 0 && columnCount() > 0)
+                emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        });
+        connect(model, &QAbstractItemModel::headerDataChanged, this, &QAbstractItemModel::headerDataChanged);
     }
-    QSortFilterProxyModel::setSourceModel(model);
+    endResetModel();
 }
 
 void SheetSortProxy::sort(int column, Qt::SortOrder order) {
-    keys_ = {};
-    QSortFilterProxyModel::sort(column, order);
-    keys_ = {};
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<QModelIndex> sources;
+    sources.reserve(static_cast<std::size_t>(before.size()));
+    for (const QModelIndex& index : before) sources.push_back(mapToSource(index));
+    sortColumn_ = column;
+    order_ = order;
+    SortRows();
+    QModelIndexList after;
+    for (const QModelIndex& source : sources) after.push_back(mapFromSource(source));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-const SheetSortProxy::Keys& SheetSortProxy::KeysOf(int column) const {
-    if (keys_.column == column) return keys_;
+void SheetSortProxy::SortRows() {
+    sourceRows_.clear();
+    viewRows_.clear();
+    const int rows = sourceModel() != nullptr ? sourceModel()->rowCount() : 0;
+    if (sortColumn_ < 0 || sortColumn_ >= columnCount() || rows == 0) return;
+    const Keys keys = KeysOf(sortColumn_);
+    const auto less = [&keys](int l, int r) {
+        const auto left = static_cast<std::size_t>(l), right = static_cast<std::size_t>(r);
+        const bool leftIsNumber = !std::isnan(keys.numbers[left]);
+        if (leftIsNumber != !std::isnan(keys.numbers[right])) return leftIsNumber;
+        if (leftIsNumber) return keys.numbers[left] < keys.numbers[right];
+        return keys.texts[left] < keys.texts[right];
+    };
+    sourceRows_.resize(static_cast<std::size_t>(rows));
+    std::iota(sourceRows_.begin(), sourceRows_.end(), 0);
+    // Equal cells keep their input order either way.
+    if (order_ == Qt::AscendingOrder)
+        std::stable_sort(sourceRows_.begin(), sourceRows_.end(), less);
+    else
+        std::stable_sort(sourceRows_.begin(), sourceRows_.end(),
+                         [&less](int l, int r) { return less(r, l); });
+    viewRows_.resize(sourceRows_.size());
+    for (std::size_t view = 0; view < sourceRows_.size(); ++view)
+        viewRows_[static_cast<std::size_t>(sourceRows_[view])] = static_cast<int>(view);
+}
+
+SheetSortProxy::Keys SheetSortProxy::KeysOf(int column) const {
     const QAbstractItemModel* source = sourceModel();
     const int rows = source->rowCount();
-    keys_.column = column;
-    keys_.numbers.assign(static_cast<std::size_t>(rows), 0.0);
-    keys_.texts.assign(static_cast<std::size_t>(rows), QString());
+    Keys keys;
+    keys.numbers.assign(static_cast<std::size_t>(rows), 0.0);
+    keys.texts.assign(static_cast<std::size_t>(rows), QString());
     for (int row = 0; row < rows; ++row) {
         const QModelIndex cell = source->index(row, column);
         const QVariant number = cell.data(SheetTableModel::kSortRole);
         if (number.isValid()) {
-            keys_.numbers[static_cast<std::size_t>(row)] = number.toDouble();
+            keys.numbers[static_cast<std::size_t>(row)] = number.toDouble();
         } else {
-            keys_.numbers[static_cast<std::size_t>(row)] = std::numeric_limits<double>::quiet_NaN();
-            keys_.texts[static_cast<std::size_t>(row)] = cell.data().toString();
+            keys.numbers[static_cast<std::size_t>(row)] = std::numeric_limits<double>::quiet_NaN();
+            keys.texts[static_cast<std::size_t>(row)] = cell.data().toString();
         }
     }
-    return keys_;
+    return keys;
 }
 
-bool SheetSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
-    const Keys& keys = KeysOf(left.column());
-    const auto l = static_cast<std::size_t>(left.row());
-    const auto r = static_cast<std::size_t>(right.row());
-    const bool leftIsNumber = !std::isnan(keys.numbers[l]);
-    if (leftIsNumber != !std::isnan(keys.numbers[r])) return leftIsNumber;
-    if (leftIsNumber) return keys.numbers[l] < keys.numbers[r];
-    return keys.texts[l] < keys.texts[r];
+QModelIndex SheetSortProxy::index(int row, int column, const QModelIndex& parent) const {
+    if (parent.isValid() || row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) return {};
+    return createIndex(row, column);
+}
+
+QModelIndex SheetSortProxy::parent(const QModelIndex&) const { return {}; }
+
+int SheetSortProxy::rowCount(const QModelIndex& parent) const {
+    return sourceModel() == nullptr || parent.isValid() ? 0 : sourceModel()->rowCount();
+}
+
+int SheetSortProxy::columnCount(const QModelIndex& parent) const {
+    return sourceModel() == nullptr || parent.isValid() ? 0 : sourceModel()->columnCount();
+}
+
+QModelIndex SheetSortProxy::mapToSource(const QModelIndex& proxyIndex) const {
+    if (!proxyIndex.isValid() || sourceModel() == nullptr) return {};
+    const int row =
+        sourceRows_.empty() ? proxyIndex.row() : sourceRows_[static_cast<std::size_t>(proxyIndex.row())];
+    return sourceModel()->index(row, proxyIndex.column());
+}
+
+QModelIndex SheetSortProxy::mapFromSource(const QModelIndex& sourceIndex) const {
+    if (!sourceIndex.isValid()) return {};
+    const int row =
+        viewRows_.empty() ? sourceIndex.row() : viewRows_[static_cast<std::size_t>(sourceIndex.row())];
+    return index(row, sourceIndex.column());
 }
 
 }  // namespace vorlent

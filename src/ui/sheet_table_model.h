@@ -3,8 +3,8 @@
 // them for the view. Cells are read from the computed sheet as they are
 // drawn; nothing is computed again.
 
+#include <QAbstractProxyModel>
 #include <QAbstractTableModel>
-#include <QSortFilterProxyModel>
 #include <vector>
 
 namespace vorlent {
@@ -57,8 +57,12 @@ private:
 };
 
 // Numbers in numeric order before cells without a number, which follow in
-// the order of their texts; equal cells keep their input order.
-class SheetSortProxy : public QSortFilterProxyModel {
+// the order of their texts; equal cells keep their input order. Only rows
+// move: columns are the source's, unmapped, as a table of one long line has
+// millions of them (a QSortFilterProxyModel keeps a map of every column).
+// The source model only ever resets; after a reset the rows are sorted
+// again by the same column, until sort(-1) gives back the input's order.
+class SheetSortProxy : public QAbstractProxyModel {
     Q_OBJECT
 
 public:
@@ -67,20 +71,28 @@ public:
     void setSourceModel(QAbstractItemModel* model) override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-protected:
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QModelIndex mapToSource(const QModelIndex& proxyIndex) const override;
+    QModelIndex mapFromSource(const QModelIndex& sourceIndex) const override;
 
 private:
     // The sort keys of one column, read once per sort rather than twice per
     // comparison: a sort of 10^6 rows makes some 2 × 10^7 comparisons.
     struct Keys {
-        int column = -1;
         std::vector<double> numbers;  // NaN for a cell without a number
         std::vector<QString> texts;   // for cells without a number only
     };
-    const Keys& KeysOf(int column) const;
+    Keys KeysOf(int column) const;
+    // The rows in the order of sortColumn_ and order_ (empty: the source's order).
+    void SortRows();
 
-    mutable Keys keys_;
+    std::vector<int> sourceRows_;  // per view row, its source row; empty: the same row
+    std::vector<int> viewRows_;    // the inverse
+    int sortColumn_ = -1;
+    Qt::SortOrder order_ = Qt::AscendingOrder;
 };
 
 }  // namespace vorlent

@@ -423,7 +423,7 @@ void SheetWindow::ShowDistribution() {
         if (current.isValid()) {
             const SheetOutputColumn& column = results_->columns[static_cast<std::size_t>(current.column())];
             if (column.score != nullptr)
-                distribution_->ChooseSubject(QString::fromStdString(column.score->name));
+                distribution_->ChooseSubject(QString::fromStdString(results_->sheet.NameOf(*column.score)));
         }
     }
     distribution_->show();
@@ -436,7 +436,7 @@ QMenu* SheetWindow::CreateColumnMenu(int outputColumn, QWidget* parent) {
         return nullptr;
     const SheetOutputColumn& column = results_->columns[static_cast<std::size_t>(outputColumn)];
     if (column.kind != SheetColumnKind::kInput) return nullptr;  // the computed columns follow their subject
-    const QString name = QString::fromStdString(results_->sheet.columnNames[column.inputColumn]);
+    const QString name = QString::fromStdString(results_->sheet.ColumnName(column.inputColumn));
     auto* menu = new QMenu(parent);
     QAction* scored = menu->addAction(QStringLiteral("%1を科目として計算する").arg(name), this,
                                       [this, outputColumn] { SetColumnScored(outputColumn, true); });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,18 +32,28 @@ ClassSheet Sheet(std::string_view text, SheetOptions options = {}) {
     return ComputeClassSheet(ReadTableText(text), options);
 }
 
-std::vector<std::string> DeviationTexts(const ScoreColumn& column) {
+std::vector<std::string> DeviationTexts(const ClassSheet& sheet, const ScoreColumn& column) {
     std::vector<std::string> texts;
-    for (std::size_t r = 0; r < column.scoreOf.size(); ++r)
-        texts.push_back(column.ScoreOf(r) ? column.ScoreOf(r)->deviationText : "-");
+    for (std::size_t r = 0; r < sheet.BodyRowCount(); ++r) {
+        const std::optional<ScoreCell> score = sheet.ScoreAt(column, r);
+        texts.push_back(score ? std::string(score->deviationText) : "-");
+    }
     return texts;
 }
 
-std::vector<int> Ranks(const ScoreColumn& column) {
+std::vector<int> Ranks(const ClassSheet& sheet, const ScoreColumn& column) {
     std::vector<int> ranks;
-    for (std::size_t r = 0; r < column.scoreOf.size(); ++r)
-        ranks.push_back(column.ScoreOf(r) ? static_cast<int>(column.ScoreOf(r)->rank) : 0);
+    for (std::size_t r = 0; r < sheet.BodyRowCount(); ++r) {
+        const std::optional<ScoreCell> score = sheet.ScoreAt(column, r);
+        ranks.push_back(score ? static_cast<int>(score->rank) : 0);
+    }
     return ranks;
+}
+
+std::vector<std::string> ColumnNames(const ClassSheet& sheet) {
+    std::vector<std::string> names;
+    for (std::size_t c = 0; c < sheet.table.ColumnCount(); ++c) names.push_back(sheet.ColumnName(c));
+    return names;
 }
 
 // Checked by hand: mean, sum of squared deviations / (n - 1), its root,
@@ -50,35 +61,38 @@ std::vector<int> Ranks(const ScoreColumn& column) {
 TEST(ComputeClassSheet, ClassTableByHand) {
     const ClassSheet sheet = Sheet(kClass);
     EXPECT_TRUE(sheet.hasHeader);
-    EXPECT_EQ(sheet.columnNames, (std::vector<std::string>{"名前", "国語", "数学", "英語"}));
+    EXPECT_EQ(ColumnNames(sheet), (std::vector<std::string>{"名前", "国語", "数学", "英語"}));
     ASSERT_EQ(sheet.scoreColumns.size(), 3u);
     const ScoreColumn& japanese = sheet.scoreColumns[0];
     const ScoreColumn& maths = sheet.scoreColumns[1];
     const ScoreColumn& english = sheet.scoreColumns[2];
     EXPECT_EQ(japanese.inputColumn, 1u);
 
-    EXPECT_EQ(DeviationTexts(japanese), (std::vector<std::string>{"52.61", "42.17", "63.06", "-", "42.17"}));
-    EXPECT_EQ(Ranks(japanese), (std::vector<int>{2, 3, 1, 0, 3}));
-    EXPECT_EQ(DeviationTexts(maths), (std::vector<std::string>{"45.73", "-", "53.77", "38.69", "61.81"}));
-    EXPECT_EQ(Ranks(maths), (std::vector<int>{3, 0, 2, 4, 1}));
-    EXPECT_EQ(DeviationTexts(english),
+    EXPECT_EQ(DeviationTexts(sheet, japanese),
+              (std::vector<std::string>{"52.61", "42.17", "63.06", "-", "42.17"}));
+    EXPECT_EQ(Ranks(sheet, japanese), (std::vector<int>{2, 3, 1, 0, 3}));
+    EXPECT_EQ(DeviationTexts(sheet, maths),
+              (std::vector<std::string>{"45.73", "-", "53.77", "38.69", "61.81"}));
+    EXPECT_EQ(Ranks(sheet, maths), (std::vector<int>{3, 0, 2, 4, 1}));
+    EXPECT_EQ(DeviationTexts(sheet, english),
               (std::vector<std::string>{"39.91", "50.72", "61.53", "39.91", "57.93"}));
-    EXPECT_EQ(Ranks(english), (std::vector<int>{4, 3, 1, 4, 2}));
+    EXPECT_EQ(Ranks(sheet, english), (std::vector<int>{4, 3, 1, 4, 2}));
 
     ASSERT_TRUE(sheet.total.has_value());
-    EXPECT_EQ(DeviationTexts(*sheet.total), (std::vector<std::string>{"39.18", "-", "58.9", "-", "51.92"}));
-    EXPECT_EQ(Ranks(*sheet.total), (std::vector<int>{3, 0, 1, 0, 2}));
+    EXPECT_EQ(DeviationTexts(sheet, *sheet.total),
+              (std::vector<std::string>{"39.18", "-", "58.9", "-", "51.92"}));
+    EXPECT_EQ(Ranks(sheet, *sheet.total), (std::vector<int>{3, 0, 1, 0, 2}));
 
-    const SheetSummary& s = japanese.summary;
+    const SheetSummary s = sheet.SummaryOf(japanese);
     EXPECT_EQ(s.count, 4u);
     EXPECT_EQ(s.mean, "77.5");
     EXPECT_EQ(s.standardDeviation, "9.57");
     EXPECT_EQ(s.highest, "90");  // typed ９０
     EXPECT_EQ(s.lowest, "70");
     EXPECT_EQ(s.median, "75");  // (70 + 80) / 2
-    EXPECT_EQ(english.summary.median, "75");
-    EXPECT_EQ(sheet.total->summary.mean, "238.33");
-    EXPECT_EQ(sheet.total->summary.highest, "260");
+    EXPECT_EQ(sheet.SummaryOf(english).median, "75");
+    EXPECT_EQ(sheet.SummaryOf(*sheet.total).mean, "238.33");
+    EXPECT_EQ(sheet.SummaryOf(*sheet.total).highest, "260");
 
     ASSERT_EQ(sheet.leftOut.size(), 1u);
     EXPECT_EQ(LeftOutCellReport(sheet, sheet.leftOut[0]), "3行目の数学「欠」は数値でないので除きました。");
@@ -115,9 +129,9 @@ void ExpectSameAsDeviationCommand(const ClassSheet& sheet, int precision, Diviso
         for (std::size_t i = 0; i < texts.size(); ++i) {
             // The command writes each value as its number text, e.g. 72.50 as 72.5.
             const auto figure = figures.find(NumberTextOfCell(texts[i]));
-            ASSERT_NE(figure, figures.end()) << column.name << " " << texts[i];
-            EXPECT_EQ(column.ScoreOf(rows[i])->deviationText, figure->second)
-                << column.name << " row " << rows[i] << " value " << texts[i];
+            ASSERT_NE(figure, figures.end()) << sheet.NameOf(column) << " " << texts[i];
+            EXPECT_EQ(sheet.ScoreAt(column, rows[i])->deviationText, figure->second)
+                << sheet.NameOf(column) << " row " << rows[i] << " value " << texts[i];
         }
     }
 }
@@ -148,10 +162,11 @@ TEST(ComputeClassSheet, EachColumnAsTheDeviationCommand) {
 
 TEST(ComputeClassSheet, PopulationDivisorWorkedExample) {
     const ClassSheet sheet = Sheet("45\n60\n72\n38\n85\n", {.divisor = Divisor::kPopulation});
-    EXPECT_EQ(DeviationTexts(sheet.scoreColumns[0]),
+    EXPECT_EQ(DeviationTexts(sheet, sheet.scoreColumns[0]),
               (std::vector<std::string>{"41.28", "50", "56.98", "37.2", "64.54"}));
-    EXPECT_EQ(sheet.scoreColumns[0].summary.standardDeviation, "17.19");
-    EXPECT_EQ(DeviationTexts(Sheet("45\n60\n72\n38\n85\n").scoreColumns[0]).back(), "63.01");
+    EXPECT_EQ(sheet.SummaryOf(sheet.scoreColumns[0]).standardDeviation, "17.19");
+    const ClassSheet sampleMinusOne = Sheet("45\n60\n72\n38\n85\n");
+    EXPECT_EQ(DeviationTexts(sampleMinusOne, sampleMinusOne.scoreColumns[0]).back(), "63.01");
 }
 
 TEST(ComputeClassSheet, HeaderDetection) {
@@ -177,7 +192,7 @@ TEST(ComputeClassSheet, HeaderDetection) {
     for (const Case& c : cases) {
         const ClassSheet sheet = Sheet(c.text);
         EXPECT_EQ(sheet.hasHeader, c.hasHeader) << c.name;
-        EXPECT_EQ(sheet.columnNames, c.names) << c.name;
+        EXPECT_EQ(ColumnNames(sheet), c.names) << c.name;
         EXPECT_EQ(sheet.BodyRowCount(), c.bodyRows) << c.name;
     }
 }
@@ -216,15 +231,15 @@ TEST(ComputeClassSheet, ColumnErrorsLeaveTheOtherColumns) {
         "C,,5,7\n");
     ASSERT_EQ(sheet.scoreColumns.size(), 3u);
     const ScoreColumn& japanese = sheet.scoreColumns[0];
-    EXPECT_EQ(ColumnErrorReport(japanese), "国語：数値が２つ以上ありません.");
+    EXPECT_EQ(ColumnErrorReport(sheet, japanese), "国語：数値が２つ以上ありません.");
     EXPECT_FALSE(japanese.HasDeviationValues());
-    EXPECT_EQ(japanese.ScoreOf(0)->deviationText, "");
-    EXPECT_EQ(japanese.ScoreOf(0)->rank, 1u);  // ranks need no arithmetic
-    EXPECT_EQ(japanese.summary.mean, "");
-    EXPECT_EQ(japanese.summary.highest, "50");
+    EXPECT_EQ(sheet.ScoreAt(japanese, 0)->deviationText, "");
+    EXPECT_EQ(sheet.ScoreAt(japanese, 0)->rank, 1u);  // ranks need no arithmetic
+    EXPECT_EQ(sheet.SummaryOf(japanese).mean, "");
+    EXPECT_EQ(sheet.SummaryOf(japanese).highest, "50");
 
-    EXPECT_EQ(ColumnErrorReport(sheet.scoreColumns[1]), "数学：浮動小数点数のオーバーフロー.");
-    EXPECT_EQ(sheet.scoreColumns[2].ScoreOf(0)->deviationText, "50");  // equal values
+    EXPECT_EQ(ColumnErrorReport(sheet, sheet.scoreColumns[1]), "数学：浮動小数点数のオーバーフロー.");
+    EXPECT_EQ(sheet.ScoreAt(sheet.scoreColumns[2], 0)->deviationText, "50");  // equal values
     ASSERT_TRUE(sheet.total.has_value());
     EXPECT_FALSE(sheet.total->HasDeviationValues());
 }
@@ -237,7 +252,7 @@ TEST(ComputeClassSheet, TableWithoutScoresIsRefused) {
 
 std::vector<std::string> SubjectNames(const ClassSheet& sheet) {
     std::vector<std::string> names;
-    for (const ScoreColumn& c : sheet.scoreColumns) names.push_back(c.name);
+    for (const ScoreColumn& c : sheet.scoreColumns) names.push_back(sheet.NameOf(c));
     return names;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace vorlent {
 namespace {
@@ -66,6 +67,64 @@ TEST(WriteSheetText, CsvForASpreadsheetGuardsFormulasAndPlainTsvDoesNot) {
     for (const char* row : {"\r\n'=1+1,50,", "\r\n-5,60,", "\r\n'@x,-3,"})
         EXPECT_NE(csv.find(row), std::string::npos) << row << " in " << csv;
     EXPECT_NE(tsv.find("\n=1+1\t50"), std::string::npos) << tsv;
+}
+
+// The columns laid out one by one from the rules, for the view to match.
+std::vector<SheetOutputColumn> ColumnsByTheRules(const ClassSheet& sheet) {
+    std::vector<SheetOutputColumn> columns;
+    if (!sheet.scoreColumns.empty() && sheet.scoreColumns[0].inputColumn == 0)
+        columns.push_back({SheetColumnKind::kLabel, 0, nullptr, &sheet});
+    for (std::size_t c = 0; c < sheet.table.ColumnCount(); ++c) {
+        const ScoreColumn* score = nullptr;
+        for (const ScoreColumn& s : sheet.scoreColumns)
+            if (s.inputColumn == c) score = &s;
+        columns.push_back({SheetColumnKind::kInput, c, score, &sheet});
+        if (score == nullptr) continue;
+        columns.push_back({SheetColumnKind::kDeviation, 0, score, &sheet});
+        columns.push_back({SheetColumnKind::kRank, 0, score, &sheet});
+    }
+    if (sheet.total) {
+        for (const SheetColumnKind kind :
+             {SheetColumnKind::kTotal, SheetColumnKind::kDeviation, SheetColumnKind::kRank})
+            columns.push_back({kind, 0, &*sheet.total, &sheet});
+    }
+    return columns;
+}
+
+bool Same(const SheetOutputColumn& a, const SheetOutputColumn& b) {
+    return a.kind == b.kind && a.inputColumn == b.inputColumn && a.score == b.score && a.sheet == b.sheet;
+}
+
+// The view's columns, gone through in order or taken by their place, are
+// the rules' columns; OutputOf finds each input column and 合計.
+TEST(SheetOutputColumns, InOrderAndByPlaceAsTheRulesLayThemOut) {
+    const char* const tables[] = {
+        "名前,国語,数学\nA,50,60\nB,70,80",                                // text first, totals
+        "国語,名前,数学\n50,A,60\n70,B,80",                                // scores first: a label column
+        "国語\n50\n60",                                                    // one column, no totals
+        "名前,メモ,国語,備考,数学,,理科\nA,x,50,y,60,,7\nB,z,70,w,80,,8",  // text between
+        "名前,国語\nA,50\nB,60\nC,70,1,欠,2,,3,x,4",                       // a long line of single numbers
+    };
+    for (const char* text : tables) {
+        const ClassSheet sheet = ComputeClassSheet(ReadTableText(text), {});
+        const std::vector<SheetOutputColumn> expected = ColumnsByTheRules(sheet);
+        const SheetOutputColumns columns(sheet);
+        ASSERT_EQ(columns.size(), expected.size()) << text;
+        std::size_t c = 0;
+        for (const SheetOutputColumn& column : columns) {
+            ASSERT_LT(c, expected.size()) << text;
+            EXPECT_TRUE(Same(column, expected[c])) << text << " column " << c << " in order";
+            EXPECT_TRUE(Same(columns[c], expected[c])) << text << " column " << c << " by place";
+            if (column.kind == SheetColumnKind::kInput) {
+                EXPECT_EQ(columns.OutputOf(column.inputColumn), c) << text << " input " << column.inputColumn;
+            }
+            if (column.kind == SheetColumnKind::kTotal) {
+                EXPECT_EQ(columns.OutputOf(ScoreColumn::kTotal), c) << text;
+            }
+            ++c;
+        }
+        EXPECT_EQ(c, expected.size()) << text;
+    }
 }
 
 TEST(SheetCellNumber, GivesWhatTheCellShowsForSorting) {

@@ -377,6 +377,69 @@ TEST_F(SheetCli, LeftOutCellsAreListedUpToAHundred) {
     EXPECT_EQ(lines[100], "ほか 50 件の数値でないセルを除きました。");
 }
 
+// One long line: every cell of it opens a column, and each column with its
+// single number is written as before (no deviation value, rank 1, the
+// number as typed for 最高点 and 最低点, its rounded value as 中央値), while
+// the sheet keeps no figures for it. The expected text is built here cell
+// by cell from the rules, not by the program's layout code.
+TEST_F(SheetCli, OneLongLineGivesEachOfItsColumnsItsFigures) {
+    const std::vector<std::string> kinds = {"57", "欠", "８０", "72.5", "-3"};
+    const std::vector<std::string> typed = {"57", "", "80", "72.5", "-3"};
+    constexpr std::size_t kCells = 30'000;  // past the line of cells the window sizes one by one
+    std::string table = "名前,国語\nA,50\nB,60\nC,70";
+    for (std::size_t i = 0; i < kCells; ++i) table += "," + kinds[i % kinds.size()];
+    table += "\n";
+
+    std::vector<std::string> rows(11);  // header, A, B, C, empty, six summary rows
+    rows[0] = "名前\t国語\t国語偏差値\t国語順位";
+    rows[1] = "A\t50\t40\t3";
+    rows[2] = "B\t60\t50\t2";
+    rows[3] = "C\t70\t60\t1";
+    const std::vector<std::string> labels = {"人数", "平均値", "標準偏差", "最高点", "最低点", "中央値"};
+    const std::vector<std::string> japanese = {"3", "60", "10", "70", "50", "60"};
+    for (std::size_t r = 0; r < labels.size(); ++r) rows[5 + r] = labels[r] + "\t" + japanese[r] + "\t\t";
+    std::size_t numbers = 0;
+    for (std::size_t i = 0; i < kCells; ++i) {
+        const std::string name = "列" + std::to_string(i + 3);
+        const std::string& number = typed[i % kinds.size()];
+        if (number.empty()) {  // 欠 alone: a column of text
+            rows[0] += "\t" + name;
+            rows[1] += "\t";
+            rows[2] += "\t";
+            rows[3] += "\t欠";
+            for (std::size_t r = 5; r < 11; ++r) rows[r] += "\t";
+            continue;
+        }
+        ++numbers;
+        rows[0] += "\t" + name + "\t" + name + "偏差値\t" + name + "順位";
+        rows[1] += "\t\t\t";
+        rows[2] += "\t\t\t";
+        rows[3] += "\t" + kinds[i % kinds.size()] + "\t\t1";
+        const std::vector<std::string> figures = {"1", "", "", number, number, number};
+        for (std::size_t r = 0; r < figures.size(); ++r) rows[5 + r] += "\t" + figures[r] + "\t\t";
+    }
+    // C alone has every score: 70 + 6000 × (57 + 80 + 72.5 − 3).
+    const std::string total = "1239070";
+    rows[0] += "\t合計\t合計偏差値\t合計順位";
+    rows[1] += "\t\t\t";
+    rows[2] += "\t\t\t";
+    rows[3] += "\t" + total + "\t\t1";
+    const std::vector<std::string> totalFigures = {"1", "", "", total, total, total};
+    for (std::size_t r = 0; r < totalFigures.size(); ++r) rows[5 + r] += "\t" + totalFigures[r] + "\t\t";
+    std::string expected;
+    for (const std::string& row : rows) expected += row + "\n";
+
+    const Outcome run = Run("", table);
+    EXPECT_EQ(run.exitCode, 1);  // the columns without deviation values
+    ASSERT_EQ(run.out.size(), expected.size());
+    EXPECT_TRUE(run.out == expected);  // not printed: some megabytes
+    EXPECT_TRUE(run.err.starts_with("列3：数値が２つ以上ありません.\n列5：数値が２つ以上ありません.\n"))
+        << run.err.substr(0, 200);
+    EXPECT_TRUE(run.err.ends_with("ほか " + std::to_string(numbers + 1 - 100) +
+                                  " 件の列で偏差値を計算できませんでした。\n"))
+        << run.err.substr(run.err.size() - 200);
+}
+
 // The saved .xlsx read back by openpyxl: scores as numbers (a full-width
 // ８１ too) in a whole-number format, deviation values with the chosen
 // decimals, ranks whole, columns as wide as their headers.

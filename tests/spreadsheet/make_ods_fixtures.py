@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the .ods fixtures of the spreadsheet tests with Python's zipfile:
 class.ods (the class of the tests, and a second sheet), encrypted.ods (a
-manifest that lists encrypted parts, as a password-protected file has) and
-no-content.ods (the mimetype alone).
+manifest that lists encrypted parts, as a password-protected file has),
+no-content.ods (the mimetype alone) and percent.ods (a column of percentages
+as LibreOffice writes them).
 Run from this folder: python3 make_ods_fixtures.py"""
 
 import zipfile
@@ -41,6 +42,12 @@ def formula(f, v):
             f'<text:p>{v}</text:p></table:table-cell>')
 
 
+def percent(v, shown=None):
+    p = f"<text:p>{shown}</text:p>" if shown is not None else ""
+    return (f'<table:table-cell office:value-type="percentage" office:value="{v}" '
+            f'calcext:value-type="percentage">{p}</table:table-cell>')
+
+
 EMPTY = "<table:table-cell/>"
 
 
@@ -59,6 +66,14 @@ CLASS = table("成績", [
     row(text("高橋"), text("欠"), number("65")),
     row(text("田中"), formula("of:=[.B2]+10", "82.5"), number("90")),
 ])
+# 田中's percentage has no text of its own; 88% is 0.875 in a format without decimals.
+PERCENT = table("出席", [
+    row(text("名前"), text("国語"), text("出席率")),
+    row(text("佐藤"), number("72"), percent("0.95", "95%")),
+    row(text("鈴木"), number("85"), percent("1", "100%")),
+    row(text("高橋"), number("64"), percent("0.875", "88%")),
+    row(text("田中"), number("90"), percent("0.92")),
+])
 SECOND = table("二組", [row(text("名前"), text("理科")), row(text("伊藤"), number("50")),
                         row(text("渡辺"), number("70"))])
 
@@ -76,6 +91,8 @@ def write(path, content, extra="/>"):
 
 
 write("data/class.ods", HEAD + CLASS + SECOND + TAIL)
+CALCEXT = ' xmlns:calcext="urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0"'
+write("data/percent.ods", HEAD.replace(" office:version", CALCEXT + " office:version") + PERCENT + TAIL)
 write("data/encrypted.ods", HEAD + CLASS + TAIL, ENCRYPTION)
 with zipfile.ZipFile("data/no-content.ods", "w") as z:
     z.writestr(entry("mimetype"), "application/vnd.oasis.opendocument.spreadsheet", compress_type=zipfile.ZIP_STORED)

@@ -92,6 +92,19 @@ TEST_F(SpreadsheetReader, NumbersUseTheChosenSeparator) {
     EXPECT_EQ(table.Cell(0, 1), "国語");
 }
 
+// liborcus 0.17 drops an .ods's percentage cells; they come in as the text
+// the spreadsheet shows, as a .xlsx's do, and so are not a subject.
+TEST_F(SpreadsheetReader, OdsPercentagesAreTextNotScores) {
+    const SpreadsheetBook book = ReadSpreadsheetBook(Slurp(kData / "percent.ods"), "percent.ods");
+    const ClassSheet sheet = ComputeClassSheet(SheetTable(book.sheets[0]), {});
+    ASSERT_EQ(sheet.scoreColumns.size(), 1u);
+    EXPECT_EQ(sheet.NameOf(sheet.scoreColumns[0]), "国語");
+    EXPECT_EQ(SheetCountsText(sheet), "4人、1科目");
+    const std::vector<std::string> expected = {"95%", "100%", "88%", "92%"};
+    for (std::size_t row = 0; row < expected.size(); ++row)
+        EXPECT_EQ(sheet.InputCell(row, 2), expected[row]) << "row " << row;
+}
+
 // `xlsx` with one bit of a part's packed data flipped: the archive itself
 // stays whole, so only the part's CRC can tell.
 std::string WithFlippedBit(std::string xlsx, std::string_view part) {

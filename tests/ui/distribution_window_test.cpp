@@ -101,6 +101,18 @@ private slots:
     }
 
     // The totals get classes of their own range: 合計 of 国語 and 数学 runs from 72 to 165.
+    // A long line opens a subject for each of its numbers, each with a
+    // single score: they are not offered, the subjects with scores are.
+    void subjectsWithASingleScoreAreNotOffered() {
+        QString table = "名前\t国語\nA\t50\nB\t60\nC\t70";
+        for (int i = 0; i < 2000; ++i) table += QString("\t%1").arg(i % 101);
+        sheet_->TakeTable(table + "\n");
+        QVERIFY(sheet_->statusLabel->text().startsWith("3人、2001科目"));
+        QCOMPARE(window().subjectBox->count(), 2);  // 国語, 合計
+        QCOMPARE(window().subjectBox->itemText(0), QString("国語"));
+        QCOMPARE(window().subjectBox->itemText(1), QString("合計"));
+    }
+
     void totalsGetClassesFromTheirOwnRange() {
         QVERIFY(window().ChooseSubject("合計"));
         QCOMPARE(window().startBox->value(), 70.0);

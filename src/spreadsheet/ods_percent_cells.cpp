@@ -1,0 +1,181 @@
+#include "ods_percent_cells.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <orcus/zip_archive.hpp>
+#include <orcus/zip_archive_stream.hpp>
+#include <set>
+
+#include "book_collector.h"
+#include "cell_formats.h"
+#include "inline_strings.h"
+#include "xml_part_reading.h"
+
+namespace vorlent {
+namespace {
+
+constexpr std::string_view kTableNamespace = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
+constexpr std::string_view kOfficeNamespace = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
+constexpr std::string_view kTextNamespace = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
+
+bool InNamespace(orcus::xmlns_id_t ns, std::string_view uri) { return ns != nullptr && uri == ns; }
+
+// The largest sheet a spreadsheet holds, as the import offers it to liborcus.
+constexpr std::size_t kSheetRows = 1048576;
+constexpr std::size_t kSheetColumns = 16384;
+
+// A repeat count: 1 when absent or not a whole number from 1; at most a
+// sheet's rows, so that counting cannot run over.
+std::size_t RepeatCount(std::string_view text) {
+    std::size_t count = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (read.ec != std::errc() || read.ptr != text.data() + text.size() || count == 0) return 1;
+    return std::min(count, kSheetRows);
+}
+
+struct ContentReader : spreadsheet_import::IgnoringHandler {
+    std::map<std::string, std::vector<SpreadsheetCell>> found;
+    std::size_t cellCount = 0;
+
+    // Attributes of the element to come.
+    std::string name, valueType, value;
+    std::size_t repeat = 1;
+
+    // Where the reading stands. Depths count elements of the same kind
+    // inside each other, so that a part nested wrongly moves nothing twice.
+    int tableDepth = 0;  // 1 in a sheet, more in a table inside a cell
+    int rowDepth = 0, cellDepth = 0, annotationDepth = 0;
+    std::string table;
+    bool readingTable = false;  // the first table of its name: a sheet's name is its own
+    std::set<std::string> tableNames;
+    std::size_t row = 0, column = 0, rowRepeat = 1, cellRepeat = 1;
+    bool inPercentCell = false;
+    std::string cellValue;  // the percentage cell's office:value
+    int paragraphs = 0;
+    bool inParagraph = false;
+    std::string text;
+
+    using IgnoringHandler::attribute;
+    void attribute(const orcus::sax_ns_parser_attribute& attribute) {
+        if (InNamespace(attribute.ns, kTableNamespace)) {
+            if (attribute.name == "name") name = attribute.value;
+            if (attribute.name == "number-rows-repeated" || attribute.name == "number-columns-repeated")
+                repeat = RepeatCount(attribute.value);
+        } else if (InNamespace(attribute.ns, kOfficeNamespace)) {
+            if (attribute.name == "value-type") valueType = attribute.value;
+            if (attribute.name == "value") value = attribute.value;
+        }
+    }
+
+    static bool IsCell(std::string_view name) { return name == "table-cell" || name == "covered-table-cell"; }
+
+    void start_element(const orcus::sax_ns_parser_element& element) {
+        if (InNamespace(element.ns, kTableNamespace)) {
+            if (element.name == "table") {
+                if (++tableDepth == 1) {
+                    table = name;
+                    readingTable = tableNames.insert(name).second;
+                    row = 0;
+                    rowDepth = cellDepth = 0;
+                }
+            } else if (tableDepth == 1 && element.name == "table-row") {
+                if (rowDepth++ == 0) {
+                    rowRepeat = repeat;
+                    column = 0;
+                }
+            } else if (tableDepth == 1 && rowDepth == 1 && IsCell(element.name)) {
+                if (cellDepth++ == 0) {
+                    cellRepeat = repeat;
+                    inPercentCell = element.name == "table-cell" && valueType == "percentage";
+                    cellValue = inPercentCell ? value : std::string();
+                    paragraphs = 0;
+                    text.clear();
+                }
+            }
+        } else if (InNamespace(element.ns, kOfficeNamespace) && element.name == "annotation") {
+            ++annotationDepth;
+        } else if (inPercentCell && tableDepth == 1 && annotationDepth == 0 &&
+                   InNamespace(element.ns, kTextNamespace) && element.name == "p") {
+            if (paragraphs++ > 0) text += '\n';
+            inParagraph = true;
+        }
+        name.clear();
+        value.clear();
+        valueType.clear();
+        repeat = 1;
+    }
+
+    void characters(std::string_view chars, bool) {
+        if (inParagraph) text += chars;
+    }
+
+    void end_element(const orcus::sax_ns_parser_element& element) {
+        if (InNamespace(element.ns, kTextNamespace) && element.name == "p") {
+            inParagraph = false;
+        } else if (InNamespace(element.ns, kOfficeNamespace) && element.name == "annotation") {
+            if (annotationDepth > 0) --annotationDepth;
+        } else if (!InNamespace(element.ns, kTableNamespace)) {
+            return;
+        } else if (element.name == "table") {
+            if (tableDepth > 0) --tableDepth;
+        } else if (tableDepth == 1 && element.name == "table-row" && rowDepth > 0) {
+            if (--rowDepth == 0) row += rowRepeat;
+        } else if (tableDepth == 1 && rowDepth == 1 && IsCell(element.name) && cellDepth > 0) {
+            if (--cellDepth > 0) return;
+            if (inPercentCell) AddPercentCell();
+            column += cellRepeat;
+            inPercentCell = inParagraph = false;
+        }
+    }
+
+    // The cell, as often as it is repeated, within the sheet's bounds.
+    void AddPercentCell() {
+        if (text.empty()) text = ValueText();
+        if (!readingTable || text.empty() || row >= kSheetRows || column >= kSheetColumns) return;
+        const std::size_t rows = std::min(rowRepeat, kSheetRows - row);
+        const std::size_t columns = std::min(cellRepeat, kSheetColumns - column);
+        const std::size_t room = spreadsheet_import::kMaxCells - cellCount;
+        if (columns > room || rows > room / columns) throw spreadsheet_import::TooManyCells{};
+        cellCount += rows * columns;
+        std::vector<SpreadsheetCell>& cells = found[table];
+        for (std::size_t r = 0; r < rows; ++r)
+            for (std::size_t c = 0; c < columns; ++c) cells.push_back({row + r, column + c, text, false});
+    }
+
+    // office:value as a percentage with no decimals; empty when it is no number.
+    std::string ValueText() const {
+        double number = 0;
+        const char* end = cellValue.data() + cellValue.size();
+        const auto read = std::from_chars(cellValue.data(), end, number);
+        if (read.ec != std::errc() || read.ptr != end || !std::isfinite(number)) return {};
+        return spreadsheet_import::PercentText(number, {.kind = spreadsheet_import::NumberKind::kPercent});
+    }
+};
+
+}  // namespace
+
+std::map<std::string, std::vector<SpreadsheetCell>> ContentPercentCells(std::string_view xml) {
+    ContentReader reader;
+    spreadsheet_import::ParseXmlPart(xml, reader);
+    return std::move(reader.found);
+}
+
+void FillOdsPercentCells(std::string_view bytes, SpreadsheetBook& book) {
+    std::vector<unsigned char> content;
+    try {
+        orcus::zip_archive_stream_blob stream(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                              bytes.size());
+        orcus::zip_archive archive(&stream);
+        archive.load();
+        if (!archive.read_file_entry("content.xml", content)) return;
+    } catch (const orcus::zip_error&) {
+        return;
+    }
+    const std::string_view xml(reinterpret_cast<const char*>(content.data()), content.size());
+    // The common case, a file without percentages, is not parsed again.
+    if (xml.find("percentage") == std::string_view::npos) return;
+    AddSheetCells(ContentPercentCells(xml), book);
+}
+
+}  // namespace vorlent

@@ -1,0 +1,37 @@
+#pragma once
+// .ods cells of value type "percentage" (<table:table-cell
+// office:value-type="percentage" office:value="0.95"><text:p>95%</text:p>),
+// which liborcus 0.17 hands to no callback of its import interface: read
+// here from content.xml with liborcus's own XML parser, as the text the
+// spreadsheet shows, so that they come in as text (95%) like a .xlsx's
+// percentage cells and are not taken for scores.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "spreadsheet_reader.h"
+
+namespace vorlent {
+
+// The percentage cells of content.xml, by table name: placed by counting
+// rows and cells (table:number-rows-repeated and
+// table:number-columns-repeated included, covered cells counted), the
+// cell's paragraphs joined by LF (a comment's left out); a cell without text shows its value with
+// no decimals ("95%"). Tables inside a cell, a second table of a name
+// already read and cells beyond a sheet's 1048576 rows and 16384 columns
+// are passed over. A part that is not well-formed XML gives what was read
+// before the fault.
+//   <table:table-cell office:value-type="percentage" office:value="0.95"><text:p>95%</text:p>
+//     -> {row, column, "95%", not a number}
+// Throws spreadsheet_import::TooManyCells when repeats make more than
+// kMaxCells cells.
+std::map<std::string, std::vector<SpreadsheetCell>> ContentPercentCells(std::string_view xml);
+
+// Adds the percentage cells of the .ods archive `bytes` to the sheets of
+// `book` (AddSheetCells). A broken archive adds nothing: the import
+// reports it.
+void FillOdsPercentCells(std::string_view bytes, SpreadsheetBook& book);
+
+}  // namespace vorlent

@@ -1,0 +1,123 @@
+// .ods percentage cells, which liborcus 0.17 would drop: read from
+// content.xml and placed where the spreadsheet shows them.
+
+#include "ods_percent_cells.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "book_collector.h"
+
+namespace vorlent {
+namespace {
+
+const std::string kContentStart =
+    R"(<?xml version="1.0" encoding="UTF-8"?>)"
+    R"(<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
+    R"(xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" )"
+    R"(xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"><office:body><office:spreadsheet>)";
+const std::string kContentEnd = "</office:spreadsheet></office:body></office:document-content>";
+
+std::string Content(const std::string& tables) { return kContentStart + tables + kContentEnd; }
+
+std::string Percent(const std::string& value, const std::string& paragraphs, const std::string& more = "") {
+    return R"(<table:table-cell office:value-type="percentage" office:value=")" + value + "\"" + more + ">" +
+           paragraphs + "</table:table-cell>";
+}
+
+const std::string kNumber =
+    R"(<table:table-cell office:value-type="float" office:value="72"><text:p>72</text:p></table:table-cell>)";
+
+struct Case {
+    const char* name;
+    std::string tables;
+    std::map<std::string, std::vector<SpreadsheetCell>> expected;
+};
+
+TEST(ContentPercentCells, ReadsTheShownTextWherePlaced) {
+    const std::vector<Case> cases = {
+        {"shown text",
+         R"(<table:table table:name="出席"><table:table-row>)" + kNumber +
+             Percent("0.95", "<text:p>95%</text:p>") + "</table:table-row></table:table>",
+         {{"出席", {{0, 1, "95%", false}}}}},
+        {"no text: the value without decimals",
+         R"(<table:table table:name="s"><table:table-row>)" + Percent("0.926", "") +
+             "</table:table-row></table:table>",
+         {{"s", {{0, 0, "93%", false}}}}},
+        {"no text and no number",
+         R"(<table:table table:name="s"><table:table-row>)" + Percent("x", "") +
+             "</table:table-row></table:table>",
+         {}},
+        {"repeated rows and cells, covered cells counted",
+         R"(<table:table table:name="s"><table:table-row table:number-rows-repeated="3"><table:table-cell/></table:table-row>)"
+         R"(<table:table-row><table:table-cell table:number-columns-repeated="2"/><table:covered-table-cell/>)" +
+             Percent("0.5", "<text:p>50%</text:p>", R"( table:number-columns-repeated="2")") +
+             "</table:table-row></table:table>",
+         {{"s", {{3, 3, "50%", false}, {3, 4, "50%", false}}}}},
+        {"rows in groups and header rows count in order",
+         R"(<table:table table:name="s"><table:table-header-rows><table:table-row><table:table-cell/></table:table-row>)"
+         R"(</table:table-header-rows><table:table-row-group><table:table-row>)" +
+             Percent("1", "<text:p>100%</text:p>") +
+             "</table:table-row></table:table-row-group></table:table>",
+         {{"s", {{1, 0, "100%", false}}}}},
+        {"a comment is not the cell's text; paragraphs joined",
+         R"(<table:table table:name="s"><table:table-row>)" +
+             Percent("0.1",
+                     "<office:annotation><text:p>note</text:p></office:annotation><text:p>10</"
+                     "text:p><text:p>%</text:p>") +
+             "</table:table-row></table:table>",
+         {{"s", {{0, 0, "10\n%", false}}}}},
+        {"a table inside a cell is passed over",
+         R"(<table:table table:name="s"><table:table-row><table:table-cell><table:table table:name="inner">)"
+         R"(<table:table-row>)" +
+             Percent("0.2", "<text:p>20%</text:p>") +
+             R"(</table:table-row></table:table></table:table-cell>)" +
+             Percent("0.3", "<text:p>30%</text:p>") + "</table:table-row></table:table>",
+         {{"s", {{0, 1, "30%", false}}}}},
+        {"each table its own",
+         R"(<table:table table:name="a"><table:table-row>)" + Percent("0.1", "<text:p>10%</text:p>") +
+             R"(</table:table-row></table:table><table:table table:name="b"><table:table-row>)" + kNumber +
+             "</table:table-row><table:table-row>" + Percent("0.2", "<text:p>20%</text:p>") +
+             "</table:table-row></table:table>",
+         {{"a", {{0, 0, "10%", false}}}, {"b", {{1, 0, "20%", false}}}}},
+        {"a second table of the same name is passed over",
+         R"(<table:table table:name="a"><table:table-row>)" + Percent("0.1", "<text:p>10%</text:p>") +
+             R"(</table:table-row></table:table><table:table table:name="a"><table:table-row>)" +
+             Percent("0.2", "<text:p>20%</text:p>") + "</table:table-row></table:table>",
+         {{"a", {{0, 0, "10%", false}}}}},
+        {"a row inside a row moves nothing",
+         R"(<table:table table:name="s"><table:table-row><table:table-row>)" +
+             Percent("0.1", "<text:p>10%</text:p>") + "</table:table-row>" +
+             Percent("0.2", "<text:p>20%</text:p>") + "</table:table-row></table:table>",
+         {{"s", {{0, 0, "20%", false}}}}},
+        {"repeats end at the sheet's edge",
+         R"(<table:table table:name="s"><table:table-row table:number-rows-repeated="1048575"><table:table-cell/>)"
+         R"(</table:table-row><table:table-row><table:table-cell table:number-columns-repeated="16382"/>)" +
+             Percent("0.5", "<text:p>50%</text:p>", R"( table:number-columns-repeated="5")") +
+             "</table:table-row><table:table-row>" + Percent("0.6", "<text:p>60%</text:p>") +
+             "</table:table-row></table:table>",
+         {{"s", {{1048575, 16382, "50%", false}, {1048575, 16383, "50%", false}}}}},
+        {"another namespace's table is not a table",
+         R"(<x:table xmlns:x="urn:x" table:name="s"><table:table-row>)" +
+             Percent("0.1", "<text:p>10%</text:p>") + "</table:table-row></x:table>",
+         {}},
+        {"not well-formed: what was read before the fault",
+         R"(<table:table table:name="s"><table:table-row>)" + Percent("0.4", "<text:p>40%</text:p>") +
+             "<table:table-cell></table:table-row>",
+         {{"s", {{0, 0, "40%", false}}}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ContentPercentCells(Content(c.tables)), c.expected) << c.name;
+}
+
+TEST(ContentPercentCells, RepeatsBeyondTheCellLimitAreRefused) {
+    const std::string tables =
+        R"(<table:table table:name="s"><table:table-row table:number-rows-repeated="1048576">)" +
+        Percent("0.5", "<text:p>50%</text:p>", R"( table:number-columns-repeated="16384")") +
+        "</table:table-row></table:table>";
+    EXPECT_THROW(ContentPercentCells(Content(tables)), spreadsheet_import::TooManyCells);
+}
+
+}  // namespace
+}  // namespace vorlent
