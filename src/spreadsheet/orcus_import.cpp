@@ -54,7 +54,9 @@ private:
 }  // namespace
 
 SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileName) {
-    CheckUnpackedSize(bytes, fileName);
+    CellKindMarks marks;
+    CheckUnpackedSize(bytes, fileName,
+                      [&marks](std::string_view part, std::string_view piece) { marks.See(part, piece); });
     spreadsheet_import::BookCollector collector;
     const SilencedStandardStreams silence;
     try {
@@ -74,7 +76,7 @@ SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileNam
         }
         filter->read_stream(bytes);
         SpreadsheetBook book = collector.TakeBook();
-        if (format == orcus::format_t::xlsx) FillInlineStrings(bytes, book);
+        if (format == orcus::format_t::xlsx) FillInlineStrings(bytes, book, marks);
         return book;
     } catch (const SpreadsheetError&) {
         throw;
