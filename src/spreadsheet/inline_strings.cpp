@@ -16,7 +16,6 @@
 namespace vorlent {
 namespace {
 
-constexpr std::string_view kWorkbookPart = "xl/workbook.xml";
 constexpr std::string_view kWorkbookRelationships = "xl/_rels/workbook.xml.rels";
 
 // The handler methods liborcus's SAX parser calls, doing nothing; the
@@ -194,7 +193,7 @@ std::map<std::string, std::vector<SpreadsheetCell>> CellsOfSheets(
         orcus::zip_archive archive(&stream);
         archive.load();
         WorkbookSheets workbook;
-        Parse(PartText(archive, kWorkbookPart), workbook);
+        Parse(PartText(archive, kXlsxWorkbookPart), workbook);
         Relationships relationships;
         Parse(PartText(archive, kWorkbookRelationships), relationships);
         for (const auto& [name, id] : workbook.sheets) {

@@ -15,6 +15,9 @@
 
 namespace vorlent {
 
+// The part through which the filler finds a .xlsx's sheets.
+inline constexpr std::string_view kXlsxWorkbookPart = "xl/workbook.xml";
+
 // The inline-string cells of every worksheet of the .xlsx archive `bytes`,
 // by sheet name (as xl/workbook.xml names the sheets): the cell's text runs
 // joined, phonetic runs left out, empty texts skipped; t="n" cells as

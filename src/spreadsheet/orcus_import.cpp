@@ -55,8 +55,12 @@ private:
 
 SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileName) {
     CellKindMarks marks;
-    CheckUnpackedSize(bytes, fileName,
-                      [&marks](std::string_view part, std::string_view piece) { marks.See(part, piece); });
+    PartPieceReader seePiece;
+    // The filler finds a .xlsx's sheets through its workbook part: the parts
+    // of another archive (an .ods's 10^5 rows are 80 MB) are not searched.
+    if (HasPart(bytes, kXlsxWorkbookPart))
+        seePiece = [&marks](std::string_view part, std::string_view piece) { marks.See(part, piece); };
+    CheckUnpackedSize(bytes, fileName, seePiece);
     spreadsheet_import::BookCollector collector;
     const SilencedStandardStreams silence;
     try {

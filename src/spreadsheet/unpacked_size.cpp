@@ -80,4 +80,19 @@ void CheckUnpackedSize(std::string_view bytes, std::string_view fileName, const 
     if (!damage.empty()) throw SpreadsheetError(fileName, unreadable::Broken(damage));
 }
 
+bool HasPart(std::string_view bytes, std::string_view name) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    zip_t* archive = source == nullptr ? nullptr : zip_open_from_source(source, ZIP_RDONLY, &error);
+    zip_error_fini(&error);
+    if (archive == nullptr) {
+        if (source != nullptr) zip_source_free(source);
+        return false;
+    }
+    const bool found = zip_name_locate(archive, std::string(name).c_str(), ZIP_FL_ENC_RAW) >= 0;
+    zip_discard(archive);  // frees the source too
+    return found;
+}
+
 }  // namespace vorlent

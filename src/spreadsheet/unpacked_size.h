@@ -26,4 +26,8 @@ using PartPieceReader = std::function<void(std::string_view part, std::string_vi
 void CheckUnpackedSize(std::string_view bytes, std::string_view fileName,
                        const PartPieceReader& seePiece = {});
 
+// Whether the zip archive `bytes` lists a part named `name` (its name as the
+// archive stores it); false for bytes libzip cannot open. Unpacks nothing.
+bool HasPart(std::string_view bytes, std::string_view name);
+
 }  // namespace vorlent
