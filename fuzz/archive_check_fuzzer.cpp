@@ -1,18 +1,37 @@
 // The archive check that runs before liborcus (sizes, then every part's CRC
 // and length) on arbitrary bytes: only SpreadsheetError escapes, and an
-// archive it passes has parts that libzip unpacks whole.
+// archive it passes has parts that libzip unpacks whole. The marks it notes
+// on the way (CellKindMarks) are those of each part's whole text, however
+// the parts were cut into pieces.
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <string_view>
 
+#include "cell_kind_marks.h"
+#include "fuzz_require.h"
 #include "spreadsheet_reader.h"
 #include "unpacked_size.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    vorlent::CellKindMarks marks;
+    std::map<std::string, std::string> parts;
     try {
-        vorlent::CheckUnpackedSize(bytes, "f");
+        vorlent::CheckUnpackedSize(bytes, "f", [&](std::string_view part, std::string_view piece) {
+            marks.See(part, piece);
+            parts[std::string(part)] += piece;
+        });
     } catch (const vorlent::SpreadsheetError&) {
+        return 0;
+    }
+    for (const auto& [part, text] : parts) {
+        const bool inlineStrings = text.find("inlineStr") != std::string::npos;
+        const bool numberCells =
+            text.find("t=\"n\"") != std::string::npos || text.find("t='n'") != std::string::npos;
+        FUZZ_REQUIRE(marks.InlineStrings(part) == inlineStrings, "inline strings of %s", part.c_str());
+        FUZZ_REQUIRE(marks.NumberCells(part) == numberCells, "number cells of %s", part.c_str());
     }
     return 0;
 }

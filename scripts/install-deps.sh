@@ -11,6 +11,9 @@ packages=(
   # the class sheet's .xlsx read back by another program in the tests: its
   # number formats and column widths
   python3-openpyxl
+  # the spreadsheet benchmark's comparison: pandas reading .xlsx (openpyxl)
+  # and .ods (odfpy) and writing .xlsx
+  python3-pandas python3-odf
   # fuzzing and sanitizers (clang's libFuzzer and runtimes)
   clang libclang-rt-14-dev
   # formatting check

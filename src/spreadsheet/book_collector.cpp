@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 
@@ -18,14 +19,17 @@ std::string ShortestNumberText(double value) {
     return std::string(buffer, result.ptr);
 }
 
-std::size_t SharedStrings::append(std::string_view s) {
-    strings_.emplace_back(s);
-    return strings_.size() - 1;
+std::size_t SharedStrings::Store(std::string_view s) {
+    texts_ += s;
+    ends_.push_back(texts_.size());
+    return ends_.size() - 1;
 }
 
+std::size_t SharedStrings::append(std::string_view s) { return Store(s); }
+
 std::size_t SharedStrings::add(std::string_view s) {
-    const auto [it, added] = indexOf_.try_emplace(std::string(s), strings_.size());
-    if (added) strings_.emplace_back(s);
+    const auto [it, added] = indexOf_.try_emplace(std::string(s), ends_.size());
+    if (added) Store(s);
     return it->second;
 }
 
@@ -35,8 +39,10 @@ std::size_t SharedStrings::commit_segments() {
     return index;
 }
 
-const std::string* SharedStrings::Find(std::size_t index) const {
-    return index < strings_.size() ? &strings_[index] : nullptr;
+std::optional<std::string_view> SharedStrings::Find(std::size_t index) const {
+    if (index >= ends_.size()) return std::nullopt;
+    const std::size_t start = index == 0 ? 0 : ends_[index - 1];
+    return std::string_view(texts_).substr(start, ends_[index] - start);
 }
 
 ss::src_address_t A1Resolver::resolve_address(std::string_view address) {
@@ -85,7 +91,11 @@ void FormulaCollector::commit() {
 void SheetCollector::Put(ss::row_t row, ss::col_t col, std::string text, bool isNumber) {
     if (row < 0 || col < 0 || text.empty()) return;
     if (++cellCount_ > kMaxCells) throw TooManyCells{};
-    sheet_.cells.push_back(
+    if (blocks_.empty() || blocks_.back().size() == kBlockCells) {
+        blocks_.emplace_back();
+        blocks_.back().reserve(kBlockCells);
+    }
+    blocks_.back().push_back(
         {static_cast<std::size_t>(row), static_cast<std::size_t>(col), std::move(text), isNumber});
 }
 
@@ -94,7 +104,7 @@ void SheetCollector::set_auto(ss::row_t row, ss::col_t col, std::string_view s) 
 }
 
 void SheetCollector::set_string(ss::row_t row, ss::col_t col, ss::string_id_t sindex) {
-    if (const std::string* s = strings_.Find(sindex)) Put(row, col, *s);
+    if (const std::optional<std::string_view> s = strings_.Find(sindex)) Put(row, col, std::string(*s));
 }
 
 void SheetCollector::set_value(ss::row_t row, ss::col_t col, double value) {
@@ -119,8 +129,8 @@ void SheetCollector::set_date_time(ss::row_t row, ss::col_t col, int year, int m
 
 void SheetCollector::fill_down_cells(ss::row_t src_row, ss::col_t col, ss::row_t range_size) {
     // The source is the cell just put, when there is one.
-    if (sheet_.cells.empty()) return;
-    const SpreadsheetCell source = sheet_.cells.back();
+    if (blocks_.empty()) return;
+    const SpreadsheetCell source = blocks_.back().back();
     if (source.row != static_cast<std::size_t>(src_row) || source.column != static_cast<std::size_t>(col))
         return;
     for (ss::row_t r = 1; r <= range_size && src_row < 1048576 - r; ++r)
@@ -177,6 +187,14 @@ void SheetCollector::ShowShapedNumbers() {
 ss::range_size_t SheetCollector::get_sheet_size() const { return {1048576, 16384}; }
 
 SpreadsheetSheet SheetCollector::Finish() {
+    std::size_t count = 0;
+    for (const std::vector<SpreadsheetCell>& block : blocks_) count += block.size();
+    sheet_.cells.reserve(sheet_.cells.size() + count);
+    for (std::vector<SpreadsheetCell>& block : blocks_) {
+        std::move(block.begin(), block.end(), std::back_inserter(sheet_.cells));
+        block = {};  // freed as soon as moved
+    }
+    blocks_ = {};
     const auto before = [](const SpreadsheetCell& a, const SpreadsheetCell& b) {
         return a.row != b.row ? a.row < b.row : a.column < b.column;
     };

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <orcus/spreadsheet/import_interface.hpp>
 #include <string>
 #include <string_view>
@@ -41,10 +42,16 @@ public:
     void append_segment(std::string_view s) override { segments_ += s; }
     std::size_t commit_segments() override;
 
-    const std::string* Find(std::size_t index) const;
+    // The string of `index`; nullopt past the last.
+    std::optional<std::string_view> Find(std::size_t index) const;
 
 private:
-    std::vector<std::string> strings_;
+    std::size_t Store(std::string_view s);
+
+    // One after another in one text: an .ods hands over every cell's text
+    // here, numbers' too, and a std::string each took 32 bytes or more.
+    std::string texts_;
+    std::vector<std::size_t> ends_;  // where each string ends in texts_
     std::unordered_map<std::string, std::size_t> indexOf_;
     std::string segments_;
 };
@@ -129,6 +136,11 @@ private:
     };
     void ShowShapedNumbers();
 
+    // The cells as they come, in blocks of kBlockCells, moved into sheet_ by
+    // Finish: one vector that doubled would hold, while it moved, half as
+    // much again as all the cells, at the height of the import.
+    static constexpr std::size_t kBlockCells = 4096;
+    std::vector<std::vector<SpreadsheetCell>> blocks_;
     SpreadsheetSheet sheet_;
     const SharedStrings& strings_;
     const NumberFormatStyles& styles_;

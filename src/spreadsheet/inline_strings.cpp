@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <exception>
+#include <functional>
+#include <new>
+#include <orcus/sax_ns_parser.hpp>
+#include <orcus/xml_namespace.hpp>
 #include <orcus/zip_archive.hpp>
 #include <orcus/zip_archive_stream.hpp>
 
@@ -12,7 +17,6 @@
 namespace vorlent {
 namespace {
 
-constexpr std::string_view kWorkbookPart = "xl/workbook.xml";
 constexpr std::string_view kWorkbookRelationships = "xl/_rels/workbook.xml.rels";
 
 using spreadsheet_import::IgnoringHandler;
@@ -148,15 +152,12 @@ std::string PartName(std::string_view target) {
     return "xl/" + std::string(target);
 }
 
-}  // namespace
-
-std::vector<SpreadsheetCell> WorksheetInlineCells(std::string_view xml) {
-    WorksheetReader sheet;
-    ParseXmlPart(xml, sheet);
-    return std::move(sheet.cells);
-}
-
-std::map<std::string, std::vector<SpreadsheetCell>> InlineStringCells(std::string_view bytes) {
+// The worksheet parts' inline-string and number cells, by sheet name: of
+// the sheets `wanted` (sheet name, part name) takes, those whose part's XML
+// `worthParsing` says may hold any.
+std::map<std::string, std::vector<SpreadsheetCell>> CellsOfSheets(
+    std::string_view bytes, const std::function<bool(const std::string&, const std::string&)>& wanted,
+    const std::function<bool(const std::string&)>& worthParsing) {
     std::map<std::string, std::vector<SpreadsheetCell>> found;
     try {
         orcus::zip_archive_stream_blob stream(reinterpret_cast<const std::uint8_t*>(bytes.data()),
@@ -164,17 +165,16 @@ std::map<std::string, std::vector<SpreadsheetCell>> InlineStringCells(std::strin
         orcus::zip_archive archive(&stream);
         archive.load();
         WorkbookSheets workbook;
-        ParseXmlPart(PartText(archive, kWorkbookPart), workbook);
+        ParseXmlPart(PartText(archive, kXlsxWorkbookPart), workbook);
         Relationships relationships;
         ParseXmlPart(PartText(archive, kWorkbookRelationships), relationships);
         for (const auto& [name, id] : workbook.sheets) {
             const auto target = relationships.targets.find(id);
             if (target == relationships.targets.end()) continue;
-            const std::string xml = PartText(archive, PartName(target->second));
-            // The common case, a part without either kind of cell, is not parsed.
-            if (xml.find("inlineStr") == std::string::npos && xml.find("t=\"n\"") == std::string::npos &&
-                xml.find("t='n'") == std::string::npos)
-                continue;
+            const std::string part = PartName(target->second);
+            if (!wanted(name, part)) continue;
+            const std::string xml = PartText(archive, part);
+            if (!worthParsing(xml)) continue;
             std::vector<SpreadsheetCell> cells = WorksheetInlineCells(xml);
             if (!cells.empty()) found[name] = std::move(cells);
         }
@@ -184,8 +184,44 @@ std::map<std::string, std::vector<SpreadsheetCell>> InlineStringCells(std::strin
     return found;
 }
 
-void FillInlineStrings(std::string_view bytes, SpreadsheetBook& book) {
-    AddSheetCells(InlineStringCells(bytes), book);
+}  // namespace
+
+std::vector<SpreadsheetCell> WorksheetInlineCells(std::string_view xml) {
+    WorksheetReader sheet;
+    ParseXmlPart(xml, sheet);
+    return std::move(sheet.cells);
+}
+
+std::map<std::string, std::vector<SpreadsheetCell>> InlineStringCells(std::string_view bytes) {
+    return CellsOfSheets(
+        bytes, [](const std::string&, const std::string&) { return true; },
+        [](const std::string& xml) {
+            // The common case, a part without either kind of cell, is not parsed.
+            return xml.find("inlineStr") != std::string::npos || xml.find("t=\"n\"") != std::string::npos ||
+                   xml.find("t='n'") != std::string::npos;
+        });
+}
+
+void FillInlineStrings(std::string_view bytes, SpreadsheetBook& book, const CellKindMarks& marks) {
+    // liborcus reads every number cell of a worksheet part it reads at all;
+    // the number cells matter only in a sheet it gave no cell, whose part it
+    // could not find (openpyxl names it by an absolute path).
+    const auto sheetHasCells = [&book](const std::string& name) {
+        return std::any_of(book.sheets.begin(), book.sheets.end(), [&name](const SpreadsheetSheet& sheet) {
+            return sheet.name == name && !sheet.cells.empty();
+        });
+    };
+    const bool everySheetHasCells =
+        std::all_of(book.sheets.begin(), book.sheets.end(),
+                    [](const SpreadsheetSheet& sheet) { return !sheet.cells.empty(); });
+    if (!marks.AnyInlineStrings() && (!marks.AnyNumberCells() || everySheetHasCells)) return;
+    std::map<std::string, std::vector<SpreadsheetCell>> found = CellsOfSheets(
+        bytes,
+        [&](const std::string& sheet, const std::string& part) {
+            return marks.InlineStrings(part) || (marks.NumberCells(part) && !sheetHasCells(sheet));
+        },
+        [](const std::string&) { return true; });
+    AddSheetCells(std::move(found), book);
 }
 
 void AddSheetCells(std::map<std::string, std::vector<SpreadsheetCell>> found, SpreadsheetBook& book) {

@@ -10,9 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "cell_kind_marks.h"
 #include "spreadsheet_reader.h"
 
 namespace vorlent {
+
+// The part through which the filler finds a .xlsx's sheets.
+inline constexpr std::string_view kXlsxWorkbookPart = "xl/workbook.xml";
 
 // The inline-string cells of every worksheet of the .xlsx archive `bytes`,
 // by sheet name (as xl/workbook.xml names the sheets): the cell's text runs
@@ -26,11 +30,15 @@ std::map<std::string, std::vector<SpreadsheetCell>> InlineStringCells(std::strin
 // The same cells of one worksheet part's XML, in the order they stand.
 std::vector<SpreadsheetCell> WorksheetInlineCells(std::string_view xml);
 
-// Adds the inline-string cells of `bytes` to the sheets of `book` of the same
-// name, keeping each sheet's cells in row, then column order; a place that
-// already holds a cell keeps it. Throws spreadsheet_import::TooManyCells when
-// the book would hold more than kMaxCells cells.
-void FillInlineStrings(std::string_view bytes, SpreadsheetBook& book);
+// Adds the inline-string cells of `bytes` to the sheets of `book` (as
+// liborcus read them) of the same name, keeping each sheet's cells in row,
+// then column order; a place that already holds a cell keeps it. `marks`,
+// from the archive check, tell which parts to parse: those with inline
+// strings, and those with number cells that liborcus gave no cell (it
+// reads every number cell of a part it reads). Throws
+// spreadsheet_import::TooManyCells when the book would hold more than
+// kMaxCells cells.
+void FillInlineStrings(std::string_view bytes, SpreadsheetBook& book, const CellKindMarks& marks);
 
 // Adds `found` (cells by sheet name, in any order) to the sheets of `book`
 // as FillInlineStrings does.

@@ -161,6 +161,16 @@ std::map<std::string, std::vector<SpreadsheetCell>> ContentPercentCells(std::str
     return std::move(reader.found);
 }
 
+void OdsPercentMark::See(std::string_view part, std::string_view piece) {
+    constexpr std::string_view kMark = "percentage";
+    if (found_ || part != "content.xml") return;
+    // A mark cut between two pieces ends within this piece's first bytes.
+    const std::string seam = tail_ + std::string(piece.substr(0, kMark.size() - 1));
+    found_ = seam.find(kMark) != std::string::npos || piece.find(kMark) != std::string_view::npos;
+    tail_ = (tail_ + std::string(piece.substr(piece.size() - std::min(piece.size(), kMark.size() - 1))));
+    tail_.erase(0, tail_.size() - std::min(tail_.size(), kMark.size() - 1));
+}
+
 void FillOdsPercentCells(std::string_view bytes, SpreadsheetBook& book) {
     std::vector<unsigned char> content;
     try {

@@ -29,6 +29,19 @@ namespace vorlent {
 // kMaxCells cells.
 std::map<std::string, std::vector<SpreadsheetCell>> ContentPercentCells(std::string_view xml);
 
+// Whether content.xml holds the text "percentage", noted while the archive
+// check unpacks it anyway (its pieces in order, as CheckUnpackedSize hands
+// them over), so that a file without percentages is not unpacked again.
+class OdsPercentMark {
+public:
+    void See(std::string_view part, std::string_view piece);
+    bool Found() const { return found_; }
+
+private:
+    bool found_ = false;
+    std::string tail_;  // the last bytes of content.xml's piece before
+};
+
 // Adds the percentage cells of the .ods archive `bytes` to the sheets of
 // `book` (AddSheetCells). A broken archive adds nothing: the import
 // reports it.

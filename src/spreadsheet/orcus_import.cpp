@@ -55,7 +55,18 @@ private:
 }  // namespace
 
 SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileName) {
-    CheckUnpackedSize(bytes, fileName);
+    CellKindMarks marks;
+    PartPieceReader seePiece;
+    // The filler finds a .xlsx's sheets through its workbook part: the parts
+    // of another archive (an .ods's 10^5 rows are 80 MB) are not searched.
+    OdsPercentMark percentMark;
+    if (HasPart(bytes, kXlsxWorkbookPart))
+        seePiece = [&marks](std::string_view part, std::string_view piece) { marks.See(part, piece); };
+    else
+        seePiece = [&percentMark](std::string_view part, std::string_view piece) {
+            percentMark.See(part, piece);
+        };
+    CheckUnpackedSize(bytes, fileName, seePiece);
     spreadsheet_import::BookCollector collector;
     const SilencedStandardStreams silence;
     try {
@@ -75,8 +86,8 @@ SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileNam
         }
         filter->read_stream(bytes);
         SpreadsheetBook book = collector.TakeBook();
-        if (format == orcus::format_t::xlsx) FillInlineStrings(bytes, book);
-        if (format == orcus::format_t::ods) FillOdsPercentCells(bytes, book);
+        if (format == orcus::format_t::xlsx) FillInlineStrings(bytes, book, marks);
+        if (format == orcus::format_t::ods && percentMark.Found()) FillOdsPercentCells(bytes, book);
         return book;
     } catch (const SpreadsheetError&) {
         throw;

@@ -26,9 +26,8 @@ const char* const kSummarySheetName = "集計";
 // removed when this goes.
 class ScratchFile {
 public:
-    ScratchFile() {
-        const char* dir = std::getenv("TMPDIR");
-        path_ = std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/vorlent-xlsx-XXXXXX";
+    ScratchFile() : dir_(ScratchDir()) {
+        path_ = dir_ + "/vorlent-xlsx-XXXXXX";
         const int fd = ::mkstemp(path_.data());
         if (fd < 0) throw StreamWriteErrorOf(errno);
         ::close(fd);
@@ -38,6 +37,7 @@ public:
     ScratchFile& operator=(const ScratchFile&) = delete;
 
     const std::string& path() const { return path_; }
+    const std::string& dir() const { return dir_; }
     std::string Bytes() const {
         std::ifstream in(path_, std::ios::binary);
         if (!in) throw StreamWriteErrorOf(errno);
@@ -47,6 +47,12 @@ public:
     }
 
 private:
+    static std::string ScratchDir() {
+        const char* dir = std::getenv("TMPDIR");
+        return dir != nullptr && *dir != '\0' ? dir : "/tmp";
+    }
+
+    std::string dir_;
     std::string path_;
 };
 
@@ -188,10 +194,24 @@ void WriteSummary(lxw_worksheet* worksheet, const ClassSheet& sheet,
     SetColumnWidths(worksheet, sheet, columns, widest);
 }
 
+// From this many body rows on, each worksheet's rows go to a scratch file as
+// they are written (libxlsxwriter's constant-memory mode, which keeps texts
+// in their cells rather than in the table of shared strings): libxlsxwriter
+// otherwise holds every cell until the workbook is closed, at well over a
+// hundred bytes a cell, about 700 MB for 3 * 10^5 rows. A smaller sheet keeps
+// the shared strings, in which a text such as 欠 is stored once.
+constexpr std::size_t kStreamedRows = 10'000;
+
 // Closes the workbook on every path; Close() reports how the writing went.
+// A streamed workbook takes each worksheet's rows in order.
 class Workbook {
 public:
-    explicit Workbook(const std::string& path) : book_(XlsxWriter().workbook_new(path.c_str())) {
+    Workbook(const std::string& path, bool streamed, const std::string& scratchDir)
+        : scratchDir_(scratchDir) {
+        lxw_workbook_options options{};
+        options.constant_memory = streamed ? LXW_TRUE : LXW_FALSE;
+        options.tmpdir = scratchDir_.data();
+        book_ = XlsxWriter().workbook_new_opt(path.c_str(), &options);
         if (book_ == nullptr) throw StreamWriteError();
     }
     ~Workbook() {
@@ -208,6 +228,7 @@ public:
     }
 
 private:
+    std::string scratchDir_;
     lxw_workbook* book_;
 };
 
@@ -221,7 +242,7 @@ void WriteSheetXlsx(const std::string& path, const ClassSheet& sheet, int precis
     const XlsxWriterCalls& xlsx = XlsxWriter();  // a missing library fails before anything is made
     const ScratchFile scratch;
     {
-        Workbook book(scratch.path());
+        Workbook book(scratch.path(), sheet.BodyRowCount() >= kStreamedRows, scratch.dir());
         Formats formats{xlsx.workbook_add_format(book.get()), xlsx.workbook_add_format(book.get()),
                         xlsx.workbook_add_format(book.get())};
         xlsx.format_set_bold(formats.header);

@@ -19,7 +19,7 @@ struct PartCloser {
 // Every part unpacked to its end, where libzip compares the CRC, and its
 // length compared with the size the archive states: the first part that
 // fails, as "name: reason", or an empty text when all are whole.
-std::string DamagedPart(zip_t* archive) {
+std::string DamagedPart(zip_t* archive, const PartPieceReader& seePiece) {
     std::string piece(64 * 1024, '\0');
     const zip_int64_t entries = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < entries; ++i) {
@@ -31,12 +31,15 @@ std::string DamagedPart(zip_t* archive) {
         if (name.ends_with('/') && (stat.valid & ZIP_STAT_SIZE) && stat.size == 0) continue;  // a folder
         const std::unique_ptr<zip_file_t, PartCloser> part(zip_fopen_index(archive, index, 0));
         if (!part) return name + ": " + zip_strerror(archive);
+        const char* rawName = seePiece ? zip_get_name(archive, index, ZIP_FL_ENC_RAW) : nullptr;
         std::uint64_t length = 0;
         for (;;) {
             const zip_int64_t read = zip_fread(part.get(), piece.data(), piece.size());
             if (read < 0) return name + ": " + zip_file_strerror(part.get());
             if (read == 0) break;
             length += static_cast<std::uint64_t>(read);
+            if (rawName != nullptr)
+                seePiece(rawName, std::string_view(piece.data(), static_cast<std::size_t>(read)));
         }
         if ((stat.valid & ZIP_STAT_SIZE) && length != stat.size)
             return name + ": " + std::to_string(length) + " bytes of " + std::to_string(stat.size);
@@ -46,7 +49,7 @@ std::string DamagedPart(zip_t* archive) {
 
 }  // namespace
 
-void CheckUnpackedSize(std::string_view bytes, std::string_view fileName) {
+void CheckUnpackedSize(std::string_view bytes, std::string_view fileName, const PartPieceReader& seePiece) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
@@ -72,9 +75,24 @@ void CheckUnpackedSize(std::string_view bytes, std::string_view fileName) {
         zip_discard(archive);  // frees the source too
         throw SpreadsheetError(fileName, "展開すると大きすぎます（1 GiB 超）");
     }
-    const std::string damage = DamagedPart(archive);
+    const std::string damage = DamagedPart(archive, seePiece);
     zip_discard(archive);
     if (!damage.empty()) throw SpreadsheetError(fileName, unreadable::Broken(damage));
+}
+
+bool HasPart(std::string_view bytes, std::string_view name) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    zip_t* archive = source == nullptr ? nullptr : zip_open_from_source(source, ZIP_RDONLY, &error);
+    zip_error_fini(&error);
+    if (archive == nullptr) {
+        if (source != nullptr) zip_source_free(source);
+        return false;
+    }
+    const bool found = zip_name_locate(archive, std::string(name).c_str(), ZIP_FL_ENC_RAW) >= 0;
+    zip_discard(archive);  // frees the source too
+    return found;
 }
 
 }  // namespace vorlent

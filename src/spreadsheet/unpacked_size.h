@@ -2,6 +2,7 @@
 // A guard against archives that unpack to far more than they hold.
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace vorlent {
@@ -18,6 +19,15 @@ inline constexpr std::uint64_t kMaxUnpackedBytes = std::uint64_t{1} << 30;
 // its CRC and stated size, so that a damaged or cut file is refused rather
 // than read as a shorter table. Throws SpreadsheetError naming `fileName`
 // ("ファイルが壊れています（part: reason）" for a damaged part).
-void CheckUnpackedSize(std::string_view bytes, std::string_view fileName);
+// `seePiece`, when given, is handed each part's unpacked bytes as they are
+// checked: the part's name as the archive stores it, and a piece; each
+// part's pieces in order, one part after another.
+using PartPieceReader = std::function<void(std::string_view part, std::string_view piece)>;
+void CheckUnpackedSize(std::string_view bytes, std::string_view fileName,
+                       const PartPieceReader& seePiece = {});
+
+// Whether the zip archive `bytes` lists a part named `name` (its name as the
+// archive stores it); false for bytes libzip cannot open. Unpacks nothing.
+bool HasPart(std::string_view bytes, std::string_view name);
 
 }  // namespace vorlent

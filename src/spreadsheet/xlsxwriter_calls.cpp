@@ -19,7 +19,7 @@ XlsxWriterCalls Load() {
     void* library = ::dlopen(VORLENT_XLSXWRITER_SONAME, RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) throw XlsxWriterMissingError(::dlerror());
     XlsxWriterCalls calls{};
-    Bind(library, "workbook_new", calls.workbook_new);
+    Bind(library, "workbook_new_opt", calls.workbook_new_opt);
     Bind(library, "workbook_close", calls.workbook_close);
     Bind(library, "workbook_add_format", calls.workbook_add_format);
     Bind(library, "workbook_add_worksheet", calls.workbook_add_worksheet);

@@ -17,7 +17,7 @@ public:
 
 // The functions of libxlsxwriter that the class sheet's workbook uses.
 struct XlsxWriterCalls {
-    decltype(&::workbook_new) workbook_new;
+    decltype(&::workbook_new_opt) workbook_new_opt;
     decltype(&::workbook_close) workbook_close;
     decltype(&::workbook_add_format) workbook_add_format;
     decltype(&::workbook_add_worksheet) workbook_add_worksheet;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "file_bytes.h"
+#include "orcus_import.h"
 #include "spreadsheet_reader.h"
 
 namespace fs = std::filesystem;
@@ -42,8 +43,10 @@ const std::string kWorksheetStart =
     R"(<?xml version="1.0" encoding="UTF-8"?>)"
     R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
 
-// A workbook of one sheet, 成績, whose worksheet part holds `sheetData`.
-std::string Xlsx(const std::string& sheetData, const std::string& sharedStrings = "") {
+// A workbook of one sheet, 成績, whose worksheet part holds `sheetData`,
+// named in the relationships by `target`.
+std::string Xlsx(const std::string& sheetData, const std::string& sharedStrings = "",
+                 const std::string& target = "worksheets/sheet1.xml") {
     const std::string relationships = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
     Parts parts = {
         {"[Content_Types].xml",
@@ -68,7 +71,7 @@ std::string Xlsx(const std::string& sheetData, const std::string& sharedStrings 
          R"(<?xml version="1.0" encoding="UTF-8"?>)"
          R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
          R"(<Relationship Id="rId1" Type=")" +
-             relationships + R"(/worksheet" Target="worksheets/sheet1.xml"/></Relationships>)"},
+             relationships + R"(/worksheet" Target=")" + target + R"("/></Relationships>)"},
         {"xl/worksheets/sheet1.xml", kWorksheetStart + sheetData + "</sheetData></worksheet>"},
     };
     if (!sharedStrings.empty()) parts.emplace_back("xl/sharedStrings.xml", sharedStrings);
@@ -121,6 +124,19 @@ TEST(InlineStringCells, AWorkbookWithThemReadsWhole) {
         book.sheets[0].cells,
         (std::vector<SpreadsheetCell>{
             {0, 0, "名前", false}, {0, 1, "国語", false}, {1, 0, "佐藤", false}, {1, 1, "72.5", true}}));
+}
+
+TEST(FillInlineStrings, NumberCellsComeWhetherOrNotLiborcusFindsThePart) {
+    // liborcus 0.17 reads no part named by an absolute path, as openpyxl
+    // names them; the part is then read here, number cells and all.
+    const std::string sheetData =
+        R"(<row r="1"><c r="A1" t="n"><v>80</v></c><c r="B1" t="n"><v>72.5</v></c></row>)";
+    const std::vector<SpreadsheetCell> cells = {{0, 0, "80", true}, {0, 1, "72.5", true}};
+    for (const std::string target : {"worksheets/sheet1.xml", "/xl/worksheets/sheet1.xml"}) {
+        const SpreadsheetBook book = ImportWithOrcus(Xlsx(sheetData, "", target), "f.xlsx");
+        ASSERT_EQ(book.sheets.size(), 1u) << target;
+        EXPECT_EQ(book.sheets[0].cells, cells) << target;
+    }
 }
 
 }  // namespace

@@ -119,5 +119,25 @@ TEST(ContentPercentCells, RepeatsBeyondTheCellLimitAreRefused) {
     EXPECT_THROW(ContentPercentCells(Content(tables)), spreadsheet_import::TooManyCells);
 }
 
+TEST(OdsPercentMark, FoundInContentWhereverThePiecesAreCut) {
+    const std::string content = R"(<table:table-cell office:value-type="percentage" office:value="0.95"/>)";
+    for (std::size_t size = 1; size <= content.size(); ++size) {
+        OdsPercentMark mark;
+        mark.See("styles.xml", "percentage");
+        EXPECT_FALSE(mark.Found()) << size;
+        for (std::size_t at = 0; at < content.size(); at += size)
+            mark.See("content.xml", std::string_view(content).substr(at, size));
+        EXPECT_TRUE(mark.Found()) << size;
+    }
+    OdsPercentMark mark;
+    for (const char* piece :
+         {"<table:table-cell office:value-type=\"float\" office:value=\"95\">", "percent", "age"})
+        mark.See("content.xml", piece);
+    EXPECT_TRUE(mark.Found());
+    OdsPercentMark none;
+    none.See("content.xml", R"(<table:table-cell office:value-type="float" office:value="95"/>)");
+    EXPECT_FALSE(none.Found());
+}
+
 }  // namespace
 }  // namespace vorlent

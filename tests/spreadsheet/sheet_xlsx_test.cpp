@@ -94,6 +94,39 @@ TEST_F(SheetXlsx, NumbersAreNumbersWithTheChosenDecimalsAndTheHeaderIsBoldAndFro
     EXPECT_NE(table.find("<c r=\"B4\" t=\"s\">"), std::string::npos) << table;
 }
 
+TEST_F(SheetXlsx, ALongSheetWrittenRowByRowReadsBackTheSame) {
+    // From 10^4 rows on, libxlsxwriter writes the rows as they come, texts in
+    // their cells; widths and the frozen header are set after the rows.
+    std::string text = "名前\t国語\t数学\n";
+    for (int r = 0; r < 10'000; ++r)
+        text += "生徒" + std::to_string(r) + "\t" + (r % 97 == 0 ? "欠" : std::to_string(r % 101)) + "\t" +
+                std::to_string((r * 7) % 89) + ".5\n";
+    const ClassSheet sheet = ComputeClassSheet(ReadTableText(text), {});
+    const fs::path path = dir_ / "sheet.xlsx";
+    WriteSheetXlsx(path.string(), sheet, 2);
+    const std::string bytes = Slurp(path);
+    const std::string table = ZipEntry(bytes, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(table.find("<c r=\"A2\" t=\"inlineStr\"><is><t>生徒0</t></is></c>"), std::string::npos);
+    EXPECT_NE(table.find("state=\"frozen\""), std::string::npos);
+    EXPECT_NE(table.find("<col min=\"1\" max=\"1\" width=\"9.7109375\" customWidth=\"1\"/>"),
+              std::string::npos);
+
+    const SpreadsheetBook book = ReadSpreadsheetBook(bytes, "sheet.xlsx");
+    ASSERT_EQ(book.SheetNames(), (std::vector<std::string>{"成績表", "集計"}));
+    const Table read = SheetTable(book.sheets[0]);
+    const std::vector<SheetOutputColumn> columns = SheetOutputColumns(sheet);
+    ASSERT_EQ(read.RowCount(), 1 + sheet.BodyRowCount());
+    std::string buffer;
+    std::size_t differing = 0;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        EXPECT_EQ(read.Cell(0, c), SheetColumnHeader(sheet, columns[c]));
+        for (std::size_t r = 0; r < sheet.BodyRowCount(); ++r)
+            if (read.Cell(r + 1, c) != SheetCellText(sheet, columns[c], r, buffer) && ++differing <= 5)
+                ADD_FAILURE() << "row " << r << ", column " << c << ": " << read.Cell(r + 1, c);
+    }
+    EXPECT_EQ(differing, 0u);
+}
+
 TEST_F(SheetXlsx, AFailedSaveLeavesTheOldFileAndNoOtherFile) {
     const std::string text = "名前\t点\n" + std::string(40000, 'x') + "\t1\nb\t2\n";  // outlives the sheet
     const ClassSheet sheet = ComputeClassSheet(ReadTableText(text), {});

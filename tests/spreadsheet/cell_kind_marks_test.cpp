@@ -1,0 +1,47 @@
+// The marks the archive check notes while it unpacks a workbook's parts:
+// found wherever the pieces are cut.
+
+#include "cell_kind_marks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vorlent {
+namespace {
+
+TEST(CellKindMarks, FoundWhereverThePiecesAreCut) {
+    const struct {
+        std::string text;
+        bool inlineStrings, numberCells;
+    } cases[] = {
+        {R"(<c r="A1" t="inlineStr"><is><t>a</t></is></c>)", true, false},
+        {R"(<c r="B1" t="n"><v>80</v></c>)", false, true},
+        {R"(<c r='B1' t='n'><v>80</v></c><c t='inlineStr'/>)", true, true},
+        {R"(<c r="B1" t="s"><v>0</v></c><c r="C1"><v>inlineSt</v></c>)", false, false},
+        {"", false, false},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t size = 1; size <= c.text.size() + 1; ++size) {
+            CellKindMarks marks;
+            marks.See("xl/other.xml", "inlineStr t=\"n\"");
+            for (std::size_t at = 0; at < c.text.size() || at == 0; at += size)
+                marks.See("xl/worksheets/sheet1.xml", std::string_view(c.text).substr(at, size));
+            marks.See("xl/styles.xml", "t=\"n\"");
+            EXPECT_EQ(marks.InlineStrings("xl/worksheets/sheet1.xml"), c.inlineStrings)
+                << c.text << " " << size;
+            EXPECT_EQ(marks.NumberCells("xl/worksheets/sheet1.xml"), c.numberCells) << c.text << " " << size;
+            EXPECT_TRUE(marks.AnyInlineStrings() && marks.AnyNumberCells());
+            EXPECT_FALSE(marks.InlineStrings("xl/styles.xml"));
+        }
+    }
+    // A mark does not run on from one part into the next.
+    CellKindMarks marks;
+    marks.See("a.xml", "inline");
+    marks.See("b.xml", "Str t=\"");
+    marks.See("c.xml", "n\"");
+    EXPECT_FALSE(marks.AnyInlineStrings() || marks.AnyNumberCells());
+}
+
+}  // namespace
+}  // namespace vorlent
