@@ -14,8 +14,14 @@ namespace vorlent::spreadsheet_import {
 namespace ss = orcus::spreadsheet;
 
 std::string ShortestNumberText(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    // Plain digits as a spreadsheet shows them (100000, 0.00001), the
+    // exponent form only beyond; std::to_chars's own choice takes whichever
+    // is shorter, which made an ID 100000 read "1e+05".
+    const double size = std::fabs(value);
+    const bool plain = size == 0 || (size >= 1e-5 && size < 1e16);
+    char buffer[48];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      plain ? std::chars_format::fixed : std::chars_format::scientific);
     return std::string(buffer, result.ptr);
 }
 

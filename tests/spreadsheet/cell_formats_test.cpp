@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "book_collector.h"
+
 namespace vorlent::spreadsheet_import {
 namespace {
 
@@ -57,4 +59,23 @@ TEST(CellFormats, SerialDatesAndPercentages) {
 }
 
 }  // namespace
+// A number cell without a format comes in as the spreadsheet shows it in
+// its general format: plain digits, an exponent only for the very large and
+// very small; the text reads back to the same double.
+TEST(ShortestNumberText, PlainDigitsAsASpreadsheetShowsThem) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {72.5, "72.5"},  {100000, "100000"},   {-3e6, "-3000000"},
+        {0.1, "0.1"},    {0.00001, "0.00001"}, {1234567890123456, "1234567890123456"},
+        {1e16, "1e+16"}, {1e20, "1e+20"},      {0.000001, "1e-06"},
+        {0, "0"},        {-0.0, "-0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(spreadsheet_import::ShortestNumberText(c.value), c.text) << c.value;
+        EXPECT_EQ(std::stod(spreadsheet_import::ShortestNumberText(c.value)), c.value) << c.value;
+    }
+}
+
 }  // namespace vorlent::spreadsheet_import
