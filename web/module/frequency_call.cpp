@@ -76,7 +76,8 @@ extern "C" {
 // the counts of all values and of those outside. With useDefault the
 // subject's own default classes, else start, width and end; either way
 // through the window's range boxes (two decimals). "rangeError" when the
-// classes cannot be made. Returns 0, 2 when the text is no class sheet.
+// classes cannot be made. Returns 0, 2 when the text is no class sheet or
+// no subject has more than one score.
 EMSCRIPTEN_KEEPALIVE int vorlent_frequency(const char* inPath, int subject, int useDefault, double start,
                                            double width, double end, const char* outPath) {
     const std::string text = vorlent::web::ReadWhole(inPath);
@@ -89,13 +90,16 @@ EMSCRIPTEN_KEEPALIVE int vorlent_frequency(const char* inPath, int subject, int 
         return 2;
     }
     std::vector<const vorlent::ScoreColumn*> subjects;
-    for (const vorlent::ScoreColumn& column : sheet.scoreColumns) subjects.push_back(&column);
+    // As the window offers them: a column with a single number has no distribution.
+    for (const vorlent::ScoreColumn& column : sheet.scoreColumns)
+        if (column.HasFigures()) subjects.push_back(&column);
     if (sheet.total) subjects.push_back(&*sheet.total);
+    if (subjects.empty()) return 2;  // every subject has a single score
     if (subject < 0 || static_cast<std::size_t>(subject) >= subjects.size()) subject = 0;
 
     const vorlent::ScoreColumn& column = *subjects[static_cast<std::size_t>(subject)];
     std::vector<vorlent::Extended> values;
-    for (std::size_t row = 0; row < column.scoreOf.size(); ++row)
+    for (std::size_t row = 0; row < sheet.BodyRowCount(); ++row)
         if (const vorlent::SheetScore* score = column.ScoreOf(row)) values.push_back(score->value);
     if (useDefault) {
         const vorlent::FrequencyRange fallback = vorlent::DefaultFrequencyRange(values);
@@ -108,7 +112,7 @@ EMSCRIPTEN_KEEPALIVE int vorlent_frequency(const char* inPath, int subject, int 
     end = RangeBoxValue(end, -1e9);
 
     std::string names;
-    for (const vorlent::ScoreColumn* s : subjects) names += (names.empty() ? "" : ",") + Quoted(s->name);
+    for (const vorlent::ScoreColumn* s : subjects) names += (names.empty() ? "" : ",") + Quoted(sheet.NameOf(*s));
     std::string json = "{\"subjects\":[" + names + "],\"subject\":" + std::to_string(subject) +
                        ",\"start\":" + Number(start) + ",\"width\":" + Number(width) +
                        ",\"end\":" + Number(end);

@@ -7,7 +7,7 @@
   const TABLE = 'urn:oasis:names:tc:opendocument:xmlns:table:1.0';
   const OFFICE = 'urn:oasis:names:tc:opendocument:xmlns:office:1.0';
   const TEXT = 'urn:oasis:names:tc:opendocument:xmlns:text:1.0';
-  const NUMBER_TYPES = new Set(['float', 'percentage', 'currency']);
+  const NUMBER_TYPES = new Set(['float', 'currency']);
 
   function contentXml(bytes) {
     let declared = -1;
@@ -34,11 +34,16 @@
     return text;
   }
 
+  // A percentage is no score: it comes as the text the spreadsheet shows
+  // (95%), as vorlent-cli reads it.
   function cellText(cell) {
     const type = cell.getAttributeNS(OFFICE, 'value-type');
-    if (NUMBER_TYPES.has(type)) return String(Number(cell.getAttributeNS(OFFICE, 'value')));
     const paragraphs = [...cell.childNodes].filter((n) => n.namespaceURI === TEXT && n.localName === 'p');
-    return paragraphs.map(paragraphText).join('\n');
+    const shown = paragraphs.map(paragraphText).join('\n');
+    if (type === 'percentage')
+      return shown || `${Math.round(Number(cell.getAttributeNS(OFFICE, 'value')) * 100)}%`;
+    if (NUMBER_TYPES.has(type)) return String(Number(cell.getAttributeNS(OFFICE, 'value')));
+    return shown;
   }
 
   const repeat = (node, name) => Math.max(1, Number(node.getAttributeNS(TABLE, name)) || 1);

@@ -183,7 +183,7 @@ with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
   const input = await page.$('#file');
   await input.uploadFile(ods);
   await page.waitForFunction(() => document.getElementById('file-status').textContent.includes('made.ods'));
-  assert.strictEqual(await page.$eval('#data', (d) => d.value), '名前\t国語\n佐藤  花子\t72.5\n\n\n鈴木\t0.1\t\t=1+1\n');
+  assert.strictEqual(await page.$eval('#data', (d) => d.value), '名前\t国語\n佐藤  花子\t72.5\n\n\n鈴木\t10%\t\t=1+1\n');
 
   // A damaged archive is refused with a message, and the box keeps its text.
   const damaged = fs.readFileSync(ods);
@@ -194,7 +194,7 @@ with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
   assert.match(await page.$eval('#data', (d) => d.value), /^名前\t国語\n/);
 
   // A plain sheet as vorlent-cli reads it from the same .ods (its reader,
-  // liborcus, drops text:s spaces, percentage values and covered cells).
+  // liborcus, drops text:s spaces and covered cells).
   const plain = path.join(scratch, 'plain.ods');
   fs.writeFileSync(path.join(scratch, 'plain.tsv'), '名前\t国語\t数学\n佐藤\t72.5\t60\n鈴木\t80\t\n高橋\t0.1\t45\n');
   assert.strictEqual(spawnSync('python3', [path.join(root, 'bench', 'tsv_to_ods.py'), path.join(scratch, 'plain.tsv'), plain]).status, 0);
