@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "shown_text.h"
+
 namespace vorlent {
 
 std::string TableTextErrorMessage(const TableTextError& error) {
@@ -12,6 +14,12 @@ std::string TableTextErrorMessage(const TableTextError& error) {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(error.character()));
     return where + "のセルに制御文字（" + code + "）があります。取り除いて下さい。";
+}
+
+std::string CommandErrorMessage(const CommandError& error) {
+    if (const auto* conversion = dynamic_cast<const ConversionError*>(&error))
+        return ConversionMessage(ShownText(conversion->text()));
+    return error.what();
 }
 
 namespace {

@@ -14,6 +14,13 @@ namespace vorlent {
 //   "2行目の3列目のセルに制御文字（U+0000）があります。取り除いて下さい。"
 std::string TableTextErrorMessage(const TableTextError& error);
 
+// The message of an error that ended a command, without the error report's
+// full stop (ErrorReportText adds it). A rejected number is quoted, in part
+// when it is long:
+//   ConversionError("1.2.3") -> "'1.2.3' は浮動小数点数ではありません"
+//   InvalidOperationError    -> "不正な浮動小数点数演算命令"
+std::string CommandErrorMessage(const CommandError& error);
+
 // Before a Shift-JIS file is written with characters it cannot hold.
 //   {"😀", "ü"} -> "次の文字は Shift-JIS で保存できません：😀 ü\nUTF-8
 //   で保存しますか？（「いいえ」では「?」に置き換えて保存します。）"

@@ -1,8 +1,6 @@
 // The saved file's bytes: Shift-JIS, CR LF after every line, "?" for what
 // Shift-JIS cannot hold.
 
-#include "result_file_bytes.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include "data_lines.h"
 #include "deviation.h"
 #include "pair_statistics.h"
+#include "result_bytes.h"
 
 namespace vorlent {
 namespace {
