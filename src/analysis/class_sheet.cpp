@@ -14,7 +14,6 @@
 namespace vorlent {
 
 const char* const kNoScoreColumnMessage = "点数の列がありません。数値の入った列があるか確認して下さい。";
-const char* const kTooFewScoresMessage = "数値が２つ以上ありません";
 const char* const kTotalColumnName = "合計";
 
 void ScoreIndex::Assign(std::size_t rows) {
@@ -57,11 +56,11 @@ public:
 
     void Add(std::size_t row, Extended value) {
         values_.push_back(value);
-        if (column_.error.empty()) {
+        if (!column_.error) {
             try {
                 sum_.Add(value);
             } catch (const CommandError& e) {
-                column_.error = e.what();
+                column_.error = e.fault();
             }
         }
         const auto [it, inserted] =
@@ -96,8 +95,8 @@ public:
         }
         const std::int32_t factor = PrecisionFactor(options.precisionIndex);
         summary.median = MedianText(order, factor, options.separator);
-        if (column_.error.empty() && values_.size() < 2) column_.error = kTooFewScoresMessage;
-        if (column_.error.empty()) ComputeDeviationValues(order, factor, options);
+        if (!column_.error && values_.size() < 2) column_.error = ComputationFault::kTooFewNumbers;
+        if (!column_.error) ComputeDeviationValues(order, factor, options);
         values_ = {};
     }
 
@@ -118,7 +117,7 @@ private:
             column_.summary.mean = NumberText(mean, options.separator);
             column_.summary.standardDeviation = NumberText(sd, options.separator);
         } catch (const CommandError& e) {
-            column_.error = e.what();
+            column_.error = e.fault();
             for (SheetScore& s : column_.scores) s.deviation = 0;
             return;
         }
@@ -190,7 +189,7 @@ ScoreColumn ComputeTotals(const ClassSheet& sheet, const SheetOptions& options) 
                     sum = i == 0 ? s->value : ext::Add(sum, s->value);
             }
         } catch (const CommandError& e) {
-            if (total.error.empty()) total.error = e.what();
+            if (!total.error) total.error = e.fault();
             complete = false;
         }
         if (complete) builder.Add(r, sum);
@@ -266,10 +265,6 @@ std::string SheetCountsText(const ClassSheet& sheet) {
     if (sheet.notScored.size() > kNamed)
         text += "・ほか " + std::to_string(sheet.notScored.size() - kNamed) + " 列";
     return text + "は計算しない）";
-}
-
-std::string ColumnErrorReport(const ScoreColumn& column) {
-    return ShortenedText(column.name) + "：" + ErrorReportText(column.error);
 }
 
 }  // namespace vorlent

@@ -18,7 +18,6 @@
 namespace vorlent {
 
 extern const char* const kNoScoreColumnMessage;
-extern const char* const kTooFewScoresMessage;
 
 // The name given to the column of per-row totals.
 extern const char* const kTotalColumnName;
@@ -76,13 +75,13 @@ struct ScoreColumn {
     static constexpr std::size_t kTotal = static_cast<std::size_t>(-1);
 
     std::string name;
-    std::size_t inputColumn = kTotal;  // its column in the table; kTotal for the totals
-    ScoreIndex scoreOf;                // per body row: index into `scores`, or kNoScore
-    std::vector<SheetScore> scores;    // distinct values in order of first appearance
-    std::string error;                 // the message of the error that ended its computation
+    std::size_t inputColumn = kTotal;       // its column in the table; kTotal for the totals
+    ScoreIndex scoreOf;                     // per body row: index into `scores`, or kNoScore
+    std::vector<SheetScore> scores;         // distinct values in order of first appearance
+    std::optional<ComputationFault> error;  // what ended its computation
     SheetSummary summary;
 
-    bool HasDeviationValues() const { return error.empty(); }
+    bool HasDeviationValues() const { return !error; }
     const SheetScore* ScoreOf(std::size_t bodyRow) const {
         const std::uint32_t i = scoreOf[bodyRow];
         return i == kNoScore ? nullptr : &scores[i];
@@ -165,8 +164,5 @@ std::string NotScoredReport(const ClassSheet& sheet, const NotScoredColumn& colu
 
 // "40人、5科目（出席番号は計算しない）"
 std::string SheetCountsText(const ClassSheet& sheet);
-
-// "国語：数値が２つ以上ありません." (the error report's full stop added)
-std::string ColumnErrorReport(const ScoreColumn& column);
 
 }  // namespace vorlent

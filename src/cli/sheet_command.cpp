@@ -77,7 +77,7 @@ int DeliverSheet(const ClassSheet& sheet, const Options& options,
             },
             options.outputPath.value_or("-"), err);
     } catch (const CommandError& error) {  // a cell too long for a workbook
-        WriteMessage(ErrorReportText(error.what()), err);
+        WriteMessage(ErrorReportText(CommandErrorMessage(error)), err);
         return kExitComputationError;
     }
 }

@@ -6,6 +6,24 @@
 
 namespace vorlent {
 
+const char* const kSingleValueCheckMessage =
+    "使えるのは半角の1～9までと小数点「.」だけです。どこかの行が空白とかいうことがありませんか？"
+    "確認して下さい。また、値は２つ以上入力して下さい。";
+
+const char* const kCommaFaultMessage =
+    "どこかの列にカンマ「,」が二つ以上あったりしませんか？二変数です。確認して下さい。"
+    "または空白箇所はありませんか？";
+const char* const kContentFaultMessage =
+    "どこかの行に小数・或いは整数ではないものが含まれていませんか？確認して下さい。"
+    "またはカンマが抜けていませんか？必ず値は２つ以上入力して下さい。";
+
+std::vector<std::string> PairCheckMessages(const PairCheck& check) {
+    std::vector<std::string> messages;
+    if (check.commaFault) messages.emplace_back(kCommaFaultMessage);
+    if (check.contentFault) messages.emplace_back(kContentFaultMessage);
+    return messages;
+}
+
 std::string TableTextErrorMessage(const TableTextError& error) {
     const std::string where =
         std::to_string(error.line()) + "行目の" + std::to_string(error.column()) + "列目";
@@ -16,10 +34,32 @@ std::string TableTextErrorMessage(const TableTextError& error) {
     return where + "のセルに制御文字（" + code + "）があります。取り除いて下さい。";
 }
 
+std::string ComputationFaultMessage(ComputationFault fault, std::string_view text) {
+    switch (fault) {
+        case ComputationFault::kConversion:
+            return "'" + ShownText(text) + "' は浮動小数点数ではありません";
+        case ComputationFault::kInvalidOperation:
+            return "不正な浮動小数点数演算命令";
+        case ComputationFault::kZeroDivide:
+            return "0 による浮動小数点数除算";
+        case ComputationFault::kOverflow:
+            return "浮動小数点数のオーバーフロー";
+        case ComputationFault::kTooFewNumbers:
+            return "数値が２つ以上ありません";
+        case ComputationFault::kOwnMessage:
+            break;
+    }
+    return std::string(text);
+}
+
 std::string CommandErrorMessage(const CommandError& error) {
-    if (const auto* conversion = dynamic_cast<const ConversionError*>(&error))
-        return ConversionMessage(ShownText(conversion->text()));
-    return error.what();
+    if (error.fault() == ComputationFault::kOwnMessage) return error.what();
+    const auto* conversion = dynamic_cast<const ConversionError*>(&error);
+    return ComputationFaultMessage(error.fault(), conversion != nullptr ? conversion->text() : std::string());
+}
+
+std::string ColumnErrorReport(const ScoreColumn& column) {
+    return ShortenedText(column.name) + "：" + ErrorReportText(ComputationFaultMessage(*column.error));
 }
 
 namespace {

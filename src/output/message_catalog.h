@@ -5,9 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "class_sheet.h"
 #include "errors.h"
+#include "pair_check.h"
 
 namespace vorlent {
+
+// The deviation command's failed input check, the same for every cause.
+extern const char* const kSingleValueCheckMessage;
+
+// The pairs command's failed check: a comma fault, a content fault.
+extern const char* const kCommaFaultMessage;
+extern const char* const kContentFaultMessage;
+
+// The fault messages in the order they are shown: the comma fault first.
+std::vector<std::string> PairCheckMessages(const PairCheck& check);
 
 //   unclosed quote, line 3, column 1 ->
 //   "3行目の1列目で始まる引用符（"）が閉じていません。引用符の対を確認して下さい。" NUL, line 2, column 3 ->
@@ -20,6 +32,15 @@ std::string TableTextErrorMessage(const TableTextError& error);
 //   ConversionError("1.2.3") -> "'1.2.3' は浮動小数点数ではありません"
 //   InvalidOperationError    -> "不正な浮動小数点数演算命令"
 std::string CommandErrorMessage(const CommandError& error);
+
+// The message of a fault that ended a computation; for a conversion,
+// `text` is the rejected number.
+std::string ComputationFaultMessage(ComputationFault fault, std::string_view text = {});
+
+// A score column whose computation ended with an error, the error report's
+// full stop added:
+//   "国語：数値が２つ以上ありません."
+std::string ColumnErrorReport(const ScoreColumn& column);
 
 // Before a Shift-JIS file is written with characters it cannot hold.
 //   {"😀", "ü"} -> "次の文字は Shift-JIS で保存できません：😀 ü\nUTF-8

@@ -14,7 +14,6 @@
 #include "deviation_command.h"
 #include "dialogs.h"
 #include "locale_separator.h"
-#include "pair_check.h"
 #include "pairs_command.h"
 #include "result_list_model.h"
 #include "sheet_window.h"
@@ -125,16 +124,6 @@ void MainWindow::RunAnalysis(const std::function<void(std::vector<std::string>&)
 }
 
 DataLines MainWindow::InputLines() const { return SplitDataLines(dataEdit->Utf8Text()); }
-
-std::optional<PairCheck> MainWindow::CheckedPairs() {
-    const DataLines lines = InputLines();
-    PairCheck check = CheckPairedLines(lines);
-    if (check.Passed()) return check;
-    for (const std::string& message : PairCheckMessages(check))
-        dialogs_.Information(QString::fromStdString(message));
-    PointAtLine(FirstFaultyPairLine(lines));
-    return std::nullopt;
-}
 
 void MainWindow::PointAtLine(std::optional<std::size_t> line) {
     if (!line) return;

@@ -14,7 +14,6 @@
 #include "command_choices.h"
 #include "command_result.h"
 #include "data_lines.h"
-#include "pair_check.h"
 #include "ui_main_window.h"
 #include "write_result_file.h"
 
@@ -97,9 +96,6 @@ private:
     void PlaceControls();
     // The data lines as they stand in the input box now.
     DataLines InputLines() const;
-    // The paired-line check of the input box; on a fault its messages are
-    // shown (the comma fault first) and nothing is returned.
-    std::optional<PairCheck> CheckedPairs();
     // The precision, divisor and decimal separator the commands use now.
     CommandChoices Choices() const;
     // Shows a failed check's messages (the comma fault first) and points at

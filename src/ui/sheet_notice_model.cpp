@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "message_catalog.h"
 #include "sheet_results.h"
 
 namespace vorlent {

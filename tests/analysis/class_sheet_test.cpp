@@ -216,14 +216,14 @@ TEST(ComputeClassSheet, ColumnErrorsLeaveTheOtherColumns) {
         "C,,5,7\n");
     ASSERT_EQ(sheet.scoreColumns.size(), 3u);
     const ScoreColumn& japanese = sheet.scoreColumns[0];
-    EXPECT_EQ(ColumnErrorReport(japanese), "国語：数値が２つ以上ありません.");
+    EXPECT_EQ(japanese.error, ComputationFault::kTooFewNumbers);
     EXPECT_FALSE(japanese.HasDeviationValues());
     EXPECT_EQ(japanese.ScoreOf(0)->deviationText, "");
     EXPECT_EQ(japanese.ScoreOf(0)->rank, 1u);  // ranks need no arithmetic
     EXPECT_EQ(japanese.summary.mean, "");
     EXPECT_EQ(japanese.summary.highest, "50");
 
-    EXPECT_EQ(ColumnErrorReport(sheet.scoreColumns[1]), "数学：浮動小数点数のオーバーフロー.");
+    EXPECT_EQ(sheet.scoreColumns[1].error, ComputationFault::kOverflow);
     EXPECT_EQ(sheet.scoreColumns[2].ScoreOf(0)->deviationText, "50");  // equal values
     ASSERT_TRUE(sheet.total.has_value());
     EXPECT_FALSE(sheet.total->HasDeviationValues());

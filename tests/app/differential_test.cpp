@@ -2,7 +2,8 @@
 // windows take (the file decoded as Open decodes it, then the application
 // layer's call), compared byte for byte: standard output with the result
 // list, --output with the saved file, standard error with the messages the
-// window shows. The deviation and pairs results are also checked against the
+// window shows; the chart command's check and conversion against the pairs
+// command's. The deviation and pairs results are also checked against the
 // plain analysis (split, check, compute), which reads every line on its own.
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "chart_command.h"
 #include "cli_fixture.h"
 #include "data_lines.h"
 #include "deviation.h"
@@ -214,6 +216,19 @@ TEST_F(Differential, PairsThroughTheCommandLineAndTheWindowAlike) {
         EXPECT_EQ(run.out, expected.out);
         EXPECT_EQ(run.err, expected.err);
         if (expected.exitCode == 0) ExpectSavedFileAlike(arguments, c.bytes, window.list);
+
+        // The chart command checks and converts the same lines alike (its
+        // own line has no arithmetic error to end it).
+        try {
+            const ChartCommandResult chart = RunChartCommand(text, c.choices);
+            EXPECT_EQ(chart.checkMessages, result.checkMessages);
+            if (!chart.CheckFailed()) {
+                EXPECT_EQ(chart.data.Size(), SplitDataLines(text).size());
+            }
+        } catch (const CommandError& e) {
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(ErrorReportText(CommandErrorMessage(e)) + "\n", run.err);
+        }
     }
 }
 
