@@ -13,7 +13,6 @@
 
 namespace vorlent {
 
-const char* const kNoScoreColumnMessage = "点数の列がありません。数値の入った列があるか確認して下さい。";
 const char* const kTotalColumnName = "合計";
 
 void ScoreIndex::Assign(std::size_t rows) {
@@ -225,8 +224,6 @@ ClassSheet ComputeClassSheet(Table table, const SheetOptions& options) {
     return sheet;
 }
 
-std::string MoreNoticesText(std::size_t more) { return "ほか " + std::to_string(more) + " 件"; }
-
 std::string ShortenedText(std::string_view text, std::size_t maxCharacters) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -234,37 +231,6 @@ std::string ShortenedText(std::string_view text, std::size_t maxCharacters) {
         if (characters++ == maxCharacters) return std::string(text.substr(0, i)) + "…";
     }
     return std::string(text);
-}
-
-std::string LeftOutCellReport(const ClassSheet& sheet, const LeftOutCell& cell) {
-    return std::to_string(cell.lineNumber) + "行目の" + ShortenedText(sheet.columnNames[cell.column]) + "「" +
-           ShortenedText(sheet.Text(cell)) + "」は数値でないので除きました。";
-}
-
-std::string NotScoredReport(const ClassSheet& sheet, const NotScoredColumn& column) {
-    const std::string name = ShortenedText(sheet.columnNames[column.column]);
-    switch (column.reason) {
-        case NotScoredReason::kIdentifierName:
-            return name + "は番号の列とみなし、科目として計算しませんでした。";
-        case NotScoredReason::kRunningNumber:
-            return name + "は 1 から順に並ぶ番号の列とみなし、科目として計算しませんでした。";
-        case NotScoredReason::kUserChoice:
-            break;
-    }
-    return {};
-}
-
-std::string SheetCountsText(const ClassSheet& sheet) {
-    std::string text =
-        std::to_string(sheet.BodyRowCount()) + "人、" + std::to_string(sheet.scoreColumns.size()) + "科目";
-    if (sheet.notScored.empty()) return text;
-    text += "（";
-    constexpr std::size_t kNamed = 10;  // a status line, not a list
-    for (std::size_t i = 0; i < sheet.notScored.size() && i < kNamed; ++i)
-        text += (i == 0 ? "" : "・") + ShortenedText(sheet.columnNames[sheet.notScored[i].column]);
-    if (sheet.notScored.size() > kNamed)
-        text += "・ほか " + std::to_string(sheet.notScored.size() - kNamed) + " 列";
-    return text + "は計算しない）";
 }
 
 }  // namespace vorlent

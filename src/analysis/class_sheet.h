@@ -17,8 +17,6 @@
 
 namespace vorlent {
 
-extern const char* const kNoScoreColumnMessage;
-
 // The name given to the column of per-row totals.
 extern const char* const kTotalColumnName;
 
@@ -116,7 +114,7 @@ struct ClassSheet {
 // Thrown when no column of the table holds scores.
 class NoScoreColumnError : public CommandError {
 public:
-    NoScoreColumnError() : CommandError(kNoScoreColumnMessage) {}
+    NoScoreColumnError() : CommandError(ComputationFault::kNoScoreColumn, "no score column") {}
 };
 
 // Reads a table (see ReadTableText and ReadNumberCell) as a class sheet:
@@ -145,24 +143,11 @@ public:
 ClassSheet ComputeClassSheet(Table table, const SheetOptions& options);
 
 // At most this many left-out cells, and as many column errors, are listed
-// one by one; the rest are counted (MoreNoticesText).
+// one by one; the rest are counted.
 inline constexpr std::size_t kListedNoticeLimit = 100;
-
-// "ほか 12 件"
-std::string MoreNoticesText(std::size_t more);
 
 // `text` cut after `maxCharacters` characters (UTF-8 code points), with "…"
 // where it was cut: a cell or a header of any length fits in a message.
 std::string ShortenedText(std::string_view text, std::size_t maxCharacters = 40);
-
-// "3行目の国語「欠」は数値でないので除きました。" (cell and name shortened)
-std::string LeftOutCellReport(const ClassSheet& sheet, const LeftOutCell& cell);
-
-// "出席番号は番号の列とみなし、科目として計算しませんでした。" (by the rules
-// only: empty for the user's choice)
-std::string NotScoredReport(const ClassSheet& sheet, const NotScoredColumn& column);
-
-// "40人、5科目（出席番号は計算しない）"
-std::string SheetCountsText(const ClassSheet& sheet);
 
 }  // namespace vorlent

@@ -18,6 +18,8 @@ enum class ComputationFault {
     kZeroDivide,        // a non-zero number divided by zero
     kOverflow,          // a result beyond the range of Extended
     kTooFewNumbers,     // a score column with fewer than two numbers
+    kNoScoreColumn,     // a table without a column of scores
+    kUnknownColumn,     // a chosen column that the table does not have
     kOwnMessage,        // an error of another layer: what() is its message
 };
 

@@ -96,7 +96,7 @@ int RunSheet(std::string_view bytes, const Options& options, const std::string& 
                                        .separator = separator,
                                        .picks = options.columnPicks});
     } catch (const UnknownColumnError& error) {
-        throw UsageError{std::string(error.what()) + "（--scores・--not-scores）"};
+        throw UsageError{CommandErrorMessage(error) + "（--scores・--not-scores）"};
     }
 #if VORLENT_SPREADSHEET
     catch (const SpreadsheetError& error) {
@@ -105,7 +105,7 @@ int RunSheet(std::string_view bytes, const Options& options, const std::string& 
     }
 #endif
     catch (const NoScoreColumnError& error) {
-        WriteMessage(error.what(), err);
+        WriteMessage(CommandErrorMessage(error), err);
         return kExitCheckFailed;
     } catch (const TableTextError& error) {
         WriteMessage(TableTextErrorMessage(error), err);

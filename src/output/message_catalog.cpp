@@ -6,6 +6,8 @@
 
 namespace vorlent {
 
+const char* const kNoScoreColumnMessage = "点数の列がありません。数値の入った列があるか確認して下さい。";
+
 const char* const kSingleValueCheckMessage =
     "使えるのは半角の1～9までと小数点「.」だけです。どこかの行が空白とかいうことがありませんか？"
     "確認して下さい。また、値は２つ以上入力して下さい。";
@@ -46,6 +48,10 @@ std::string ComputationFaultMessage(ComputationFault fault, std::string_view tex
             return "浮動小数点数のオーバーフロー";
         case ComputationFault::kTooFewNumbers:
             return "数値が２つ以上ありません";
+        case ComputationFault::kNoScoreColumn:
+            return kNoScoreColumnMessage;
+        case ComputationFault::kUnknownColumn:
+            return "列「" + std::string(text) + "」がありません";
         case ComputationFault::kOwnMessage:
             break;
     }
@@ -54,12 +60,48 @@ std::string ComputationFaultMessage(ComputationFault fault, std::string_view tex
 
 std::string CommandErrorMessage(const CommandError& error) {
     if (error.fault() == ComputationFault::kOwnMessage) return error.what();
-    const auto* conversion = dynamic_cast<const ConversionError*>(&error);
-    return ComputationFaultMessage(error.fault(), conversion != nullptr ? conversion->text() : std::string());
+    if (const auto* conversion = dynamic_cast<const ConversionError*>(&error))
+        return ComputationFaultMessage(error.fault(), conversion->text());
+    if (const auto* unknown = dynamic_cast<const UnknownColumnError*>(&error))
+        return ComputationFaultMessage(error.fault(), unknown->name());
+    return ComputationFaultMessage(error.fault());
 }
 
 std::string ColumnErrorReport(const ScoreColumn& column) {
     return ShortenedText(column.name) + "：" + ErrorReportText(ComputationFaultMessage(*column.error));
+}
+
+std::string MoreNoticesText(std::size_t more) { return "ほか " + std::to_string(more) + " 件"; }
+
+std::string LeftOutCellReport(const ClassSheet& sheet, const LeftOutCell& cell) {
+    return std::to_string(cell.lineNumber) + "行目の" + ShortenedText(sheet.columnNames[cell.column]) + "「" +
+           ShortenedText(sheet.Text(cell)) + "」は数値でないので除きました。";
+}
+
+std::string NotScoredReport(const ClassSheet& sheet, const NotScoredColumn& column) {
+    const std::string name = ShortenedText(sheet.columnNames[column.column]);
+    switch (column.reason) {
+        case NotScoredReason::kIdentifierName:
+            return name + "は番号の列とみなし、科目として計算しませんでした。";
+        case NotScoredReason::kRunningNumber:
+            return name + "は 1 から順に並ぶ番号の列とみなし、科目として計算しませんでした。";
+        case NotScoredReason::kUserChoice:
+            break;
+    }
+    return {};
+}
+
+std::string SheetCountsText(const ClassSheet& sheet) {
+    std::string text =
+        std::to_string(sheet.BodyRowCount()) + "人、" + std::to_string(sheet.scoreColumns.size()) + "科目";
+    if (sheet.notScored.empty()) return text;
+    text += "（";
+    constexpr std::size_t kNamed = 10;  // a status line, not a list
+    for (std::size_t i = 0; i < sheet.notScored.size() && i < kNamed; ++i)
+        text += (i == 0 ? "" : "・") + ShortenedText(sheet.columnNames[sheet.notScored[i].column]);
+    if (sheet.notScored.size() > kNamed)
+        text += "・ほか " + std::to_string(sheet.notScored.size() - kNamed) + " 列";
+    return text + "は計算しない）";
 }
 
 namespace {

@@ -11,6 +11,9 @@
 
 namespace vorlent {
 
+// A table without a column of scores.
+extern const char* const kNoScoreColumnMessage;
+
 // The deviation command's failed input check, the same for every cause.
 extern const char* const kSingleValueCheckMessage;
 
@@ -33,14 +36,27 @@ std::string TableTextErrorMessage(const TableTextError& error);
 //   InvalidOperationError    -> "不正な浮動小数点数演算命令"
 std::string CommandErrorMessage(const CommandError& error);
 
-// The message of a fault that ended a computation; for a conversion,
-// `text` is the rejected number.
+// The message of a fault that ended a computation; `text` is the rejected
+// number of a conversion, the name of an unknown column.
 std::string ComputationFaultMessage(ComputationFault fault, std::string_view text = {});
 
 // A score column whose computation ended with an error, the error report's
 // full stop added:
 //   "国語：数値が２つ以上ありません."
 std::string ColumnErrorReport(const ScoreColumn& column);
+
+// "ほか 12 件": what is left after kListedNoticeLimit notices.
+std::string MoreNoticesText(std::size_t more);
+
+// "3行目の国語「欠」は数値でないので除きました。" (cell and name shortened)
+std::string LeftOutCellReport(const ClassSheet& sheet, const LeftOutCell& cell);
+
+// "出席番号は番号の列とみなし、科目として計算しませんでした。" (by the rules
+// only: empty for the user's choice)
+std::string NotScoredReport(const ClassSheet& sheet, const NotScoredColumn& column);
+
+// "40人、5科目（出席番号は計算しない）"
+std::string SheetCountsText(const ClassSheet& sheet);
 
 // Before a Shift-JIS file is written with characters it cannot hold.
 //   {"😀", "ü"} -> "次の文字は Shift-JIS で保存できません：😀 ü\nUTF-8
