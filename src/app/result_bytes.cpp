@@ -1,16 +1,12 @@
 #include "result_bytes.h"
 
 namespace vorlent {
-namespace {
-
-constexpr std::size_t kChunkBytes = std::size_t{1} << 18;
-
-}  // namespace
 
 LineBytes::LineBytes(LineBytesForm form, std::function<void(std::string_view)> deliver)
-    : form_(form), deliver_(std::move(deliver)) {
-    chunk_.reserve(kChunkBytes + 256);
-    if (form_ == LineBytesForm::kShiftJisCrLf) encoder_.emplace();
+    : lineEnd_(form == LineBytesForm::kUtf8Lf ? "\n" : "\r\n"),
+      deliver_(std::move(deliver)),
+      chunk_(new char[kChunkBytes]) {
+    if (form == LineBytesForm::kShiftJisCrLf) encoder_.emplace();
 }
 
 const std::vector<std::string>& LineBytes::Unsaved() const {
@@ -18,25 +14,30 @@ const std::vector<std::string>& LineBytes::Unsaved() const {
     return encoder_ ? encoder_->Unsaved() : kNone;
 }
 
-void LineBytes::Line(std::string_view line, std::size_t times) {
-    const std::string_view lineEnd = form_ == LineBytesForm::kUtf8Lf ? "\n" : "\r\n";
-    for (std::size_t i = 0; i < times; ++i) {
-        chunk_ += line;
-        chunk_ += lineEnd;
-        if (chunk_.size() >= kChunkBytes) Deliver();
-    }
-}
-
 void LineBytes::Deliver() {
-    if (chunk_.empty()) return;
+    if (used_ == 0) return;
+    const std::string_view chunk(chunk_.get(), used_);
     if (encoder_) {
         encoded_.clear();
-        encoder_->Append(chunk_, encoded_);
+        encoder_->Append(chunk, encoded_);
         deliver_(encoded_);
     } else {
-        deliver_(chunk_);
+        deliver_(chunk);
     }
-    chunk_.clear();
+    used_ = 0;
+}
+
+// A line longer than a chunk, after the chunk was delivered: on its own.
+void LineBytes::LongLine(std::string_view line) {
+    std::string whole(line);
+    whole += lineEnd_;
+    if (encoder_) {
+        encoded_.clear();
+        encoder_->Append(whole, encoded_);
+        deliver_(encoded_);
+    } else {
+        deliver_(whole);
+    }
 }
 
 void LineBytes::Finish() { Deliver(); }

@@ -3,6 +3,7 @@
 // or plain UTF-8 lines (LF).
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,19 +26,36 @@ class LineBytes {
 public:
     LineBytes(LineBytesForm form, std::function<void(std::string_view)> deliver);
     // The line, followed by its line break, `times` times.
-    void Line(std::string_view line, std::size_t times = 1);
+    void Line(std::string_view line, std::size_t times = 1) {
+        for (std::size_t i = 0; i < times; ++i) {
+            if (line.size() + lineEnd_.size() > kChunkBytes - used_) {
+                Deliver();
+                if (line.size() + lineEnd_.size() > kChunkBytes) {
+                    LongLine(line);
+                    continue;
+                }
+            }
+            std::char_traits<char>::copy(chunk_.get() + used_, line.data(), line.size());
+            used_ += line.size();
+            for (const char c : lineEnd_) chunk_[used_++] = c;  // one or two bytes: no copy call
+        }
+    }
     // Delivers what is still held.
     void Finish();
     // The characters written as "?" (Cp932Encoder::Unsaved).
     const std::vector<std::string>& Unsaved() const;
 
 private:
-    void Deliver();
+    static constexpr std::size_t kChunkBytes = std::size_t{1} << 18;
 
-    LineBytesForm form_;
+    void Deliver();
+    void LongLine(std::string_view line);
+
+    std::string_view lineEnd_;
     std::function<void(std::string_view)> deliver_;
     std::optional<Cp932Encoder> encoder_;  // only for Shift-JIS: opening it loads iconv's tables
-    std::string chunk_;
+    std::unique_ptr<char[]> chunk_;
+    std::size_t used_ = 0;
     std::string encoded_;
 };
 
