@@ -8,6 +8,7 @@
 #include "class_sheet.h"
 #include "errors.h"
 #include "pair_check.h"
+#include "tidy_data.h"
 
 namespace vorlent {
 
@@ -66,5 +67,12 @@ std::string ShiftJisQuestion(const std::vector<std::string>& characters);
 // After such a file was written with "?" in their place.
 //   {"😀", "ü"} -> "次の文字は Shift-JIS で保存できないので「?」にしました：😀 ü"
 std::string ShiftJisWarning(const std::vector<std::string>& characters);
+
+// What TidyData did, for the message shown after it:
+//   "全角数字 12 か所、タブ 40 か所を直しました。"
+//   "空の行 2 行と見出しの行を消しました。"
+//   "直すところはありませんでした。"
+// and, for lines left as they were, "データにできない行が 3 行あります。最初の行を選んでいます。"
+std::string TidyMessage(const TidyResult& result);
 
 }  // namespace vorlent
