@@ -15,6 +15,7 @@
 
 #include "data_lines.h"
 #include "deviation.h"
+#include "deviation_command.h"
 #include "main_window.h"
 #include "main_window_controls.h"
 #include "single_value_check.h"
@@ -54,11 +55,18 @@ void Measure(vorlent::Program& program, int count) {
     // The parts of the command, one by one.
     std::string text;
     const double snapshot = Seconds([&] { text = Controls(window).dataEdit->toPlainText().toStdString(); });
-    vorlent::DataLines lines;
-    const double split = Seconds([&] { lines = vorlent::SplitDataLines(text); });
-    const double check = Seconds([&] { vorlent::CheckSingleValueLines(lines); });
-    vorlent::ResultList result;
-    const double compute = Seconds([&] { vorlent::ComputeDeviationResult(lines, 2, result); });
+    vorlent::CommandResult run;
+    const double compute = Seconds([&] { run = vorlent::RunDeviationCommand(text, {}); });
+    std::vector<std::string> list;
+    const double listed = Seconds([&] { list = run.LineList(); });
+    // The plain analysis, line by line, which the window ran before the
+    // application layer: for comparison in the same run.
+    const double plain = Seconds([&] {
+        const vorlent::DataLines lines = vorlent::SplitDataLines(text);
+        vorlent::CheckSingleValueLines(lines);
+        vorlent::ResultList result;
+        vorlent::ComputeDeviationResult(lines, 2, result);
+    });
     // The machine may be shared; the click is timed a few times.
     std::vector<double> clicks;
     for (int i = 0; i < kRepeats; ++i)
@@ -86,9 +94,9 @@ void Measure(vorlent::Program& program, int count) {
     std::printf("  click to filled result list   %8.3f s median, %.3f s best of %d\n",
                 clicks[clicks.size() / 2], clicks.front(), kRepeats);
     std::printf("    snapshot as UTF-8           %8.3f s\n", snapshot);
-    std::printf("    split into data lines       %8.3f s\n", split);
-    std::printf("    input check                 %8.3f s\n", check);
-    std::printf("    ComputeDeviationResult      %8.3f s\n", compute);
+    std::printf("    RunDeviationCommand         %8.3f s\n", compute);
+    std::printf("    the result list's lines     %8.3f s\n", listed);
+    std::printf("  (plain split, check, compute  %8.3f s)\n", plain);
     std::printf("  scroll result list to end     %8.3f s\n", scroll);
     std::printf("  scroll back to top            %8.3f s\n", scrollBack);
     std::fflush(stdout);

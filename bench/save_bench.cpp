@@ -9,7 +9,7 @@
 
 #include "data_lines.h"
 #include "deviation.h"
-#include "result_file_bytes.h"
+#include "result_bytes.h"
 #include "write_result_file.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // Decoding an opened file's bytes: a refusal or valid UTF-8 with LF line ends
 // and no other control character than tab and form feed; UTF-8 input without
-// a mark, CR or control characters comes back unchanged.
+// a mark, CR or control characters comes back unchanged. The command line's
+// decoding (DecodeInputOrRefuse) gives the text the windows' Open gives.
 
 #include <cstdint>
 #include <string>
@@ -21,6 +22,10 @@ bool Utf8RoundTrips(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
+    if (const auto opened = vorlent::DecodeTextFile(bytes, vorlent::ControlCharacters::kKept)) {
+        const vorlent::DecodedInput input = vorlent::DecodeInputOrRefuse(bytes, "-");
+        FUZZ_REQUIRE(input.text() == opened->utf8, "the command line reads another text than Open");
+    }
     const auto decoded = vorlent::DecodeTextFile(bytes);
     if (!decoded) return 0;
     for (char c : decoded->utf8) {

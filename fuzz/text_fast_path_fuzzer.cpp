@@ -23,6 +23,12 @@ namespace {
 
 using namespace vorlent;
 
+// The error's kind and, for a conversion, the rejected text.
+std::string Described(const CommandError& e) {
+    const auto* conversion = dynamic_cast<const ConversionError*>(&e);
+    return std::string(e.what()) + (conversion != nullptr ? " '" + conversion->text() + "'" : "");
+}
+
 // What a command gives: its check outcome, then lines and the error text.
 std::string Deviation(std::string_view text, bool fast, int precision, std::string_view separator,
                       Divisor divisor, const HalvesRunner& halves) {
@@ -51,7 +57,7 @@ std::string Deviation(std::string_view text, bool fast, int precision, std::stri
             for (const auto& line : result) out += line + "\n";
         }
     } catch (const CommandError& e) {
-        out += std::string("error ") + e.what();
+        out += "error " + Described(e);
     }
     return out;
 }
@@ -73,7 +79,7 @@ std::string Pairs(std::string_view text, bool fast, int precision, std::string_v
         }
         for (const auto& line : lines) out += line + "\n";
     } catch (const CommandError& e) {
-        out += std::string("error ") + e.what();
+        out += "error " + Described(e);
     }
     return out;
 }

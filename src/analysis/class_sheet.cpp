@@ -14,8 +14,6 @@
 
 namespace vorlent {
 
-const char* const kNoScoreColumnMessage = "点数の列がありません。数値の入った列があるか確認して下さい。";
-const char* const kTooFewScoresMessage = "数値が２つ以上ありません";
 const char* const kTotalColumnName = "合計";
 
 void ScoreIndex::Assign(std::size_t rows) {
@@ -58,11 +56,11 @@ public:
 
     void Add(std::size_t row, Extended value) {
         values_.push_back(value);
-        if (column_.error.empty()) {
+        if (!column_.error) {
             try {
                 sum_.Add(value);
             } catch (const CommandError& e) {
-                column_.error = e.what();
+                column_.error = e.fault();
             }
         }
         const auto [it, inserted] =
@@ -97,8 +95,8 @@ public:
         }
         const std::int32_t factor = PrecisionFactor(options.precisionIndex);
         summary.median = MedianText(order, factor, options.separator);
-        if (column_.error.empty() && values_.size() < 2) column_.error = kTooFewScoresMessage;
-        if (column_.error.empty()) ComputeDeviationValues(order, factor, options);
+        if (!column_.error && values_.size() < 2) column_.error = ComputationFault::kTooFewNumbers;
+        if (!column_.error) ComputeDeviationValues(order, factor, options);
         values_ = {};
     }
 
@@ -119,7 +117,7 @@ private:
             column_.summary.mean = NumberText(mean, options.separator);
             column_.summary.standardDeviation = NumberText(sd, options.separator);
         } catch (const CommandError& e) {
-            column_.error = e.what();
+            column_.error = e.fault();
             for (SheetScore& s : column_.scores) s.deviation = 0;
             return;
         }
@@ -226,7 +224,7 @@ ScoreColumn ComputeTotals(const ClassSheet& sheet, const SheetOptions& options) 
                     sum = i == 0 ? s->value : ext::Add(sum, s->value);
             }
         } catch (const CommandError& e) {
-            if (figures.error.empty()) figures.error = e.what();
+            if (!figures.error) figures.error = e.fault();
             complete = false;
         }
         if (complete) builder.Add(r, sum);
@@ -287,9 +285,9 @@ std::optional<ScoreCell> ClassSheet::ScoreAt(const ScoreColumn& column, std::siz
     return ScoreCell{value, 0, {}, {}, 1, 1};
 }
 
-std::string_view ClassSheet::ErrorOf(const ScoreColumn& column) const {
-    return column.HasFigures() ? std::string_view(column.Figures().error)
-                               : std::string_view(kTooFewScoresMessage);
+ComputationFault ClassSheet::ErrorOf(const ScoreColumn& column) const {
+    return column.HasFigures() && column.Figures().error ? *column.Figures().error
+                                                         : ComputationFault::kTooFewNumbers;
 }
 
 SheetSummary ClassSheet::SummaryOf(const ScoreColumn& column) const {
@@ -342,8 +340,6 @@ std::string_view ClassSheet::SummaryFigure(const ScoreColumn& column, std::size_
     return buffer;
 }
 
-std::string MoreNoticesText(std::size_t more) { return "ほか " + std::to_string(more) + " 件"; }
-
 std::string ShortenedText(std::string_view text, std::size_t maxCharacters) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -351,41 +347,6 @@ std::string ShortenedText(std::string_view text, std::size_t maxCharacters) {
         if (characters++ == maxCharacters) return std::string(text.substr(0, i)) + "…";
     }
     return std::string(text);
-}
-
-std::string LeftOutCellReport(const ClassSheet& sheet, const LeftOutCell& cell) {
-    return std::to_string(cell.lineNumber) + "行目の" + ShortenedText(sheet.ColumnName(cell.column)) + "「" +
-           ShortenedText(sheet.Text(cell)) + "」は数値でないので除きました。";
-}
-
-std::string NotScoredReport(const ClassSheet& sheet, const NotScoredColumn& column) {
-    const std::string name = ShortenedText(sheet.ColumnName(column.column));
-    switch (column.reason) {
-        case NotScoredReason::kIdentifierName:
-            return name + "は番号の列とみなし、科目として計算しませんでした。";
-        case NotScoredReason::kRunningNumber:
-            return name + "は 1 から順に並ぶ番号の列とみなし、科目として計算しませんでした。";
-        case NotScoredReason::kUserChoice:
-            break;
-    }
-    return {};
-}
-
-std::string SheetCountsText(const ClassSheet& sheet) {
-    std::string text =
-        std::to_string(sheet.BodyRowCount()) + "人、" + std::to_string(sheet.scoreColumns.size()) + "科目";
-    if (sheet.notScored.empty()) return text;
-    text += "（";
-    constexpr std::size_t kNamed = 10;  // a status line, not a list
-    for (std::size_t i = 0; i < sheet.notScored.size() && i < kNamed; ++i)
-        text += (i == 0 ? "" : "・") + ShortenedText(sheet.ColumnName(sheet.notScored[i].column));
-    if (sheet.notScored.size() > kNamed)
-        text += "・ほか " + std::to_string(sheet.notScored.size() - kNamed) + " 列";
-    return text + "は計算しない）";
-}
-
-std::string ColumnErrorReport(const ClassSheet& sheet, const ScoreColumn& column) {
-    return ShortenedText(sheet.NameOf(column)) + "：" + ErrorReportText(std::string(sheet.ErrorOf(column)));
 }
 
 }  // namespace vorlent

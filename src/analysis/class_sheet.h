@@ -18,9 +18,6 @@
 
 namespace vorlent {
 
-extern const char* const kNoScoreColumnMessage;
-extern const char* const kTooFewScoresMessage;
-
 // The name given to the column of per-row totals.
 extern const char* const kTotalColumnName;
 
@@ -74,9 +71,9 @@ private:
 // What a score column with two numbers or more, or one with none, and the
 // column of totals hold.
 struct ScoreFigures {
-    ScoreIndex scoreOf;              // per body row: index into `scores`, or ScoreIndex::kNone
-    std::vector<SheetScore> scores;  // distinct values in order of first appearance
-    std::string error;               // the message of the error that ended its computation
+    ScoreIndex scoreOf;                     // per body row: index into `scores`, or ScoreIndex::kNone
+    std::vector<SheetScore> scores;         // distinct values in order of first appearance
+    std::optional<ComputationFault> error;  // what ended its computation
     SheetSummary summary;
 };
 
@@ -104,7 +101,7 @@ public:
     ScoreFigures& MakeFigures();
     void SetSingle(std::uint32_t row) { singleRow_ = row; }
 
-    bool HasDeviationValues() const { return figures_ != nullptr && figures_->error.empty(); }
+    bool HasDeviationValues() const { return figures_ != nullptr && !figures_->error; }
     // The score of a body row, of a column that has figures.
     const SheetScore* ScoreOf(std::size_t bodyRow) const {
         const std::uint32_t i = figures_->scoreOf[bodyRow];
@@ -156,8 +153,8 @@ struct ClassSheet {
     std::string NameOf(const ScoreColumn& column) const;
     // The score of a body row, or nothing.
     std::optional<ScoreCell> ScoreAt(const ScoreColumn& column, std::size_t bodyRow) const;
-    // The error that ended the column's computation; empty when it has deviation values.
-    std::string_view ErrorOf(const ScoreColumn& column) const;
+    // What ended the column's computation, of a column without deviation values.
+    ComputationFault ErrorOf(const ScoreColumn& column) const;
     SheetSummary SummaryOf(const ScoreColumn& column) const;
     // The text of one of SummaryOf's figures (`figure` 0 to 5: 人数, 平均値,
     // 標準偏差, 最高点, 最低点, 中央値), in `buffer` or in the sheet.
@@ -171,7 +168,7 @@ struct ClassSheet {
 // Thrown when no column of the table holds scores.
 class NoScoreColumnError : public CommandError {
 public:
-    NoScoreColumnError() : CommandError(kNoScoreColumnMessage) {}
+    NoScoreColumnError() : CommandError(ComputationFault::kNoScoreColumn, "no score column") {}
 };
 
 // Reads a table (see ReadTableText and ReadNumberCell) as a class sheet:
@@ -200,27 +197,11 @@ public:
 ClassSheet ComputeClassSheet(Table table, const SheetOptions& options);
 
 // At most this many left-out cells, and as many column errors, are listed
-// one by one; the rest are counted (MoreNoticesText).
+// one by one; the rest are counted ("ほか 12 件").
 inline constexpr std::size_t kListedNoticeLimit = 100;
-
-// "ほか 12 件"
-std::string MoreNoticesText(std::size_t more);
 
 // `text` cut after `maxCharacters` characters (UTF-8 code points), with "…"
 // where it was cut: a cell or a header of any length fits in a message.
 std::string ShortenedText(std::string_view text, std::size_t maxCharacters = 40);
-
-// "3行目の国語「欠」は数値でないので除きました。" (cell and name shortened)
-std::string LeftOutCellReport(const ClassSheet& sheet, const LeftOutCell& cell);
-
-// "出席番号は番号の列とみなし、科目として計算しませんでした。" (by the rules
-// only: empty for the user's choice)
-std::string NotScoredReport(const ClassSheet& sheet, const NotScoredColumn& column);
-
-// "40人、5科目（出席番号は計算しない）"
-std::string SheetCountsText(const ClassSheet& sheet);
-
-// "国語：数値が２つ以上ありません." (the error report's full stop added)
-std::string ColumnErrorReport(const ClassSheet& sheet, const ScoreColumn& column);
 
 }  // namespace vorlent

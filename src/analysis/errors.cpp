@@ -2,18 +2,15 @@
 
 namespace vorlent {
 
-std::string ConversionMessage(std::string_view text) {
-    return "'" + std::string(text) + "' は浮動小数点数ではありません";
-}
-
 ConversionError::ConversionError(const std::string& text)
-    : CommandError(ConversionMessage(text)), text_(text) {}
+    : CommandError(ComputationFault::kConversion, "not a number"), text_(text) {}
 
-InvalidOperationError::InvalidOperationError() : CommandError("不正な浮動小数点数演算命令") {}
+InvalidOperationError::InvalidOperationError()
+    : CommandError(ComputationFault::kInvalidOperation, "invalid floating-point operation") {}
 
-ZeroDivideError::ZeroDivideError() : CommandError("0 による浮動小数点数除算") {}
+ZeroDivideError::ZeroDivideError() : CommandError(ComputationFault::kZeroDivide, "division by zero") {}
 
-OverflowError::OverflowError() : CommandError("浮動小数点数のオーバーフロー") {}
+OverflowError::OverflowError() : CommandError(ComputationFault::kOverflow, "floating-point overflow") {}
 
 TableTextError::TableTextError(TableTextFault fault, std::size_t line, std::size_t column, char32_t character)
     : std::runtime_error(fault == TableTextFault::kUnclosedQuote ? "unclosed quote in table text"

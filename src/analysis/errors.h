@@ -1,6 +1,8 @@
 #pragma once
-// The errors that end a running command. Each carries the message the user
-// sees (UTF-8); the error report adds the closing full stop (ErrorReportText).
+// The errors that end a running command. The analyses' errors carry what
+// went wrong and the data it needs; the texts the user sees are made from
+// them by the message catalog. Errors of other layers (files, spreadsheets)
+// bring their message.
 
 #include <cstddef>
 #include <stdexcept>
@@ -9,16 +11,33 @@
 
 namespace vorlent {
 
-class CommandError : public std::runtime_error {
-public:
-    explicit CommandError(const std::string& message) : std::runtime_error(message) {}
+// What ended a computation.
+enum class ComputationFault {
+    kConversion,        // a text that ParseNumber rejects
+    kInvalidOperation,  // 0/0, the root of a negative number, a rounding outside the signed 64-bit range
+    kZeroDivide,        // a non-zero number divided by zero
+    kOverflow,          // a result beyond the range of Extended
+    kTooFewNumbers,     // a score column with fewer than two numbers
+    kNoScoreColumn,     // a table without a column of scores
+    kUnknownColumn,     // a chosen column that the table does not have
+    kOwnMessage,        // an error of another layer: what() is its message
 };
 
-// The message of a ConversionError for `text`.
-//   "1.2.3" -> "'1.2.3' は浮動小数点数ではありません"
-std::string ConversionMessage(std::string_view text);
+class CommandError : public std::runtime_error {
+public:
+    // An error whose message is made where it arises.
+    explicit CommandError(const std::string& message) : std::runtime_error(message) {}
+    ComputationFault fault() const { return fault_; }
 
-// A text that ParseNumber rejects; the message quotes the whole text.
+protected:
+    // what() is a name for logs, not a message for the user.
+    CommandError(ComputationFault fault, const char* name) : std::runtime_error(name), fault_(fault) {}
+
+private:
+    ComputationFault fault_ = ComputationFault::kOwnMessage;
+};
+
+// A text that ParseNumber rejects; the message quotes it.
 class ConversionError : public CommandError {
 public:
     explicit ConversionError(const std::string& text);

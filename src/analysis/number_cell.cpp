@@ -1,9 +1,10 @@
 #include "number_cell.h"
 
-#include <cstdint>
+#include <optional>
 
 #include "errors.h"
 #include "parse_number.h"
+#include "text_scan.h"
 
 namespace vorlent {
 namespace {
@@ -53,27 +54,16 @@ bool MayBeNumber(std::string_view text, std::string_view separator) {
     return digitOrSeparator;
 }
 
-// Whole numbers of up to 18 digits, the common score, read without the
-// general path: ParseNumber gives them the same exact value.
-bool ReadWholeNumber(std::string_view text, Extended& value) {
-    const bool negative = !text.empty() && text.front() == '-';
-    const std::string_view digits = text.substr(negative ? 1 : 0);
-    if (digits.empty() || digits.size() > 18) return false;
-    std::uint64_t n = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9') return false;
-        n = n * 10 + static_cast<unsigned>(c - '0');
-    }
-    value = negative ? -static_cast<Extended>(n) : static_cast<Extended>(n);
-    return true;
-}
-
 }  // namespace
 
 std::optional<NumberCell> ReadNumberCell(std::string_view cell, std::string_view separator) {
     NumberCell number;
     if (!MadeAscii(cell, number.text)) return std::nullopt;
-    if (ReadWholeNumber(number.text, number.value)) return number;
+    // The common score, read without the general path: the same exact value.
+    if (const std::optional<Extended> value = scan::ShortDecimalValue(number.text, separator == ".")) {
+        number.value = *value;
+        return number;
+    }
     if (!MayBeNumber(number.text, separator)) return std::nullopt;
     try {
         number.value = ParseNumber(number.text, separator);

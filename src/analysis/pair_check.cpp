@@ -4,13 +4,6 @@
 
 namespace vorlent {
 
-const char* const kCommaFaultMessage =
-    "どこかの列にカンマ「,」が二つ以上あったりしませんか？二変数です。確認して下さい。"
-    "または空白箇所はありませんか？";
-const char* const kContentFaultMessage =
-    "どこかの行に小数・或いは整数ではないものが含まれていませんか？確認して下さい。"
-    "またはカンマが抜けていませんか？必ず値は２つ以上入力して下さい。";
-
 namespace {
 
 bool IsPairedValueByte(char c) { return c == '-' || c == '.' || (c >= '0' && c <= '9'); }
@@ -61,13 +54,6 @@ std::optional<std::size_t> FirstFaultyPairLine(const DataLines& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (!IsPairedValueLine(lines[i])) return i;
     return std::nullopt;
-}
-
-std::vector<std::string> PairCheckMessages(const PairCheck& check) {
-    std::vector<std::string> messages;
-    if (check.commaFault) messages.emplace_back(kCommaFaultMessage);
-    if (check.contentFault) messages.emplace_back(kContentFaultMessage);
-    return messages;
 }
 
 }  // namespace vorlent

@@ -10,9 +10,6 @@
 
 namespace vorlent {
 
-extern const char* const kCommaFaultMessage;
-extern const char* const kContentFaultMessage;
-
 struct PairCheck {
     // The first line is empty, or some y text holds a further comma.
     bool commaFault = false;
@@ -39,8 +36,5 @@ PairCheck CheckPairedLines(const DataLines& lines);
 // is right (the check then fails only for having one line, or passes).
 //   {"1,2", "3;4", "5,6,7"} -> 1    {"1,2", ""} -> 1    {"1,2"} -> nullopt
 std::optional<std::size_t> FirstFaultyPairLine(const DataLines& lines);
-
-// The fault messages in the order they are shown: the comma fault first.
-std::vector<std::string> PairCheckMessages(const PairCheck& check);
 
 }  // namespace vorlent

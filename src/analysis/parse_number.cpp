@@ -13,6 +13,7 @@
 #include "decimal_scale.h"
 #include "errors.h"
 #include "extended.h"
+#include "text_scan.h"
 
 #if !VORLENT_EXTENDED_IS_LONG_DOUBLE
 #include <boost/multiprecision/cpp_int.hpp>
@@ -174,17 +175,12 @@ Extended ParseNumber(std::string_view text, std::string_view separator) {
     Scanned s;
     if (!Scan(text, separator, s)) throw ConversionError(std::string(text));
 
-    Extended value = 0;
-    const std::size_t digitCount = s.whole.size() + s.fraction.size();
-    if (!s.hasExponent && digitCount <= 19) {
-        // Up to 19 digits the whole number is exact, so one division rounds.
-        std::uint64_t number = 0;
-        for (char c : s.whole) number = number * 10 + static_cast<unsigned>(c - '0');
-        for (char c : s.fraction) number = number * 10 + static_cast<unsigned>(c - '0');
-        value = static_cast<Extended>(number) / ExactPowerOfTen(static_cast<int>(s.fraction.size()));
-    } else {
-        value = NearestExtended(s);
-    }
+    // Up to 19 digits the whole number is exact, so one division rounds.
+    scan::Decimal decimal;
+    for (const char c : s.whole) decimal.Digit(static_cast<unsigned>(c - '0'));
+    decimal.Stop();
+    for (const char c : s.fraction) decimal.Digit(static_cast<unsigned>(c - '0'));
+    const Extended value = !s.hasExponent && decimal.Usable() ? decimal.Value() : NearestExtended(s);
     if (ext::IsInf(value)) throw ConversionError(std::string(text));
     return s.negative ? -value : value;
 }

@@ -10,7 +10,7 @@
 namespace vorlent {
 
 UnknownColumnError::UnknownColumnError(std::string_view name)
-    : CommandError("列「" + std::string(name) + "」がありません"), name_(name) {}
+    : CommandError(ComputationFault::kUnknownColumn, "unknown column"), name_(name) {}
 
 namespace {
 

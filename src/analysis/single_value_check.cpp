@@ -4,10 +4,6 @@
 
 namespace vorlent {
 
-const char* const kSingleValueCheckMessage =
-    "使えるのは半角の1～9までと小数点「.」だけです。どこかの行が空白とかいうことがありませんか？"
-    "確認して下さい。また、値は２つ以上入力して下さい。";
-
 namespace {
 bool IsSingleValueByte(char c) { return c == '.' || (c >= '0' && c <= '9'); }
 

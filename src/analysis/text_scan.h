@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "decimal_scale.h"
@@ -60,5 +61,29 @@ struct Decimal {
         return negative ? -v : v;
     }
 };
+
+// The value of `text` when it is [-]digits[.digits] with at most 19 digits
+// (the full stop only when it is the decimal separator), as ParseNumber
+// reads it; nullopt for any other text, which needs ParseNumber itself.
+//   "-72.5" -> -72.5      "1e3", "1,5", "12345678901234567890" -> nullopt
+inline std::optional<Extended> ShortDecimalValue(std::string_view text, bool fullStopSeparator) {
+    Decimal d;
+    std::size_t i = 0;
+    if (!text.empty() && text.front() == '-') {
+        d.negative = true;
+        i = 1;
+    }
+    for (; i < text.size(); ++i) {
+        const unsigned digit = static_cast<unsigned char>(text[i]) - '0';
+        if (digit < 10)
+            d.Digit(digit);
+        else if (text[i] == '.')
+            d.Stop();
+        else
+            return std::nullopt;
+    }
+    if (!d.Usable() || (!fullStopSeparator && d.wholeDigits >= 0)) return std::nullopt;
+    return d.Value();
+}
 
 }  // namespace vorlent::scan

@@ -174,32 +174,4 @@ TidyResult TidyData(std::string_view text, bool removeHeader) {
     return result;
 }
 
-std::string TidyMessage(const TidyResult& result) {
-    const TidyCounts& c = result.counts;
-    std::string fixed;
-    const auto add = [&](std::string& list, std::size_t n, const char* what, const char* unit) {
-        if (n == 0) return;
-        if (!list.empty()) list += "、";
-        list += what;
-        list += ' ' + std::to_string(n) + ' ';
-        list += unit;
-    };
-    add(fixed, c.fullWidthDigits, "全角数字", "か所");
-    add(fixed, c.fullWidthSigns, "全角の記号", "か所");
-    add(fixed, c.tabs, "タブ", "か所");
-    add(fixed, c.blanks, "空白", "か所");
-    std::string removed;
-    if (c.emptyLines > 0) removed = "空の行 " + std::to_string(c.emptyLines) + " 行";
-    if (c.headerRemoved) removed += removed.empty() ? "見出しの行" : "と見出しの行";
-
-    std::string message;
-    if (!fixed.empty()) message += fixed + "を直しました。";
-    if (!removed.empty()) message += removed + "を消しました。";
-    if (message.empty()) message = "直すところはありませんでした。";
-    if (result.untidyLines > 0)
-        message += "データにできない行が " + std::to_string(result.untidyLines) +
-                   " 行あります。最初の行を選んでいます。";
-    return message;
-}
-
 }  // namespace vorlent

@@ -51,11 +51,4 @@ std::optional<std::string> HeaderLine(std::string_view text);
 //   "身長\t体重\n１７０\t６５\n\n172, 70\n", true -> "170,65\n172,70\n"
 TidyResult TidyData(std::string_view text, bool removeHeader);
 
-// What TidyData did, for the message shown after it:
-//   "全角数字 12 か所、タブ 40 か所を直しました。"
-//   "空の行 2 行と見出しの行を消しました。"
-//   "直すところはありませんでした。"
-// and, for lines left as they were, "データにできない行が 3 行あります。最初の行を選んでいます。"
-std::string TidyMessage(const TidyResult& result);
-
 }  // namespace vorlent

@@ -2,25 +2,20 @@
 
 #include <clocale>
 #include <cstring>
+#include <memory>
 #include <new>
-#include <optional>
 #include <vector>
 
-#include "deviation.h"
+#include "deviation_command.h"
 #include "errors.h"
 #include "file_errors.h"
 #include "file_messages.h"
 #include "input_file.h"
 #include "message_catalog.h"
-#include "pair_check.h"
-#include "pair_columns.h"
-#include "pair_statistics.h"
-#include "result_sink.h"
+#include "pairs_command.h"
+#include "result_bytes.h"
 #include "sheet_command.h"
-#include "shown_text.h"
-#include "single_value_check.h"
-#include "two_thread_halves.h"
-#include "value_column.h"
+#include "write_result_file.h"
 
 namespace vorlent::cli {
 namespace {
@@ -30,111 +25,56 @@ void WriteMessage(const std::string& message, std::FILE* err) {
     std::fputc('\n', err);
 }
 
-// The error report's text; a rejected number is named only in part when long.
-std::string ReportOf(const CommandError& error) {
-    if (const auto* conversion = dynamic_cast<const ConversionError*>(&error))
-        return ErrorReportText(ConversionMessage(ShownText(conversion->text())));
-    return ErrorReportText(error.what());
+void WriteLines(const CommandResult& result, LineBytes& bytes) {
+    result.ForEachLine([&bytes](std::string_view line, std::size_t times) { bytes.Line(line, times); });
+    bytes.Finish();
 }
 
-// The result as lines: the per-value lines (each formed once, written as
-// often as its value occurs) and then the summary or the 21 pairs lines.
-struct Result {
-    const PerValueLines* perValue = nullptr;
-    const std::vector<std::string>* lines = nullptr;
-};
-
-void WriteLines(const Result& result, ResultSink& sink) {
-    if (result.perValue)
-        for (const PerValueLines::Entry& e : result.perValue->entries)
-            sink.Line(result.perValue->Line(e), e.count);
-    if (result.lines)
-        for (const auto& line : *result.lines) sink.Line(line);
-}
-
-// A complete result goes to standard output, or with --output only there, in
-// the bytes the window's save writes.
-int Deliver(const Result& result, const Options& options, OutputStream& out, std::FILE* err) {
+// A complete result goes to standard output as UTF-8 lines, or with --output
+// only there, in the bytes the window's save writes.
+int Deliver(const CommandResult& result, const Options& options, OutputStream& out, std::FILE* err) {
     return DeliverReportingFailures(
         [&] {
             if (!options.outputPath) {
-                StandardOutputLines lines(out);
+                LineBytes lines(LineBytesForm::kUtf8Lf, [&out](std::string_view piece) { out.Write(piece); });
                 WriteLines(result, lines);
-                lines.Finish();
+                out.Flush();
                 return;
             }
-            SavedFileBytes bytes(*options.outputPath, out);
+            std::unique_ptr<ResultFileWriter> file;  // none for "-"
+            if (*options.outputPath != "-")
+                file = std::make_unique<ResultFileWriter>(*options.outputPath, OtherFiles::kWrittenDirectly);
+            LineBytes bytes(LineBytesForm::kShiftJisCrLf, [&](std::string_view piece) {
+                if (file)
+                    file->Write(piece);
+                else
+                    out.Write(piece);
+            });
             WriteLines(result, bytes);
-            bytes.Finish();
+            if (file)
+                file->Commit();
+            else
+                out.Flush();
             if (!bytes.Unsaved().empty()) WriteMessage(ShiftJisWarning(bytes.Unsaved()), err);
         },
         options.outputPath.value_or("-"), err);
 }
 
-// The lines written before an error go to standard output.
-int ComputationFailed(const Result& linesSoFar, const CommandError& error, OutputStream& out,
-                      std::FILE* err) {
-    StandardOutputLines lines(out);
-    WriteLines(linesSoFar, lines);
-    lines.Finish();
-    WriteMessage(ReportOf(error), err);
-    return kExitComputationError;
-}
-
-// Two threads only for an input whose halves take longer to read than a
-// thread (its stack and its malloc arena) takes to set up: a teacher's few
-// hundred scores are read quicker on one.
-const HalvesRunner& Halves(std::string_view text) {
-    constexpr std::size_t kSideBySideFrom = 256 * 1024;
-    static const TwoThreadHalves halves(UsefulThreads());
-    return text.size() >= kSideBySideFrom ? static_cast<const HalvesRunner&>(halves) : HalvesInOrder();
-}
-
-int RunDeviation(std::string_view text, const Options& options, const std::string& separator,
-                 OutputStream& out, std::FILE* err) {
-    DeviationLines lines;
-    try {
-        std::optional<ValueColumn> column = ReadValueColumn(text, separator, Halves(text));
-        if (!column) {
-            WriteMessage(kSingleValueCheckMessage, err);
-            return kExitCheckFailed;
-        }
-        const ColumnFigures figures = FiguresOf(*column, options.divisor);
-        ValueCounts distinct = column->values.Distinct();
-        column.reset();  // the lines below need only the distinct values
-        lines = ComputeDeviationLines(figures, std::move(distinct), options.precisionIndex, separator,
-                                      options.divisor, Halves(text));
-    } catch (const CommandError& error) {
-        return ComputationFailed({}, error, out, err);
+// The check's messages (exit 2); the lines written before an error (exit 1);
+// or the whole result.
+int Finish(const CommandResult& result, const Options& options, OutputStream& out, std::FILE* err) {
+    if (result.CheckFailed()) {
+        for (const std::string& message : result.checkMessages) WriteMessage(message, err);
+        return kExitCheckFailed;
     }
-    const Result result{&lines.perValue, &lines.summary};
-    if (lines.error) {
-        try {
-            std::rethrow_exception(lines.error);
-        } catch (const CommandError& error) {
-            return ComputationFailed(result, error, out, err);
-        }
+    if (result.error) {
+        LineBytes lines(LineBytesForm::kUtf8Lf, [&out](std::string_view piece) { out.Write(piece); });
+        WriteLines(result, lines);
+        out.Flush();
+        WriteMessage(result.ErrorReport(), err);
+        return kExitComputationError;
     }
     return Deliver(result, options, out, err);
-}
-
-int RunPairs(std::string_view text, const Options& options, const std::string& separator, OutputStream& out,
-             std::FILE* err) {
-    std::vector<std::string> lines;
-    try {
-        const PairText pairs = ReadPairColumns(text, separator, Halves(text));
-        if (!pairs.Passed()) {
-            if (pairs.commaFault) WriteMessage(kCommaFaultMessage, err);
-            if (pairs.contentFault) WriteMessage(kContentFaultMessage, err);
-            return kExitCheckFailed;
-        }
-        const PairColumns& c = pairs.columns;
-        lines = PairStatisticsLines(FiguresOf(c, options.divisor), options.precisionIndex, options.xName,
-                                    options.yName, separator, options.divisor);
-    } catch (const CommandError& error) {
-        return ComputationFailed({}, error, out, err);
-    }
-    return Deliver({nullptr, &lines}, options, out, err);
 }
 
 }  // namespace
@@ -189,8 +129,11 @@ int Run(const Options& options, const std::string& separator, OutputStream& out,
     }
     const InputText input = ReadInputOrRefuse(options.inputPath);
     const DecodedInput text = DecodedText(input.bytes(), options.inputPath);
-    return options.command == Command::Deviation ? RunDeviation(text.text(), options, separator, out, err)
-                                                 : RunPairs(text.text(), options, separator, out, err);
+    const CommandChoices choices{options.precisionIndex, options.divisor, separator};
+    return Finish(options.command == Command::Deviation
+                      ? RunDeviationCommand(text.text(), choices)
+                      : RunPairsCommand(text.text(), choices, options.xName, options.yName),
+                  options, out, err);
 }
 
 int Main(int argc, char** argv, int outFd, std::FILE* err) {

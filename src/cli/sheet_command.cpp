@@ -1,14 +1,17 @@
 #include "sheet_command.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "class_sheet.h"
 #include "cli_run.h"
 #include "errors.h"
 #include "input_file.h"
 #include "message_catalog.h"
-#include "sheet_csv_file.h"
+#include "sheet_bytes.h"
 #include "sheet_layout.h"
+#include "sheet_results.h"
+#include "table_as_text.h"
 #include "write_result_file.h"
 #if VORLENT_SPREADSHEET
 #include "sheet_xlsx.h"
@@ -23,38 +26,31 @@ void WriteMessage(const std::string& message, std::FILE* err) {
     std::fputc('\n', err);
 }
 
-// The table of a .xlsx or .ods file's chosen sheet, or of table text, which
-// is decoded into `decoded` (the table's cells point into it).
-Table ReadSheetInput(std::string_view bytes, const Options& options,
-                     [[maybe_unused]] const std::string& separator, std::optional<DecodedInput>& decoded) {
+// The text of a .xlsx or .ods file's chosen sheet, as the sheet window
+// shows it, or the table text itself.
+std::string SheetInputText(std::string_view bytes, const Options& options,
+                           [[maybe_unused]] const std::string& separator) {
     const std::string fileName = options.inputPath == "-" ? "（標準入力）" : options.inputPath;
 #if VORLENT_SPREADSHEET
     if (LooksLikeSpreadsheet(bytes)) {
         const SpreadsheetBook book = ReadSpreadsheetBook(bytes, fileName);
-        return SheetTable(book.sheets[FindSheet(book, options.sheetName.value_or("1"), fileName)], separator);
+        return TableAsText(
+            SheetTable(book.sheets[FindSheet(book, options.sheetName.value_or("1"), fileName)], separator));
     }
 #endif
     if (options.sheetName)
         throw UsageError{"--sheet は .xlsx か .ods のファイルに使います（" + fileName + " は表の文字です）"};
-    decoded = DecodedText(bytes, options.inputPath);
-    return ReadTableText(decoded->text());
+    return std::string(DecodedText(bytes, options.inputPath).text());
 }
 
 // TSV for scripts as it always was, unless --fixed asks for the report's
 // form; CSV is for spreadsheets: in the report's form, as the window saves
-// it, formulas guarded, LF line ends on standard output.
-void WriteSheetTextAsChosen(const ClassSheet& sheet, const Options& options, const std::string& separator,
-                            const std::function<void(std::string_view)>& write) {
-    const bool csv = options.sheetFormat == SheetFormat::kCsv;
-    TableTextStyle style{.separator = '\t', .lineEnd = "\n"};
-    if (csv) {
-        style = SheetCsvStyle(separator);
-        style.lineEnd = "\n";
-    }
-    if (options.fixedDecimals || csv)
-        WriteReportSheetText(sheet, style, {options.precisionIndex, separator}, write);
-    else
-        WriteSheetText(sheet, style, write);
+// it, formulas guarded, LF line ends on standard output, and as the window's
+// UTF-8 file in an output file.
+SheetBytesForm ChosenForm(const Options& options, bool toFile) {
+    if (options.sheetFormat == SheetFormat::kCsv)
+        return toFile ? SheetBytesForm::kCsvFile : SheetBytesForm::kCsvLines;
+    return options.fixedDecimals ? SheetBytesForm::kTsvReport : SheetBytesForm::kTsv;
 }
 
 // The sheet's bytes to standard output, or to the --output file.
@@ -70,22 +66,18 @@ int DeliverSheet(const ClassSheet& sheet, const Options& options,
                     throw UsageError{"この版では --format xlsx は使えません"};
 #endif
                 } else if (!options.outputPath || *options.outputPath == "-") {
-                    WriteSheetTextAsChosen(sheet, options, separator,
-                                           [&out](std::string_view piece) { out.Write(piece); });
+                    WriteSheetBytes(sheet, ChosenForm(options, false), {options.precisionIndex, separator},
+                                    [&out](std::string_view piece) { out.Write(piece); });
                 } else {
-                    // A CSV file holds the bytes the sheet window saves in UTF-8.
                     ResultFileWriter file(*options.outputPath, OtherFiles::kWrittenDirectly);
-                    const auto write = [&file](std::string_view piece) { file.Write(piece); };
-                    if (options.sheetFormat == SheetFormat::kCsv)
-                        WriteSheetCsvFile(sheet, {options.precisionIndex, separator}, write);
-                    else
-                        WriteSheetTextAsChosen(sheet, options, separator, write);
+                    WriteSheetBytes(sheet, ChosenForm(options, true), {options.precisionIndex, separator},
+                                    [&file](std::string_view piece) { file.Write(piece); });
                     file.Commit();
                 }
             },
             options.outputPath.value_or("-"), err);
     } catch (const CommandError& error) {  // a cell too long for a workbook
-        WriteMessage(ErrorReportText(error.what()), err);
+        WriteMessage(ErrorReportText(CommandErrorMessage(error)), err);
         return kExitComputationError;
     }
 }
@@ -96,16 +88,15 @@ int RunSheet(std::string_view bytes, const Options& options, const std::string& 
              std::FILE* err) {
     if (options.sheetXlsx && std::filesystem::is_character_file(*options.outputPath))
         throw UsageError{"--format xlsx は端末や装置には書き出せません: " + *options.outputPath};
-    std::optional<DecodedInput> decoded;
-    ClassSheet sheet;
+    std::unique_ptr<const SheetResults> results;
     try {
-        sheet = ComputeClassSheet(ReadSheetInput(bytes, options, separator, decoded),
-                                  {.precisionIndex = options.precisionIndex,
-                                   .divisor = options.divisor,
-                                   .separator = separator,
-                                   .picks = options.columnPicks});
+        results = ComputeSheetResults(SheetInputText(bytes, options, separator),
+                                      {.precisionIndex = options.precisionIndex,
+                                       .divisor = options.divisor,
+                                       .separator = separator,
+                                       .picks = options.columnPicks});
     } catch (const UnknownColumnError& error) {
-        throw UsageError{std::string(error.what()) + "（--scores・--not-scores）"};
+        throw UsageError{CommandErrorMessage(error) + "（--scores・--not-scores）"};
     }
 #if VORLENT_SPREADSHEET
     catch (const SpreadsheetError& error) {
@@ -114,12 +105,13 @@ int RunSheet(std::string_view bytes, const Options& options, const std::string& 
     }
 #endif
     catch (const NoScoreColumnError& error) {
-        WriteMessage(error.what(), err);
+        WriteMessage(CommandErrorMessage(error), err);
         return kExitCheckFailed;
     } catch (const TableTextError& error) {
         WriteMessage(TableTextErrorMessage(error), err);
         return kExitCheckFailed;
     }
+    const ClassSheet& sheet = results->sheet;
     std::size_t notScoredReports = 0;
     for (const NotScoredColumn& column : sheet.notScored) {
         const std::string report = NotScoredReport(sheet, column);

@@ -2,7 +2,29 @@
 
 #include <cstdio>
 
+#include "shown_text.h"
+
 namespace vorlent {
+
+const char* const kNoScoreColumnMessage = "点数の列がありません。数値の入った列があるか確認して下さい。";
+
+const char* const kSingleValueCheckMessage =
+    "使えるのは半角の1～9までと小数点「.」だけです。どこかの行が空白とかいうことがありませんか？"
+    "確認して下さい。また、値は２つ以上入力して下さい。";
+
+const char* const kCommaFaultMessage =
+    "どこかの列にカンマ「,」が二つ以上あったりしませんか？二変数です。確認して下さい。"
+    "または空白箇所はありませんか？";
+const char* const kContentFaultMessage =
+    "どこかの行に小数・或いは整数ではないものが含まれていませんか？確認して下さい。"
+    "またはカンマが抜けていませんか？必ず値は２つ以上入力して下さい。";
+
+std::vector<std::string> PairCheckMessages(const PairCheck& check) {
+    std::vector<std::string> messages;
+    if (check.commaFault) messages.emplace_back(kCommaFaultMessage);
+    if (check.contentFault) messages.emplace_back(kContentFaultMessage);
+    return messages;
+}
 
 std::string TableTextErrorMessage(const TableTextError& error) {
     const std::string where =
@@ -12,6 +34,103 @@ std::string TableTextErrorMessage(const TableTextError& error) {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(error.character()));
     return where + "のセルに制御文字（" + code + "）があります。取り除いて下さい。";
+}
+
+std::string ComputationFaultMessage(ComputationFault fault, std::string_view text) {
+    switch (fault) {
+        case ComputationFault::kConversion:
+            return "'" + ShownText(text) + "' は浮動小数点数ではありません";
+        case ComputationFault::kInvalidOperation:
+            return "不正な浮動小数点数演算命令";
+        case ComputationFault::kZeroDivide:
+            return "0 による浮動小数点数除算";
+        case ComputationFault::kOverflow:
+            return "浮動小数点数のオーバーフロー";
+        case ComputationFault::kTooFewNumbers:
+            return "数値が２つ以上ありません";
+        case ComputationFault::kNoScoreColumn:
+            return kNoScoreColumnMessage;
+        case ComputationFault::kUnknownColumn:
+            return "列「" + std::string(text) + "」がありません";
+        case ComputationFault::kOwnMessage:
+            break;
+    }
+    return std::string(text);
+}
+
+std::string CommandErrorMessage(const CommandError& error) {
+    if (error.fault() == ComputationFault::kOwnMessage) return error.what();
+    if (const auto* conversion = dynamic_cast<const ConversionError*>(&error))
+        return ComputationFaultMessage(error.fault(), conversion->text());
+    if (const auto* unknown = dynamic_cast<const UnknownColumnError*>(&error))
+        return ComputationFaultMessage(error.fault(), unknown->name());
+    return ComputationFaultMessage(error.fault());
+}
+
+std::string ColumnErrorReport(const ClassSheet& sheet, const ScoreColumn& column) {
+    return ShortenedText(sheet.NameOf(column)) + "：" +
+           ErrorReportText(ComputationFaultMessage(sheet.ErrorOf(column)));
+}
+
+std::string MoreNoticesText(std::size_t more) { return "ほか " + std::to_string(more) + " 件"; }
+
+std::string LeftOutCellReport(const ClassSheet& sheet, const LeftOutCell& cell) {
+    return std::to_string(cell.lineNumber) + "行目の" + ShortenedText(sheet.ColumnName(cell.column)) + "「" +
+           ShortenedText(sheet.Text(cell)) + "」は数値でないので除きました。";
+}
+
+std::string NotScoredReport(const ClassSheet& sheet, const NotScoredColumn& column) {
+    const std::string name = ShortenedText(sheet.ColumnName(column.column));
+    switch (column.reason) {
+        case NotScoredReason::kIdentifierName:
+            return name + "は番号の列とみなし、科目として計算しませんでした。";
+        case NotScoredReason::kRunningNumber:
+            return name + "は 1 から順に並ぶ番号の列とみなし、科目として計算しませんでした。";
+        case NotScoredReason::kUserChoice:
+            break;
+    }
+    return {};
+}
+
+std::string SheetCountsText(const ClassSheet& sheet) {
+    std::string text =
+        std::to_string(sheet.BodyRowCount()) + "人、" + std::to_string(sheet.scoreColumns.size()) + "科目";
+    if (sheet.notScored.empty()) return text;
+    text += "（";
+    constexpr std::size_t kNamed = 10;  // a status line, not a list
+    for (std::size_t i = 0; i < sheet.notScored.size() && i < kNamed; ++i)
+        text += (i == 0 ? "" : "・") + ShortenedText(sheet.ColumnName(sheet.notScored[i].column));
+    if (sheet.notScored.size() > kNamed)
+        text += "・ほか " + std::to_string(sheet.notScored.size() - kNamed) + " 列";
+    return text + "は計算しない）";
+}
+
+std::string TidyMessage(const TidyResult& result) {
+    const TidyCounts& c = result.counts;
+    std::string fixed;
+    const auto add = [&](std::string& list, std::size_t n, const char* what, const char* unit) {
+        if (n == 0) return;
+        if (!list.empty()) list += "、";
+        list += what;
+        list += ' ' + std::to_string(n) + ' ';
+        list += unit;
+    };
+    add(fixed, c.fullWidthDigits, "全角数字", "か所");
+    add(fixed, c.fullWidthSigns, "全角の記号", "か所");
+    add(fixed, c.tabs, "タブ", "か所");
+    add(fixed, c.blanks, "空白", "か所");
+    std::string removed;
+    if (c.emptyLines > 0) removed = "空の行 " + std::to_string(c.emptyLines) + " 行";
+    if (c.headerRemoved) removed += removed.empty() ? "見出しの行" : "と見出しの行";
+
+    std::string message;
+    if (!fixed.empty()) message += fixed + "を直しました。";
+    if (!removed.empty()) message += removed + "を消しました。";
+    if (message.empty()) message = "直すところはありませんでした。";
+    if (result.untidyLines > 0)
+        message += "データにできない行が " + std::to_string(result.untidyLines) +
+                   " 行あります。最初の行を選んでいます。";
+    return message;
 }
 
 namespace {

@@ -111,6 +111,12 @@ DecodedInput DecodeInputOrRefuse(std::string_view bytes, const std::string& path
         throw NotTextError((path == "-" ? std::string("標準入力") : "ファイル '" + ShownText(path) + "' ") +
                            "は文字のデータではありません（UTF-8、Shift-JIS、バイト順マーク付きの UTF-16 の"
                            "どれでもありません）");
+    if (decoded->converted_) {
+        NormaliseLineEnds(*decoded->converted_, ControlCharacters::kKept);
+    } else if (decoded->view_.find('\r') != std::string_view::npos) {
+        decoded->converted_.emplace(decoded->view_);
+        NormaliseLineEnds(*decoded->converted_, ControlCharacters::kKept);
+    }
     return std::move(*decoded);
 }
 

@@ -26,6 +26,7 @@ public:
 
 private:
     friend std::optional<DecodedInput> DecodeInput(std::string_view bytes);
+    friend DecodedInput DecodeInputOrRefuse(std::string_view bytes, const std::string& path);
     std::string_view view_;
     std::optional<std::string> converted_;
     TextEncoding encoding_ = TextEncoding::kUtf8;
@@ -48,8 +49,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// DecodeInput of a file's bytes, or NotTextError naming `path` ("-" for
-// standard input).
+// DecodeInput of a file's bytes with CR LF and a lone CR made LF, as the
+// windows open a file (still a view when there is no CR), or NotTextError
+// naming `path` ("-" for standard input).
 DecodedInput DecodeInputOrRefuse(std::string_view bytes, const std::string& path);
 
 // What DecodeTextFile does with control characters: the data lines refuse

@@ -4,6 +4,7 @@
 
 #include "dialogs.h"
 #include "errors.h"
+#include "message_catalog.h"
 
 namespace vorlent {
 
@@ -11,7 +12,7 @@ void RunCommand(Dialogs& dialogs, const std::function<void()>& body) {
     try {
         body();
     } catch (const CommandError& e) {
-        dialogs.ErrorReport(e.what());
+        dialogs.ErrorReport(CommandErrorMessage(e));
     } catch (const std::exception& e) {
         // Not an error the commands raise on purpose (for instance memory
         // running out); still reported instead of ending the program.

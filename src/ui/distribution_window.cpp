@@ -24,6 +24,7 @@
 #include "axis_scale.h"
 #include "chart_image.h"
 #include "chart_image_actions.h"
+#include "distribution_table.h"
 #include "number_text.h"
 #include "sheet_results.h"
 
@@ -40,11 +41,12 @@ QDoubleSpinBox* RangeBox(double value, double minimum, QWidget* parent) {
 }
 
 // 相対度数 as a textbook writes it: 0.15.
-QString ShareText(Extended share) { return QString::number(static_cast<double>(share), 'f', 2); }
-
-const QStringList kTableHeaders = {QStringLiteral("階級"),     QStringLiteral("階級値"),
-                                   QStringLiteral("度数"),     QStringLiteral("相対度数"),
-                                   QStringLiteral("累積度数"), QStringLiteral("累積相対度数")};
+QStringList TableHeaders() {
+    QStringList headers;
+    for (const std::string_view header : kDistributionHeaders)
+        headers << QString::fromUtf8(header.data(), static_cast<qsizetype>(header.size()));
+    return headers;
+}
 
 // Tick labels at the class bounds while there are few enough to read.
 constexpr int kMostLabelledBounds = 21;
@@ -79,8 +81,8 @@ DistributionWindow::DistributionWindow()
     }
     choices->addStretch();
 
-    classTable = new QTableWidget(0, static_cast<int>(kTableHeaders.size()), this);
-    classTable->setHorizontalHeaderLabels(kTableHeaders);
+    classTable = new QTableWidget(0, static_cast<int>(kDistributionHeaders.size()), this);
+    classTable->setHorizontalHeaderLabels(TableHeaders());
     classTable->verticalHeader()->hide();
     classTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     classTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -181,14 +183,7 @@ void DistributionWindow::KeepRangeOfSubject() {
 }
 
 QString DistributionWindow::TableText() const {
-    QString text = kTableHeaders.join('\t') + '\n';
-    for (int row = 0; row < classTable->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < classTable->columnCount(); ++column)
-            cells << classTable->item(row, column)->text();
-        text += cells.join('\t') + '\n';
-    }
-    return text;
+    return QString::fromStdString(DistributionTableText(distribution_));
 }
 
 void DistributionWindow::SetResults(const SheetResults* results) {
@@ -243,42 +238,25 @@ const ScoreColumn* DistributionWindow::ChosenColumn() const {
 void DistributionWindow::Update() {
     const std::vector<Extended> values = ChosenValues();
     const FrequencyRange range{startBox->value(), widthBox->value(), endBox->value()};
+    const std::string separator = results_ != nullptr ? results_->options.separator : ".";
     QString problem;
     try {
-        table_ = ComputeFrequencyTable(values, range);
+        distribution_ = ComputeDistributionTable(values, range, separator);
     } catch (const std::invalid_argument&) {
-        table_ = {};
+        distribution_ = {};
         problem = QStringLiteral("階級の幅は正の数、上限は下限より大きく、階級は１万個までにして下さい。");
     }
 
-    const std::string separator = results_ != nullptr ? results_->options.separator : ".";
-    const int rows = static_cast<int>(table_.classes.size());
-    classTable->setRowCount(rows == 0 ? 0 : rows + 1);
-    const auto put = [this](int row, int column, const QString& text, bool number = true) {
-        auto* item = new QTableWidgetItem(text);
-        if (number) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        classTable->setItem(row, column, item);
-    };
-    std::size_t inClasses = 0;
-    Extended shareInClasses = 0;
+    const int rows = static_cast<int>(distribution_.rows.size());
+    classTable->setRowCount(rows);
     for (int row = 0; row < rows; ++row) {
-        const FrequencyClass& c = table_.classes[static_cast<std::size_t>(row)];
-        put(row, 0, QString::fromStdString(FrequencyClassLabel(c, separator)), false);
-        put(row, 1, QString::fromStdString(NumberText(c.midpoint, separator)));
-        put(row, 2, QString::number(c.count));
-        put(row, 3, ShareText(c.share));
-        put(row, 4, QString::number(c.cumulativeCount));
-        put(row, 5, ShareText(c.cumulativeShare));
-        inClasses += c.count;
-        shareInClasses += c.share;
-    }
-    if (rows > 0) {
-        put(rows, 0, QStringLiteral("合計"), false);
-        put(rows, 1, QString());
-        put(rows, 2, QString::number(inClasses));
-        put(rows, 3, ShareText(shareInClasses));
-        put(rows, 4, QString());
-        put(rows, 5, QString());
+        const auto& cells = distribution_.rows[static_cast<std::size_t>(row)];
+        for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
+            auto* item =
+                new QTableWidgetItem(QString::fromStdString(cells[static_cast<std::size_t>(column)]));
+            if (column > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            classTable->setItem(row, column, item);
+        }
     }
     DrawHistogram(range);
     const ScoreColumn* column = ChosenColumn();
@@ -290,9 +268,11 @@ void DistributionWindow::Update() {
         outsideLabel->setText(problem);
     } else {
         QStringList outside;
-        outside << QStringLiteral("全体：%1人").arg(table_.total);
-        if (table_.below > 0) outside << QStringLiteral("下限未満：%1人").arg(table_.below);
-        if (table_.above > 0) outside << QStringLiteral("上限超：%1人").arg(table_.above);
+        outside << QStringLiteral("全体：%1人").arg(distribution_.figures.total);
+        if (distribution_.figures.below > 0)
+            outside << QStringLiteral("下限未満：%1人").arg(distribution_.figures.below);
+        if (distribution_.figures.above > 0)
+            outside << QStringLiteral("上限超：%1人").arg(distribution_.figures.above);
         outsideLabel->setText(outside.join(QStringLiteral("　")));
     }
 }
@@ -301,7 +281,7 @@ void DistributionWindow::DrawHistogram(const FrequencyRange& range) {
     // Bars that touch: up, across and down each class, one filled outline.
     QList<QPointF> outline, tops;
     std::size_t highest = 0;
-    for (const FrequencyClass& c : table_.classes) {
+    for (const FrequencyClass& c : distribution_.figures.classes) {
         const auto lower = static_cast<qreal>(c.lower), upper = static_cast<qreal>(c.upper),
                    count = static_cast<qreal>(c.count);
         outline << QPointF(lower, 0) << QPointF(lower, count) << QPointF(upper, count) << QPointF(upper, 0);
@@ -310,14 +290,14 @@ void DistributionWindow::DrawHistogram(const FrequencyRange& range) {
     }
     outline_->replace(outline);
     countLabels_->replace(tops);
-    if (!table_.classes.empty()) {
+    if (!distribution_.figures.classes.empty()) {
         // The interval before the range: the axis makes an item for every
         // tick at once, and a wide range under the last table's interval
         // would make millions.
         classAxis_->setTickType(QValueAxis::TicksDynamic);
         classAxis_->setTickAnchor(static_cast<qreal>(range.start));
         // Every bound labelled while they are few, otherwise every k-th.
-        const auto classes = static_cast<int>(table_.classes.size());
+        const auto classes = static_cast<int>(distribution_.figures.classes.size());
         const int every = (classes + kMostLabelledBounds - 1) / kMostLabelledBounds;
         classAxis_->setTickInterval(static_cast<qreal>(range.width) * every);
         classAxis_->setRange(static_cast<qreal>(range.start), static_cast<qreal>(range.end));

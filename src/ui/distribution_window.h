@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "distribution_table.h"
 #include "frequency_table.h"
 
 class QAreaSeries;
@@ -39,7 +40,7 @@ public:
     bool ChooseSubject(const QString& name);
 
     // The table shown, for the chosen subject and range.
-    const FrequencyTable& Table() const { return table_; }
+    const FrequencyTable& Table() const { return distribution_.figures; }
 
     // "国語の度数分布", or "度数分布" without a subject: names the saved
     // documents and the file the save dialog proposes.
@@ -72,7 +73,7 @@ private:
     const SheetResults* results_ = nullptr;
     std::vector<const ScoreColumn*> subjects_;
     std::map<std::string, FrequencyRange> chosenRanges_;  // by subject, as the user set them
-    FrequencyTable table_;
+    DistributionTable distribution_;
     QChart* chart_;
     QLineSeries* outline_;  // the bars' outline: up, across and down each class
     QAreaSeries* bars_;

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "chart_data.h"
+#include "chart_command.h"
 #include "chart_image.h"
-#include "data_lines.h"
 #include "errors.h"
 #include "exit_codes.h"
 #include "export_chart_options.h"
@@ -16,7 +15,7 @@
 #include "file_messages.h"
 #include "input_file.h"
 #include "locale_separator.h"
-#include "pair_check.h"
+#include "message_catalog.h"
 #include "program.h"
 #include "scatter_chart_view.h"
 #include "text_decoding.h"
@@ -56,11 +55,10 @@ int Export(const ExportChartOptions& options, int argc, char* argv[]) {
     // The text may be a view into the input's bytes, which must stay.
     const InputText input = ReadInput(options.dataPath, InputBudget());
     const DecodedInput text = DecodeInputOrRefuse(input.bytes(), options.dataPath);
-    const DataLines lines = SplitDataLines(text.text());
-    const PairCheck check = CheckPairedLines(lines);
-    if (!check.Passed()) {
-        for (const std::string& message : PairCheckMessages(check))
-            std::fprintf(stderr, "%s\n", message.c_str());
+    ChartCommandResult run = RunChartCommand(
+        text.text(), {options.precisionIndex, Divisor::kSampleMinusOne, LocaleDecimalSeparator()});
+    if (run.CheckFailed()) {
+        for (const std::string& message : run.checkMessages) std::fprintf(stderr, "%s\n", message.c_str());
         return kExitCheckFailed;
     }
 
@@ -71,7 +69,7 @@ int Export(const ExportChartOptions& options, int argc, char* argv[]) {
     PrepareApplication(app);
     ScatterChartView view;
     view.SetLineShown(options.line);
-    view.SetData(ChartData::FromCheck(check, LocaleDecimalSeparator(), options.precisionIndex));
+    view.SetData(std::move(run.data));
     view.SetAxisTitles(options.xName.empty() ? QStringLiteral("ｘ→") : QString::fromStdString(options.xName),
                        options.yName.empty() ? QStringLiteral("ｙ→") : QString::fromStdString(options.yName));
     view.resize(options.width, options.height);
@@ -108,7 +106,7 @@ int RunChartExport(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", WriteErrorMessage(imagePath, error.Reason()).c_str());
         return kExitWriteError;
     } catch (const CommandError& error) {
-        std::fprintf(stderr, "%s\n", ErrorReportText(error.what()).c_str());
+        std::fprintf(stderr, "%s\n", ErrorReportText(CommandErrorMessage(error)).c_str());
         return kExitComputationError;
     } catch (const std::bad_alloc&) {
         std::fputs("vorlent: out of memory\n", stderr);

@@ -11,14 +11,12 @@
 #include "chart_window.h"
 #include "command.h"
 #include "data_lines.h"
-#include "deviation.h"
+#include "deviation_command.h"
 #include "dialogs.h"
 #include "locale_separator.h"
-#include "pair_check.h"
-#include "pair_statistics.h"
+#include "pairs_command.h"
 #include "result_list_model.h"
 #include "sheet_window.h"
-#include "single_value_check.h"
 #include "window_settings.h"
 
 namespace vorlent {
@@ -133,45 +131,43 @@ void MainWindow::SetHasResult(bool hasResult) {
 
 DataLines MainWindow::InputLines() const { return SplitDataLines(ui_.dataEdit->Utf8Text()); }
 
-std::optional<PairCheck> MainWindow::CheckedPairs() {
-    const DataLines lines = InputLines();
-    PairCheck check = CheckPairedLines(lines);
-    if (check.Passed()) return check;
-    for (const std::string& message : PairCheckMessages(check))
-        dialogs_.Information(QString::fromStdString(message));
-    PointAtLine(FirstFaultyPairLine(lines));
-    return std::nullopt;
-}
-
 void MainWindow::PointAtLine(std::optional<std::size_t> line) {
     if (!line) return;
     ui_.dataEdit->setFocus();
     ui_.dataEdit->SelectLine(*line);
 }
 
+CommandChoices MainWindow::Choices() const { return {PrecisionIndex(), divisor_, LocaleDecimalSeparator()}; }
+
+// Shows the check's messages and points at the faulty line; true when there were any.
+bool MainWindow::ShownCheckFailure(const CommandResult& result) {
+    if (!result.CheckFailed()) return false;
+    for (const std::string& message : result.checkMessages)
+        dialogs_.Information(QString::fromStdString(message));
+    PointAtLine(result.faultyLine);
+    return true;
+}
+
+void MainWindow::ShowResult(const CommandResult& result) {
+    RunAnalysis([&](std::vector<std::string>& lines) {
+        lines = result.LineList();
+        if (result.error) std::rethrow_exception(result.error);
+    });
+}
+
 void MainWindow::RunDeviation() {
     RunCommand(dialogs_, [this] {
-        const DataLines lines = InputLines();
-        if (!CheckSingleValueLines(lines)) {
-            dialogs_.Information(QString::fromUtf8(kSingleValueCheckMessage));
-            PointAtLine(FirstFaultySingleValueLine(lines));
-            return;
-        }
-        RunAnalysis([&](std::vector<std::string>& result) {
-            ComputeDeviationResult(lines, PrecisionIndex(), result, LocaleDecimalSeparator(), divisor_);
-        });
+        const CommandResult result = RunDeviationCommand(ui_.dataEdit->Utf8Text(), Choices());
+        if (!ShownCheckFailure(result)) ShowResult(result);
     });
 }
 
 void MainWindow::RunPairStatistics() {
     RunCommand(dialogs_, [this] {
-        const std::optional<PairCheck> check = CheckedPairs();
-        if (!check) return;
-        RunAnalysis([&](std::vector<std::string>& result) {
-            result = ComputePairStatistics(
-                check->xTexts, check->yTexts, PrecisionIndex(), ui_.xNameEdit->text().toStdString(),
-                ui_.yNameEdit->text().toStdString(), LocaleDecimalSeparator(), divisor_);
-        });
+        const CommandResult result =
+            RunPairsCommand(ui_.dataEdit->Utf8Text(), Choices(), ui_.xNameEdit->text().toStdString(),
+                            ui_.yNameEdit->text().toStdString());
+        if (!ShownCheckFailure(result)) ShowResult(result);
     });
 }
 

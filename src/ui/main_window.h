@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "column_figures.h"
+#include "command_choices.h"
+#include "command_result.h"
 #include "data_lines.h"
-#include "pair_check.h"
 #include "ui_main_window.h"
 #include "write_result_file.h"
 
@@ -100,9 +101,13 @@ private:
     void PlaceControls();
     // The data lines as they stand in the input box now.
     DataLines InputLines() const;
-    // The paired-line check of the input box; on a fault its messages are
-    // shown (the comma fault first) and nothing is returned.
-    std::optional<PairCheck> CheckedPairs();
+    // The precision, divisor and decimal separator the commands use now.
+    CommandChoices Choices() const;
+    // Shows a failed check's messages (the comma fault first) and points at
+    // its line; true when the check failed.
+    bool ShownCheckFailure(const CommandResult& result);
+    // The result's lines in the list (RunAnalysis); its error is passed on.
+    void ShowResult(const CommandResult& result);
     // Selects the line a failed check objects to, if there is one, so the
     // user sees where to correct.
     void PointAtLine(std::optional<std::size_t> line);

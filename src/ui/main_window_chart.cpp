@@ -1,9 +1,8 @@
 #include "centring.h"
-#include "chart_data.h"
+#include "chart_command.h"
 #include "chart_window.h"
 #include "command.h"
 #include "dialogs.h"
-#include "locale_separator.h"
 #include "main_window.h"
 
 namespace vorlent {
@@ -19,12 +18,16 @@ void MainWindow::ShowScatterChart() {
     RunCommand(dialogs_, [this] {
         // The window goes back to the centre on every click, whatever follows.
         CentreOnScreen(chart_);
-        const std::optional<PairCheck> check = CheckedPairs();
-        if (!check) return;
-        ChartData pairs = ChartData::FromCheck(*check, LocaleDecimalSeparator(), PrecisionIndex());
+        ChartCommandResult run = RunChartCommand(ui_.dataEdit->Utf8Text(), Choices());
+        if (run.CheckFailed()) {
+            for (const std::string& message : run.checkMessages)
+                dialogs_.Information(QString::fromStdString(message));
+            PointAtLine(run.faultyLine);
+            return;
+        }
 
         ScatterChartView& chart = *chart_.scatterChart;
-        chart.SetData(std::move(pairs));
+        chart.SetData(std::move(run.data));
         chart.SetAxisTitles(AxisTitle(ui_.xNameEdit->text(), QStringLiteral("ｘ→")),
                             AxisTitle(ui_.yNameEdit->text(), QStringLiteral("ｙ→")));
         chart.SetValueNames(ui_.xNameEdit->text().trimmed(), ui_.yNameEdit->text().trimmed());

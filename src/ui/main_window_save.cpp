@@ -8,7 +8,7 @@
 #include "dialogs.h"
 #include "main_window.h"
 #include "message_catalog.h"
-#include "result_file_bytes.h"
+#include "result_bytes.h"
 #include "result_file_name.h"
 #include "window_settings.h"
 
@@ -32,20 +32,6 @@ void MainWindow::SaveResults() {
     });
 }
 
-namespace {
-
-// UTF-8 text as the command line writes it: every line followed by LF.
-std::string Utf8FileBytes(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += line;
-        bytes += '\n';
-    }
-    return bytes;
-}
-
-}  // namespace
-
 // Characters that Shift-JIS lacks would silently become "?": the user is
 // told which and may take UTF-8 instead.
 std::string MainWindow::ShiftJisOrUtf8Bytes() {
@@ -53,7 +39,7 @@ std::string MainWindow::ShiftJisOrUtf8Bytes() {
     std::vector<std::string> unsaved;
     std::string bytes = ResultFileBytes(lines, &unsaved);
     if (!unsaved.empty() && dialogs_.Confirm(QString::fromStdString(ShiftJisQuestion(unsaved))))
-        return Utf8FileBytes(lines);
+        return ResultLinesBytes(lines, LineBytesForm::kUtf8Lf);
     return bytes;
 }
 
@@ -71,8 +57,9 @@ void MainWindow::SaveAs() {
                               QStringLiteral("はすでに存在します。上書きしますか？")))
             return;
         RememberFolder(QFileInfo(path).absolutePath());
-        const std::string bytes =
-            choice->encoding == SaveEncoding::kUtf8 ? Utf8FileBytes(ResultLines()) : ShiftJisOrUtf8Bytes();
+        const std::string bytes = choice->encoding == SaveEncoding::kUtf8
+                                      ? ResultLinesBytes(ResultLines(), LineBytesForm::kUtf8Lf)
+                                      : ShiftJisOrUtf8Bytes();
         WriteResultFile(QFile::encodeName(path).toStdString(), bytes, saveWriter_);
     });
 }

@@ -5,6 +5,7 @@
 
 #include "dialogs.h"
 #include "main_window.h"
+#include "message_catalog.h"
 #include "table_for_sheet.h"
 #include "tidy_data.h"
 

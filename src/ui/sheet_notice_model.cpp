@@ -1,5 +1,8 @@
 #include "sheet_notice_model.h"
 
+#include <unordered_map>
+
+#include "message_catalog.h"
 #include "sheet_results.h"
 
 namespace vorlent {

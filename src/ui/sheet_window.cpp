@@ -29,14 +29,13 @@
 #include <set>
 
 #include "command.h"
-#include "cp932_encoder.h"
 #include "dialogs.h"
 #include "distribution_window.h"
 #include "locale_separator.h"
 #include "message_catalog.h"
 #include "opened_text_file.h"
+#include "sheet_bytes.h"
 #include "sheet_copy_text.h"
-#include "sheet_csv_file.h"
 #include "sheet_file_dialogs.h"
 #include "sheet_layout.h"
 #include "sheet_notice_model.h"
@@ -395,23 +394,15 @@ void SheetWindow::Save() {
                            results_->options.separator);
             return;
         }
+        const ReportForm form = results_->Form();
         std::string bytes;
         if (choice->format == SheetFileFormat::kCsvShiftJis) {
-            std::string text;
-            WriteReportSheetText(results_->sheet, SheetCsvStyle(results_->options.separator),
-                                 results_->Form(), [&text](std::string_view piece) { text += piece; });
-            bytes.reserve(text.size());
-            Cp932Encoder encoder;
-            encoder.Append(text, bytes);
-            if (!encoder.Unsaved().empty() &&
-                dialogs_.Confirm(QString::fromStdString(ShiftJisQuestion(encoder.Unsaved())))) {
-                bytes.clear();
-                WriteSheetCsvFile(results_->sheet, results_->Form(),
-                                  [&bytes](std::string_view piece) { bytes += piece; });
-            }
+            std::vector<std::string> unsaved;
+            bytes = SheetBytes(results_->sheet, SheetBytesForm::kCsvShiftJis, form, &unsaved);
+            if (!unsaved.empty() && dialogs_.Confirm(QString::fromStdString(ShiftJisQuestion(unsaved))))
+                bytes = SheetBytes(results_->sheet, SheetBytesForm::kCsvFile, form);
         } else {
-            WriteSheetCsvFile(results_->sheet, results_->Form(),
-                              [&bytes](std::string_view piece) { bytes += piece; });
+            bytes = SheetBytes(results_->sheet, SheetBytesForm::kCsvFile, form);
         }
         WriteResultFile(path, bytes, saveWriter_);
     });

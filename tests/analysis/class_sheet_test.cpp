@@ -10,6 +10,7 @@
 
 #include "deviation.h"
 #include "homeroom_table.h"
+#include "message_catalog.h"
 #include "number_cell.h"
 #include "number_text.h"
 #include "parse_number.h"

@@ -47,14 +47,6 @@ TEST(CheckPairedLines, SplitsAtTheFirstComma) {
     EXPECT_EQ(check.yTexts, (std::vector<std::string>{"-4.5", "5", "", ""}));
 }
 
-TEST(PairCheckMessages, CommaFaultComesFirst) {
-    const auto messages = PairCheckMessages(CheckPairedLines({}));
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0], kCommaFaultMessage);
-    EXPECT_EQ(messages[1], kContentFaultMessage);
-    EXPECT_TRUE(PairCheckMessages(CheckPairedLines({"1,2", "3,4"})).empty());
-}
-
 // The line the window selects after the messages; the check fails exactly
 // when there is one, or when there is a single line.
 TEST(FirstFaultyPairLine, PointsAtTheFirstLineEitherFaultObjectsTo) {

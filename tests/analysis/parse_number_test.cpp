@@ -49,7 +49,7 @@ TEST(ParseNumber, MinusZeroKeepsItsSignButIsWrittenZero) {
     EXPECT_EQ(NumberText(z), "0");
 }
 
-TEST(ParseNumber, RejectsWithTheWholeTextInTheMessage) {
+TEST(ParseNumber, RejectsWithTheWholeTextInTheError) {
     const char* rejected[] = {"",   "-",  "--5", "5-",  "1-2",  "1.2.3", "..",  "1..2", "+",
                               "e3", "1e", "1e+", "1 2", "0x10", "1,5",   "inf", "nan",  "５"};
     for (const char* text : rejected) {
@@ -57,7 +57,8 @@ TEST(ParseNumber, RejectsWithTheWholeTextInTheMessage) {
             ParseNumber(text);
             ADD_FAILURE() << "accepted text=" << text;
         } catch (const ConversionError& e) {
-            EXPECT_EQ(e.what(), "'" + std::string(text) + "' は浮動小数点数ではありません") << text;
+            EXPECT_EQ(e.text(), text);
+            EXPECT_EQ(e.fault(), ComputationFault::kConversion);
         }
     }
 }

@@ -100,6 +100,12 @@ std::string RandomText(std::mt19937_64& rng, bool pairs) {
     return text;
 }
 
+// The error's kind and, for a conversion, the rejected text.
+std::string Described(const CommandError& e) {
+    const auto* conversion = dynamic_cast<const ConversionError*>(&e);
+    return std::string(e.what()) + (conversion != nullptr ? " '" + conversion->text() + "'" : "");
+}
+
 Outcome WindowDeviation(const std::string& text, int precision, std::string_view separator, Divisor divisor) {
     Outcome o;
     const DataLines lines = SplitDataLines(text);
@@ -108,7 +114,7 @@ Outcome WindowDeviation(const std::string& text, int precision, std::string_view
     try {
         ComputeDeviationResult(lines, precision, o.lines, separator, divisor);
     } catch (const CommandError& e) {
-        o.error = e.what();
+        o.error = Described(e);
     }
     return o;
 }
@@ -127,7 +133,7 @@ Outcome FastDeviation(const std::string& text, int precision, std::string_view s
         o.lines.insert(o.lines.end(), lines.summary.begin(), lines.summary.end());
         if (lines.error) std::rethrow_exception(lines.error);
     } catch (const CommandError& e) {
-        o.error = e.what();
+        o.error = Described(e);
     }
     return o;
 }
@@ -141,7 +147,7 @@ Outcome WindowPairs(const std::string& text, int precision, std::string_view sep
     try {
         o.lines = ComputePairStatistics(check.xTexts, check.yTexts, precision, "", "x", separator, divisor);
     } catch (const CommandError& e) {
-        o.error = e.what();
+        o.error = Described(e);
     }
     return o;
 }
@@ -157,7 +163,7 @@ Outcome FastPairs(const std::string& text, int precision, std::string_view separ
         const PairColumns& c = pairs.columns;
         o.lines = PairStatisticsLines(FiguresOf(c, divisor), precision, "", "x", separator, divisor);
     } catch (const CommandError& e) {
-        o.error = e.what();
+        o.error = Described(e);
     }
     return o;
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "message_catalog.h"
+
 namespace vorlent {
 namespace {
 

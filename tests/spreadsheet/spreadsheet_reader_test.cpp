@@ -12,6 +12,7 @@
 #include "class_sheet.h"
 #include "class_xlsx_fixture.h"
 #include "file_bytes.h"
+#include "message_catalog.h"
 #include "sheet_layout.h"
 
 namespace fs = std::filesystem;

@@ -13,6 +13,7 @@
 #include "input_box.h"
 #include "main_window.h"
 #include "main_window_fixture.h"
+#include "message_catalog.h"
 #include "pair_check.h"
 #include "program.h"
 #include "scripted_dialogs.h"

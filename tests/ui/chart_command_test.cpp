@@ -12,6 +12,7 @@
 #include "chart_window.h"
 #include "main_window.h"
 #include "main_window_fixture.h"
+#include "message_catalog.h"
 #include "pair_check.h"
 #include "program.h"
 #include "scatter_chart_view.h"

@@ -112,7 +112,8 @@ EMSCRIPTEN_KEEPALIVE int vorlent_frequency(const char* inPath, int subject, int 
     end = RangeBoxValue(end, -1e9);
 
     std::string names;
-    for (const vorlent::ScoreColumn* s : subjects) names += (names.empty() ? "" : ",") + Quoted(sheet.NameOf(*s));
+    for (const vorlent::ScoreColumn* s : subjects)
+        names += (names.empty() ? "" : ",") + Quoted(sheet.NameOf(*s));
     std::string json = "{\"subjects\":[" + names + "],\"subject\":" + std::to_string(subject) +
                        ",\"start\":" + Number(start) + ",\"width\":" + Number(width) +
                        ",\"end\":" + Number(end);

@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "axis_scale.h"
+#include "chart_command.h"
 #include "chart_data.h"
 #include "chart_line.h"
 #include "cli_run.h"
 #include "data_lines.h"
 #include "errors.h"
+#include "message_catalog.h"
 #include "module_files.h"
 #include "number_text.h"
 #include "pair_check.h"
@@ -71,12 +73,13 @@ EMSCRIPTEN_KEEPALIVE int vorlent_decode(const char* inPath, const char* outPath)
 EMSCRIPTEN_KEEPALIVE int vorlent_chart(const char* inPath, int precisionIndex, double width, double height,
                                        double markerSize, const char* outPath) {
     const std::string text = ReadWhole(inPath);
-    const vorlent::PairCheck check = vorlent::CheckPairedLines(vorlent::SplitDataLines(text));
-    if (!check.Passed()) return 2;
     std::string json;
     int code = 0;
     try {
-        const vorlent::ChartData data = vorlent::ChartData::FromCheck(check, ".", precisionIndex);
+        const vorlent::ChartCommandResult run =
+            vorlent::RunChartCommand(text, {.precisionIndex = precisionIndex});
+        if (run.CheckFailed()) return 2;
+        const vorlent::ChartData& data = run.data;
         const vorlent::ChartLine line = vorlent::ComputeChartLine(data);
         double minX = data.X(0), maxX = minX, minY = data.Y(0), maxY = minY;
         std::string points;
@@ -98,7 +101,7 @@ EMSCRIPTEN_KEEPALIVE int vorlent_chart(const char* inPath, int precisionIndex, d
                     ",\"intercept\":" + Number(static_cast<double>(line.fit->intercept));
         json += "}";
     } catch (const vorlent::CommandError& error) {
-        json = "{\"error\":" + Quoted(error.what()) + "}";
+        json = "{\"error\":" + Quoted(vorlent::CommandErrorMessage(error)) + "}";
         code = 1;
     }
     return WriteWhole(outPath, json) ? code : -1;

@@ -1,8 +1,6 @@
 // The saved file's bytes: Shift-JIS, CR LF after every line, "?" for what
 // Shift-JIS cannot hold.
 
-#include "result_file_bytes.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include "data_lines.h"
 #include "deviation.h"
 #include "pair_statistics.h"
+#include "result_bytes.h"
 
 namespace vorlent {
 namespace {
@@ -83,6 +82,20 @@ TEST(ResultFileBytes, LongListCrossingChunkBoundaries) {
     EXPECT_TRUE(bytes == expected) << "first difference at byte "
                                    << std::mismatch(bytes.begin(), bytes.end(), expected.begin()).first -
                                           bytes.begin();
+}
+
+// Lines longer than the encoder's chunks, among short ones, in both forms.
+TEST(ResultLinesBytes, LinesLongerThanAChunk) {
+    const std::string mean = "\xE5\xB9\xB3\xE5\x9D\x87";  // 平均
+    std::string longLine;
+    for (int i = 0; i < 200000; ++i) longLine += mean;
+    const std::vector<std::string> lines = {"1", longLine, "2", longLine};
+    std::string shiftJis = "1" CRLF;
+    for (int i = 0; i < 200000; ++i) shiftJis += MEAN;
+    shiftJis += CRLF "2" CRLF + shiftJis.substr(3) + CRLF;
+    EXPECT_TRUE(ResultFileBytes(lines) == shiftJis);
+    EXPECT_TRUE(ResultLinesBytes(lines, LineBytesForm::kUtf8Lf) ==
+                "1\n" + longLine + "\n2\n" + longLine + "\n");
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include "command_halves.h"
+
+#include "two_thread_halves.h"
+
+namespace vorlent {
+
+// Two threads only for an input whose halves take longer to read than a
+// thread (its stack and its malloc arena) takes to set up: a teacher's few
+// hundred scores are read quicker on one.
+const HalvesRunner& HalvesFor(std::string_view text) {
+    constexpr std::size_t kSideBySideFrom = 256 * 1024;
+    static const TwoThreadHalves halves(UsefulThreads());
+    return text.size() >= kSideBySideFrom ? static_cast<const HalvesRunner&>(halves) : HalvesInOrder();
+}
+
+}  // namespace vorlent

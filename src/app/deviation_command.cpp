@@ -1,0 +1,38 @@
+#include "deviation_command.h"
+
+#include <optional>
+
+#include "command_halves.h"
+#include "data_lines.h"
+#include "errors.h"
+#include "message_catalog.h"
+#include "single_value_check.h"
+#include "value_column.h"
+
+namespace vorlent {
+
+CommandResult RunDeviationCommand(std::string_view text, const CommandChoices& choices) {
+    CommandResult result;
+    const HalvesRunner& halves = HalvesFor(text);
+    try {
+        std::optional<ValueColumn> column = ReadValueColumn(text, choices.separator, halves);
+        if (!column) {
+            result.checkMessages.emplace_back(kSingleValueCheckMessage);
+            result.faultyLine = FirstFaultySingleValueLine(SplitDataLines(text));
+            return result;
+        }
+        const ColumnFigures figures = FiguresOf(*column, choices.divisor);
+        ValueCounts distinct = column->values.Distinct();
+        column.reset();  // the lines below need only the distinct values
+        DeviationLines lines = ComputeDeviationLines(figures, std::move(distinct), choices.precisionIndex,
+                                                     choices.separator, choices.divisor, halves);
+        result.perValue = std::move(lines.perValue);
+        result.lines = std::move(lines.summary);
+        result.error = lines.error;
+    } catch (const CommandError&) {
+        result.error = std::current_exception();
+    }
+    return result;
+}
+
+}  // namespace vorlent

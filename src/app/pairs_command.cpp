@@ -1,0 +1,31 @@
+#include "pairs_command.h"
+
+#include "command_halves.h"
+#include "data_lines.h"
+#include "errors.h"
+#include "message_catalog.h"
+#include "pair_check.h"
+#include "pair_columns.h"
+
+namespace vorlent {
+
+CommandResult RunPairsCommand(std::string_view text, const CommandChoices& choices, std::string_view xName,
+                              std::string_view yName) {
+    CommandResult result;
+    try {
+        const PairText pairs = ReadPairColumns(text, choices.separator, HalvesFor(text));
+        if (!pairs.Passed()) {
+            if (pairs.commaFault) result.checkMessages.emplace_back(kCommaFaultMessage);
+            if (pairs.contentFault) result.checkMessages.emplace_back(kContentFaultMessage);
+            result.faultyLine = FirstFaultyPairLine(SplitDataLines(text));
+            return result;
+        }
+        result.lines = PairStatisticsLines(FiguresOf(pairs.columns, choices.divisor), choices.precisionIndex,
+                                           xName, yName, choices.separator, choices.divisor);
+    } catch (const CommandError&) {
+        result.error = std::current_exception();
+    }
+    return result;
+}
+
+}  // namespace vorlent

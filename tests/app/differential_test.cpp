@@ -1,0 +1,284 @@
+// The same input bytes through the built vorlent-cli and through the path the
+// windows take (the file decoded as Open decodes it, then the application
+// layer's call), compared byte for byte: standard output with the result
+// list, --output with the saved file, standard error with the messages the
+// window shows; the chart command's check and conversion against the pairs
+// command's. The deviation and pairs results are also checked against the
+// plain analysis (split, check, compute), which reads every line on its own.
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "chart_command.h"
+#include "cli_fixture.h"
+#include "data_lines.h"
+#include "deviation.h"
+#include "deviation_command.h"
+#include "errors.h"
+#include "message_catalog.h"
+#include "pair_check.h"
+#include "pair_statistics.h"
+#include "pairs_command.h"
+#include "result_bytes.h"
+#include "sheet_bytes.h"
+#include "sheet_results.h"
+#include "single_value_check.h"
+#include "text_decoding.h"
+
+namespace vorlent {
+namespace {
+
+using cli_test::Outcome;
+
+std::string Encoded(const char* encoding, const std::string& utf8) {
+    const iconv_t descriptor = iconv_open(encoding, "UTF-8");
+    std::string out(utf8.size() * 4 + 4, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    char* to = out.data();
+    std::size_t inLeft = utf8.size(), outLeft = out.size();
+    EXPECT_NE(iconv(descriptor, &in, &inLeft, &to, &outLeft), static_cast<std::size_t>(-1)) << encoding;
+    iconv_close(descriptor);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+// The input box's text after the window opened a file of these bytes.
+std::string OpenedText(const std::string& bytes, ControlCharacters controls = ControlCharacters::kRefused) {
+    const std::optional<DecodedText> text = DecodeTextFile(bytes, controls);
+    EXPECT_TRUE(text.has_value());
+    return text ? text->utf8 : std::string();
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+// What the window shows: the result list, the check's information boxes or
+// the error report.
+struct Shown {
+    std::vector<std::string> list;
+    std::vector<std::string> messages;
+
+    // The command line's outcome for the same: exit code, stdout, stderr.
+    Outcome AsCommandLine(bool errorEnded) const {
+        if (list.empty() && !messages.empty() && !errorEnded) return {2, "", Joined(messages)};
+        return {errorEnded ? 1 : 0, Joined(list), Joined(messages)};
+    }
+};
+
+Shown WindowShows(const CommandResult& result) {
+    if (result.CheckFailed()) return {{}, result.checkMessages};
+    Shown shown{result.LineList(), {}};
+    if (result.error) shown.messages.push_back(result.ErrorReport());
+    return shown;
+}
+
+// The plain analysis, as the lines are checked and converted one by one.
+Shown PlainDeviation(const std::string& text, const CommandChoices& c) {
+    const DataLines lines = SplitDataLines(text);
+    if (!CheckSingleValueLines(lines)) return {{}, {kSingleValueCheckMessage}};
+    Shown shown;
+    try {
+        ComputeDeviationResult(lines, c.precisionIndex, shown.list, c.separator, c.divisor);
+    } catch (const CommandError& e) {
+        shown.messages.push_back(ErrorReportText(CommandErrorMessage(e)));
+    }
+    return shown;
+}
+
+Shown PlainPairs(const std::string& text, const CommandChoices& c, const std::string& x,
+                 const std::string& y) {
+    const PairCheck check = CheckPairedLines(SplitDataLines(text));
+    if (!check.Passed()) return {{}, PairCheckMessages(check)};
+    Shown shown;
+    try {
+        shown.list =
+            ComputePairStatistics(check.xTexts, check.yTexts, c.precisionIndex, x, y, c.separator, c.divisor);
+    } catch (const CommandError& e) {
+        shown.messages.push_back(ErrorReportText(CommandErrorMessage(e)));
+    }
+    return shown;
+}
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+std::string ChoiceArguments(const CommandChoices& c) {
+    return " --precision " + std::to_string(c.precisionIndex) +
+           (c.divisor == Divisor::kPopulation ? " --divisor n" : "");
+}
+
+// Many values (more than the command line reads in one piece), some
+// repeated, some with fractions.
+std::string ManyLines(bool pairs) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> whole(0, 999), fraction(0, 99);
+    std::ostringstream text;
+    for (int i = 0; i < 45000; ++i) {
+        text << whole(random);
+        if (i % 3 == 0) text << '.' << fraction(random);
+        if (pairs) text << ',' << whole(random) << '.' << fraction(random);
+        text << (i % 5 == 0 ? "\r\n" : "\n");
+    }
+    return text.str();
+}
+
+class Differential : public cli_test::Cli {
+protected:
+    // The saved file of a complete result, through --output, as the
+    // window's 保存 writes it.
+    void ExpectSavedFileAlike(const std::string& arguments, const std::string& input,
+                              const std::vector<std::string>& list) {
+        const std::string saved = (dir_ / "saved.txt").string();
+        const Outcome run = Run(arguments + " --output " + Quoted(saved) + " -", input);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(Slurp(saved), ResultFileBytes(list));
+    }
+};
+
+struct LinesCase {
+    const char* name;
+    std::string bytes;
+    CommandChoices choices;
+};
+
+TEST_F(Differential, DeviationThroughTheCommandLineAndTheWindowAlike) {
+    const CommandChoices two{};
+    const CommandChoices populationThree{3, Divisor::kPopulation, "."};
+    const LinesCase cases[] = {
+        {"worked example", "45\n60\n72\n38\n85\n", two},
+        {"repeats and fractions, divisor n", "1.5\n2\n2\n0.25\n10\n.5\n", populationThree},
+        {"Windows line ends", "45\r\n60\r\n72\r\n38\r\n85", two},
+        {"old Macintosh line ends", "45\r60\r72\r", two},
+        {"UTF-16 LE with its mark", "\xFF\xFE" + Encoded("UTF-16LE", "45\n60\n72\n"), two},
+        {"every value equal", "5\n5\n5\n", two},
+        {"check: a letter", "5\na\n7\n", two},
+        {"check: one value", "5", two},
+        {"check: an empty line", "5\n\n7\n", two},
+        {"conversion error", "1\n1.2.3\n3\n", two},
+        {"a long rejected number", "1\n" + std::string(70, '1') + ".." + "\n", two},
+        {"many lines", ManyLines(false), populationThree},
+    };
+    for (const LinesCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = OpenedText(c.bytes);
+        const CommandResult result = RunDeviationCommand(text, c.choices);
+        const Shown window = WindowShows(result);
+        const Shown plain = PlainDeviation(text, c.choices);
+        EXPECT_EQ(window.list, plain.list);
+        EXPECT_EQ(window.messages, plain.messages);
+
+        const std::string arguments = "deviation" + ChoiceArguments(c.choices);
+        const Outcome expected = window.AsCommandLine(result.error != nullptr);
+        const Outcome run = Run(arguments + " -", c.bytes);
+        EXPECT_EQ(run.exitCode, expected.exitCode);
+        EXPECT_EQ(run.out, expected.out);
+        EXPECT_EQ(run.err, expected.err);
+        if (expected.exitCode == 0) ExpectSavedFileAlike(arguments, c.bytes, window.list);
+    }
+}
+
+TEST_F(Differential, PairsThroughTheCommandLineAndTheWindowAlike) {
+    const CommandChoices two{};
+    const CommandChoices populationOne{1, Divisor::kPopulation, "."};
+    const LinesCase cases[] = {
+        {"writing example", "120,34\n76,78\n90,23.45\n73.4,21.5\n83.3,30\n", two},
+        {"negative values, divisor n", "-1.5,2\n3,-4\n0,0\n2.25,1\n", populationOne},
+        {"Shift-JIS with Windows line ends", Encoded("CP932", "1,2\r\n3,5\r\n4,4\r\n"), two},
+        {"check: two commas", "1,2,3\n4,5\n", two},
+        {"check: a letter", "1,2\na,3\n", two},
+        {"check: both faults", "1,2\n,\nx\n", two},
+        {"conversion error", "1,2\n-,3\n", two},
+        {"every x equal", "1,2\n1,3\n1,4\n", two},
+        {"many lines", ManyLines(true), two},
+    };
+    const std::string xName = "携帯電話の重さ（g）", yName = "待受時間（分）";
+    for (const LinesCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = OpenedText(c.bytes);
+        const CommandResult result = RunPairsCommand(text, c.choices, xName, yName);
+        const Shown window = WindowShows(result);
+        const Shown plain = PlainPairs(text, c.choices, xName, yName);
+        EXPECT_EQ(window.list, plain.list);
+        EXPECT_EQ(window.messages, plain.messages);
+
+        const std::string arguments = "pairs" + ChoiceArguments(c.choices) + " --x-name " + Quoted(xName) +
+                                      " --y-name " + Quoted(yName);
+        const Outcome expected = window.AsCommandLine(result.error != nullptr);
+        const Outcome run = Run(arguments + " -", c.bytes);
+        EXPECT_EQ(run.exitCode, expected.exitCode);
+        EXPECT_EQ(run.out, expected.out);
+        EXPECT_EQ(run.err, expected.err);
+        if (expected.exitCode == 0) ExpectSavedFileAlike(arguments, c.bytes, window.list);
+
+        // The chart command checks and converts the same lines alike (its
+        // own line has no arithmetic error to end it).
+        try {
+            const ChartCommandResult chart = RunChartCommand(text, c.choices);
+            EXPECT_EQ(chart.checkMessages, result.checkMessages);
+            if (!chart.CheckFailed()) {
+                EXPECT_EQ(chart.data.Size(), SplitDataLines(text).size());
+            }
+        } catch (const CommandError& e) {
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(ErrorReportText(CommandErrorMessage(e)) + "\n", run.err);
+        }
+    }
+}
+
+// A class table as a Japanese spreadsheet or editor may save it: full-width
+// digits, a missing score, a quoted name with a comma, a formula-like cell.
+const std::string kClassTable =
+    "名前,国語,数学,メモ\n"
+    "佐藤,80,72,\n"
+    "鈴木,70,欠,=休み\n"
+    "\"高橋, 次郎\",９０,80,\n"
+    "田中,65.5,91,\n";
+
+TEST_F(Differential, ClassSheetInEveryEncodingThroughTheCommandLineAndTheSheetWindowAlike) {
+    std::string crlf;
+    for (const char c : kClassTable) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::pair<const char*, std::string> encodings[] = {
+        {"UTF-8", kClassTable},
+        {"UTF-8 with its mark, CR LF", "\xEF\xBB\xBF" + crlf},
+        {"Shift-JIS, CR LF", Encoded("CP932", crlf)},
+        {"UTF-16 LE with its mark", "\xFF\xFE" + Encoded("UTF-16LE", crlf)},
+        {"UTF-16 BE with its mark", "\xFE\xFF" + Encoded("UTF-16BE", kClassTable)},
+    };
+    const SheetOptions options{.precisionIndex = 1, .divisor = Divisor::kSampleMinusOne, .separator = "."};
+    const ReportForm form{options.precisionIndex, options.separator};
+    const std::string arguments = "sheet --precision 1";
+
+    std::string firstTsv;
+    for (const auto& [name, bytes] : encodings) {
+        SCOPED_TRACE(name);
+        const auto window = ComputeSheetResults(OpenedText(bytes, ControlCharacters::kKept), options);
+        const std::string input = File("class.csv", bytes);
+
+        const Outcome tsv = Run(arguments + " " + Quoted(input));
+        EXPECT_EQ(tsv.exitCode, 0);
+        EXPECT_EQ(tsv.out, SheetBytes(window->sheet, SheetBytesForm::kTsv, form));
+        EXPECT_EQ(tsv.err, "3行目の数学「欠」は数値でないので除きました。\n");
+        if (firstTsv.empty()) firstTsv = tsv.out;
+        EXPECT_EQ(tsv.out, firstTsv);
+
+        const Outcome csvLines = Run(arguments + " --format csv " + Quoted(input));
+        EXPECT_EQ(csvLines.out, SheetBytes(window->sheet, SheetBytesForm::kCsvLines, form));
+
+        const std::string saved = (dir_ / "成績表.csv").string();
+        const Outcome csvFile =
+            Run(arguments + " --format csv --output " + Quoted(saved) + " " + Quoted(input));
+        EXPECT_EQ(csvFile.exitCode, 0);
+        EXPECT_EQ(Slurp(saved), SheetBytes(window->sheet, SheetBytesForm::kCsvFile, form));
+    }
+    EXPECT_NE(firstTsv.find("高橋, 次郎"), std::string::npos) << firstTsv;
+}
+
+}  // namespace
+}  // namespace vorlent
