@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "scatter_chart_view.h"
+#include "ui/chart/scatter_chart_view.h"
 
 namespace {
 

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "chart_data.h"
-#include "chart_window.h"
-#include "data_lines.h"
-#include "main_window.h"
+#include "analysis/data_lines.h"
+#include "analysis/pair_check.h"
 #include "main_window_controls.h"
-#include "pair_check.h"
-#include "scatter_chart_view.h"
+#include "output/chart/chart_data.h"
+#include "ui/chart/chart_window.h"
+#include "ui/chart/scatter_chart_view.h"
+#include "ui/main/main_window.h"
 #include "window_bench.h"
 
 namespace {

@@ -21,11 +21,11 @@
 #include <sstream>
 #include <string>
 
-#include "main_window.h"
-#include "program.h"
 #include "scripted_dialogs.h"
+#include "ui/main/main_window.h"
+#include "ui/shared/program.h"
+#include "ui/shared/window_settings.h"
 #include "window_bench.h"
-#include "window_settings.h"
 
 namespace {
 

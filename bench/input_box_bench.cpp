@@ -18,9 +18,9 @@
 #include <random>
 #include <vector>
 
-#include "input_box.h"
-#include "main_window.h"
 #include "main_window_controls.h"
+#include "ui/main/input_box.h"
+#include "ui/main/main_window.h"
 #include "window_bench.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "data_lines.h"
-#include "deviation.h"
-#include "deviation_command.h"
-#include "main_window.h"
+#include "analysis/data_lines.h"
+#include "analysis/deviation.h"
+#include "analysis/single_value_check.h"
+#include "app/deviation_command.h"
 #include "main_window_controls.h"
-#include "single_value_check.h"
+#include "ui/main/main_window.h"
 #include "window_bench.h"
 
 namespace {

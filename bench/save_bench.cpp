@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "data_lines.h"
-#include "deviation.h"
-#include "result_bytes.h"
-#include "write_result_file.h"
+#include "analysis/data_lines.h"
+#include "analysis/deviation.h"
+#include "app/result_bytes.h"
+#include "output/write_result_file.h"
 
 namespace {
 

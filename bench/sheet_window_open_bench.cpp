@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "main_window.h"
-#include "program.h"
 #include "scripted_dialogs.h"
-#include "sheet_window.h"
+#include "ui/main/main_window.h"
+#include "ui/shared/program.h"
+#include "ui/sheet/sheet_window.h"
 #include "window_bench.h"
 
 namespace {

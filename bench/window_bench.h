@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "huge_page_memory.h"
-#include "main_window.h"
-#include "program.h"
+#include "platform/huge_page_memory.h"
 #include "scripted_dialogs.h"
+#include "ui/main/main_window.h"
+#include "ui/shared/program.h"
 
 namespace vorlent::bench {
 

@@ -16,10 +16,10 @@
 #include <cstdio>
 #include <ctime>
 
-#include "main_window.h"
-#include "program.h"
 #include "scripted_dialogs.h"
-#include "sheet_window.h"
+#include "ui/main/main_window.h"
+#include "ui/shared/program.h"
+#include "ui/sheet/sheet_window.h"
 #include "window_bench.h"
 
 int main(int argc, char* argv[]) {

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "cell_kind_marks.h"
 #include "fuzz_require.h"
-#include "spreadsheet_reader.h"
-#include "unpacked_size.h"
+#include "spreadsheet/cell_kind_marks.h"
+#include "spreadsheet/spreadsheet_reader.h"
+#include "spreadsheet/unpacked_size.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -8,8 +8,8 @@
 #include <new>
 #include <string>
 
-#include "book_wire.h"
 #include "fuzz_require.h"
+#include "spreadsheet/book_wire.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

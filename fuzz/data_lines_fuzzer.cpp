@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <string>
 
-#include "data_lines.h"
-#include "errors.h"
+#include "analysis/data_lines.h"
+#include "analysis/errors.h"
+#include "analysis/pair_check.h"
+#include "analysis/parse_number.h"
+#include "analysis/single_value_check.h"
 #include "fuzz_require.h"
-#include "pair_check.h"
-#include "parse_number.h"
-#include "single_value_check.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <string>
 
-#include "data_lines.h"
-#include "deviation.h"
-#include "errors.h"
+#include "analysis/data_lines.h"
+#include "analysis/deviation.h"
+#include "analysis/errors.h"
+#include "analysis/single_value_check.h"
 #include "fuzz_require.h"
-#include "single_value_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

@@ -17,10 +17,10 @@
 #include <cstring>
 #include <string>
 
-#include "errors.h"
-#include "extended_bits.h"
+#include "analysis/errors.h"
+#include "analysis/extended_bits.h"
+#include "analysis/parse_number.h"
 #include "fuzz_require.h"
-#include "parse_number.h"
 
 static_assert(!VORLENT_EXTENDED_IS_LONG_DOUBLE, "this target is built with VORLENT_PORTABLE_EXTENDED");
 

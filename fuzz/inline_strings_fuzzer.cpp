@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string>
 
-#include "book_collector.h"
 #include "fuzz_require.h"
-#include "inline_strings.h"
+#include "spreadsheet/book_collector.h"
+#include "spreadsheet/inline_strings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Held in a std::string as the import holds a part it has unpacked.

@@ -10,11 +10,11 @@
 #include <cstring>
 #include <string>
 
-#include "errors.h"
+#include "analysis/errors.h"
+#include "analysis/number_text.h"
+#include "analysis/parse_number.h"
 #include "fuzz_require.h"
-#include "number_text.h"
 #include "number_text_form.h"
-#include "parse_number.h"
 
 namespace {
 

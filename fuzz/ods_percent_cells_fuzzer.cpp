@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "book_collector.h"
 #include "fuzz_require.h"
-#include "ods_percent_cells.h"
+#include "spreadsheet/book_collector.h"
+#include "spreadsheet/ods_percent_cells.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Held in a std::string as the import holds a part it has unpacked.

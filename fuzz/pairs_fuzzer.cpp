@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <string>
 
-#include "data_lines.h"
-#include "errors.h"
+#include "analysis/data_lines.h"
+#include "analysis/errors.h"
+#include "analysis/pair_check.h"
+#include "analysis/pair_statistics.h"
 #include "fuzz_require.h"
-#include "pair_check.h"
-#include "pair_statistics.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "errors.h"
+#include "analysis/errors.h"
+#include "analysis/parse_number.h"
 #include "fuzz_require.h"
-#include "parse_number.h"
 
 namespace {
 

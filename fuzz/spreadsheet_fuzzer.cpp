@@ -10,8 +10,8 @@
 #include <string>
 
 #include "fuzz_require.h"
-#include "orcus_import.h"
-#include "spreadsheet_reader.h"
+#include "spreadsheet/orcus_import.h"
+#include "spreadsheet/spreadsheet_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -10,12 +10,12 @@
 #include <optional>
 #include <string>
 
-#include "class_sheet.h"
+#include "analysis/class_sheet.h"
+#include "analysis/sheet_layout.h"
+#include "analysis/table_as_text.h"
+#include "analysis/table_text.h"
+#include "analysis/table_text_writer.h"
 #include "fuzz_require.h"
-#include "sheet_layout.h"
-#include "table_as_text.h"
-#include "table_text.h"
-#include "table_text_writer.h"
 
 namespace {
 

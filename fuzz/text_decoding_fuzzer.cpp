@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fuzz_require.h"
-#include "text_decoding.h"
+#include "output/text_decoding.h"
 
 namespace {
 

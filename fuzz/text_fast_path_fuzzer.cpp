@@ -8,16 +8,16 @@
 #include <cstdint>
 #include <string>
 
-#include "data_lines.h"
-#include "deviation.h"
-#include "errors.h"
+#include "analysis/data_lines.h"
+#include "analysis/deviation.h"
+#include "analysis/errors.h"
+#include "analysis/pair_check.h"
+#include "analysis/pair_columns.h"
+#include "analysis/pair_statistics.h"
+#include "analysis/single_value_check.h"
+#include "analysis/value_column.h"
 #include "fuzz_require.h"
-#include "pair_check.h"
-#include "pair_columns.h"
-#include "pair_statistics.h"
-#include "single_value_check.h"
-#include "two_thread_halves.h"
-#include "value_column.h"
+#include "platform/two_thread_halves.h"
 
 namespace {
 

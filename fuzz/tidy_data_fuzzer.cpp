@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "data_lines.h"
+#include "analysis/data_lines.h"
+#include "analysis/pair_check.h"
+#include "analysis/tidy_data.h"
 #include "fuzz_require.h"
-#include "pair_check.h"
-#include "tidy_data.h"
 
 namespace {
 

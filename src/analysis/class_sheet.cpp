@@ -1,16 +1,16 @@
-#include "class_sheet.h"
+#include "analysis/class_sheet.h"
 
 #include <algorithm>
 #include <charconv>
 #include <numeric>
 #include <unordered_map>
 
-#include "extended.h"
-#include "extended_bits.h"
-#include "number_cell.h"
-#include "number_text.h"
-#include "rounding.h"
-#include "score_columns.h"
+#include "analysis/extended.h"
+#include "analysis/extended_bits.h"
+#include "analysis/number_cell.h"
+#include "analysis/number_text.h"
+#include "analysis/rounding.h"
+#include "analysis/score_columns.h"
 
 namespace vorlent {
 

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "column_figures.h"
-#include "errors.h"
-#include "score_columns.h"
-#include "table_text.h"
+#include "analysis/column_figures.h"
+#include "analysis/errors.h"
+#include "analysis/score_columns.h"
+#include "analysis/table_text.h"
 
 namespace vorlent {
 

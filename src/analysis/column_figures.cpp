@@ -1,6 +1,6 @@
-#include "column_figures.h"
+#include "analysis/column_figures.h"
 
-#include "extended.h"
+#include "analysis/extended.h"
 
 namespace vorlent {
 

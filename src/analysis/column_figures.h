@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <span>
 
-#include "extended.h"
+#include "analysis/extended.h"
 
 namespace vorlent {
 

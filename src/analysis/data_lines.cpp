@@ -1,4 +1,4 @@
-#include "data_lines.h"
+#include "analysis/data_lines.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "decimal_scale.h"
+#include "analysis/decimal_scale.h"
 
 #include <array>
 #include <cstdlib>

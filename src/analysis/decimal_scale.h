@@ -1,7 +1,7 @@
 #pragma once
 // Multiplying by powers of ten with a single rounding where the power is exact.
 
-#include "extended.h"
+#include "analysis/extended.h"
 
 namespace vorlent {
 

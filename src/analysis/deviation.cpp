@@ -1,16 +1,16 @@
-#include "deviation.h"
+#include "analysis/deviation.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "column_figures.h"
-#include "errors.h"
-#include "halves.h"
-#include "number_text.h"
-#include "parse_number.h"
-#include "rounding.h"
-#include "sort_keys.h"
-#include "value_counts.h"
+#include "analysis/column_figures.h"
+#include "analysis/errors.h"
+#include "analysis/halves.h"
+#include "analysis/number_text.h"
+#include "analysis/parse_number.h"
+#include "analysis/rounding.h"
+#include "analysis/sort_keys.h"
+#include "analysis/value_counts.h"
 
 namespace vorlent {
 namespace {

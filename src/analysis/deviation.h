@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "column_figures.h"
-#include "data_lines.h"
-#include "halves.h"
-#include "pmr.h"
-#include "value_counts.h"
+#include "analysis/column_figures.h"
+#include "analysis/data_lines.h"
+#include "analysis/halves.h"
+#include "analysis/pmr.h"
+#include "analysis/value_counts.h"
 
 namespace vorlent {
 

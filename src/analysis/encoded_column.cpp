@@ -1,4 +1,4 @@
-#include "encoded_column.h"
+#include "analysis/encoded_column.h"
 
 #include <new>
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "pmr.h"
-#include "text_scan.h"
-#include "value_counts.h"
+#include "analysis/pmr.h"
+#include "analysis/text_scan.h"
+#include "analysis/value_counts.h"
 
 namespace vorlent {
 

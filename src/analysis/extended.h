@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "errors.h"
+#include "analysis/errors.h"
 
 #if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
 #define VORLENT_LONG_DOUBLE_IS_X87 1
@@ -28,7 +28,7 @@
 #define VORLENT_EXTENDED_IS_LONG_DOUBLE 1
 #else
 #define VORLENT_EXTENDED_IS_LONG_DOUBLE 0
-#include "portable_extended.h"
+#include "analysis/portable_extended.h"
 #endif
 
 namespace vorlent {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "extended.h"
-#include "extended_layout.h"
+#include "analysis/extended.h"
+#include "analysis/extended_layout.h"
 
 namespace vorlent {
 

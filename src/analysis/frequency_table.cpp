@@ -1,11 +1,11 @@
-#include "frequency_table.h"
+#include "analysis/frequency_table.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-#include "decimal_scale.h"
-#include "number_text.h"
+#include "analysis/decimal_scale.h"
+#include "analysis/number_text.h"
 
 namespace vorlent {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "extended.h"
+#include "analysis/extended.h"
 
 namespace vorlent {
 

@@ -1,4 +1,4 @@
-#include "halves.h"
+#include "analysis/halves.h"
 
 namespace vorlent {
 namespace {

@@ -1,10 +1,10 @@
-#include "number_cell.h"
+#include "analysis/number_cell.h"
 
 #include <optional>
 
-#include "errors.h"
-#include "parse_number.h"
-#include "text_scan.h"
+#include "analysis/errors.h"
+#include "analysis/parse_number.h"
+#include "analysis/text_scan.h"
 
 namespace vorlent {
 namespace {

@@ -1,11 +1,11 @@
-#include "number_columns.h"
+#include "analysis/number_columns.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "class_sheet.h"
-#include "number_cell.h"
-#include "score_columns.h"
+#include "analysis/class_sheet.h"
+#include "analysis/number_cell.h"
+#include "analysis/score_columns.h"
 
 namespace vorlent {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "table_text.h"
+#include "analysis/table_text.h"
 
 namespace vorlent {
 

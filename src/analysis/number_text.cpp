@@ -1,12 +1,12 @@
-#include "number_text.h"
+#include "analysis/number_text.h"
 
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 
-#include "decimal_scale.h"
-#include "extended_bits.h"
+#include "analysis/decimal_scale.h"
+#include "analysis/extended_bits.h"
 
 namespace vorlent {
 namespace {

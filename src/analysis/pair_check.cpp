@@ -1,4 +1,4 @@
-#include "pair_check.h"
+#include "analysis/pair_check.h"
 
 #include <string_view>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data_lines.h"
+#include "analysis/data_lines.h"
 
 namespace vorlent {
 

@@ -1,9 +1,9 @@
-#include "pair_columns.h"
+#include "analysis/pair_columns.h"
 
-#include "errors.h"
-#include "halves.h"
-#include "parse_number.h"
-#include "text_scan.h"
+#include "analysis/errors.h"
+#include "analysis/halves.h"
+#include "analysis/parse_number.h"
+#include "analysis/text_scan.h"
 
 namespace vorlent {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <string_view>
 
-#include "column_figures.h"
-#include "encoded_column.h"
-#include "halves.h"
-#include "pair_statistics.h"
+#include "analysis/column_figures.h"
+#include "analysis/encoded_column.h"
+#include "analysis/halves.h"
+#include "analysis/pair_statistics.h"
 
 namespace vorlent {
 

@@ -1,13 +1,13 @@
-#include "pair_statistics.h"
+#include "analysis/pair_statistics.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "column_figures.h"
-#include "extended.h"
-#include "number_text.h"
-#include "parse_number.h"
-#include "rounding.h"
+#include "analysis/column_figures.h"
+#include "analysis/extended.h"
+#include "analysis/number_text.h"
+#include "analysis/parse_number.h"
+#include "analysis/rounding.h"
 
 namespace vorlent {
 namespace {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "column_figures.h"
-#include "extended.h"
+#include "analysis/column_figures.h"
+#include "analysis/extended.h"
 
 namespace vorlent {
 

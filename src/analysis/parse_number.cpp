@@ -1,4 +1,4 @@
-#include "parse_number.h"
+#include "analysis/parse_number.h"
 
 #include <locale.h>
 
@@ -10,10 +10,10 @@
 #include <limits>
 #include <string>
 
-#include "decimal_scale.h"
-#include "errors.h"
-#include "extended.h"
-#include "text_scan.h"
+#include "analysis/decimal_scale.h"
+#include "analysis/errors.h"
+#include "analysis/extended.h"
+#include "analysis/text_scan.h"
 
 #if !VORLENT_EXTENDED_IS_LONG_DOUBLE
 #include <boost/multiprecision/cpp_int.hpp>

@@ -8,7 +8,7 @@
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <cstdint>
 
-#include "extended_layout.h"
+#include "analysis/extended_layout.h"
 
 namespace boost::multiprecision::backends {
 

@@ -1,9 +1,9 @@
-#include "rounding.h"
+#include "analysis/rounding.h"
 
 #include <cmath>
 #include <stdexcept>
 
-#include "extended.h"
+#include "analysis/extended.h"
 
 namespace vorlent {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "extended.h"
+#include "analysis/extended.h"
 
 namespace vorlent {
 

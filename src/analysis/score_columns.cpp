@@ -1,11 +1,11 @@
-#include "score_columns.h"
+#include "analysis/score_columns.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
 
-#include "number_cell.h"
+#include "analysis/number_cell.h"
 
 namespace vorlent {
 

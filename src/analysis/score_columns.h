@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "errors.h"
-#include "table_text.h"
+#include "analysis/errors.h"
+#include "analysis/table_text.h"
 
 namespace vorlent {
 

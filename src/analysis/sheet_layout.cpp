@@ -1,12 +1,12 @@
-#include "sheet_layout.h"
+#include "analysis/sheet_layout.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "number_cell.h"
-#include "number_text.h"
-#include "score_columns.h"
-#include "table_text_writer.h"
+#include "analysis/number_cell.h"
+#include "analysis/number_text.h"
+#include "analysis/score_columns.h"
+#include "analysis/table_text_writer.h"
 
 namespace vorlent {
 

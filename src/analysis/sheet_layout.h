@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "class_sheet.h"
-#include "table_text_writer.h"
+#include "analysis/class_sheet.h"
+#include "analysis/table_text_writer.h"
 
 namespace vorlent {
 

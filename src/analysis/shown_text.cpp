@@ -1,4 +1,4 @@
-#include "shown_text.h"
+#include "analysis/shown_text.h"
 
 namespace vorlent {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "data_lines.h"
+#include "analysis/data_lines.h"
 
 namespace vorlent {
 

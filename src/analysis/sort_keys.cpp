@@ -1,10 +1,10 @@
-#include "sort_keys.h"
+#include "analysis/sort_keys.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 
-#include "extended_bits.h"
+#include "analysis/extended_bits.h"
 
 namespace vorlent {
 

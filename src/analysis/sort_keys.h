@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "value_counts.h"
+#include "analysis/value_counts.h"
 
 namespace vorlent {
 

@@ -1,6 +1,6 @@
-#include "table_as_text.h"
+#include "analysis/table_as_text.h"
 
-#include "table_text_writer.h"
+#include "analysis/table_text_writer.h"
 
 namespace vorlent {
 

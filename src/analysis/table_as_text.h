@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "table_text.h"
+#include "analysis/table_text.h"
 
 namespace vorlent {
 

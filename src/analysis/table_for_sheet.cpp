@@ -1,11 +1,11 @@
-#include "table_for_sheet.h"
+#include "analysis/table_for_sheet.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "score_columns.h"
-#include "table_as_text.h"
-#include "table_text.h"
+#include "analysis/score_columns.h"
+#include "analysis/table_as_text.h"
+#include "analysis/table_text.h"
 
 namespace vorlent {
 

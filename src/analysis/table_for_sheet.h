@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "data_lines.h"
+#include "analysis/data_lines.h"
 
 namespace vorlent {
 

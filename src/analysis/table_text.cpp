@@ -1,12 +1,12 @@
-#include "table_text.h"
+#include "analysis/table_text.h"
 
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
 
-#include "blanks.h"
-#include "byte_order_mark.h"
-#include "errors.h"
+#include "analysis/blanks.h"
+#include "analysis/byte_order_mark.h"
+#include "analysis/errors.h"
 
 namespace vorlent {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "errors.h"
+#include "analysis/errors.h"
 
 namespace vorlent {
 

@@ -1,8 +1,8 @@
-#include "table_text_writer.h"
+#include "analysis/table_text_writer.h"
 
 #include <utility>
 
-#include "number_cell.h"
+#include "analysis/number_cell.h"
 
 namespace vorlent {
 namespace {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "decimal_scale.h"
+#include "analysis/decimal_scale.h"
 
 namespace vorlent::scan {
 

@@ -1,4 +1,4 @@
-#include "tidy_data.h"
+#include "analysis/tidy_data.h"
 
 #include <vector>
 

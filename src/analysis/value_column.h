@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
-#include "column_figures.h"
-#include "encoded_column.h"
-#include "halves.h"
+#include "analysis/column_figures.h"
+#include "analysis/encoded_column.h"
+#include "analysis/halves.h"
 
 namespace vorlent {
 

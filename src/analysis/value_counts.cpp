@@ -1,8 +1,8 @@
-#include "value_counts.h"
+#include "analysis/value_counts.h"
 
 #include <cstdint>
 
-#include "extended_bits.h"
+#include "analysis/extended_bits.h"
 
 namespace vorlent {
 

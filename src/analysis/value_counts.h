@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "extended.h"
-#include "pmr.h"
+#include "analysis/extended.h"
+#include "analysis/pmr.h"
 
 namespace vorlent {
 

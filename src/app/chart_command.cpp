@@ -1,8 +1,8 @@
-#include "chart_command.h"
+#include "app/chart_command.h"
 
-#include "data_lines.h"
-#include "message_catalog.h"
-#include "pair_check.h"
+#include "analysis/data_lines.h"
+#include "analysis/pair_check.h"
+#include "output/message_catalog.h"
 
 namespace vorlent {
 

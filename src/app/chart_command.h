@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "chart_data.h"
-#include "command_choices.h"
+#include "app/command_choices.h"
+#include "output/chart/chart_data.h"
 
 namespace vorlent {
 

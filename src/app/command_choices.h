@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "column_figures.h"
+#include "analysis/column_figures.h"
 
 namespace vorlent {
 

@@ -1,6 +1,6 @@
-#include "command_halves.h"
+#include "app/command_halves.h"
 
-#include "two_thread_halves.h"
+#include "platform/two_thread_halves.h"
 
 namespace vorlent {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "halves.h"
+#include "analysis/halves.h"
 
 namespace vorlent {
 

@@ -1,7 +1,7 @@
-#include "command_result.h"
+#include "app/command_result.h"
 
-#include "errors.h"
-#include "message_catalog.h"
+#include "analysis/errors.h"
+#include "output/message_catalog.h"
 
 namespace vorlent {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "deviation.h"
+#include "analysis/deviation.h"
 
 namespace vorlent {
 

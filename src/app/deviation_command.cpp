@@ -1,13 +1,13 @@
-#include "deviation_command.h"
+#include "app/deviation_command.h"
 
 #include <optional>
 
-#include "command_halves.h"
-#include "data_lines.h"
-#include "errors.h"
-#include "message_catalog.h"
-#include "single_value_check.h"
-#include "value_column.h"
+#include "analysis/data_lines.h"
+#include "analysis/errors.h"
+#include "analysis/single_value_check.h"
+#include "analysis/value_column.h"
+#include "app/command_halves.h"
+#include "output/message_catalog.h"
 
 namespace vorlent {
 

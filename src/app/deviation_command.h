@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "command_choices.h"
-#include "command_result.h"
+#include "app/command_choices.h"
+#include "app/command_result.h"
 
 namespace vorlent {
 

@@ -1,8 +1,8 @@
-#include "distribution_table.h"
+#include "app/distribution_table.h"
 
 #include <cstdio>
 
-#include "number_text.h"
+#include "analysis/number_text.h"
 
 namespace vorlent {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frequency_table.h"
+#include "analysis/frequency_table.h"
 
 namespace vorlent {
 

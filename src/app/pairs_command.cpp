@@ -1,11 +1,11 @@
-#include "pairs_command.h"
+#include "app/pairs_command.h"
 
-#include "command_halves.h"
-#include "data_lines.h"
-#include "errors.h"
-#include "message_catalog.h"
-#include "pair_check.h"
-#include "pair_columns.h"
+#include "analysis/data_lines.h"
+#include "analysis/errors.h"
+#include "analysis/pair_check.h"
+#include "analysis/pair_columns.h"
+#include "app/command_halves.h"
+#include "output/message_catalog.h"
 
 namespace vorlent {
 

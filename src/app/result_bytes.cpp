@@ -1,4 +1,4 @@
-#include "result_bytes.h"
+#include "app/result_bytes.h"
 
 namespace vorlent {
 

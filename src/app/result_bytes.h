@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "command_result.h"
-#include "cp932_encoder.h"
+#include "app/command_result.h"
+#include "output/cp932_encoder.h"
 
 namespace vorlent {
 

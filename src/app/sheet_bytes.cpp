@@ -1,7 +1,7 @@
-#include "sheet_bytes.h"
+#include "app/sheet_bytes.h"
 
-#include "cp932_encoder.h"
-#include "sheet_csv_file.h"
+#include "output/cp932_encoder.h"
+#include "output/sheet_csv_file.h"
 
 namespace vorlent {
 

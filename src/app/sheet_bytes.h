@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "class_sheet.h"
-#include "sheet_layout.h"
+#include "analysis/class_sheet.h"
+#include "analysis/sheet_layout.h"
 
 namespace vorlent {
 

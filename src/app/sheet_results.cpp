@@ -1,8 +1,8 @@
-#include "sheet_results.h"
+#include "app/sheet_results.h"
 
 #include <utility>
 
-#include "table_text.h"
+#include "analysis/table_text.h"
 
 namespace vorlent {
 

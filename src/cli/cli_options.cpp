@@ -1,9 +1,9 @@
-#include "cli_options.h"
+#include "cli/cli_options.h"
 
 #include <algorithm>
 #include <span>
 
-#include "shown_text.h"
+#include "analysis/shown_text.h"
 
 namespace vorlent::cli {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "column_figures.h"
-#include "sheet_layout.h"
+#include "analysis/column_figures.h"
+#include "analysis/sheet_layout.h"
 
 namespace vorlent::cli {
 

@@ -1,4 +1,4 @@
-#include "cli_run.h"
+#include "cli/cli_run.h"
 
 #include <clocale>
 #include <cstring>
@@ -6,16 +6,16 @@
 #include <new>
 #include <vector>
 
-#include "deviation_command.h"
-#include "errors.h"
-#include "file_errors.h"
-#include "file_messages.h"
-#include "input_file.h"
-#include "message_catalog.h"
-#include "pairs_command.h"
-#include "result_bytes.h"
-#include "sheet_command.h"
-#include "write_result_file.h"
+#include "analysis/errors.h"
+#include "app/deviation_command.h"
+#include "app/pairs_command.h"
+#include "app/result_bytes.h"
+#include "cli/sheet_command.h"
+#include "output/file_errors.h"
+#include "output/file_messages.h"
+#include "output/message_catalog.h"
+#include "output/write_result_file.h"
+#include "platform/input_file.h"
 
 namespace vorlent::cli {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "cli_options.h"
-#include "exit_codes.h"
-#include "output_stream.h"
-#include "text_decoding.h"
+#include "cli/cli_options.h"
+#include "cli/output_stream.h"
+#include "output/text_decoding.h"
+#include "platform/exit_codes.h"
 
 namespace vorlent::cli {
 

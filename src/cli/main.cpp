@@ -4,9 +4,9 @@
 #include <csignal>
 #include <cstdio>
 
-#include "cli_run.h"
-#include "huge_page_memory.h"
-#include "safe_file.h"
+#include "cli/cli_run.h"
+#include "platform/huge_page_memory.h"
+#include "platform/safe_file.h"
 
 namespace {
 

@@ -1,21 +1,21 @@
-#include "sheet_command.h"
+#include "cli/sheet_command.h"
 
 #include <filesystem>
 #include <memory>
 
-#include "class_sheet.h"
-#include "cli_run.h"
-#include "errors.h"
-#include "input_file.h"
-#include "message_catalog.h"
-#include "sheet_bytes.h"
-#include "sheet_layout.h"
-#include "sheet_results.h"
-#include "table_as_text.h"
-#include "write_result_file.h"
+#include "analysis/class_sheet.h"
+#include "analysis/errors.h"
+#include "analysis/sheet_layout.h"
+#include "analysis/table_as_text.h"
+#include "app/sheet_bytes.h"
+#include "app/sheet_results.h"
+#include "cli/cli_run.h"
+#include "output/message_catalog.h"
+#include "output/write_result_file.h"
+#include "platform/input_file.h"
 #if VORLENT_SPREADSHEET
-#include "sheet_xlsx.h"
-#include "spreadsheet_reader.h"
+#include "spreadsheet/sheet_xlsx.h"
+#include "spreadsheet/spreadsheet_reader.h"
 #endif
 
 namespace vorlent::cli {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli_options.h"
-#include "output_stream.h"
+#include "cli/cli_options.h"
+#include "cli/output_stream.h"
 
 namespace vorlent::cli {
 

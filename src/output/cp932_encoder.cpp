@@ -1,10 +1,10 @@
-#include "cp932_encoder.h"
+#include "output/cp932_encoder.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
-#include "well_formed_utf8.h"
+#include "output/well_formed_utf8.h"
 
 namespace vorlent {
 

@@ -1,4 +1,4 @@
-#include "file_errors.h"
+#include "output/file_errors.h"
 
 #include <cerrno>
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "errors.h"
+#include "analysis/errors.h"
 
 namespace vorlent {
 

@@ -1,8 +1,8 @@
-#include "file_messages.h"
+#include "output/file_messages.h"
 
 #include <cerrno>
 
-#include "shown_text.h"
+#include "analysis/shown_text.h"
 
 namespace vorlent {
 namespace {

@@ -1,8 +1,8 @@
-#include "message_catalog.h"
+#include "output/message_catalog.h"
 
 #include <cstdio>
 
-#include "shown_text.h"
+#include "analysis/shown_text.h"
 
 namespace vorlent {
 

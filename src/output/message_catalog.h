@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "class_sheet.h"
-#include "errors.h"
-#include "pair_check.h"
-#include "tidy_data.h"
+#include "analysis/class_sheet.h"
+#include "analysis/errors.h"
+#include "analysis/pair_check.h"
+#include "analysis/tidy_data.h"
 
 namespace vorlent {
 

@@ -1,4 +1,4 @@
-#include "result_file_name.h"
+#include "output/result_file_name.h"
 
 #include <sys/stat.h>
 

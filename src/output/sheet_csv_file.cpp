@@ -1,6 +1,6 @@
-#include "sheet_csv_file.h"
+#include "output/sheet_csv_file.h"
 
-#include "sheet_layout.h"
+#include "analysis/sheet_layout.h"
 
 namespace vorlent {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string_view>
 
-#include "class_sheet.h"
-#include "sheet_layout.h"
+#include "analysis/class_sheet.h"
+#include "analysis/sheet_layout.h"
 
 namespace vorlent {
 

@@ -1,4 +1,4 @@
-#include "text_decoding.h"
+#include "output/text_decoding.h"
 
 #include <iconv.h>
 
@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "byte_order_mark.h"
-#include "shown_text.h"
-#include "well_formed_utf8.h"
+#include "analysis/byte_order_mark.h"
+#include "analysis/shown_text.h"
+#include "output/well_formed_utf8.h"
 
 namespace vorlent {
 namespace {

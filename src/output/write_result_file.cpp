@@ -1,10 +1,10 @@
-#include "write_result_file.h"
+#include "output/write_result_file.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "file_errors.h"
+#include "output/file_errors.h"
 
 namespace vorlent {
 

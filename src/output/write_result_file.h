@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "safe_file.h"
+#include "platform/safe_file.h"
 
 namespace vorlent {
 

@@ -1,4 +1,4 @@
-#include "huge_page_memory.h"
+#include "platform/huge_page_memory.h"
 
 #include <sys/mman.h>
 

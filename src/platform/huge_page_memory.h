@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "pmr.h"
+#include "analysis/pmr.h"
 
 namespace vorlent {
 

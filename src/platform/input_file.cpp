@@ -1,4 +1,4 @@
-#include "input_file.h"
+#include "platform/input_file.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -13,9 +13,9 @@
 #include <optional>
 #include <utility>
 
-#include "byte_order_mark.h"
-#include "huge_page_memory.h"
-#include "shown_text.h"
+#include "analysis/byte_order_mark.h"
+#include "analysis/shown_text.h"
+#include "platform/huge_page_memory.h"
 
 namespace vorlent {
 namespace {

@@ -1,4 +1,4 @@
-#include "spawned_program.h"
+#include "platform/spawned_program.h"
 
 #include <fcntl.h>
 #include <poll.h>

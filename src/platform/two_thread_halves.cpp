@@ -1,4 +1,4 @@
-#include "two_thread_halves.h"
+#include "platform/two_thread_halves.h"
 
 #include <exception>
 #include <system_error>

@@ -1,7 +1,7 @@
 #pragma once
 // The two halves of a piece of work on two threads.
 
-#include "halves.h"
+#include "analysis/halves.h"
 
 namespace vorlent {
 

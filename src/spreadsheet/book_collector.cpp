@@ -1,4 +1,4 @@
-#include "book_collector.h"
+#include "spreadsheet/book_collector.h"
 
 #include <algorithm>
 #include <charconv>
@@ -238,6 +238,13 @@ ss::iface::import_sheet* BookCollector::get_sheet(std::string_view name) {
 ss::iface::import_sheet* BookCollector::get_sheet(ss::sheet_t sheet_index) {
     if (sheet_index < 0 || static_cast<std::size_t>(sheet_index) >= collectors_.size()) return nullptr;
     return collectors_[static_cast<std::size_t>(sheet_index)].get();
+}
+
+std::optional<std::string> BookCollector::ShapedNumberText(double value, std::size_t xf) const {
+    const NumberShape shape = styles_.ShapeOfCellFormat(xf);
+    if (shape.kind == NumberKind::kPlain) return std::nullopt;
+    return shape.kind == NumberKind::kPercent ? std::optional(PercentText(value, shape))
+                                              : SerialDateText(value, shape, dates_.Origin());
 }
 
 SpreadsheetBook BookCollector::TakeBook() {

@@ -12,8 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "cell_formats.h"
-#include "spreadsheet_reader.h"
+#include "spreadsheet/cell_formats.h"
+#include "spreadsheet/spreadsheet_reader.h"
 
 namespace vorlent::spreadsheet_import {
 
@@ -167,6 +167,9 @@ public:
     void finalize() override {}
 
     SpreadsheetBook TakeBook();
+    // What the file's cell format `xf` makes of a number: the text of a
+    // date, time or percentage, or nothing for a plain number.
+    std::optional<std::string> ShapedNumberText(double value, std::size_t xf) const;
 
 private:
     SharedStrings strings_;

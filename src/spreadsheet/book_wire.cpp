@@ -1,11 +1,11 @@
-#include "book_wire.h"
+#include "spreadsheet/book_wire.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <new>
 
-#include "book_collector.h"
+#include "spreadsheet/book_collector.h"
 
 namespace vorlent::book_wire {
 namespace {

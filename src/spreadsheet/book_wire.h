@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "spreadsheet_reader.h"
+#include "spreadsheet/spreadsheet_reader.h"
 
 namespace vorlent::book_wire {
 

@@ -1,4 +1,4 @@
-#include "cell_formats.h"
+#include "spreadsheet/cell_formats.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "cell_kind_marks.h"
+#include "spreadsheet/cell_kind_marks.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "contained_import.h"
+#include "spreadsheet/contained_import.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -8,8 +8,8 @@
 #include <new>
 #include <system_error>
 
-#include "spawned_program.h"
-#include "unreadable_reasons.h"
+#include "platform/spawned_program.h"
+#include "spreadsheet/unreadable_reasons.h"
 
 namespace vorlent {
 namespace {

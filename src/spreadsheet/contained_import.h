@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "book_wire.h"
-#include "spreadsheet_reader.h"
+#include "spreadsheet/book_wire.h"
+#include "spreadsheet/spreadsheet_reader.h"
 
 namespace vorlent {
 

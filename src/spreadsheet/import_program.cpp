@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <string>
 
-#include "contained_import.h"
-#include "orcus_import.h"
+#include "spreadsheet/contained_import.h"
+#include "spreadsheet/orcus_import.h"
 
 int main() {
     std::string bytes;

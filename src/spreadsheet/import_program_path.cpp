@@ -1,4 +1,4 @@
-#include "import_program_path.h"
+#include "spreadsheet/import_program_path.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "inline_strings.h"
+#include "spreadsheet/inline_strings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,8 +11,8 @@
 #include <orcus/zip_archive.hpp>
 #include <orcus/zip_archive_stream.hpp>
 
-#include "book_collector.h"
-#include "xml_part_reading.h"
+#include "spreadsheet/book_collector.h"
+#include "spreadsheet/xml_part_reading.h"
 
 namespace vorlent {
 namespace {
@@ -84,18 +84,21 @@ bool ReadRowNumber(std::string_view text, std::size_t& row) {
 // A worksheet part: the inline-string cells, placed by their r attribute, or
 // after the row or cell before them where they have none.
 struct WorksheetReader : IgnoringHandler {
+    const ShapedNumberText* shaped = nullptr;
     std::vector<SpreadsheetCell> cells;
     std::size_t row = 0, column = 0;
     bool rowSeen = false, cellSeen = false;
     bool inCell = false, inlineCell = false, numberCell = false, inText = false;
     int phoneticDepth = 0;
-    std::string reference, type, text;
+    std::string reference, type, style, text;
+    std::size_t xf = 0;
 
     using IgnoringHandler::attribute;
     void attribute(const orcus::sax_ns_parser_attribute& attribute) {
         if (!attribute.ns_alias.empty()) return;
         if (attribute.name == "r") reference = attribute.value;
         if (attribute.name == "t") type = attribute.value;
+        if (attribute.name == "s") style = attribute.value;
     }
     void start_element(const orcus::sax_ns_parser_element& element) {
         if (element.name == "row") {
@@ -108,6 +111,10 @@ struct WorksheetReader : IgnoringHandler {
             inCell = true;
             inlineCell = type == "inlineStr";
             numberCell = type == "n";
+            xf = 0;
+            if (const auto read = std::from_chars(style.data(), style.data() + style.size(), xf);
+                read.ec != std::errc() || read.ptr != style.data() + style.size())
+                xf = 0;
             text.clear();
         } else if (element.name == "rPh") {
             ++phoneticDepth;
@@ -118,6 +125,7 @@ struct WorksheetReader : IgnoringHandler {
         }
         reference.clear();
         type.clear();
+        style.clear();
     }
     void characters(std::string_view value, bool) {
         if (inText) text += value;
@@ -132,8 +140,14 @@ struct WorksheetReader : IgnoringHandler {
             double value = 0;
             if (numberCell && !text.empty()) {
                 const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
-                if (read.ec == std::errc() && read.ptr == text.data() + text.size() && std::isfinite(value))
-                    cells.push_back({row, column, spreadsheet_import::ShortestNumberText(value), true});
+                if (read.ec == std::errc() && read.ptr == text.data() + text.size() && std::isfinite(value)) {
+                    std::optional<std::string> shown;
+                    if (xf != 0 && shaped != nullptr && *shaped) shown = (*shaped)(value, xf);
+                    if (shown)
+                        cells.push_back({row, column, std::move(*shown), false});
+                    else
+                        cells.push_back({row, column, spreadsheet_import::ShortestNumberText(value), true});
+                }
             }
             inCell = inlineCell = numberCell = false;
         }
@@ -157,7 +171,7 @@ std::string PartName(std::string_view target) {
 // `worthParsing` says may hold any.
 std::map<std::string, std::vector<SpreadsheetCell>> CellsOfSheets(
     std::string_view bytes, const std::function<bool(const std::string&, const std::string&)>& wanted,
-    const std::function<bool(const std::string&)>& worthParsing) {
+    const std::function<bool(const std::string&)>& worthParsing, const ShapedNumberText& shaped = {}) {
     std::map<std::string, std::vector<SpreadsheetCell>> found;
     try {
         orcus::zip_archive_stream_blob stream(reinterpret_cast<const std::uint8_t*>(bytes.data()),
@@ -175,7 +189,7 @@ std::map<std::string, std::vector<SpreadsheetCell>> CellsOfSheets(
             if (!wanted(name, part)) continue;
             const std::string xml = PartText(archive, part);
             if (!worthParsing(xml)) continue;
-            std::vector<SpreadsheetCell> cells = WorksheetInlineCells(xml);
+            std::vector<SpreadsheetCell> cells = WorksheetInlineCells(xml, shaped);
             if (!cells.empty()) found[name] = std::move(cells);
         }
     } catch (const orcus::zip_error&) {
@@ -186,8 +200,9 @@ std::map<std::string, std::vector<SpreadsheetCell>> CellsOfSheets(
 
 }  // namespace
 
-std::vector<SpreadsheetCell> WorksheetInlineCells(std::string_view xml) {
+std::vector<SpreadsheetCell> WorksheetInlineCells(std::string_view xml, const ShapedNumberText& shaped) {
     WorksheetReader sheet;
+    sheet.shaped = &shaped;
     ParseXmlPart(xml, sheet);
     return std::move(sheet.cells);
 }
@@ -202,7 +217,8 @@ std::map<std::string, std::vector<SpreadsheetCell>> InlineStringCells(std::strin
         });
 }
 
-void FillInlineStrings(std::string_view bytes, SpreadsheetBook& book, const CellKindMarks& marks) {
+void FillInlineStrings(std::string_view bytes, SpreadsheetBook& book, const CellKindMarks& marks,
+                       const ShapedNumberText& shaped) {
     // liborcus reads every number cell of a worksheet part it reads at all;
     // the number cells matter only in a sheet it gave no cell, whose part it
     // could not find (openpyxl names it by an absolute path).
@@ -220,7 +236,7 @@ void FillInlineStrings(std::string_view bytes, SpreadsheetBook& book, const Cell
         [&](const std::string& sheet, const std::string& part) {
             return marks.InlineStrings(part) || (marks.NumberCells(part) && !sheetHasCells(sheet));
         },
-        [](const std::string&) { return true; });
+        [](const std::string&) { return true; }, shaped);
     AddSheetCells(std::move(found), book);
 }
 

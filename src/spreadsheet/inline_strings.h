@@ -5,13 +5,16 @@
 // 0.17 hands such cells to no callback of its import interface, so they are
 // read here from the same archive, with liborcus's own XML parser.
 
+#include <cstddef>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "cell_kind_marks.h"
-#include "spreadsheet_reader.h"
+#include "spreadsheet/cell_kind_marks.h"
+#include "spreadsheet/spreadsheet_reader.h"
 
 namespace vorlent {
 
@@ -27,8 +30,14 @@ inline constexpr std::string_view kXlsxWorkbookPart = "xl/workbook.xml";
 //   <c r="B2" t="inlineStr"><is><t>佐藤</t></is></c> -> {row 1, column 1, "佐藤"}
 std::map<std::string, std::vector<SpreadsheetCell>> InlineStringCells(std::string_view bytes);
 
-// The same cells of one worksheet part's XML, in the order they stand.
-std::vector<SpreadsheetCell> WorksheetInlineCells(std::string_view xml);
+// What a number cell's cell format (its s attribute, `xf`) makes of its
+// value: the text a date, time or percentage shows, or nothing for a plain
+// number.
+using ShapedNumberText = std::function<std::optional<std::string>(double value, std::size_t xf)>;
+
+// The same cells of one worksheet part's XML, in the order they stand; a
+// number cell that `shaped` gives a text comes as that text.
+std::vector<SpreadsheetCell> WorksheetInlineCells(std::string_view xml, const ShapedNumberText& shaped = {});
 
 // Adds the inline-string cells of `bytes` to the sheets of `book` (as
 // liborcus read them) of the same name, keeping each sheet's cells in row,
@@ -38,7 +47,10 @@ std::vector<SpreadsheetCell> WorksheetInlineCells(std::string_view xml);
 // reads every number cell of a part it reads). Throws
 // spreadsheet_import::TooManyCells when the book would hold more than
 // kMaxCells cells.
-void FillInlineStrings(std::string_view bytes, SpreadsheetBook& book, const CellKindMarks& marks);
+// The number cells are shaped by their cell format (`shaped`) as liborcus's
+// own cells are: a date comes as 2026/12/15, not as a score.
+void FillInlineStrings(std::string_view bytes, SpreadsheetBook& book, const CellKindMarks& marks,
+                       const ShapedNumberText& shaped = {});
 
 // Adds `found` (cells by sheet name, in any order) to the sheets of `book`
 // as FillInlineStrings does.

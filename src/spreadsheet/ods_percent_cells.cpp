@@ -1,4 +1,4 @@
-#include "ods_percent_cells.h"
+#include "spreadsheet/ods_percent_cells.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,10 +7,10 @@
 #include <orcus/zip_archive_stream.hpp>
 #include <set>
 
-#include "book_collector.h"
-#include "cell_formats.h"
-#include "inline_strings.h"
-#include "xml_part_reading.h"
+#include "spreadsheet/book_collector.h"
+#include "spreadsheet/cell_formats.h"
+#include "spreadsheet/inline_strings.h"
+#include "spreadsheet/xml_part_reading.h"
 
 namespace vorlent {
 namespace {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "spreadsheet_reader.h"
+#include "spreadsheet/spreadsheet_reader.h"
 
 namespace vorlent {
 

@@ -1,4 +1,4 @@
-#include "orcus_import.h"
+#include "spreadsheet/orcus_import.h"
 
 #include <exception>
 #include <iostream>
@@ -11,11 +11,11 @@
 #include <orcus/zip_archive_stream.hpp>
 #include <vector>
 
-#include "book_collector.h"
-#include "inline_strings.h"
-#include "ods_percent_cells.h"
-#include "unpacked_size.h"
-#include "unreadable_reasons.h"
+#include "spreadsheet/book_collector.h"
+#include "spreadsheet/inline_strings.h"
+#include "spreadsheet/ods_percent_cells.h"
+#include "spreadsheet/unpacked_size.h"
+#include "spreadsheet/unreadable_reasons.h"
 
 namespace vorlent {
 namespace {
@@ -86,7 +86,10 @@ SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileNam
         }
         filter->read_stream(bytes);
         SpreadsheetBook book = collector.TakeBook();
-        if (format == orcus::format_t::xlsx) FillInlineStrings(bytes, book, marks);
+        if (format == orcus::format_t::xlsx)
+            FillInlineStrings(bytes, book, marks, [&collector](double value, std::size_t xf) {
+                return collector.ShapedNumberText(value, xf);
+            });
         if (format == orcus::format_t::ods && percentMark.Found()) FillOdsPercentCells(bytes, book);
         return book;
     } catch (const SpreadsheetError&) {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "spreadsheet_reader.h"
+#include "spreadsheet/spreadsheet_reader.h"
 
 namespace vorlent {
 

@@ -1,4 +1,4 @@
-#include "sheet_xlsx.h"
+#include "spreadsheet/sheet_xlsx.h"
 
 #include <unistd.h>
 
@@ -10,11 +10,11 @@
 #include <iterator>
 #include <optional>
 
-#include "file_errors.h"
-#include "number_cell.h"
-#include "sheet_layout.h"
-#include "write_result_file.h"
-#include "xlsxwriter_calls.h"
+#include "analysis/number_cell.h"
+#include "analysis/sheet_layout.h"
+#include "output/file_errors.h"
+#include "output/write_result_file.h"
+#include "spreadsheet/xlsxwriter_calls.h"
 
 namespace vorlent {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "class_sheet.h"
-#include "errors.h"
+#include "analysis/class_sheet.h"
+#include "analysis/errors.h"
 
 namespace vorlent {
 

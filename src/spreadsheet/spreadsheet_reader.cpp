@@ -1,13 +1,13 @@
-#include "spreadsheet_reader.h"
+#include "spreadsheet/spreadsheet_reader.h"
 
 #include <algorithm>
 #include <charconv>
 #include <optional>
 
-#include "blanks.h"
-#include "contained_import.h"
-#include "import_program_path.h"
-#include "unreadable_reasons.h"
+#include "analysis/blanks.h"
+#include "spreadsheet/contained_import.h"
+#include "spreadsheet/import_program_path.h"
+#include "spreadsheet/unreadable_reasons.h"
 
 namespace vorlent {
 namespace {

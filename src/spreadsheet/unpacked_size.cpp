@@ -1,4 +1,4 @@
-#include "unpacked_size.h"
+#include "spreadsheet/unpacked_size.h"
 
 #include <zip.h>
 
@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "spreadsheet_reader.h"
-#include "unreadable_reasons.h"
+#include "spreadsheet/spreadsheet_reader.h"
+#include "spreadsheet/unreadable_reasons.h"
 
 namespace vorlent {
 namespace {

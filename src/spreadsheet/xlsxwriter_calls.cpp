@@ -1,4 +1,4 @@
-#include "xlsxwriter_calls.h"
+#include "spreadsheet/xlsxwriter_calls.h"
 
 #include <dlfcn.h>
 

@@ -5,7 +5,7 @@
 
 #include <xlsxwriter.h>
 
-#include "errors.h"
+#include "analysis/errors.h"
 
 namespace vorlent {
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "exit_codes.h"
-#include "export_chart_run.h"
-#include "huge_page_memory.h"
-#include "main_window.h"
-#include "program.h"
-#include "program_arguments.h"
-#include "qt_dialogs.h"
-#include "window_settings.h"
+#include "platform/exit_codes.h"
+#include "platform/huge_page_memory.h"
+#include "ui/chart/export_chart_run.h"
+#include "ui/main/main_window.h"
+#include "ui/shared/program.h"
+#include "ui/shared/program_arguments.h"
+#include "ui/shared/qt_dialogs.h"
+#include "ui/shared/window_settings.h"
 
 int main(int argc, char* argv[]) {
     // Decided before QApplication is made, which needs a display.

@@ -1,4 +1,4 @@
-#include "class_sheet.h"
+#include "analysis/class_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "deviation.h"
+#include "analysis/deviation.h"
+#include "analysis/number_cell.h"
+#include "analysis/number_text.h"
+#include "analysis/parse_number.h"
 #include "homeroom_table.h"
-#include "message_catalog.h"
-#include "number_cell.h"
-#include "number_text.h"
-#include "parse_number.h"
+#include "output/message_catalog.h"
 
 namespace vorlent {
 namespace {

@@ -9,9 +9,9 @@
 #include <random>
 #include <string>
 
-#include "deviation.h"
-#include "errors.h"
-#include "parse_number.h"
+#include "analysis/deviation.h"
+#include "analysis/errors.h"
+#include "analysis/parse_number.h"
 
 namespace vorlent {
 namespace {

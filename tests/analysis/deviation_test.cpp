@@ -1,9 +1,9 @@
-#include "deviation.h"
+#include "analysis/deviation.h"
 
 #include <gtest/gtest.h>
 
-#include "errors.h"
-#include "value_counts.h"
+#include "analysis/errors.h"
+#include "analysis/value_counts.h"
 
 namespace vorlent {
 namespace {

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "errors.h"
-#include "extended_bits.h"
-#include "parse_number.h"
-#include "portable_extended.h"
+#include "analysis/errors.h"
+#include "analysis/extended_bits.h"
+#include "analysis/parse_number.h"
+#include "analysis/portable_extended.h"
 
 #if VORLENT_LONG_DOUBLE_IS_X87
 

@@ -1,4 +1,4 @@
-#include "frequency_table.h"
+#include "analysis/frequency_table.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "decimal_scale.h"
+#include "analysis/decimal_scale.h"
 
 namespace vorlent {
 namespace {

@@ -1,4 +1,4 @@
-#include "number_cell.h"
+#include "analysis/number_cell.h"
 
 #include <gtest/gtest.h>
 

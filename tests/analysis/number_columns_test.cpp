@@ -1,11 +1,11 @@
-#include "number_columns.h"
+#include "analysis/number_columns.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "class_sheet.h"
+#include "analysis/class_sheet.h"
 
 namespace vorlent {
 namespace {

@@ -10,10 +10,10 @@
 #include <random>
 #include <string>
 
-#include "decimal_scale.h"
-#include "number_text.h"
+#include "analysis/decimal_scale.h"
+#include "analysis/number_text.h"
+#include "analysis/parse_number.h"
 #include "number_text_form.h"
-#include "parse_number.h"
 
 namespace vorlent {
 namespace {

@@ -1,9 +1,9 @@
-#include "pair_statistics.h"
+#include "analysis/pair_statistics.h"
 
 #include <gtest/gtest.h>
 
-#include "errors.h"
-#include "pair_check.h"
+#include "analysis/errors.h"
+#include "analysis/pair_check.h"
 
 namespace vorlent {
 namespace {

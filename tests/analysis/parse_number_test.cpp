@@ -1,4 +1,4 @@
-#include "parse_number.h"
+#include "analysis/parse_number.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <iomanip>
 #include <string>
 
-#include "errors.h"
-#include "number_text.h"
+#include "analysis/errors.h"
+#include "analysis/number_text.h"
 
 namespace vorlent {
 namespace {

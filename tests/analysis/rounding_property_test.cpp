@@ -7,7 +7,7 @@
 #include <iomanip>
 #include <random>
 
-#include "rounding.h"
+#include "analysis/rounding.h"
 
 namespace vorlent {
 namespace {

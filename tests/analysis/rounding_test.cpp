@@ -1,4 +1,4 @@
-#include "rounding.h"
+#include "analysis/rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <iomanip>
 #include <stdexcept>
 
-#include "errors.h"
-#include "number_text.h"
+#include "analysis/errors.h"
+#include "analysis/number_text.h"
 
 namespace vorlent {
 namespace {

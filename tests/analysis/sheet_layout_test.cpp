@@ -1,4 +1,4 @@
-#include "sheet_layout.h"
+#include "analysis/sheet_layout.h"
 
 #include <gtest/gtest.h>
 

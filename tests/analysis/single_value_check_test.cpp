@@ -1,4 +1,4 @@
-#include "single_value_check.h"
+#include "analysis/single_value_check.h"
 
 #include <gtest/gtest.h>
 

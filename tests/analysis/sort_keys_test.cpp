@@ -1,7 +1,7 @@
 // The integer keys against the comparisons they replace, on random input
 // (fixed seed).
 
-#include "sort_keys.h"
+#include "analysis/sort_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "table_for_sheet.h"
+#include "analysis/table_for_sheet.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "score_columns.h"
-#include "table_text.h"
+#include "analysis/score_columns.h"
+#include "analysis/table_text.h"
 
 namespace vorlent {
 namespace {

@@ -1,11 +1,11 @@
-#include "table_text.h"
+#include "analysis/table_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "table_as_text.h"
+#include "analysis/table_as_text.h"
 
 namespace vorlent {
 namespace {

@@ -1,4 +1,4 @@
-#include "table_text_writer.h"
+#include "analysis/table_text_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "table_text.h"
+#include "analysis/table_text.h"
 
 namespace vorlent {
 namespace {

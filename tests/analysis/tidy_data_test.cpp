@@ -1,11 +1,11 @@
-#include "tidy_data.h"
+#include "analysis/tidy_data.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "message_catalog.h"
+#include "output/message_catalog.h"
 
 namespace vorlent {
 namespace {

@@ -14,21 +14,21 @@
 #include <string>
 #include <vector>
 
-#include "chart_command.h"
+#include "analysis/data_lines.h"
+#include "analysis/deviation.h"
+#include "analysis/errors.h"
+#include "analysis/pair_check.h"
+#include "analysis/pair_statistics.h"
+#include "analysis/single_value_check.h"
+#include "app/chart_command.h"
+#include "app/deviation_command.h"
+#include "app/pairs_command.h"
+#include "app/result_bytes.h"
+#include "app/sheet_bytes.h"
+#include "app/sheet_results.h"
 #include "cli_fixture.h"
-#include "data_lines.h"
-#include "deviation.h"
-#include "deviation_command.h"
-#include "errors.h"
-#include "message_catalog.h"
-#include "pair_check.h"
-#include "pair_statistics.h"
-#include "pairs_command.h"
-#include "result_bytes.h"
-#include "sheet_bytes.h"
-#include "sheet_results.h"
-#include "single_value_check.h"
-#include "text_decoding.h"
+#include "output/message_catalog.h"
+#include "output/text_decoding.h"
 
 namespace vorlent {
 namespace {

@@ -1,6 +1,6 @@
 // The 度数分布 table's texts, as the distribution window shows and copies them.
 
-#include "distribution_table.h"
+#include "app/distribution_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // The texts made from the analyses' typed errors: what the windows, the
 // command line and the page all show.
 
-#include "message_catalog.h"
+#include "output/message_catalog.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "class_sheet.h"
-#include "errors.h"
-#include "pair_check.h"
-#include "table_text.h"
+#include "analysis/class_sheet.h"
+#include "analysis/errors.h"
+#include "analysis/pair_check.h"
+#include "analysis/table_text.h"
 
 namespace vorlent {
 namespace {

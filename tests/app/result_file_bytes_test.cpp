@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "../worked_example_bytes.h"
-#include "data_lines.h"
-#include "deviation.h"
-#include "pair_statistics.h"
-#include "result_bytes.h"
+#include "analysis/data_lines.h"
+#include "analysis/deviation.h"
+#include "analysis/pair_statistics.h"
+#include "app/result_bytes.h"
 
 namespace vorlent {
 namespace {

@@ -1,12 +1,12 @@
-#include "chart_line.h"
+#include "output/chart/chart_line.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "data_lines.h"
-#include "pair_statistics.h"
+#include "analysis/data_lines.h"
+#include "analysis/pair_statistics.h"
 
 namespace vorlent {
 namespace {

@@ -1,4 +1,4 @@
-#include "chart_points.h"
+#include "output/chart/chart_points.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <iomanip>
 #include <string>
 
-#include "data_lines.h"
-#include "errors.h"
+#include "analysis/data_lines.h"
+#include "analysis/errors.h"
 
 namespace vorlent {
 namespace {

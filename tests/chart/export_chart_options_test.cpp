@@ -1,4 +1,4 @@
-#include "export_chart_options.h"
+#include "output/chart/export_chart_options.h"
 
 #include <gtest/gtest.h>
 

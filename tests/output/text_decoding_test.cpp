@@ -1,4 +1,4 @@
-#include "text_decoding.h"
+#include "output/text_decoding.h"
 
 #include <gtest/gtest.h>
 

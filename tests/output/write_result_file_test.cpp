@@ -1,6 +1,6 @@
 // Writing result files on real files in a temporary folder.
 
-#include "write_result_file.h"
+#include "output/write_result_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <set>
 #include <sstream>
 
-#include "file_errors.h"
+#include "output/file_errors.h"
 
 namespace vorlent {
 namespace {

@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "huge_page_memory.h"
-#include "two_thread_halves.h"
+#include "platform/huge_page_memory.h"
+#include "platform/two_thread_halves.h"
 
 namespace vorlent {
 namespace {

@@ -1,6 +1,6 @@
 // The form in which the import's child process hands its book over.
 
-#include "book_wire.h"
+#include "spreadsheet/book_wire.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "cell_formats.h"
+#include "spreadsheet/cell_formats.h"
 
 #include <gtest/gtest.h>
 
-#include "book_collector.h"
+#include "spreadsheet/book_collector.h"
 
 namespace vorlent::spreadsheet_import {
 namespace {

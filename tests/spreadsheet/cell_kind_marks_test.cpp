@@ -1,7 +1,7 @@
 // The marks the archive check notes while it unpacks a workbook's parts:
 // found wherever the pieces are cut.
 
-#include "cell_kind_marks.h"
+#include "spreadsheet/cell_kind_marks.h"
 
 #include <gtest/gtest.h>
 

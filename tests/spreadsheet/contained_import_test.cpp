@@ -1,7 +1,7 @@
 // The import in the import program: whatever the program does, this process
 // gets a book or a SpreadsheetError.
 
-#include "contained_import.h"
+#include "spreadsheet/contained_import.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include <fstream>
 
 #include "file_bytes.h"
-#include "orcus_import.h"
+#include "spreadsheet/orcus_import.h"
 
 namespace vorlent {
 namespace {

@@ -1,7 +1,7 @@
 // .xlsx cells that hold their own text (t="inlineStr"), which liborcus 0.17
 // would drop: read from the archive and filled in.
 
-#include "inline_strings.h"
+#include "spreadsheet/inline_strings.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "file_bytes.h"
-#include "orcus_import.h"
-#include "spreadsheet_reader.h"
+#include "spreadsheet/orcus_import.h"
+#include "spreadsheet/spreadsheet_reader.h"
 
 namespace fs = std::filesystem;
 
@@ -137,6 +137,25 @@ TEST(FillInlineStrings, NumberCellsComeWhetherOrNotLiborcusFindsThePart) {
         ASSERT_EQ(book.sheets.size(), 1u) << target;
         EXPECT_EQ(book.sheets[0].cells, cells) << target;
     }
+}
+
+// openpyxl writes a date as a number cell with a date format (s="1"): it
+// comes as the text its format shows, as liborcus's own cells do, not as a
+// score.
+TEST(WorksheetInlineCells, NumberCellsAreShapedByTheirCellFormat) {
+    const std::string xml =
+        kWorksheetStart +
+        R"(<row r="2"><c r="A2" t="n" s="1"><v>46371</v></c><c r="B2" t="n" s="0"><v>80</v></c>)"
+        R"(<c r="C2" t="n"><v>70</v></c><c r="D2" t="n" s="2"><v>60</v></c></row>)"
+        "</sheetData></worksheet>";
+    const ShapedNumberText shaped = [](double value, std::size_t xf) -> std::optional<std::string> {
+        if (xf == 1) return "date " + std::to_string(static_cast<int>(value));
+        return std::nullopt;
+    };
+    const std::vector<SpreadsheetCell> expected = {
+        {1, 0, "date 46371", false}, {1, 1, "80", true}, {1, 2, "70", true}, {1, 3, "60", true}};
+    EXPECT_EQ(WorksheetInlineCells(xml, shaped), expected);
+    EXPECT_EQ(WorksheetInlineCells(xml)[0], (SpreadsheetCell{1, 0, "46371", true}));
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 // .ods percentage cells, which liborcus 0.17 would drop: read from
 // content.xml and placed where the spreadsheet shows them.
 
-#include "ods_percent_cells.h"
+#include "spreadsheet/ods_percent_cells.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "book_collector.h"
+#include "spreadsheet/book_collector.h"
 
 namespace vorlent {
 namespace {

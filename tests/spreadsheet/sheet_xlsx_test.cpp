@@ -1,6 +1,6 @@
 // The class sheet saved as .xlsx, read back through liborcus.
 
-#include "sheet_xlsx.h"
+#include "spreadsheet/sheet_xlsx.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -12,11 +12,11 @@
 #include <orcus/zip_archive.hpp>
 #include <orcus/zip_archive_stream.hpp>
 
+#include "analysis/sheet_layout.h"
 #include "class_xlsx_fixture.h"
 #include "file_bytes.h"
-#include "file_errors.h"
-#include "sheet_layout.h"
-#include "spreadsheet_reader.h"
+#include "output/file_errors.h"
+#include "spreadsheet/spreadsheet_reader.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,6 @@
 // Reading .xlsx and .ods files into the class sheet's table.
 
-#include "spreadsheet_reader.h"
+#include "spreadsheet/spreadsheet_reader.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,11 +9,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "class_sheet.h"
+#include "analysis/class_sheet.h"
+#include "analysis/sheet_layout.h"
 #include "class_xlsx_fixture.h"
 #include "file_bytes.h"
-#include "message_catalog.h"
-#include "sheet_layout.h"
+#include "output/message_catalog.h"
 
 namespace fs = std::filesystem;
 

@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "input_box.h"
-#include "main_window.h"
-#include "result_list_view.h"
+#include "ui/main/input_box.h"
+#include "ui/main/main_window.h"
+#include "ui/main/result_list_view.h"
 
 namespace vorlent::testing {
 

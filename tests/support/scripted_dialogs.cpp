@@ -1,6 +1,6 @@
 #include "scripted_dialogs.h"
 
-#include "application_title.h"
+#include "ui/shared/application_title.h"
 
 namespace vorlent {
 

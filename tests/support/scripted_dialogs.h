@@ -6,7 +6,7 @@
 #include <deque>
 #include <vector>
 
-#include "dialogs.h"
+#include "ui/shared/dialogs.h"
 
 namespace vorlent {
 

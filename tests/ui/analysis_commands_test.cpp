@@ -9,15 +9,15 @@
 #include <new>
 #include <stdexcept>
 
-#include "command.h"
-#include "input_box.h"
-#include "main_window.h"
+#include "analysis/pair_check.h"
+#include "analysis/single_value_check.h"
 #include "main_window_fixture.h"
-#include "message_catalog.h"
-#include "pair_check.h"
-#include "program.h"
+#include "output/message_catalog.h"
 #include "scripted_dialogs.h"
-#include "single_value_check.h"
+#include "ui/main/input_box.h"
+#include "ui/main/main_window.h"
+#include "ui/shared/command.h"
+#include "ui/shared/program.h"
 
 using namespace vorlent;
 using namespace vorlent::testing;

@@ -8,15 +8,15 @@
 #include <QTest>
 #include <memory>
 
-#include "centring.h"
-#include "chart_window.h"
-#include "main_window.h"
+#include "analysis/pair_check.h"
 #include "main_window_fixture.h"
-#include "message_catalog.h"
-#include "pair_check.h"
-#include "program.h"
-#include "scatter_chart_view.h"
+#include "output/message_catalog.h"
 #include "scripted_dialogs.h"
+#include "ui/chart/chart_window.h"
+#include "ui/chart/scatter_chart_view.h"
+#include "ui/main/main_window.h"
+#include "ui/shared/centring.h"
+#include "ui/shared/program.h"
 
 using namespace vorlent;
 using namespace vorlent::testing;

@@ -7,10 +7,10 @@
 #include <QValueAxis>
 #include <QWheelEvent>
 
-#include "chart_data.h"
-#include "data_lines.h"
-#include "pair_check.h"
-#include "scatter_chart_view.h"
+#include "analysis/data_lines.h"
+#include "analysis/pair_check.h"
+#include "output/chart/chart_data.h"
+#include "ui/chart/scatter_chart_view.h"
 
 using vorlent::ChartData;
 using vorlent::ScatterChartView;

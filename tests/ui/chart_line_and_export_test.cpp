@@ -14,11 +14,11 @@
 #include <QTest>
 #include <QValueAxis>
 
-#include "chart_data.h"
-#include "data_lines.h"
-#include "fonts.h"
-#include "pair_check.h"
-#include "scatter_chart_view.h"
+#include "analysis/data_lines.h"
+#include "analysis/pair_check.h"
+#include "output/chart/chart_data.h"
+#include "ui/chart/scatter_chart_view.h"
+#include "ui/shared/fonts.h"
 
 using vorlent::ChartData;
 using vorlent::ScatterChartView;

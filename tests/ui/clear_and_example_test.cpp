@@ -4,10 +4,10 @@
 #include <QTest>
 #include <memory>
 
-#include "main_window.h"
 #include "main_window_fixture.h"
-#include "program.h"
 #include "scripted_dialogs.h"
+#include "ui/main/main_window.h"
+#include "ui/shared/program.h"
 
 using namespace vorlent;
 using namespace vorlent::testing;

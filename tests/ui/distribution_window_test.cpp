@@ -1,7 +1,7 @@
 // The distribution window: the frequency table and chart of a subject of
 // the class sheet, with the classes the user sets.
 
-#include "distribution_window.h"
+#include "ui/distribution/distribution_window.h"
 
 #include <QAction>
 #include <QAreaSeries>
@@ -21,7 +21,7 @@
 #include <memory>
 
 #include "scripted_dialogs.h"
-#include "sheet_window.h"
+#include "ui/sheet/sheet_window.h"
 
 using namespace vorlent;
 

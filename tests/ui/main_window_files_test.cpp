@@ -18,15 +18,15 @@
 #include <csignal>
 
 #include "class_xlsx_fixture.h"
-#include "input_box.h"
-#include "main_window.h"
 #include "main_window_fixture.h"
-#include "program.h"
 #include "scripted_dialogs.h"
 #include "settings_folder.h"
-#include "window_settings.h"
+#include "ui/main/input_box.h"
+#include "ui/main/main_window.h"
+#include "ui/shared/program.h"
+#include "ui/shared/window_settings.h"
+#include "ui/shared/workbook_import.h"
 #include "window_test_files.h"
-#include "workbook_import.h"
 
 using namespace vorlent;
 using namespace vorlent::testing;

@@ -9,10 +9,10 @@
 #include <functional>
 #include <memory>
 
-#include "main_window.h"
 #include "main_window_controls.h"
-#include "program.h"
 #include "scripted_dialogs.h"
+#include "ui/main/main_window.h"
+#include "ui/shared/program.h"
 
 namespace vorlent::testing {
 

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "main_window_fixture.h"
-#include "sheet_window.h"
+#include "ui/sheet/sheet_window.h"
 
 using namespace vorlent;
 using namespace vorlent::testing;

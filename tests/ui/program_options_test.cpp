@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "program_arguments.h"
+#include "ui/shared/program_arguments.h"
 
 using vorlent::ParseProgramArguments;
 using Action = vorlent::ProgramRequest::Action;

@@ -1,6 +1,6 @@
 // The real boxes, answered as a user would: by clicking, Enter and Escape.
 
-#include "qt_dialogs.h"
+#include "ui/shared/qt_dialogs.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -10,10 +10,10 @@
 #include <QScreen>
 #include <QTest>
 
-#include "centring.h"
-#include "main_window.h"
 #include "main_window_fixture.h"
-#include "program.h"
+#include "ui/main/main_window.h"
+#include "ui/shared/centring.h"
+#include "ui/shared/program.h"
 
 using namespace vorlent;
 using namespace vorlent::testing;

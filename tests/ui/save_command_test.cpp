@@ -12,11 +12,11 @@
 #include <optional>
 
 #include "../worked_example_bytes.h"
-#include "main_window.h"
 #include "main_window_fixture.h"
-#include "program.h"
-#include "qt_dialogs.h"
 #include "scripted_dialogs.h"
+#include "ui/main/main_window.h"
+#include "ui/shared/program.h"
+#include "ui/shared/qt_dialogs.h"
 #include "window_test_files.h"
 
 using namespace vorlent;

@@ -1,4 +1,4 @@
-#include "scatter_chart_view.h"
+#include "ui/chart/scatter_chart_view.h"
 
 #include <QChart>
 #include <QFontInfo>
@@ -8,7 +8,7 @@
 #include <QValueAxis>
 #include <cmath>
 
-#include "axis_scale.h"
+#include "output/chart/axis_scale.h"
 
 using vorlent::ChartPoint;
 using vorlent::ScatterChartView;

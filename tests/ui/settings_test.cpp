@@ -9,12 +9,12 @@
 #include <QFile>
 #include <QTest>
 
-#include "chart_window.h"
-#include "program.h"
-#include "scatter_chart_view.h"
 #include "scripted_dialogs.h"
 #include "settings_folder.h"
-#include "window_settings.h"
+#include "ui/chart/chart_window.h"
+#include "ui/chart/scatter_chart_view.h"
+#include "ui/shared/program.h"
+#include "ui/shared/window_settings.h"
 
 using namespace vorlent;
 using namespace vorlent::testing;

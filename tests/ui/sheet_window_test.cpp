@@ -1,7 +1,7 @@
 // The class-sheet window: a table pasted or opened, the sheet shown, sorted,
 // copied and saved, the left-out cells pointed at, and the messages.
 
-#include "sheet_window.h"
+#include "ui/sheet/sheet_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,17 +22,17 @@
 #include <memory>
 #include <string>
 
-#include "class_sheet.h"
+#include "analysis/class_sheet.h"
+#include "analysis/sheet_layout.h"
+#include "app/sheet_results.h"
 #include "class_xlsx_fixture.h"
-#include "distribution_window.h"
 #include "homeroom_fixture.h"
-#include "main_window.h"
-#include "program.h"
 #include "scripted_dialogs.h"
-#include "sheet_file_dialogs.h"
-#include "sheet_layout.h"
-#include "sheet_results.h"
-#include "spreadsheet_reader.h"
+#include "spreadsheet/spreadsheet_reader.h"
+#include "ui/distribution/distribution_window.h"
+#include "ui/main/main_window.h"
+#include "ui/shared/program.h"
+#include "ui/sheet/sheet_file_dialogs.h"
 #include "window_test_files.h"
 
 using namespace vorlent;

@@ -16,16 +16,16 @@
 #include <QToolTip>
 #include <memory>
 
-#include "about_window.h"
-#include "centring.h"
-#include "chart_window.h"
-#include "input_box.h"
-#include "main_window.h"
 #include "main_window_fixture.h"
-#include "program.h"
-#include "sample_window.h"
 #include "scripted_dialogs.h"
-#include "sheet_window.h"
+#include "ui/chart/chart_window.h"
+#include "ui/main/about_window.h"
+#include "ui/main/input_box.h"
+#include "ui/main/main_window.h"
+#include "ui/main/sample_window.h"
+#include "ui/shared/centring.h"
+#include "ui/shared/program.h"
+#include "ui/sheet/sheet_window.h"
 
 using namespace vorlent;
 using namespace vorlent::testing;

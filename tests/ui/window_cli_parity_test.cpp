@@ -6,10 +6,10 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "main_window.h"
 #include "main_window_controls.h"
 #include "main_window_fixture.h"
 #include "scripted_dialogs.h"
+#include "ui/main/main_window.h"
 
 namespace vorlent::testing {
 namespace {

@@ -1,7 +1,7 @@
 // Work of a window on a thread of its own: timers run meanwhile, and the
 // result or the exception comes back to the caller.
 
-#include "work_beside_events.h"
+#include "ui/shared/work_beside_events.h"
 
 #include <QApplication>
 #include <QTest>

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "class_sheet.h"
-#include "errors.h"
-#include "frequency_table.h"
+#include "analysis/class_sheet.h"
+#include "analysis/errors.h"
+#include "analysis/frequency_table.h"
+#include "analysis/number_text.h"
+#include "analysis/table_text.h"
 #include "module_files.h"
-#include "number_text.h"
-#include "table_text.h"
 
 namespace {
 

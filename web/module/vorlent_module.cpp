@@ -10,18 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "axis_scale.h"
-#include "chart_command.h"
-#include "chart_data.h"
-#include "chart_line.h"
-#include "cli_run.h"
-#include "data_lines.h"
-#include "errors.h"
-#include "message_catalog.h"
+#include "analysis/data_lines.h"
+#include "analysis/errors.h"
+#include "analysis/number_text.h"
+#include "analysis/pair_check.h"
+#include "app/chart_command.h"
+#include "cli/cli_run.h"
 #include "module_files.h"
-#include "number_text.h"
-#include "pair_check.h"
-#include "text_decoding.h"
+#include "output/chart/axis_scale.h"
+#include "output/chart/chart_data.h"
+#include "output/chart/chart_line.h"
+#include "output/message_catalog.h"
+#include "output/text_decoding.h"
 
 namespace {
 

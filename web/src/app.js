@@ -350,9 +350,20 @@
   const xlsxName = /\.xlsx$/i;
   const odsName = /\.ods$/i;
 
+  // A date as vorlent-cli shows a workbook's date cell: 2026/12/15, with the
+  // time after it when there is one (2026/12/15 08:30).
+  function dateText(exact) {
+    // The serial number's fraction of a day reads back a hair off the second.
+    const date = new Date(Math.round(exact.getTime() / 1000) * 1000);
+    const two = (n) => String(n).padStart(2, '0');
+    const day = `${date.getUTCFullYear()}/${two(date.getUTCMonth() + 1)}/${two(date.getUTCDate())}`;
+    const minutes = date.getUTCHours() * 60 + date.getUTCMinutes();
+    return minutes === 0 ? day : `${day} ${two(date.getUTCHours())}:${two(date.getUTCMinutes())}`;
+  }
+
   function tsvCell(value) {
     const text = value === null || value === undefined ? ''
-      : value instanceof Date ? value.toISOString().slice(0, 10) : String(value);
+      : value instanceof Date ? dateText(value) : String(value);
     return /[\t\n\r"]/.test(text) ? '"' + text.replace(/"/g, '""') + '"' : text;
   }
 

@@ -153,6 +153,20 @@ test('opening a TSV, a Shift-JIS CSV and an .xlsx', async () => {
   assert.strictEqual(made.status, 0);
   const text = await open('book.xlsx', fs.readFileSync(xlsx));
   assert.match(text, /^名前\t国語\t国語偏差値\t国語順位\n佐藤\t72\.5\t/);
+  // Date cells as vorlent-cli shows them: text, 2026/12/15.
+  const dated = path.join(scratch, 'dated.xlsx');
+  // Debian's python3, whose openpyxl comes from its packages.
+  const python = fs.existsSync('/usr/bin/python3') ? '/usr/bin/python3' : 'python3';
+  const written = spawnSync(python, ['-c', `import sys, datetime, openpyxl
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.append(['名前', '日付', '国語'])
+sheet.append(['佐藤', datetime.datetime(2026, 12, 15), 80])
+sheet.append(['鈴木', datetime.datetime(2026, 12, 16, 8, 30), 70])
+book.save(sys.argv[1])`, dated]);
+  assert.strictEqual(written.status, 0, written.stderr.toString());
+  assert.strictEqual(await open('dated.xlsx', fs.readFileSync(dated)),
+    '名前\t日付\t国語\n佐藤\t2026/12/15\t80\n鈴木\t2026/12/16 08:30\t70\n');
 });
 
 test('opening an .ods: numbers, texts, repeated and spanned cells, a million empty rows', async () => {

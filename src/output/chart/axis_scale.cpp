@@ -1,4 +1,4 @@
-#include "axis_scale.h"
+#include "output/chart/axis_scale.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "decimal_scale.h"
+#include "analysis/decimal_scale.h"
 
 namespace vorlent {
 namespace {

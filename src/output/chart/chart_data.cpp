@@ -1,10 +1,10 @@
-#include "chart_data.h"
+#include "output/chart/chart_data.h"
 
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
-#include "parse_number.h"
+#include "analysis/parse_number.h"
 
 namespace vorlent {
 namespace {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "chart_points.h"
-#include "pair_check.h"
+#include "analysis/pair_check.h"
+#include "output/chart/chart_points.h"
 
 namespace vorlent {
 

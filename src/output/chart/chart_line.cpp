@@ -1,12 +1,12 @@
-#include "chart_line.h"
+#include "output/chart/chart_line.h"
 
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
-#include "errors.h"
-#include "parse_number.h"
-#include "rounding.h"
+#include "analysis/errors.h"
+#include "analysis/parse_number.h"
+#include "analysis/rounding.h"
 
 namespace vorlent {
 

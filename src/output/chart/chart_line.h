@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "chart_data.h"
-#include "pair_statistics.h"
+#include "analysis/pair_statistics.h"
+#include "output/chart/chart_data.h"
 
 namespace vorlent {
 

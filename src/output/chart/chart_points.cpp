@@ -1,11 +1,11 @@
-#include "chart_points.h"
+#include "output/chart/chart_points.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 
-#include "errors.h"
-#include "parse_number.h"
+#include "analysis/errors.h"
+#include "analysis/parse_number.h"
 
 namespace vorlent {
 

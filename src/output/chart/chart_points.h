@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "extended.h"
-#include "pair_check.h"
+#include "analysis/extended.h"
+#include "analysis/pair_check.h"
 
 namespace vorlent {
 

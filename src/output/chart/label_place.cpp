@@ -1,4 +1,4 @@
-#include "label_place.h"
+#include "output/chart/label_place.h"
 
 #include <algorithm>
 #include <array>

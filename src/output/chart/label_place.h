@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "extended.h"
+#include "analysis/extended.h"
 
 namespace vorlent {
 

@@ -1,0 +1,314 @@
+#include "ui/distribution/distribution_window.h"
+
+#include <QAction>
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "analysis/number_text.h"
+#include "app/distribution_table.h"
+#include "app/sheet_results.h"
+#include "output/chart/axis_scale.h"
+#include "ui/chart/chart_image.h"
+#include "ui/chart/chart_image_actions.h"
+
+namespace vorlent {
+
+namespace {
+
+QDoubleSpinBox* RangeBox(double value, double minimum, QWidget* parent) {
+    auto* box = new QDoubleSpinBox(parent);
+    box->setRange(minimum, 1e9);
+    box->setDecimals(2);
+    box->setValue(value);
+    return box;
+}
+
+// 相対度数 as a textbook writes it: 0.15.
+QStringList TableHeaders() {
+    QStringList headers;
+    for (const std::string_view header : kDistributionHeaders)
+        headers << QString::fromUtf8(header.data(), static_cast<qsizetype>(header.size()));
+    return headers;
+}
+
+// Tick labels at the class bounds while there are few enough to read.
+constexpr int kMostLabelledBounds = 21;
+
+}  // namespace
+
+DistributionWindow::DistributionWindow()
+    : chart_(new QChart),
+      outline_(new QLineSeries),
+      bars_(new QAreaSeries(outline_)),
+      countLabels_(new QLineSeries),
+      classAxis_(new QValueAxis),
+      countAxis_(new QValueAxis) {
+    setWindowFlag(Qt::Window);
+    setWindowTitle(QStringLiteral("度数分布"));
+    resize(980, 540);
+
+    subjectBox = new QComboBox(this);
+    startBox = RangeBox(0, -1e9, this);
+    widthBox = RangeBox(10, 0.01, this);
+    endBox = RangeBox(100, -1e9, this);
+    auto* choices = new QHBoxLayout;
+    const std::pair<const char*, QWidget*> labelled[] = {{"科目：", subjectBox},
+                                                         {"最初の階級の下限：", startBox},
+                                                         {"階級の幅：", widthBox},
+                                                         {"上限：", endBox}};
+    for (const auto& [text, control] : labelled) {
+        auto* label = new QLabel(QString::fromUtf8(text), this);
+        label->setBuddy(control);
+        choices->addWidget(label);
+        choices->addWidget(control);
+    }
+    choices->addStretch();
+
+    classTable = new QTableWidget(0, static_cast<int>(kDistributionHeaders.size()), this);
+    classTable->setHorizontalHeaderLabels(TableHeaders());
+    classTable->verticalHeader()->hide();
+    classTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    classTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    classTable->horizontalHeader()->setStretchLastSection(true);
+    outsideLabel = new QLabel(this);
+
+    // The area series does not own its outline; the chart owns the area.
+    outline_->setParent(bars_);
+    bars_->setColor(QColor(0x4F, 0x81, 0xBD));
+    bars_->setBorderColor(Qt::white);
+    countLabels_->setPen(Qt::NoPen);
+    countLabels_->setPointLabelsVisible(true);
+    countLabels_->setPointLabelsFormat(QStringLiteral("@yPoint"));
+    countLabels_->setPointLabelsClipping(false);
+    chart_->addSeries(bars_);
+    chart_->addSeries(countLabels_);
+    chart_->addAxis(classAxis_, Qt::AlignBottom);
+    chart_->addAxis(countAxis_, Qt::AlignLeft);
+    for (QAbstractSeries* series :
+         {static_cast<QAbstractSeries*>(bars_), static_cast<QAbstractSeries*>(countLabels_)}) {
+        series->attachAxis(classAxis_);
+        series->attachAxis(countAxis_);
+    }
+    classAxis_->setTitleText(QStringLiteral("階級"));
+    countAxis_->setLabelFormat(QStringLiteral("%d"));
+    countAxis_->setTitleText(QStringLiteral("人数"));
+    chart_->legend()->hide();
+    chartView = new QChartView(chart_, this);
+    chartView->setRenderHint(QPainter::Antialiasing);
+    const ChartImageActions image = AddChartImageActions(*chartView, [this] { return ImageTitle(); });
+    chartView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    chartView->setFocusPolicy(Qt::StrongFocus);
+    // Ctrl+C copies what has the focus: the chart's picture, or the table's text.
+    image.copy->setShortcutContext(Qt::WidgetShortcut);
+    auto* copyTable = new QAction(QStringLiteral("表をコピー(&C)"), classTable);
+    copyTable->setObjectName(QStringLiteral("copyTableAction"));
+    copyTable->setShortcut(QKeySequence::Copy);
+    copyTable->setShortcutContext(Qt::WidgetShortcut);
+    connect(copyTable, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(TableText()); });
+    classTable->addAction(copyTable);
+    classTable->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    auto* tableSide = new QWidget(this);
+    auto* tableLayout = new QVBoxLayout(tableSide);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    tableLayout->addWidget(classTable);
+    tableLayout->addWidget(outsideLabel);
+    auto* split = new QSplitter(this);
+    split->addWidget(tableSide);
+    split->addWidget(chartView);
+    split->setStretchFactor(1, 1);
+    split->setSizes({420, 540});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addWidget(split);
+
+    connect(subjectBox, &QComboBox::currentIndexChanged, this, [this] {
+        ShowRangeOfSubject();
+        Update();
+    });
+    for (QDoubleSpinBox* box : {startBox, widthBox, endBox})
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
+            KeepRangeOfSubject();
+            Update();
+        });
+    Update();
+}
+
+std::vector<Extended> DistributionWindow::ChosenValues() const {
+    std::vector<Extended> values;
+    if (const ScoreColumn* column = ChosenColumn()) {
+        const std::size_t rows = results_->sheet.BodyRowCount();
+        values.reserve(rows);
+        for (std::size_t row = 0; row < rows; ++row)
+            if (const SheetScore* score = column->ScoreOf(row)) values.push_back(score->value);
+    }
+    return values;
+}
+
+void DistributionWindow::ShowRangeOfSubject() {
+    const ScoreColumn* column = ChosenColumn();
+    if (column == nullptr) return;
+    const auto chosen = chosenRanges_.find(results_->sheet.NameOf(*column));
+    const FrequencyRange range =
+        chosen != chosenRanges_.end() ? chosen->second : DefaultFrequencyRange(ChosenValues());
+    const QSignalBlocker quietStart(startBox), quietWidth(widthBox), quietEnd(endBox);
+    startBox->setValue(static_cast<double>(range.start));
+    widthBox->setValue(static_cast<double>(range.width));
+    endBox->setValue(static_cast<double>(range.end));
+}
+
+void DistributionWindow::KeepRangeOfSubject() {
+    if (const ScoreColumn* column = ChosenColumn())
+        chosenRanges_[results_->sheet.NameOf(*column)] = {startBox->value(), widthBox->value(),
+                                                          endBox->value()};
+}
+
+QString DistributionWindow::TableText() const {
+    return QString::fromStdString(DistributionTableText(distribution_));
+}
+
+void DistributionWindow::SetResults(const SheetResults* results) {
+    const QString chosen = subjectBox->currentText();
+    // Another table: the classes set for its subjects start afresh.
+    if (results == nullptr || results_ == nullptr || results->text != results_->text) chosenRanges_.clear();
+    results_ = results;
+    subjects_.clear();
+    if (results_ != nullptr) {
+        // A column with a single number has no distribution to speak of; a
+        // table of one long line has millions of them.
+        for (const ScoreColumn& column : results_->sheet.scoreColumns)
+            if (column.HasFigures()) subjects_.push_back(&column);
+        if (results_->sheet.total) subjects_.push_back(&*results_->sheet.total);
+    }
+    {
+        const QSignalBlocker quiet(subjectBox);
+        subjectBox->clear();
+        for (const ScoreColumn* column : subjects_)
+            subjectBox->addItem(QString::fromStdString(results_->sheet.NameOf(*column)));
+        subjectBox->setCurrentIndex(std::max(0, subjectBox->findText(chosen)));
+    }
+    ShowRangeOfSubject();
+    Update();
+}
+
+bool DistributionWindow::ChooseSubject(const QString& name) {
+    const int index = subjectBox->findText(name);
+    if (index < 0) return false;
+    subjectBox->setCurrentIndex(index);
+    return true;
+}
+
+QString DistributionWindow::ImageTitle() const {
+    const ScoreColumn* column = ChosenColumn();
+    return column != nullptr
+               ? QString::fromStdString(results_->sheet.NameOf(*column)) + QStringLiteral("の度数分布")
+               : QStringLiteral("度数分布");
+}
+
+QString DistributionWindow::ExportImage(const QString& path) {
+    return ExportChartImage(*chartView, ImageTitle(), path);
+}
+
+const ScoreColumn* DistributionWindow::ChosenColumn() const {
+    const int index = subjectBox->currentIndex();
+    return index < 0 || index >= static_cast<int>(subjects_.size())
+               ? nullptr
+               : subjects_[static_cast<std::size_t>(index)];
+}
+
+void DistributionWindow::Update() {
+    const std::vector<Extended> values = ChosenValues();
+    const FrequencyRange range{startBox->value(), widthBox->value(), endBox->value()};
+    const std::string separator = results_ != nullptr ? results_->options.separator : ".";
+    QString problem;
+    try {
+        distribution_ = ComputeDistributionTable(values, range, separator);
+    } catch (const std::invalid_argument&) {
+        distribution_ = {};
+        problem = QStringLiteral("階級の幅は正の数、上限は下限より大きく、階級は１万個までにして下さい。");
+    }
+
+    const int rows = static_cast<int>(distribution_.rows.size());
+    classTable->setRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
+        const auto& cells = distribution_.rows[static_cast<std::size_t>(row)];
+        for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
+            auto* item =
+                new QTableWidgetItem(QString::fromStdString(cells[static_cast<std::size_t>(column)]));
+            if (column > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            classTable->setItem(row, column, item);
+        }
+    }
+    DrawHistogram(range);
+    const ScoreColumn* column = ChosenColumn();
+    chart_->setTitle(column != nullptr ? QString::fromStdString(results_->sheet.NameOf(*column)) +
+                                             QStringLiteral("の度数分布")
+                                       : QString());
+
+    if (!problem.isEmpty()) {
+        outsideLabel->setText(problem);
+    } else {
+        QStringList outside;
+        outside << QStringLiteral("全体：%1人").arg(distribution_.figures.total);
+        if (distribution_.figures.below > 0)
+            outside << QStringLiteral("下限未満：%1人").arg(distribution_.figures.below);
+        if (distribution_.figures.above > 0)
+            outside << QStringLiteral("上限超：%1人").arg(distribution_.figures.above);
+        outsideLabel->setText(outside.join(QStringLiteral("　")));
+    }
+}
+
+void DistributionWindow::DrawHistogram(const FrequencyRange& range) {
+    // Bars that touch: up, across and down each class, one filled outline.
+    QList<QPointF> outline, tops;
+    std::size_t highest = 0;
+    for (const FrequencyClass& c : distribution_.figures.classes) {
+        const auto lower = static_cast<qreal>(c.lower), upper = static_cast<qreal>(c.upper),
+                   count = static_cast<qreal>(c.count);
+        outline << QPointF(lower, 0) << QPointF(lower, count) << QPointF(upper, count) << QPointF(upper, 0);
+        if (c.count > 0) tops << QPointF(static_cast<qreal>(c.midpoint), count);
+        highest = std::max(highest, c.count);
+    }
+    outline_->replace(outline);
+    countLabels_->replace(tops);
+    if (!distribution_.figures.classes.empty()) {
+        // The interval before the range: the axis makes an item for every
+        // tick at once, and a wide range under the last table's interval
+        // would make millions.
+        classAxis_->setTickType(QValueAxis::TicksDynamic);
+        classAxis_->setTickAnchor(static_cast<qreal>(range.start));
+        // Every bound labelled while they are few, otherwise every k-th.
+        const auto classes = static_cast<int>(distribution_.figures.classes.size());
+        const int every = (classes + kMostLabelledBounds - 1) / kMostLabelledBounds;
+        classAxis_->setTickInterval(static_cast<qreal>(range.width) * every);
+        classAxis_->setRange(static_cast<qreal>(range.start), static_cast<qreal>(range.end));
+        classAxis_->setLabelFormat(std::floor(range.width) == range.width &&
+                                           std::floor(range.start) == range.start
+                                       ? QStringLiteral("%d")
+                                       : QStringLiteral("%g"));
+    }
+    const AxisScale countScale = CountAxisScale(highest);
+    countAxis_->setRange(countScale.min, countScale.max);
+    countAxis_->setTickCount(countScale.intervals + 1);
+}
+
+}  // namespace vorlent

@@ -1,0 +1,11 @@
+#include "ui/shared/dialogs.h"
+
+#include "analysis/errors.h"
+
+namespace vorlent {
+
+void Dialogs::ErrorReport(const std::string& message) {
+    ShowErrorReport(QString::fromStdString(ErrorReportText(message)));
+}
+
+}  // namespace vorlent

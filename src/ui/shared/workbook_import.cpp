@@ -1,0 +1,97 @@
+#include "ui/shared/workbook_import.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QTimer>
+#include <cerrno>
+#include <exception>
+
+#include "spreadsheet/import_program_path.h"
+
+namespace vorlent {
+namespace {
+
+// A workbook that takes less than this opens without a dialog flashing up.
+constexpr int kDialogDelayMs = 400;
+
+}  // namespace
+
+std::optional<SpreadsheetBook> ImportWorkbook(QWidget* parent, std::string_view bytes,
+                                              const QString& fileName, std::chrono::milliseconds limit) {
+    const std::string name = fileName.toStdString();
+    RefuseBeforeImport(bytes, name);
+    const std::optional<std::string> program = ImportProgramPath();
+    if (!program) throw ImportProgramMissing(name);
+
+    QProcess process;
+    process.setProgram(QString::fromStdString(*program));
+    QStringList environment;
+    for (const std::string& variable : ImportProgramEnvironment())
+        environment << QString::fromLocal8Bit(variable.data(), static_cast<qsizetype>(variable.size()));
+    process.setEnvironment(environment);
+    process.setStandardErrorFile(QProcess::nullDevice());
+
+    ImportedBook book(name);
+    std::exception_ptr failure;
+    bool cancelled = false;
+    bool timedOut = false;
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, [&] {
+        const QByteArray piece = process.readAllStandardOutput();
+        if (failure) return;
+        try {
+            book.Feed(std::string_view(piece.constData(), static_cast<std::size_t>(piece.size())));
+        } catch (...) {
+            failure = std::current_exception();
+            process.kill();
+        }
+    });
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, [&](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) loop.quit();
+    });
+
+    QProgressDialog progress(fileName + QStringLiteral(" を読み込んでいます…"), QStringLiteral("キャンセル"),
+                             0, 0, parent);
+    progress.setWindowTitle(QStringLiteral("読み込み"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(kDialogDelayMs);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    QObject::connect(&progress, &QProgressDialog::canceled, [&] {
+        cancelled = true;
+        process.kill();
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [&] {
+        timedOut = true;
+        process.kill();
+    });
+
+    process.start(QIODevice::ReadWrite);
+    if (process.waitForStarted(-1)) {
+        deadline.start(limit);
+        process.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        process.closeWriteChannel();
+        if (process.state() != QProcess::NotRunning) loop.exec();
+    }
+    QObject::disconnect(&progress, &QProgressDialog::canceled, nullptr, nullptr);
+    progress.hide();
+    if (process.error() == QProcess::FailedToStart)
+        throw QFileInfo::exists(process.program()) ? ImportNotStarted(name, EACCES)
+                                                   : ImportProgramMissing(name);
+    if (cancelled) return std::nullopt;
+    if (failure) std::rethrow_exception(failure);
+    if (timedOut) throw ImportTookTooLong(name);
+    const QByteArray rest = process.readAllStandardOutput();
+    book.Feed(std::string_view(rest.constData(), static_cast<std::size_t>(rest.size())));
+    SpreadsheetBook imported =
+        book.Finish(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1);
+    RefuseImportedBook(imported, name);
+    return imported;
+}
+
+}  // namespace vorlent

@@ -1,0 +1,493 @@
+#include "ui/sheet/sheet_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHideEvent>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextCursor>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <set>
+
+#include "analysis/sheet_layout.h"
+#include "analysis/table_as_text.h"
+#include "app/sheet_bytes.h"
+#include "app/sheet_results.h"
+#include "output/message_catalog.h"
+#include "spreadsheet/sheet_xlsx.h"
+#include "ui/distribution/distribution_window.h"
+#include "ui/main/opened_text_file.h"
+#include "ui/shared/command.h"
+#include "ui/shared/dialogs.h"
+#include "ui/shared/locale_separator.h"
+#include "ui/shared/work_beside_events.h"
+#include "ui/sheet/sheet_copy_text.h"
+#include "ui/sheet/sheet_file_dialogs.h"
+#include "ui/sheet/sheet_notice_model.h"
+#include "ui/sheet/sheet_table_model.h"
+
+namespace vorlent {
+
+namespace {
+
+const char* const kPrecisionTexts[] = {"整数表示",     "小数点第１位", "小数点第２位",
+                                       "小数点第３位", "小数点第４位", "小数点第５位"};
+
+QString ResultsStatus(const SheetResults& results) {
+    return QString::fromStdString(SheetCountsText(results.sheet)) +
+           QStringLiteral(
+               "。列の見出しをクリックすると並べ替え、右クリックで科目にするかを選べます（コピーは元の順のま"
+               "ま）。");
+}
+
+// The longest stretch of the window's own work before it handles events again.
+constexpr qint64 kLongestWithoutEventsMs = 20;
+
+const QString kHint = QStringLiteral(
+    "表計算ソフトでコピーした表を貼り付ける（Ctrl+V）か、CSV・TSV・テキスト・Excel・ODS "
+    "のファイルを開いて（Ctrl+O）下さい。");
+
+}  // namespace
+
+SheetWindow::SheetWindow(Dialogs& dialogs)
+    : dialogs_(dialogs),
+      ownFiles_(std::make_unique<QtSheetFileDialogs>(this)),
+      files_(ownFiles_.get()),
+      distribution_(std::make_unique<DistributionWindow>()),
+      model_(new SheetTableModel(this)),
+      proxy_(new SheetSortProxy(this)),
+      notices_(new SheetNoticeModel(this)) {
+    setWindowTitle(QStringLiteral("成績表"));
+    setAcceptDrops(true);
+    resize(960, 640);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+
+    precisionBox = new QComboBox(central);
+    for (const char* text : kPrecisionTexts) precisionBox->addItem(QString::fromUtf8(text));
+    precisionBox->setCurrentIndex(2);
+    divisorBox = new QComboBox(central);
+    divisorBox->addItem(QStringLiteral("n − 1 で割る（標本）"), static_cast<int>(Divisor::kSampleMinusOne));
+    divisorBox->addItem(QStringLiteral("n で割る（母集団）"), static_cast<int>(Divisor::kPopulation));
+    auto* choices = new QHBoxLayout;
+    auto* precisionLabel = new QLabel(QStringLiteral("精度："), central);
+    precisionLabel->setBuddy(precisionBox);
+    auto* divisorLabel = new QLabel(QStringLiteral("分散・標準偏差："), central);
+    divisorLabel->setBuddy(divisorBox);
+    choices->addWidget(precisionLabel);
+    choices->addWidget(precisionBox);
+    choices->addSpacing(16);
+    choices->addWidget(divisorLabel);
+    choices->addWidget(divisorBox);
+    choices->addStretch();
+    layout->addLayout(choices);
+
+    statusLabel = new QLabel(kHint, central);
+    statusLabel->setWordWrap(true);
+    layout->addWidget(statusLabel);
+
+    tabs = new QTabWidget(central);
+    auto* resultsPage = new QSplitter(Qt::Vertical, tabs);
+    tableView = new QTableView(resultsPage);
+    proxy_->setSourceModel(model_);
+    tableView->setModel(proxy_);
+    tableView->setSortingEnabled(true);
+    // Sorting starts only when a header is clicked; until then the input's order.
+    tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableView->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tableView->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) {
+                QHeaderView* header = tableView->horizontalHeader();
+                const int column = header->logicalIndexAt(at);
+                if (column < 0) return;
+                QMenu* menu = CreateColumnMenu(column, this);
+                if (menu == nullptr) return;
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                menu->popup(header->viewport()->mapToGlobal(at));
+            });
+    tableView->verticalHeader()->setDefaultSectionSize(tableView->fontMetrics().height() + 6);
+    summaryView = new QTableView(resultsPage);
+    summaryView->setModel(summaryModel_ = new SheetSummaryModel(summaryView));
+    summaryView->horizontalHeader()->hide();
+    summaryView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    summaryView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    summaryView->verticalHeader()->setDefaultSectionSize(tableView->verticalHeader()->defaultSectionSize());
+    // The summary's columns stand under the table's.
+    connect(tableView->horizontalHeader(), &QHeaderView::sectionResized, summaryView,
+            [this](int column, int, int width) { summaryView->setColumnWidth(column, width); });
+    connect(tableView->horizontalScrollBar(), &QScrollBar::valueChanged, summaryView->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    auto* noticePane = new QWidget(resultsPage);
+    auto* noticeLayout = new QVBoxLayout(noticePane);
+    noticeLayout->setContentsMargins(0, 0, 0, 0);
+    noticeLayout->addWidget(
+        new QLabel(QStringLiteral("計算から除いたセル（クリックでそのセルへ）："), noticePane));
+    noticeList = new QListView(noticePane);
+    noticeList->setModel(notices_);
+    noticeList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    noticeLayout->addWidget(noticeList);
+    connect(noticeList, &QListView::clicked, this,
+            [this](const QModelIndex& index) { GoToNotice(index.row()); });
+    connect(noticeList, &QListView::activated, this,
+            [this](const QModelIndex& index) { GoToNotice(index.row()); });
+    resultsPage->addWidget(tableView);
+    resultsPage->addWidget(summaryView);
+    resultsPage->addWidget(noticePane);
+    resultsPage->setStretchFactor(0, 1);
+    resultsPage->setSizes({380, 150, 90});
+    tabs->addTab(resultsPage, QStringLiteral("結果"));
+
+    auto* inputPage = new QWidget(tabs);
+    auto* inputLayout = new QVBoxLayout(inputPage);
+    inputEdit = new QPlainTextEdit(inputPage);
+    inputEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    inputEdit->setPlaceholderText(kHint);
+    computeButton = new QPushButton(QStringLiteral("この表で計算する"), inputPage);
+    inputLayout->addWidget(inputEdit);
+    inputLayout->addWidget(computeButton, 0, Qt::AlignRight);
+    tabs->addTab(inputPage, QStringLiteral("入力した表"));
+    connect(tabs, &QTabWidget::currentChanged, this, [this, inputPage](int) {
+        if (tabs->currentWidget() == inputPage) FillInputEdit();
+    });
+    connect(computeButton, &QPushButton::clicked, this, &SheetWindow::ComputeInput);
+    layout->addWidget(tabs, 1);
+    setCentralWidget(central);
+
+    auto recompute = [this] {
+        // The same table: its column errors were said when it came in.
+        if (results_) Compute(results_->text, false);
+    };
+    connect(precisionBox, &QComboBox::currentIndexChanged, this, recompute);
+    connect(divisorBox, &QComboBox::currentIndexChanged, this, recompute);
+    CreateMenus();
+}
+
+SheetWindow::~SheetWindow() {
+    // The views point into the results; let go of them first.
+    distribution_->SetResults(nullptr);
+    model_->SetResults(nullptr);
+    notices_->SetResults(nullptr);
+}
+
+void SheetWindow::CreateMenus() {
+    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    QAction* openAction = fileMenu->addAction(QStringLiteral("開く(&O)…"), this, &SheetWindow::Open);
+    openAction->setShortcut(QKeySequence::Open);
+    QAction* saveAction =
+        fileMenu->addAction(QStringLiteral("保存（CSV・Excel）(&S)…"), this, &SheetWindow::Save);
+    saveAction->setShortcut(QKeySequence::Save);
+    fileMenu->addSeparator();
+    QAction* closeAction = fileMenu->addAction(QStringLiteral("閉じる(&C)"), this, &QWidget::close);
+    closeAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
+
+    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    QAction* pasteAction = editMenu->addAction(QStringLiteral("表を貼り付け(&P)"), this, &SheetWindow::Paste);
+    pasteAction->setShortcut(QKeySequence::Paste);
+    QAction* copyAction = editMenu->addAction(QStringLiteral("コピー(&C)"), this, &SheetWindow::Copy);
+    copyAction->setShortcut(QKeySequence::Copy);
+    viewOrderCopyAction = editMenu->addAction(QStringLiteral("表示の順でコピー(&O)"));
+    viewOrderCopyAction->setCheckable(true);
+    editMenu->addSeparator();
+    editMenu->addAction(QStringLiteral("並べ替えを元に戻す(&U)"), this, [this] {
+        tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        proxy_->sort(-1);
+    });
+
+    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+    QAction* distributionAction =
+        viewMenu->addAction(QStringLiteral("度数分布(&D)…"), this, &SheetWindow::ShowDistribution);
+    distributionAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+    viewMenu->addAction(QStringLiteral("入力した表(&I)"), this, [this] { tabs->setCurrentIndex(1); });
+}
+
+void SheetWindow::StartNewTable() {
+    picks_.clear();
+    tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    proxy_->sort(-1);
+    tableView->scrollToTop();
+}
+
+void SheetWindow::TakeTable(const QString& text) {
+    StartNewTable();
+    pendingInput_ = text;
+    if (tabs->currentIndex() == 1) FillInputEdit();
+    Compute(text.toStdString());
+}
+
+void SheetWindow::FillInputEdit() {
+    if (!pendingInput_) return;
+    // Replaced through the cursor, so that Ctrl+Z brings back what was there.
+    QTextCursor cursor(inputEdit->document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(*pendingInput_);
+    pendingInput_.reset();
+    inputEdit->moveCursor(QTextCursor::Start);
+}
+
+void SheetWindow::ComputeInput() {
+    FillInputEdit();
+    StartNewTable();
+    Compute(inputEdit->toPlainText().toStdString());
+    if (results_) tabs->setCurrentIndex(0);
+}
+
+void SheetWindow::Compute(std::string text, bool sayColumnErrors) {
+    RunCommand(dialogs_, [&] {
+        SheetOptions options;
+        options.precisionIndex = precisionBox->currentIndex();
+        options.divisor = static_cast<Divisor>(divisorBox->currentData().toInt());
+        options.separator = LocaleDecimalSeparator();
+        options.picks = picks_;
+        std::unique_ptr<const SheetResults> results;
+        try {
+            results = WorkBesideEvents([&] { return ComputeSheetResults(std::move(text), options); });
+        } catch (const NoScoreColumnError&) {
+            Show(nullptr);
+            tabs->setCurrentIndex(1);
+            dialogs_.Information(QString::fromUtf8(kNoScoreColumnMessage));
+            return;
+        } catch (const TableTextError& error) {
+            Show(nullptr);
+            tabs->setCurrentIndex(1);
+            dialogs_.Information(QString::fromStdString(TableTextErrorMessage(error)));
+            return;
+        } catch (...) {
+            Show(nullptr);
+            throw;
+        }
+        Show(std::move(results));
+        if (const QStringList reports = notices_->ColumnErrorLines(); sayColumnErrors && !reports.isEmpty())
+            dialogs_.Information(reports.join('\n'));
+    });
+}
+
+void SheetWindow::Show(std::unique_ptr<const SheetResults> results) {
+    // The old results stay until no view points into them.
+    const std::unique_ptr<const SheetResults> old = std::move(results_);
+    results_ = std::move(results);
+    model_->SetResults(results_.get());
+    notices_->SetResults(results_.get());
+    distribution_->SetResults(results_.get());
+
+    summaryModel_->SetResults(results_.get());
+    if (results_) {
+        // Wide enough for the body's cells and the summary's both. Each
+        // width set walks the header's sections, so a table of thousands of
+        // columns (a long line) keeps the default width instead.
+        constexpr int kMostSizedColumns = 500;
+        if (model_->columnCount() <= kMostSizedColumns) {
+            // Column by column: with 10^5 rows each takes milliseconds (the
+            // views measure up to 1000 rows), so events are handled in between.
+            QElapsedTimer sinceEvents;
+            sinceEvents.start();
+            for (int c = 0; c < model_->columnCount(); ++c) {
+                tableView->resizeColumnToContents(c);
+                summaryView->resizeColumnToContents(c);
+                const int width = std::max(tableView->columnWidth(c), summaryView->columnWidth(c));
+                tableView->setColumnWidth(c, width);
+                summaryView->setColumnWidth(c, width);
+                if (sinceEvents.elapsed() >= kLongestWithoutEventsMs) {
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                    sinceEvents.restart();
+                }
+            }
+        }
+        summaryView->verticalHeader()->setFixedWidth(tableView->verticalHeader()->sizeHint().width());
+        statusLabel->setText(ResultsStatus(*results_));
+        tabs->setCurrentIndex(0);
+    } else {
+        statusLabel->setText(kHint);
+    }
+}
+
+void SheetWindow::Paste() {
+    const QString text = QApplication::clipboard()->text();
+    if (text.trimmed().isEmpty()) {
+        dialogs_.Information(
+            QStringLiteral("貼り付ける表がありません。表計算ソフトで表をコピーして下さい。"));
+        return;
+    }
+    TakeTable(text);
+}
+
+QString SheetWindow::CopyText() const {
+    if (!results_) return {};
+    const QModelIndexList selected = tableView->selectionModel()->selectedIndexes();
+    const bool viewOrder = viewOrderCopyAction->isChecked();
+    std::vector<std::size_t> rows;
+    std::vector<std::size_t> columns;
+    if (selected.isEmpty()) {
+        const int count = proxy_->rowCount();
+        rows.reserve(static_cast<std::size_t>(count));
+        for (int r = 0; r < count; ++r)
+            rows.push_back(viewOrder
+                               ? static_cast<std::size_t>(proxy_->mapToSource(proxy_->index(r, 0)).row())
+                               : static_cast<std::size_t>(r));
+        for (std::size_t c = 0; c < results_->columns.size(); ++c) columns.push_back(c);
+    } else {
+        std::set<int> viewRows;
+        std::set<std::size_t> columnSet;
+        for (const QModelIndex& index : selected) {
+            viewRows.insert(index.row());
+            columnSet.insert(static_cast<std::size_t>(proxy_->mapToSource(index).column()));
+        }
+        for (const int r : viewRows)
+            rows.push_back(static_cast<std::size_t>(proxy_->mapToSource(proxy_->index(r, 0)).row()));
+        if (!viewOrder) std::sort(rows.begin(), rows.end());
+        columns.assign(columnSet.begin(), columnSet.end());
+    }
+    return QString::fromStdString(SheetCopyText(*results_, rows, columns, selected.isEmpty()));
+}
+
+void SheetWindow::Copy() {
+    if (!results_) return;
+    QApplication::clipboard()->setText(CopyText());
+}
+
+bool SheetWindow::OpenFile(const QString& path) {
+    std::optional<OpenedFile> file =
+        ReadOpenedFile(this, path, dialogs_, LocaleDecimalSeparator(), ControlCharacters::kKept);
+    if (!file) return false;
+    const std::string table =
+        file->sheet ? WorkBesideEvents([&] { return TableAsText(*file->sheet); }) : std::move(file->text);
+    TakeTable(QString::fromStdString(table));
+    return true;
+}
+
+void SheetWindow::Open() {
+    if (const std::optional<QString> path = files_->OpenTableFile()) OpenFile(*path);
+}
+
+void SheetWindow::Save() {
+    if (!results_) {
+        dialogs_.Information(
+            QStringLiteral("保存する成績表がありません。先に表を貼り付けるか開いて下さい。"));
+        return;
+    }
+    const std::optional<SheetSaveChoice> choice = files_->SaveSheetFile(QStringLiteral("成績表.csv"));
+    if (!choice) return;
+    RunCommand(dialogs_, [&] {
+        const std::string path = QFile::encodeName(choice->path).toStdString();
+        if (choice->format == SheetFileFormat::kXlsx) {
+            WriteSheetXlsx(path, results_->sheet, results_->options.precisionIndex,
+                           results_->options.separator);
+            return;
+        }
+        const ReportForm form = results_->Form();
+        std::string bytes;
+        if (choice->format == SheetFileFormat::kCsvShiftJis) {
+            std::vector<std::string> unsaved;
+            bytes = SheetBytes(results_->sheet, SheetBytesForm::kCsvShiftJis, form, &unsaved);
+            if (!unsaved.empty() && dialogs_.Confirm(QString::fromStdString(ShiftJisQuestion(unsaved))))
+                bytes = SheetBytes(results_->sheet, SheetBytesForm::kCsvFile, form);
+        } else {
+            bytes = SheetBytes(results_->sheet, SheetBytesForm::kCsvFile, form);
+        }
+        WriteResultFile(path, bytes, saveWriter_);
+    });
+}
+
+void SheetWindow::ShowDistribution() {
+    if (results_) {
+        const QModelIndex current = proxy_->mapToSource(tableView->currentIndex());
+        if (current.isValid()) {
+            const SheetOutputColumn& column = results_->columns[static_cast<std::size_t>(current.column())];
+            if (column.score != nullptr)
+                distribution_->ChooseSubject(QString::fromStdString(results_->sheet.NameOf(*column.score)));
+        }
+    }
+    distribution_->show();
+    distribution_->raise();
+    distribution_->activateWindow();
+}
+
+QMenu* SheetWindow::CreateColumnMenu(int outputColumn, QWidget* parent) {
+    if (!results_ || outputColumn < 0 || static_cast<std::size_t>(outputColumn) >= results_->columns.size())
+        return nullptr;
+    const SheetOutputColumn& column = results_->columns[static_cast<std::size_t>(outputColumn)];
+    if (column.kind != SheetColumnKind::kInput) return nullptr;  // the computed columns follow their subject
+    const QString name = QString::fromStdString(results_->sheet.ColumnName(column.inputColumn));
+    auto* menu = new QMenu(parent);
+    QAction* scored = menu->addAction(QStringLiteral("%1を科目として計算する").arg(name), this,
+                                      [this, outputColumn] { SetColumnScored(outputColumn, true); });
+    QAction* notScored = menu->addAction(QStringLiteral("%1を科目として計算しない").arg(name), this,
+                                         [this, outputColumn] { SetColumnScored(outputColumn, false); });
+    const bool isScore = column.score != nullptr;
+    scored->setCheckable(true);
+    scored->setChecked(isScore);
+    notScored->setCheckable(true);
+    notScored->setChecked(!isScore);
+    return menu;
+}
+
+void SheetWindow::SetColumnScored(int outputColumn, bool scored) {
+    if (!results_ || outputColumn < 0 || static_cast<std::size_t>(outputColumn) >= results_->columns.size())
+        return;
+    const SheetOutputColumn& column = results_->columns[static_cast<std::size_t>(outputColumn)];
+    if (column.kind != SheetColumnKind::kInput || (column.score != nullptr) == scored) return;
+    if (!scored && results_->sheet.scoreColumns.size() == 1) {
+        dialogs_.Information(QStringLiteral("計算する科目がなくなるので、この列は科目のままにします。"));
+        return;
+    }
+    picks_.push_back({{}, column.inputColumn, scored});
+    // The sorted column may move; the input's order again.
+    tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    proxy_->sort(-1);
+    Compute(results_->text, false);
+}
+
+void SheetWindow::GoToNotice(int notice) {
+    if (!results_ || notice < 0 || notice >= notices_->rowCount()) return;
+    const SheetNoticeModel::Target target = notices_->TargetOf(notice);
+    if (target.column < 0) return;
+    tabs->setCurrentIndex(0);
+    QItemSelectionModel* selection = tableView->selectionModel();
+    if (target.row < 0) {
+        tableView->selectColumn(target.column);  // the proxy keeps the columns in place
+        return;
+    }
+    const QModelIndex cell = proxy_->mapFromSource(model_->index(target.row, target.column));
+    selection->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    tableView->scrollTo(cell, QAbstractItemView::PositionAtCenter);
+}
+
+void SheetWindow::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous()) distribution_->hide();
+    QMainWindow::hideEvent(event);
+}
+
+void SheetWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const QMimeData* mime = event->mimeData();
+    if (mime->hasUrls() && !mime->urls().isEmpty() && mime->urls().front().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void SheetWindow::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.front().isLocalFile()) return;
+    event->acceptProposedAction();
+    OpenFile(urls.front().toLocalFile());
+}
+
+}  // namespace vorlent

@@ -1,0 +1,123 @@
+#pragma once
+// The class-sheet window (成績表): a table pasted, opened or dropped in, the
+// same table back with deviation values, ranks, totals and a summary, to be
+// copied or saved as CSV or .xlsx. The text that was put in is kept in the 入力 tab.
+
+#include <QMainWindow>
+#include <memory>
+#include <optional>
+
+#include "analysis/score_columns.h"
+#include "output/write_result_file.h"
+
+class QComboBox;
+class QLabel;
+class QListView;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+namespace vorlent {
+
+class Dialogs;
+class DistributionWindow;
+class SheetFileDialogs;
+class SheetNoticeModel;
+class SheetSortProxy;
+class SheetSummaryModel;
+class SheetTableModel;
+struct SheetResults;
+
+class SheetWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit SheetWindow(Dialogs& dialogs);
+    ~SheetWindow() override;
+
+    // Tests put in scripted file choosers and writers that fail.
+    void SetFileDialogs(SheetFileDialogs& files) { files_ = &files; }
+    void SetSaveWriter(ByteWriter writer) { saveWriter_ = std::move(writer); }
+
+    // The sheet shown now; nullptr before the first table and after a table
+    // that could not be read.
+    const SheetResults* Results() const { return results_.get(); }
+    DistributionWindow& Distribution() { return *distribution_; }
+
+    // Takes `text` as the table: kept in the 入力 tab (replacing what was
+    // there, one step Ctrl+Z there takes back) and computed.
+    void TakeTable(const QString& text);
+    // Reads the file `path` as the table: text, or a sheet of a .xlsx or .ods
+    // file (the user chooses when there are several), put in the 入力 tab as
+    // table text. A file that cannot be read gets a message and changes
+    // nothing. True when read.
+    bool OpenFile(const QString& path);
+    // What Copy puts on the clipboard: the selected cells' rows and columns,
+    // or the whole sheet with its summary when nothing is selected; the rows
+    // in input order unless 表示の順でコピー is on.
+    QString CopyText() const;
+    // The context menu of the table's column header `outputColumn`:
+    // 科目として計算する／計算しない for the input column it shows.
+    QMenu* CreateColumnMenu(int outputColumn, QWidget* parent);
+
+    QComboBox* precisionBox;
+    QComboBox* divisorBox;
+    QLabel* statusLabel;
+    QTabWidget* tabs;
+    QTableView* tableView;
+    QTableView* summaryView;
+    QListView* noticeList;
+    QPlainTextEdit* inputEdit;
+    QPushButton* computeButton;
+    QAction* viewOrderCopyAction;
+
+public slots:
+    void Paste();
+    void Copy();
+    void Open();
+    // Saves the sheet as CSV or as a .xlsx workbook.
+    void Save();
+    // Computes again from the text in the 入力 tab.
+    void ComputeInput();
+    void ShowDistribution();
+    // Selects and shows the cell (or column) the notice in row `notice` is about.
+    void GoToNotice(int notice);
+    // Computes the table again with the input column shown in `outputColumn`
+    // as a subject, or not; the choice holds until another table comes in.
+    void SetColumnScored(int outputColumn, bool scored);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // The distribution window goes with this one (not when it is only minimised).
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void CreateMenus();
+    // Computes and shows the sheet of `text`; with `sayColumnErrors`, the
+    // columns without deviation values are named in a message too.
+    void Compute(std::string text, bool sayColumnErrors = true);
+    void Show(std::unique_ptr<const SheetResults> results);
+    void FillInputEdit();
+    // A new table: the user's choice of columns and the sorting start afresh.
+    void StartNewTable();
+
+    Dialogs& dialogs_;
+    std::unique_ptr<SheetFileDialogs> ownFiles_;
+    SheetFileDialogs* files_;
+    ByteWriter saveWriter_ = WriteToDescriptor;
+    std::unique_ptr<DistributionWindow> distribution_;
+    std::unique_ptr<const SheetResults> results_;
+    SheetTableModel* model_;
+    SheetSummaryModel* summaryModel_;
+    SheetSortProxy* proxy_;
+    SheetNoticeModel* notices_;
+    // Text taken in but not yet put into the 入力 tab: a large table is slow
+    // to lay out there, so that waits until the tab is shown.
+    std::optional<QString> pendingInput_;
+    std::vector<ColumnPick> picks_;  // the user's choice of subjects for this table
+};
+
+}  // namespace vorlent
