@@ -1,17 +1,27 @@
 #include "app/distribution_table.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "analysis/number_text.h"
 
 namespace vorlent {
-namespace {
 
-std::string ShareText(Extended share) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(share));
+std::string TwoDecimalText(double value) {
+    // Exact: a double times 100 needs at most 60 significant bits of the
+    // 64 of the extended type. A tie goes away from zero, as Qt writes it.
+    const Extended hundredths = static_cast<Extended>(std::fabs(value)) * 100;
+    Extended whole = ext::Floor(hundredths);
+    if (hundredths - whole >= Extended(0.5)) whole += 1;
+    const auto n = static_cast<unsigned long long>(whole);
+    char text[48];
+    std::snprintf(text, sizeof text, "%s%llu.%02llu", value < 0 && n != 0 ? "-" : "", n / 100, n % 100);
     return text;
 }
+
+namespace {
+
+std::string ShareText(Extended share) { return TwoDecimalText(static_cast<double>(share)); }
 
 }  // namespace
 

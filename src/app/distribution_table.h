@@ -29,6 +29,10 @@ struct DistributionTable {
 DistributionTable ComputeDistributionTable(std::span<const Extended> values, const FrequencyRange& range,
                                            std::string_view separator);
 
+// `value` with two decimals, the nearer one and a tie away from zero:
+// 0.125 -> "0.13", -1.005 -> "-1.00" (the double just below -1.005).
+std::string TwoDecimalText(double value);
+
 // The table as the window copies it: the headers, then every row, tab
 // between the cells, LF after each row.
 std::string DistributionTableText(const DistributionTable& table);

@@ -39,4 +39,14 @@ TEST(DistributionTable, SeparatorAndSharesRounded) {
 }
 
 }  // namespace
+// The window's figures: a tie goes away from zero, as Qt writes it.
+TEST(TwoDecimalText, NearerHundredthATieAwayFromZero) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{0.125, "0.13"},  {0.375, "0.38"}, {1.0 / 3, "0.33"},     {-0.125, "-0.13"},
+                 {-0.001, "0.00"}, {1, "1.00"},     {1e9, "1000000000.00"}};
+    for (const auto& c : cases) EXPECT_EQ(TwoDecimalText(c.value), c.text) << c.value;
+}
+
 }  // namespace vorlent

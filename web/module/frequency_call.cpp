@@ -12,8 +12,8 @@
 #include "analysis/class_sheet.h"
 #include "analysis/errors.h"
 #include "analysis/frequency_table.h"
-#include "analysis/number_text.h"
 #include "analysis/table_text.h"
+#include "app/distribution_table.h"
 #include "module_files.h"
 
 namespace {
@@ -21,22 +21,9 @@ namespace {
 using vorlent::web::Number;
 using vorlent::web::Quoted;
 
-// `value` with two decimals, the nearer one and a tie away from zero, as the
-// window's figures and range boxes write it ("0.13" for 0.125).
-std::string TwoDecimals(double value) {
-    // Exact: a double times 100 needs at most 60 significant bits.
-    const long double hundredths = static_cast<long double>(std::fabs(value)) * 100;
-    long double whole = std::floor(hundredths);
-    if (hundredths - whole >= 0.5L) whole += 1;
-    const auto n = static_cast<unsigned long long>(whole);
-    char text[48];
-    std::snprintf(text, sizeof text, "%s%llu.%02llu", value < 0 && n != 0 ? "-" : "", n / 100, n % 100);
-    return text;
-}
-
 // What a range box holds once given `value`: two decimals, then kept within its bounds.
 double RangeBoxValue(double value, double lowest) {
-    const double rounded = std::stod(TwoDecimals(value));
+    const double rounded = std::stod(vorlent::TwoDecimalText(value));
     return std::min(std::max(rounded, lowest), 1e9);
 }
 
@@ -46,23 +33,14 @@ std::string Row(const std::vector<std::string>& cells) {
     return row + "]";
 }
 
-std::string TableJson(const vorlent::FrequencyTable& table) {
+// The window's table (app/distribution_table) as JSON rows, with the counts.
+std::string TableJson(const vorlent::DistributionTable& table) {
     std::string rows;
-    std::size_t inClasses = 0;
-    vorlent::Extended shareInClasses = 0;
-    for (const vorlent::FrequencyClass& c : table.classes) {
-        rows += (rows.empty() ? "" : ",") +
-                Row({vorlent::FrequencyClassLabel(c), vorlent::NumberText(c.midpoint),
-                     std::to_string(c.count), TwoDecimals(static_cast<double>(c.share)),
-                     std::to_string(c.cumulativeCount), TwoDecimals(static_cast<double>(c.cumulativeShare))});
-        inClasses += c.count;
-        shareInClasses += c.share;
-    }
-    if (!table.classes.empty())
-        rows += "," + Row({"合計", "", std::to_string(inClasses),
-                           TwoDecimals(static_cast<double>(shareInClasses)), "", ""});
-    return "\"rows\":[" + rows + "],\"total\":" + std::to_string(table.total) +
-           ",\"below\":" + std::to_string(table.below) + ",\"above\":" + std::to_string(table.above);
+    for (const auto& row : table.rows)
+        rows += (rows.empty() ? "" : ",") + Row(std::vector<std::string>(row.begin(), row.end()));
+    const vorlent::FrequencyTable& figures = table.figures;
+    return "\"rows\":[" + rows + "],\"total\":" + std::to_string(figures.total) +
+           ",\"below\":" + std::to_string(figures.below) + ",\"above\":" + std::to_string(figures.above);
 }
 
 }  // namespace
@@ -118,7 +96,7 @@ EMSCRIPTEN_KEEPALIVE int vorlent_frequency(const char* inPath, int subject, int 
                        ",\"start\":" + Number(start) + ",\"width\":" + Number(width) +
                        ",\"end\":" + Number(end);
     try {
-        json += "," + TableJson(vorlent::ComputeFrequencyTable(values, {start, width, end}));
+        json += "," + TableJson(vorlent::ComputeDistributionTable(values, {start, width, end}, "."));
     } catch (const std::invalid_argument&) {
         json += ",\"rangeError\":true";
     }
