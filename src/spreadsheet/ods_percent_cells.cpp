@@ -36,6 +36,7 @@ std::size_t RepeatCount(std::string_view text) {
 
 struct ContentReader : spreadsheet_import::IgnoringHandler {
     std::map<std::string, std::vector<SpreadsheetCell>> found;
+    std::map<std::string, std::vector<CoveredCells>> covered;
     std::size_t cellCount = 0;
 
     // Attributes of the element to come.
@@ -124,6 +125,10 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
         } else if (tableDepth == 1 && rowDepth == 1 && IsCell(element.name) && cellDepth > 0) {
             if (--cellDepth > 0) return;
             if (inPercentCell) AddPercentCell();
+            if (element.name == "covered-table-cell" && readingTable && row < kSheetRows &&
+                column < kSheetColumns)
+                covered[table].push_back(
+                    {row, rowRepeat, column, std::min(cellRepeat, kSheetColumns - column)});
             column += cellRepeat;
             inPercentCell = inParagraph = false;
         }
@@ -162,13 +167,46 @@ std::map<std::string, std::vector<SpreadsheetCell>> ContentPercentCells(std::str
 }
 
 void OdsPercentMark::See(std::string_view part, std::string_view piece) {
-    constexpr std::string_view kMark = "percentage";
-    if (found_ || part != "content.xml") return;
+    constexpr std::string_view kPercentage = "percentage";
+    constexpr std::string_view kCovered = "covered-table-cell";
+    constexpr std::size_t kTail = kCovered.size() - 1;  // all but the last byte of the longer mark
+    if ((found_ && covered_) || part != "content.xml") return;
     // A mark cut between two pieces ends within this piece's first bytes.
-    const std::string seam = tail_ + std::string(piece.substr(0, kMark.size() - 1));
-    found_ = seam.find(kMark) != std::string::npos || piece.find(kMark) != std::string_view::npos;
-    tail_ = (tail_ + std::string(piece.substr(piece.size() - std::min(piece.size(), kMark.size() - 1))));
-    tail_.erase(0, tail_.size() - std::min(tail_.size(), kMark.size() - 1));
+    const std::string seam = tail_ + std::string(piece.substr(0, kTail));
+    const auto has = [&](std::string_view mark) {
+        return seam.find(mark) != std::string::npos || piece.find(mark) != std::string_view::npos;
+    };
+    found_ = found_ || has(kPercentage);
+    covered_ = covered_ || has(kCovered);
+    tail_ += piece.substr(piece.size() - std::min(piece.size(), kTail));
+    tail_.erase(0, tail_.size() - std::min(tail_.size(), kTail));
+}
+
+void ShiftPastCoveredCells(const std::map<std::string, std::vector<CoveredCells>>& covered,
+                           SpreadsheetBook& book) {
+    for (SpreadsheetSheet& sheet : book.sheets) {
+        const auto spans = covered.find(sheet.name);
+        if (spans == covered.end() || sheet.cells.empty()) continue;
+        // Per row that holds a cell: its covered places, left to right.
+        const std::size_t lastRow = sheet.cells.back().row;
+        std::map<std::size_t, std::vector<std::pair<std::size_t, std::size_t>>> byRow;
+        std::size_t entries = 0;
+        for (const CoveredCells& span : spans->second) {
+            for (std::size_t r = span.row; r < span.row + span.rows && r <= lastRow; ++r) {
+                if (++entries > spreadsheet_import::kMaxCells) throw spreadsheet_import::TooManyCells{};
+                byRow[r].emplace_back(span.column, span.columns);
+            }
+        }
+        for (auto& [row, places] : byRow) std::sort(places.begin(), places.end());
+        for (SpreadsheetCell& cell : sheet.cells) {
+            const auto places = byRow.find(cell.row);
+            if (places == byRow.end()) continue;
+            for (const auto& [column, count] : places->second) {
+                if (column > cell.column) break;
+                cell.column += count;
+            }
+        }
+    }
 }
 
 void FillOdsPercentCells(std::string_view bytes, SpreadsheetBook& book) {
@@ -183,9 +221,14 @@ void FillOdsPercentCells(std::string_view bytes, SpreadsheetBook& book) {
         return;
     }
     const std::string_view xml(reinterpret_cast<const char*>(content.data()), content.size());
-    // The common case, a file without percentages, is not parsed again.
-    if (xml.find("percentage") == std::string_view::npos) return;
-    AddSheetCells(ContentPercentCells(xml), book);
+    // The common case, a file without percentages or merged cells, is not parsed again.
+    if (xml.find("percentage") == std::string_view::npos &&
+        xml.find("covered-table-cell") == std::string_view::npos)
+        return;
+    ContentReader reader;
+    spreadsheet_import::ParseXmlPart(xml, reader);
+    ShiftPastCoveredCells(reader.covered, book);
+    AddSheetCells(std::move(reader.found), book);
 }
 
 }  // namespace vorlent

@@ -6,6 +6,7 @@
 // spreadsheet shows, so that they come in as text (95%) like a .xlsx's
 // percentage cells and are not taken for scores.
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -29,6 +30,19 @@ namespace vorlent {
 // kMaxCells cells.
 std::map<std::string, std::vector<SpreadsheetCell>> ContentPercentCells(std::string_view xml);
 
+// The covered cells of a merged cell (table:covered-table-cell), which
+// liborcus 0.17 skips without counting them: the cells after them in their
+// row come one place too far left for each.
+struct CoveredCells {
+    std::size_t row, rows;        // from 0; how many rows the row element stands for
+    std::size_t column, columns;  // the same for the cells
+};
+
+// Moves each cell of `book` right past the covered cells (by sheet name)
+// before it in its row, where liborcus placed it as if they were not there.
+void ShiftPastCoveredCells(const std::map<std::string, std::vector<CoveredCells>>& covered,
+                           SpreadsheetBook& book);
+
 // Whether content.xml holds the text "percentage", noted while the archive
 // check unpacks it anyway (its pieces in order, as CheckUnpackedSize hands
 // them over), so that a file without percentages is not unpacked again.
@@ -36,13 +50,17 @@ class OdsPercentMark {
 public:
     void See(std::string_view part, std::string_view piece);
     bool Found() const { return found_; }
+    // Whether it holds "covered-table-cell" (a merged cell).
+    bool Covered() const { return covered_; }
 
 private:
     bool found_ = false;
+    bool covered_ = false;
     std::string tail_;  // the last bytes of content.xml's piece before
 };
 
-// Adds the percentage cells of the .ods archive `bytes` to the sheets of
+// Moves liborcus's cells past the covered cells (ShiftPastCoveredCells) and
+// adds the percentage cells of the .ods archive `bytes` to the sheets of
 // `book` (AddSheetCells). A broken archive adds nothing: the import
 // reports it.
 void FillOdsPercentCells(std::string_view bytes, SpreadsheetBook& book);

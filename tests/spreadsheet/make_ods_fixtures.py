@@ -2,8 +2,9 @@
 """Writes the .ods fixtures of the spreadsheet tests with Python's zipfile:
 class.ods (the class of the tests, and a second sheet), encrypted.ods (a
 manifest that lists encrypted parts, as a password-protected file has),
-no-content.ods (the mimetype alone) and percent.ods (a column of percentages
-as LibreOffice writes them).
+no-content.ods (the mimetype alone), percent.ods (a column of percentages
+as LibreOffice writes them) and merged.ods (a name merged across two
+columns, and a merged title, as LibreOffice writes merged cells).
 Run from this folder: python3 make_ods_fixtures.py"""
 
 import zipfile
@@ -74,6 +75,15 @@ PERCENT = table("出席", [
     row(text("高橋"), number("64"), percent("0.875", "88%")),
     row(text("田中"), number("90"), percent("0.92")),
 ])
+# 佐藤's name spans 国語's column too: its scores stay under 数学 and 英語.
+COVERED = "<table:covered-table-cell/>"
+MERGED = table("結合", [
+    row(text("名前"), text("国語"), text("数学"), text("英語")),
+    row('<table:table-cell office:value-type="string" table:number-columns-spanned="2">'
+        '<text:p>佐藤</text:p></table:table-cell>', COVERED, number("60"), number("70")),
+    row(text("鈴木"), number("50"), number("40"), number("30")),
+    row(text("高橋"), number("55"), number("45"), number("35")),
+])
 SECOND = table("二組", [row(text("名前"), text("理科")), row(text("伊藤"), number("50")),
                         row(text("渡辺"), number("70"))])
 
@@ -94,5 +104,6 @@ write("data/class.ods", HEAD + CLASS + SECOND + TAIL)
 CALCEXT = ' xmlns:calcext="urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0"'
 write("data/percent.ods", HEAD.replace(" office:version", CALCEXT + " office:version") + PERCENT + TAIL)
 write("data/encrypted.ods", HEAD + CLASS + TAIL, ENCRYPTION)
+write("data/merged.ods", HEAD + MERGED + TAIL)
 with zipfile.ZipFile("data/no-content.ods", "w") as z:
     z.writestr(entry("mimetype"), "application/vnd.oasis.opendocument.spreadsheet", compress_type=zipfile.ZIP_STORED)

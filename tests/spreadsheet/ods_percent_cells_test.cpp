@@ -139,5 +139,38 @@ TEST(OdsPercentMark, FoundInContentWhereverThePiecesAreCut) {
     EXPECT_FALSE(none.Found());
 }
 
+TEST(OdsPercentMark, NotesAMergedCellToo) {
+    const std::string content = R"(<table:covered-table-cell/>)";
+    for (std::size_t size = 1; size <= content.size(); ++size) {
+        OdsPercentMark mark;
+        for (std::size_t at = 0; at < content.size(); at += size)
+            mark.See("content.xml", std::string_view(content).substr(at, size));
+        EXPECT_TRUE(mark.Covered()) << size;
+        EXPECT_FALSE(mark.Found()) << size;
+    }
+}
+
+TEST(ShiftPastCoveredCells, EachCellMovesPastTheCoveredCellsBeforeIt) {
+    SpreadsheetBook book;
+    book.sheets.push_back({"成績",
+                           {{0, 0, "名前", false},
+                            {0, 1, "国語", false},  // row without covered cells
+                            {1, 0, "佐藤", false},
+                            {1, 1, "60", true},
+                            {1, 2, "70", true},
+                            {2, 0, "題", false},
+                            {2, 1, "x", false},
+                            {3, 0, "題", false},
+                            {3, 1, "x", false}}});
+    // Row 1: B covered; rows 2 and 3 (one row element repeated): B to D covered.
+    const std::map<std::string, std::vector<CoveredCells>> covered = {{"成績", {{1, 1, 1, 1}, {2, 2, 1, 3}}},
+                                                                      {"other", {{0, 1, 0, 5}}}};
+    ShiftPastCoveredCells(covered, book);
+    const std::vector<std::size_t> columns = {0, 1, 0, 2, 3, 0, 4, 0, 4};
+    ASSERT_EQ(book.sheets[0].cells.size(), columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        EXPECT_EQ(book.sheets[0].cells[i].column, columns[i]) << i;
+}
+
 }  // namespace
 }  // namespace vorlent

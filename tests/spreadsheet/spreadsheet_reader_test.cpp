@@ -106,6 +106,18 @@ TEST_F(SpreadsheetReader, OdsPercentagesAreTextNotScores) {
         EXPECT_EQ(sheet.InputCell(row, 2), expected[row]) << "row " << row;
 }
 
+// A merged cell: liborcus skips its covered cells without counting them,
+// which moved 佐藤's scores one subject to the left.
+TEST_F(SpreadsheetReader, OdsCellsAfterAMergedCellKeepTheirColumns) {
+    const SpreadsheetBook book = ReadSpreadsheetBook(Slurp(kData / "merged.ods"), "merged.ods");
+    const ClassSheet sheet = ComputeClassSheet(SheetTable(book.sheets[0]), {});
+    ASSERT_EQ(sheet.scoreColumns.size(), 3u);
+    EXPECT_EQ(sheet.InputCell(0, 1), "");
+    EXPECT_EQ(sheet.InputCell(0, 2), "60");
+    EXPECT_EQ(sheet.InputCell(0, 3), "70");
+    EXPECT_EQ(sheet.InputCell(1, 1), "50");
+}
+
 // `xlsx` with one bit of a part's packed data flipped: the archive itself
 // stays whole, so only the part's CRC can tell.
 std::string WithFlippedBit(std::string xlsx, std::string_view part) {
