@@ -122,7 +122,7 @@ int Run(const Options& options, const std::string& separator, OutputStream& out,
             out.Write("vorlent-cli " VORLENT_VERSION "\n");
             return kExitComplete;
         case Command::Sheet:
-            return RunSheet(ReadInputOrRefuse(options.inputPath).bytes(), options, separator, out, err);
+            return RunSheet(ReadInputOrRefuse(options.inputPath), options, separator, out, err);
         case Command::Deviation:
         case Command::Pairs:
             break;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "analysis/class_sheet.h"
 #include "analysis/errors.h"
@@ -84,17 +85,18 @@ int DeliverSheet(const ClassSheet& sheet, const Options& options,
 
 }  // namespace
 
-int RunSheet(std::string_view bytes, const Options& options, const std::string& separator, OutputStream& out,
+int RunSheet(InputText input, const Options& options, const std::string& separator, OutputStream& out,
              std::FILE* err) {
     if (options.sheetXlsx && std::filesystem::is_character_file(*options.outputPath))
         throw UsageError{"--format xlsx は端末や装置には書き出せません: " + *options.outputPath};
     std::unique_ptr<const SheetResults> results;
     try {
-        results = ComputeSheetResults(SheetInputText(bytes, options, separator),
-                                      {.precisionIndex = options.precisionIndex,
-                                       .divisor = options.divisor,
-                                       .separator = separator,
-                                       .picks = options.columnPicks});
+        std::string text = SheetInputText(input.bytes(), options, separator);
+        input = InputText();  // the results keep their own copy of the text
+        results = ComputeSheetResults(std::move(text), {.precisionIndex = options.precisionIndex,
+                                                        .divisor = options.divisor,
+                                                        .separator = separator,
+                                                        .picks = options.columnPicks});
     } catch (const UnknownColumnError& error) {
         throw UsageError{CommandErrorMessage(error) + "（--scores・--not-scores）"};
     }

@@ -7,10 +7,11 @@
 
 #include "cli/cli_options.h"
 #include "cli/output_stream.h"
+#include "platform/input_file.h"
 
 namespace vorlent::cli {
 
-// Reads `bytes` as table text (DecodedText) or, when they are a .xlsx or .ods file, its --sheet
+// Reads `input` as table text (DecodedText) or, when it is a .xlsx or .ods file, its --sheet
 // (default the first). Writes the sheet (TSV or CSV, UTF-8) to `out`, or with
 // --output to that file (by temporary file and rename), as .xlsx with
 // --format xlsx; each left-out cell's report and each column's error to
@@ -21,7 +22,8 @@ namespace vorlent::cli {
 // such sheet (the reason on `err`); kExitCannotCreate or kExitWriteError when
 // the output file cannot be created or written. Throws UsageError for --sheet
 // with table text, bytes that are not text, or xlsx to a terminal or device.
-int RunSheet(std::string_view bytes, const Options& options, const std::string& separator, OutputStream& out,
+// The input is let go once its table text is taken.
+int RunSheet(InputText input, const Options& options, const std::string& separator, OutputStream& out,
              std::FILE* err);
 
 }  // namespace vorlent::cli
