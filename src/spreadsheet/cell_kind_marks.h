@@ -9,6 +9,23 @@
 
 namespace vorlent {
 
+// Finds marks in a part handed over piece by piece: a mark cut between two
+// pieces is found by keeping the last bytes of the piece before.
+class PieceSeam {
+public:
+    // `longest`: the length of the longest mark looked for.
+    explicit PieceSeam(std::size_t longest) : keep_(longest - 1) {}
+    // Whether `mark` stands in `piece` or begins in the pieces before it.
+    bool Has(std::string_view piece, std::string_view mark) const;
+    // Call after looking at `piece`, before the next.
+    void Passed(std::string_view piece);
+    void Restart() { tail_.clear(); }
+
+private:
+    std::size_t keep_;
+    std::string tail_;  // the last bytes seen, at most keep_
+};
+
 class CellKindMarks {
 public:
     // Takes the unpacked bytes of the archive's parts piece by piece, each
@@ -29,9 +46,9 @@ private:
         bool inlineStrings = false;
         bool numberCells = false;
     };
-    std::map<std::string, Marks, std::less<>> marks_;  // only parts with a mark
-    std::string part_;                                 // the part being seen
-    std::string tail_;                                 // its last bytes, for a mark cut between two pieces
+    std::map<std::string, Marks, std::less<>> marks_;       // only parts with a mark
+    std::string part_;                                      // the part being seen
+    PieceSeam seam_{std::string_view("inlineStr").size()};  // the longest mark
 };
 
 }  // namespace vorlent

@@ -167,19 +167,10 @@ std::map<std::string, std::vector<SpreadsheetCell>> ContentPercentCells(std::str
 }
 
 void OdsPercentMark::See(std::string_view part, std::string_view piece) {
-    constexpr std::string_view kPercentage = "percentage";
-    constexpr std::string_view kCovered = "covered-table-cell";
-    constexpr std::size_t kTail = kCovered.size() - 1;  // all but the last byte of the longer mark
     if ((found_ && covered_) || part != "content.xml") return;
-    // A mark cut between two pieces ends within this piece's first bytes.
-    const std::string seam = tail_ + std::string(piece.substr(0, kTail));
-    const auto has = [&](std::string_view mark) {
-        return seam.find(mark) != std::string::npos || piece.find(mark) != std::string_view::npos;
-    };
-    found_ = found_ || has(kPercentage);
-    covered_ = covered_ || has(kCovered);
-    tail_ += piece.substr(piece.size() - std::min(piece.size(), kTail));
-    tail_.erase(0, tail_.size() - std::min(tail_.size(), kTail));
+    found_ = found_ || seam_.Has(piece, "percentage");
+    covered_ = covered_ || seam_.Has(piece, kCoveredMark);
+    seam_.Passed(piece);
 }
 
 void ShiftPastCoveredCells(const std::map<std::string, std::vector<CoveredCells>>& covered,

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "spreadsheet/cell_kind_marks.h"
 #include "spreadsheet/spreadsheet_reader.h"
 
 namespace vorlent {
@@ -54,9 +55,10 @@ public:
     bool Covered() const { return covered_; }
 
 private:
+    static constexpr std::string_view kCoveredMark = "covered-table-cell";  // the longer mark
     bool found_ = false;
     bool covered_ = false;
-    std::string tail_;  // the last bytes of content.xml's piece before
+    PieceSeam seam_{kCoveredMark.size()};
 };
 
 // Moves liborcus's cells past the covered cells (ShiftPastCoveredCells) and
