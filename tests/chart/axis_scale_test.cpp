@@ -179,5 +179,24 @@ TEST(CountAxisScale, WholeNumberTicksWithRoomAboveTheHighestBar) {
     }
 }
 
+TEST(ClassesPerLabel, LabelsFitSideBySideOnRoundCounts) {
+    const struct {
+        std::size_t classes;
+        double pixels, labelPixels;
+        std::size_t every;
+    } cases[] = {
+        {10, 480, 20, 1},    // 48 px a class
+        {20, 480, 20, 2},    // 24 px a class: every other bound
+        {20, 250, 20, 5},    // 12.5 px: two classes (25 px) are still too few
+        {100, 0, 20, 5},     // not laid out: at most 21 labels
+        {100, 2000, 20, 5},  // wide enough for all, yet at most 21 labels
+        {3, 30, 20, 5},      // never more than the classes there are
+        {0, 480, 20, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ClassesPerLabel(c.classes, c.pixels, c.labelPixels, 21), c.every)
+            << c.classes << " classes, " << c.pixels << " px";
+}
+
 }  // namespace
 }  // namespace vorlent

@@ -103,6 +103,21 @@ private slots:
     // The totals get classes of their own range: 合計 of 国語 and 数学 runs from 72 to 165.
     // A long line opens a subject for each of its numbers, each with a
     // single score: they are not offered, the subjects with scores are.
+    // Classes of 5 label every bound where the chart is wide, and fewer
+    // where it is narrow, instead of labels cut down to "…".
+    void boundsLabelledAsFarAsTheyFit() {
+        QVERIFY(window().ChooseSubject("国語"));
+        window().widthBox->setValue(5);
+        window().resize(1800, 600);
+        window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        auto* classes = qobject_cast<QValueAxis*>(window().chartView->chart()->axes(Qt::Horizontal).front());
+        QTRY_COMPARE(classes->tickInterval(), 5.0);
+        window().resize(700, 500);
+        QTRY_VERIFY(classes->tickInterval() >= 10.0);
+        const qreal labels = (classes->max() - classes->min()) / classes->tickInterval();
+        QVERIFY(window().chartView->chart()->plotArea().width() / labels >= 20);
+    }
     void subjectsWithASingleScoreAreNotOffered() {
         QString table = "名前\t国語\nA\t50\nB\t60\nC\t70";
         for (int i = 0; i < 2000; ++i) table += QString("\t%1").arg(i % 101);

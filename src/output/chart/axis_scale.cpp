@@ -183,4 +183,18 @@ AxisScale CountAxisScale(std::size_t highest) {
     }
 }
 
+std::size_t ClassesPerLabel(std::size_t classes, double pixelLength, double labelPixels,
+                            std::size_t mostLabels) {
+    constexpr double kGapPixels = 8;
+    const auto fits = [&](std::size_t every) {
+        const std::size_t labelled = (classes + every - 1) / every;
+        if (labelled > mostLabels) return false;
+        return pixelLength <= 0 || pixelLength * static_cast<double>(every) / static_cast<double>(classes) >=
+                                       labelPixels + kGapPixels;
+    };
+    for (std::size_t power = 1;; power *= 10)
+        for (const std::size_t factor : {1, 2, 5})
+            if (factor * power >= classes || fits(factor * power)) return factor * power;
+}
+
 }  // namespace vorlent

@@ -59,4 +59,14 @@ AxisScale ScaleAxis(double dataMin, double dataMax, double pixelLength, double m
 //   6 -> [0, 8] step 2    12 -> [0, 15] step 5  40 -> [0, 50] step 10
 AxisScale CountAxisScale(std::size_t highest);
 
+// How many classes apart the labelled bounds of the class axis stand, so
+// that labels labelPixels wide fit side by side with a small gap on an axis
+// pixelLength long, and at most mostLabels intervals carry one: 1, 2 or 5 x
+// 10^k classes, the smallest that does. A pixelLength of 0 (not laid out
+// yet) leaves the pixels aside.
+//   (10 classes, 480 px, 20 px, 21) -> 1    (20 classes, 480 px, 20 px, 21) -> 2
+//   (20 classes, 250 px, 20 px, 21) -> 5    (100 classes, 0 px, 20 px, 21) -> 5
+std::size_t ClassesPerLabel(std::size_t classes, double pixelLength, double labelPixels,
+                            std::size_t mostLabels);
+
 }  // namespace vorlent

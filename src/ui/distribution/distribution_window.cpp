@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFontMetricsF>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -49,7 +50,7 @@ QStringList TableHeaders() {
 }
 
 // Tick labels at the class bounds while there are few enough to read.
-constexpr int kMostLabelledBounds = 21;
+constexpr std::size_t kMostLabelledBounds = 21;
 
 }  // namespace
 
@@ -110,6 +111,7 @@ DistributionWindow::DistributionWindow()
     countAxis_->setLabelFormat(QStringLiteral("%d"));
     countAxis_->setTitleText(QStringLiteral("人数"));
     chart_->legend()->hide();
+    connect(chart_, &QChart::plotAreaChanged, this, [this] { LabelClassBounds(); });
     chartView = new QChartView(chart_, this);
     chartView->setRenderHint(QPainter::Antialiasing);
     const ChartImageActions image = AddChartImageActions(*chartView, [this] { return ImageTitle(); });
@@ -296,10 +298,8 @@ void DistributionWindow::DrawHistogram(const FrequencyRange& range) {
         // would make millions.
         classAxis_->setTickType(QValueAxis::TicksDynamic);
         classAxis_->setTickAnchor(static_cast<qreal>(range.start));
-        // Every bound labelled while they are few, otherwise every k-th.
-        const auto classes = static_cast<int>(distribution_.figures.classes.size());
-        const int every = (classes + kMostLabelledBounds - 1) / kMostLabelledBounds;
-        classAxis_->setTickInterval(static_cast<qreal>(range.width) * every);
+        shownRange_ = range;
+        LabelClassBounds();
         classAxis_->setRange(static_cast<qreal>(range.start), static_cast<qreal>(range.end));
         classAxis_->setLabelFormat(std::floor(range.width) == range.width &&
                                            std::floor(range.start) == range.start
@@ -309,6 +309,21 @@ void DistributionWindow::DrawHistogram(const FrequencyRange& range) {
     const AxisScale countScale = CountAxisScale(highest);
     countAxis_->setRange(countScale.min, countScale.max);
     countAxis_->setTickCount(countScale.intervals + 1);
+}
+
+void DistributionWindow::LabelClassBounds() {
+    const std::size_t classes = distribution_.figures.classes.size();
+    if (classes == 0) return;
+    // The widest label is one of the ends or, for fractional bounds, one in between.
+    const QFontMetricsF metrics(classAxis_->labelsFont());
+    qreal widest = 0;
+    for (const Extended bound : {shownRange_.start, shownRange_.start + shownRange_.width, shownRange_.end})
+        widest =
+            std::max(widest, metrics.horizontalAdvance(QString::number(static_cast<double>(bound), 'g', 6)));
+    const qreal axisPixels = chartView->isVisible() ? chart_->plotArea().width() : 0;
+    const std::size_t every = ClassesPerLabel(classes, axisPixels, widest, kMostLabelledBounds);
+    const qreal interval = static_cast<qreal>(shownRange_.width) * static_cast<qreal>(every);
+    if (classAxis_->tickInterval() != interval) classAxis_->setTickInterval(interval);
 }
 
 }  // namespace vorlent

@@ -67,6 +67,8 @@ private:
     void ShowRangeOfSubject();
     void KeepRangeOfSubject();
     void DrawHistogram(const FrequencyRange& range);
+    // The class axis's tick interval: as many bounds labelled as fit its width.
+    void LabelClassBounds();
     const ScoreColumn* ChosenColumn() const;
     std::vector<Extended> ChosenValues() const;
 
@@ -74,6 +76,7 @@ private:
     std::vector<const ScoreColumn*> subjects_;
     std::map<std::string, FrequencyRange> chosenRanges_;  // by subject, as the user set them
     DistributionTable distribution_;
+    FrequencyRange shownRange_;
     QChart* chart_;
     QLineSeries* outline_;  // the bars' outline: up, across and down each class
     QAreaSeries* bars_;
