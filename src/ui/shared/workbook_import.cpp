@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <exception>
+#include <limits>
 
 #include "spreadsheet/import_program_path.h"
 
@@ -37,6 +38,7 @@ std::optional<SpreadsheetBook> ImportWorkbook(QWidget* parent, std::string_view 
     std::exception_ptr failure;
     bool cancelled = false;
     bool timedOut = false;
+    bool ended = false;
     QEventLoop loop;
     QObject::connect(&process, &QProcess::readyReadStandardOutput, [&] {
         const QByteArray piece = process.readAllStandardOutput();
@@ -48,16 +50,21 @@ std::optional<SpreadsheetBook> ImportWorkbook(QWidget* parent, std::string_view 
             process.kill();
         }
     });
-    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::finished, [&] {
+        ended = true;
+        loop.quit();
+    });
     QObject::connect(&process, &QProcess::errorOccurred, [&](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart) loop.quit();
+        if (error != QProcess::FailedToStart) return;
+        ended = true;
+        loop.quit();
     });
 
     QProgressDialog progress(fileName + QStringLiteral(" を読み込んでいます…"), QStringLiteral("キャンセル"),
                              0, 0, parent);
     progress.setWindowTitle(QStringLiteral("読み込み"));
     progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(kDialogDelayMs);
+    progress.setMinimumDuration(std::numeric_limits<int>::max());  // shown below, not by its own timer
     progress.setAutoClose(false);
     progress.setAutoReset(false);
     QObject::connect(&progress, &QProgressDialog::canceled, [&] {
@@ -76,7 +83,18 @@ std::optional<SpreadsheetBook> ImportWorkbook(QWidget* parent, std::string_view 
         deadline.start(limit);
         process.write(bytes.data(), static_cast<qint64>(bytes.size()));
         process.closeWriteChannel();
-        if (process.state() != QProcess::NotRunning) loop.exec();
+        // Until the dialog shows, the user's keys and clicks wait (they are
+        // handled afterwards), so no second command starts on top of this
+        // one; from then on the dialog, which is modal, takes them.
+        QTimer dialogDelay;
+        dialogDelay.setSingleShot(true);
+        QObject::connect(&dialogDelay, &QTimer::timeout, &loop, &QEventLoop::quit);
+        dialogDelay.start(kDialogDelayMs);
+        if (!ended) loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (!ended) {
+            progress.show();
+            loop.exec();
+        }
     }
     QObject::disconnect(&progress, &QProgressDialog::canceled, nullptr, nullptr);
     progress.hide();
