@@ -1,5 +1,7 @@
 // vorlent-cli on small files: standard output, standard error and exit code.
 
+#include <clocale>
+
 #include "cli_fixture.h"
 
 namespace {
@@ -19,6 +21,21 @@ TEST_F(Cli, DeviationCompletesWithExitZero) {
     const Outcome piped = Run("deviation --precision 0 -", "45\r\n60\r\n72\r\n38\r\n85");
     EXPECT_EQ(piped.exitCode, 0);
     EXPECT_NE(piped.out.find("標準偏差：19\n"), std::string::npos) << piped.out;
+}
+
+// The figures take the locale's decimal separator, as the window's do; the
+// input still demands the full stop.
+TEST_F(Cli, FiguresUseTheLocaleSeparator) {
+    locale_t german = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", locale_t{});
+    if (german == locale_t{})
+        GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed (scripts/install-deps.sh makes it)";
+    freelocale(german);
+    const Outcome run = RunShell("LC_ALL=de_DE.UTF-8 \"$CLI\" deviation", "45\n60\n72\n38\n85\n");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("85（63,01）\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("　　分散：369,5\n"), std::string::npos) << run.out;
+
+    EXPECT_EQ(RunShell("LC_ALL=de_DE.UTF-8 \"$CLI\" deviation", "45,5\n60\n").exitCode, 2);
 }
 
 TEST_F(Cli, FailedCheckExitsTwoWithTheMessageOnly) {

@@ -15,9 +15,9 @@
 #include "output/text_decoding.h"
 #include "platform/exit_codes.h"
 #include "platform/input_file.h"
+#include "platform/locale_separator.h"
 #include "ui/chart/chart_image.h"
 #include "ui/chart/scatter_chart_view.h"
-#include "ui/shared/locale_separator.h"
 #include "ui/shared/program.h"
 
 namespace vorlent {
