@@ -8,7 +8,7 @@
 
 #include "analysis/errors.h"
 #include "app/chart_command.h"
-#include "output/chart/export_chart_options.h"
+#include "app/export_chart_options.h"
 #include "output/file_errors.h"
 #include "output/file_messages.h"
 #include "output/message_catalog.h"
