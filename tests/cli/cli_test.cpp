@@ -1,7 +1,5 @@
 // vorlent-cli on small files: standard output, standard error and exit code.
 
-#include <clocale>
-
 #include "cli_fixture.h"
 
 namespace {
@@ -26,10 +24,7 @@ TEST_F(Cli, DeviationCompletesWithExitZero) {
 // The figures take the locale's decimal separator, as the window's do; the
 // input still demands the full stop.
 TEST_F(Cli, FiguresUseTheLocaleSeparator) {
-    locale_t german = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", locale_t{});
-    if (german == locale_t{})
-        GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed (scripts/install-deps.sh makes it)";
-    freelocale(german);
+    if (!LocaleInstalled("de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 (scripts/install-deps.sh makes it)";
     const Outcome run = RunShell("LC_ALL=de_DE.UTF-8 \"$CLI\" deviation", "45\n60\n72\n38\n85\n");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("85（63,01）\n"), std::string::npos) << run.out;

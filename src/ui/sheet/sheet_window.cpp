@@ -30,11 +30,10 @@
 
 #include "analysis/sheet_layout.h"
 #include "analysis/table_as_text.h"
-#include "app/sheet_bytes.h"
+#include "app/sheet_file.h"
 #include "app/sheet_results.h"
 #include "output/message_catalog.h"
 #include "platform/locale_separator.h"
-#include "spreadsheet/sheet_xlsx.h"
 #include "ui/distribution/distribution_window.h"
 #include "ui/main/opened_text_file.h"
 #include "ui/shared/command.h"
@@ -388,23 +387,16 @@ void SheetWindow::Save() {
     const std::optional<SheetSaveChoice> choice = files_->SaveSheetFile(QStringLiteral("成績表.csv"));
     if (!choice) return;
     RunCommand(dialogs_, [&] {
-        const std::string path = QFile::encodeName(choice->path).toStdString();
-        if (choice->format == SheetFileFormat::kXlsx) {
-            WriteSheetXlsx(path, results_->sheet, results_->options.precisionIndex,
-                           results_->options.separator);
-            return;
-        }
-        const ReportForm form = results_->Form();
-        std::string bytes;
-        if (choice->format == SheetFileFormat::kCsvShiftJis) {
-            std::vector<std::string> unsaved;
-            bytes = SheetBytes(results_->sheet, SheetBytesForm::kCsvShiftJis, form, &unsaved);
-            if (!unsaved.empty() && dialogs_.Confirm(QString::fromStdString(ShiftJisQuestion(unsaved))))
-                bytes = SheetBytes(results_->sheet, SheetBytesForm::kCsvFile, form);
-        } else {
-            bytes = SheetBytes(results_->sheet, SheetBytesForm::kCsvFile, form);
-        }
-        WriteResultFile(path, bytes, saveWriter_);
+        const SheetFileForm form{.workbook = choice->format == SheetFileFormat::kXlsx,
+                                 .text = choice->format == SheetFileFormat::kCsvShiftJis
+                                             ? SheetBytesForm::kCsvShiftJis
+                                             : SheetBytesForm::kCsvFile};
+        const SheetFileWriting writing{
+            OtherFiles::kRefused, saveWriter_, [this](const std::vector<std::string>& unsaved) {
+                return dialogs_.Confirm(QString::fromStdString(ShiftJisQuestion(unsaved)));
+            }};
+        SaveSheetFile(QFile::encodeName(choice->path).toStdString(), results_->sheet, form, results_->Form(),
+                      writing);
     });
 }
 
