@@ -3,15 +3,15 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
-#include "analysis/table_for_sheet.h"
+#include "app/input_table.h"
 #include "ui/main/main_window.h"
 #include "ui/sheet/sheet_window.h"
 
 namespace vorlent {
 
 void MainWindow::ShowInputAsSheet() {
-    OpenInSheet(
-        QString::fromStdString(OneColumnTable(ui_.xNameEdit->text().trimmed().toStdString(), InputLines())));
+    OpenInSheet(QString::fromStdString(
+        InputAsTable(ui_.xNameEdit->text().trimmed().toStdString(), ui_.dataEdit->Utf8Text())));
 }
 
 void MainWindow::OpenInSheet(const QString& table) {

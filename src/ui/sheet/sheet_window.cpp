@@ -30,6 +30,7 @@
 
 #include "analysis/sheet_layout.h"
 #include "analysis/table_as_text.h"
+#include "app/sheet_copy_text.h"
 #include "app/sheet_file.h"
 #include "app/sheet_results.h"
 #include "output/message_catalog.h"
@@ -39,7 +40,6 @@
 #include "ui/shared/command.h"
 #include "ui/shared/dialogs.h"
 #include "ui/shared/work_beside_events.h"
-#include "ui/sheet/sheet_copy_text.h"
 #include "ui/sheet/sheet_file_dialogs.h"
 #include "ui/sheet/sheet_notice_model.h"
 #include "ui/sheet/sheet_table_model.h"
