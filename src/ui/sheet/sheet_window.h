@@ -112,7 +112,7 @@ private:
         QAction* viewOrderCopyAction;
     };
 
-    Controls ui_;
+    Controls ui_{};
     Dialogs& dialogs_;
     std::unique_ptr<SheetFileDialogs> ownFiles_;
     SheetFileDialogs* files_;
