@@ -81,7 +81,7 @@ void Measure(vorlent::Program& program, int count) {
         again.push_back(Seconds(click));
     }
     std::printf("pairs %d (points shown %lld)\n", count,
-                static_cast<long long>(chart.scatterChart->Points().size()));
+                static_cast<long long>(chart.Chart().Points().size()));
     std::printf("  new data after the example    %8.3f s median of %d\n", Median(fresh), kRepeats);
     std::printf("  same data clicked again       %8.3f s median of %d\n", Median(again), kRepeats);
     // Where the time of one click goes, step by step.
@@ -96,7 +96,7 @@ void Measure(vorlent::Program& program, int count) {
     Controls(window).dataEdit->setPlainText(kWritingExample);
     click();
     const double drawn = Seconds([&] {
-        chart.scatterChart->SetData(std::move(data));
+        chart.Chart().SetData(std::move(data));
         QApplication::processEvents();
         chart.repaint();
     });

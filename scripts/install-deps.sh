@@ -37,6 +37,9 @@ packages=(
   # a real X server, input events and the clipboard for the end-to-end test;
   # xxd shows the bytes of a file that differs
   xvfb xauth xdotool xclip xxd
+  # localedef and the locale sources: the tests of the decimal separator run
+  # under de_DE.UTF-8, made below
+  locales
   # the Debian package (shlibdeps, the hardening flags) and its checks:
   # lintian, desktop entry, AppStream metadata, manual pages, bash completion
   dpkg-dev lintian desktop-file-utils appstream man-db bash-completion
@@ -56,16 +59,30 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
+# A locale whose decimal separator is a comma, for the tests that hold both
+# programs to the locale's separator (they are skipped without it).
+comma_locale_missing() {
+  ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'
+}
+
+if [ ${#missing[@]} -eq 0 ] && ! comma_locale_missing; then
   exit 0
 fi
 
 if [ "$(id -u)" -ne 0 ]; then
-  echo "install-deps: missing packages: ${missing[*]}; run as root or install them with apt-get." >&2
+  [ ${#missing[@]} -eq 0 ] || echo "install-deps: missing packages: ${missing[*]}; run as root or install them with apt-get." >&2
+  comma_locale_missing && echo "install-deps: missing locale de_DE.UTF-8; run as root or make it with localedef -i de_DE -f UTF-8 de_DE.UTF-8." >&2
   exit 1
 fi
 
-echo "install-deps: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "install-deps: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if comma_locale_missing; then
+  echo "install-deps: making the locale de_DE.UTF-8"
+  localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "analysis/shown_text.h"
+#include "app/command_options.h"
 
 namespace vorlent::cli {
 namespace {
@@ -121,6 +122,20 @@ const CommandSpec* OwnerOf(const std::string& name) {
     return nullptr;
 }
 
+std::string Reason(const OptionError& error) {
+    switch (error.fault) {
+        case OptionFault::kUnknown:
+            if (const CommandSpec* owner = OwnerOf(error.name))
+                return error.name + " は " + owner->name + " コマンドのオプションです";
+            return "'" + ShownText(error.argument) + "' というオプションはありません";
+        case OptionFault::kNoValue:
+            return error.name + " の値がありません";
+        case OptionFault::kValueNotTaken:
+            break;
+    }
+    return error.name + " は値をとりません";
+}
+
 std::string SynopsisLine(const CommandSpec& c) {
     std::string text = std::string("vorlent-cli ") + c.name;
     for (const OptionSpec* o : c.options)
@@ -191,43 +206,28 @@ Options ParseArguments(const std::vector<std::string>& args) {
     if (spec == commands.end()) throw UsageError{"'" + ShownText(command) + "' というコマンドはありません"};
     options.command = spec->command;
 
+    std::vector<OptionName> names;
+    for (const OptionSpec* o : spec->options) names.push_back({o->name, o->takesValue});
+    static constexpr std::string_view kHelpWords[] = {"--help", "-h"};
     bool haveFile = false;
-    bool optionsEnded = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool isOption = !optionsEnded && arg.size() > 1 && arg[0] == '-';
-        if (!isOption) {
-            if (haveFile) throw UsageError{"入力ファイルは一つだけです"};
-            options.inputPath = arg;
-            haveFile = true;
-            continue;
-        }
-        if (arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        if (arg == "--help" || arg == "-h") {
+    try {
+        const std::optional<std::string> help =
+            ReadOptions(std::vector<std::string>(args.begin() + 1, args.end()), {names, kHelpWords},
+                        {[&](std::size_t index, const std::string& value) {
+                             spec->options[index]->apply(options, value);
+                         },
+                         [&](const std::string& operand) {
+                             if (haveFile) throw UsageError{"入力ファイルは一つだけです"};
+                             options.inputPath = operand;
+                             haveFile = true;
+                         }});
+        if (help) {
             options.helpTopic = options.command;
             options.command = Command::Help;
             return options;
         }
-        const std::size_t equals = arg.find('=');
-        const std::string name = arg.substr(0, equals);
-        const OptionSpec* option = Find(spec->options, name);
-        if (!option) {
-            const CommandSpec* owner = OwnerOf(name);
-            if (owner) throw UsageError{name + " は " + owner->name + " コマンドのオプションです"};
-            throw UsageError{"'" + ShownText(arg) + "' というオプションはありません"};
-        }
-        if (!option->takesValue) {
-            if (equals != std::string::npos) throw UsageError{name + " は値をとりません"};
-            option->apply(options, {});
-        } else if (equals != std::string::npos) {
-            option->apply(options, arg.substr(equals + 1));
-        } else {
-            if (i + 1 >= args.size()) throw UsageError{name + " の値がありません"};
-            option->apply(options, args[++i]);
-        }
+    } catch (const OptionError& error) {
+        throw UsageError{Reason(error)};
     }
     if (options.outputPath && options.outputPath->empty()) throw UsageError{"--output のファイル名が空です"};
     if (options.sheetXlsx && (!options.outputPath || *options.outputPath == "-"))

@@ -16,6 +16,7 @@
 #include "output/message_catalog.h"
 #include "output/write_result_file.h"
 #include "platform/input_file.h"
+#include "platform/locale_separator.h"
 
 namespace vorlent::cli {
 namespace {
@@ -137,11 +138,12 @@ int Run(const Options& options, const std::string& separator, OutputStream& out,
 }
 
 int Main(int argc, char** argv, int outFd, std::FILE* err) {
-    // Only the locale parts the program uses: the decimal separator, the
-    // character classes and the system's error texts. Loading all of them
-    // cost more than a small input's whole computation.
-    for (const int category : {LC_CTYPE, LC_NUMERIC, LC_MESSAGES}) std::setlocale(category, "");
-    const std::string separator = std::localeconv()->decimal_point;
+    // Only the locale parts the program uses: the character classes, the
+    // system's error texts and (LocaleDecimalSeparator) the decimal
+    // separator. Loading all of them cost more than a small input's whole
+    // computation.
+    for (const int category : {LC_CTYPE, LC_MESSAGES}) std::setlocale(category, "");
+    const std::string& separator = LocaleDecimalSeparator();
     OutputStream out(outFd);
     int code = kExitComplete;
     try {

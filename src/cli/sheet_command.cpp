@@ -9,13 +9,13 @@
 #include "analysis/sheet_layout.h"
 #include "analysis/table_as_text.h"
 #include "app/sheet_bytes.h"
+#include "app/sheet_file.h"
 #include "app/sheet_results.h"
 #include "cli/cli_run.h"
 #include "output/message_catalog.h"
 #include "output/write_result_file.h"
 #include "platform/input_file.h"
 #if VORLENT_SPREADSHEET
-#include "spreadsheet/sheet_xlsx.h"
 #include "spreadsheet/spreadsheet_reader.h"
 #endif
 
@@ -55,26 +55,21 @@ SheetBytesForm ChosenForm(const Options& options, bool toFile) {
 }
 
 // The sheet's bytes to standard output, or to the --output file.
-int DeliverSheet(const ClassSheet& sheet, const Options& options,
-                 [[maybe_unused]] const std::string& separator, OutputStream& out, std::FILE* err) {
+int DeliverSheet(const ClassSheet& sheet, const Options& options, const std::string& separator,
+                 OutputStream& out, std::FILE* err) {
+    const ReportForm report{options.precisionIndex, separator};
     try {
         return DeliverReportingFailures(
             [&] {
-                if (options.sheetXlsx) {
-#if VORLENT_SPREADSHEET
-                    WriteSheetXlsx(*options.outputPath, sheet, options.precisionIndex, separator);
-#else
-                    throw UsageError{"この版では --format xlsx は使えません"};
+#if !VORLENT_SPREADSHEET
+                if (options.sheetXlsx) throw UsageError{"この版では --format xlsx は使えません"};
 #endif
-                } else if (!options.outputPath || *options.outputPath == "-") {
-                    WriteSheetBytes(sheet, ChosenForm(options, false), {options.precisionIndex, separator},
+                if (!options.outputPath || *options.outputPath == "-")
+                    WriteSheetBytes(sheet, ChosenForm(options, false), report,
                                     [&out](std::string_view piece) { out.Write(piece); });
-                } else {
-                    ResultFileWriter file(*options.outputPath, OtherFiles::kWrittenDirectly);
-                    WriteSheetBytes(sheet, ChosenForm(options, true), {options.precisionIndex, separator},
-                                    [&file](std::string_view piece) { file.Write(piece); });
-                    file.Commit();
-                }
+                else
+                    SaveSheetFile(*options.outputPath, sheet, {options.sheetXlsx, ChosenForm(options, true)},
+                                  report, {OtherFiles::kWrittenDirectly, WriteToDescriptor, {}});
             },
             options.outputPath.value_or("-"), err);
     } catch (const CommandError& error) {  // a cell too long for a workbook

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +60,15 @@ protected:
         if (std::system(command.c_str()) == -1) ADD_FAILURE() << "no shell to run: " << command;
         const std::string exitCode = Slurp(code);
         return {exitCode.empty() ? -1 : std::stoi(exitCode), Slurp(out), Slurp(err)};
+    }
+
+    // Whether the C library can load the locale `name` (scripts/install-deps.sh
+    // makes de_DE.UTF-8 for the tests of the decimal separator).
+    static bool LocaleInstalled(const char* name) {
+        const locale_t locale = newlocale(LC_NUMERIC_MASK, name, locale_t{});
+        if (locale == locale_t{}) return false;
+        freelocale(locale);
+        return true;
     }
 
     fs::path dir_;

@@ -21,6 +21,18 @@ TEST_F(Cli, DeviationCompletesWithExitZero) {
     EXPECT_NE(piped.out.find("標準偏差：19\n"), std::string::npos) << piped.out;
 }
 
+// The figures take the locale's decimal separator, as the window's do; the
+// input still demands the full stop.
+TEST_F(Cli, FiguresUseTheLocaleSeparator) {
+    if (!LocaleInstalled("de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 (scripts/install-deps.sh makes it)";
+    const Outcome run = RunShell("LC_ALL=de_DE.UTF-8 \"$CLI\" deviation", "45\n60\n72\n38\n85\n");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("85（63,01）\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("　　分散：369,5\n"), std::string::npos) << run.out;
+
+    EXPECT_EQ(RunShell("LC_ALL=de_DE.UTF-8 \"$CLI\" deviation", "45,5\n60\n").exitCode, 2);
+}
+
 TEST_F(Cli, FailedCheckExitsTwoWithTheMessageOnly) {
     const Outcome single = Run("deviation", "5\n");
     EXPECT_EQ(single.exitCode, 2);

@@ -249,6 +249,20 @@ TEST_F(SheetCli, SpreadsheetFilesGiveTheSheetOfTheirTable) {
     EXPECT_TRUE(again.out.starts_with("名前\t国語\t国語偏差値\t")) << again.out;
 }
 
+// Under a comma locale the workbook still stores its numbers with the full
+// stop that the format demands: read back, 72,5 is 72.5 again, not 72.
+TEST_F(SheetCli, WorkbookNumbersKeepTheFullStopUnderACommaLocale) {
+    if (!LocaleInstalled("de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 (scripts/install-deps.sh makes it)";
+    const fs::path saved = dir_ / "comma.xlsx";
+    const Outcome written =
+        RunShell("LC_ALL=de_DE.UTF-8 \"$CLI\" sheet --format xlsx --output '" + saved.string() + "'",
+                 "名前\t国語\n佐藤\t72,5\n鈴木\t85\n田中\t60\n");
+    ASSERT_EQ(written.exitCode, 0) << written.err;
+    const Outcome back = Run("", Slurp(saved));
+    EXPECT_EQ(back.exitCode, 0) << back.err;
+    EXPECT_NE(back.out.find("\n佐藤\t72.5\t50\t2\t"), std::string::npos) << back.out;
+}
+
 TEST_F(SheetCli, SpreadsheetFailuresAndTheirExitCodes) {
     const std::string ods = std::string(VORLENT_SPREADSHEET_TEST_DATA) + "/class.ods";
     const Outcome noSheet = Run("--sheet 3 '" + ods + "'", "");

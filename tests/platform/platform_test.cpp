@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <clocale>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "platform/huge_page_memory.h"
+#include "platform/locale_separator.h"
 #include "platform/two_thread_halves.h"
 
 namespace vorlent {
@@ -71,6 +75,35 @@ TEST(HugePageMemory, BlocksOfEverySizeAreAlignedAndWritable) {
         memory.deallocate(p, bytes, alignof(long double));
     }
     EXPECT_THROW(static_cast<void>(memory.allocate(SIZE_MAX - 100, 16)), std::bad_alloc);
+}
+
+std::string Printed(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// Under a comma locale the guard gives its thread the full stop, only while
+// it lives, and only on its own thread.
+TEST(FullStopNumbersInThisThread, HoldsForItsThreadAndLifetime) {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+        GTEST_SKIP() << "no de_DE.UTF-8 (scripts/install-deps.sh makes it)";
+    EXPECT_EQ(Printed(72.5), "72,5");
+    {
+        const FullStopNumbersInThisThread fullStop;
+        EXPECT_EQ(Printed(72.5), "72.5");
+        std::string other;
+        std::thread([&other] { other = Printed(72.5); }).join();
+        EXPECT_EQ(other, "72,5");
+        {
+            const FullStopNumbersInThisThread again;
+            EXPECT_EQ(Printed(0.25), "0.25");
+        }
+        EXPECT_EQ(Printed(0.25), "0.25");
+    }
+    EXPECT_EQ(Printed(72.5), "72,5");
+    std::setlocale(LC_NUMERIC, before.c_str());
 }
 
 }  // namespace

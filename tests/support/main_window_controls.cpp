@@ -1,27 +1,14 @@
 #include "main_window_controls.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <type_traits>
 
+#include "find_control.h"
+
 namespace vorlent::testing {
-namespace {
-
-template <typename Control>
-Control* Find(const MainWindow& window, const char* name) {
-    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
-    if (control == nullptr) {
-        std::fprintf(stderr, "the main window has no control named %s\n", name);
-        std::abort();
-    }
-    return control;
-}
-
-}  // namespace
 
 MainWindowControls Controls(const MainWindow& window) {
 #define VORLENT_FIND(name) \
-    .name = Find<std::remove_pointer_t<decltype(MainWindowControls::name)>>(window, #name)
+    .name = FindControl<std::remove_pointer_t<decltype(MainWindowControls::name)>>(window, #name)
     return {
         VORLENT_FIND(dataEdit),
         VORLENT_FIND(resultList),

@@ -3,8 +3,8 @@
 // and the precision group.
 
 #include <QApplication>
-#include <QLocale>
 #include <QTest>
+#include <clocale>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -97,11 +97,18 @@ private slots:
                               "　　分散：370", "標準偏差：19"}));
     }
 
-    // Figures are written with the decimal separator of the user's locale
-    // (this case also runs under a German locale, see CMakeLists.txt).
+    // Figures are written with the decimal separator of the user's locale as
+    // the C library reads it, as vorlent-cli writes them (this case also runs
+    // under a German locale, see CMakeLists.txt).
     void figuresUseTheLocaleSeparator() {
-        const QString separator = QLocale::system().decimalPoint();
-        QCOMPARE(separator, qEnvironmentVariable("VORLENT_TEST_SEPARATOR", "."));
+        const QString separator = qEnvironmentVariable("VORLENT_TEST_SEPARATOR", ".");
+        const QByteArray locale = qgetenv("LC_ALL");
+        if (locale_t installed = newlocale(LC_NUMERIC_MASK, locale.constData(), locale_t{})) {
+            freelocale(installed);
+        } else {
+            QSKIP(
+                qPrintable("the locale " + locale + " is not installed (scripts/install-deps.sh makes it)"));
+        }
         Run(Controls(mainWindow()).deviationButton, kDeviationData);
         QCOMPARE(ShownLines(mainWindow()).at(10), "　　分散：369" + separator + "5");
     }

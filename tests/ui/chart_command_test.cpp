@@ -38,8 +38,8 @@ struct ChartState {
 };
 
 ChartState StateOf(const ChartWindow& window) {
-    return {window.scatterChart->Points(), window.scatterChart->XAxisTitle(),
-            window.scatterChart->YAxisTitle(), window.isVisible()};
+    return {window.Chart().Points(), window.Chart().XAxisTitle(), window.Chart().YAxisTitle(),
+            window.isVisible()};
 }
 
 char* toString(const ChartState& s) {
@@ -85,10 +85,10 @@ private slots:
         QVERIFY(window.windowFlags() & Qt::WindowMaximizeButtonHint);
         QCOMPARE(QFontInfo(window.font()).family().section(" [", 0, 0), QString("IPAPGothic"));
         QCOMPARE(QFontInfo(window.font()).pixelSize(), 12);
-        QCOMPARE(window.scatterChart->objectName(), QString("scatterChart"));
+        QCOMPARE(window.Chart().objectName(), QString("scatterChart"));
         window.show();
         window.resize(700, 500);
-        QTRY_COMPARE(window.scatterChart->geometry(), window.rect());
+        QTRY_COMPARE(window.Chart().geometry(), window.rect());
     }
 
     // The writing example, as the menu writes it, charted with a click.
@@ -130,14 +130,14 @@ private slots:
         QFETCH(QString, xTitle);
         QFETCH(QString, yTitle);
         Chart(kSamplePairs, xName, yName);
-        QCOMPARE(chartWindow().scatterChart->XAxisTitle(), xTitle);
-        QCOMPARE(chartWindow().scatterChart->YAxisTitle(), yTitle);
+        QCOMPARE(chartWindow().Chart().XAxisTitle(), xTitle);
+        QCOMPARE(chartWindow().Chart().YAxisTitle(), yTitle);
     }
 
     // The tooltip names the values as the name fields do; "x" where empty.
     void tooltipUsesTheNames() {
         Chart(kSamplePairs, "身長(cm)", "");
-        ScatterChartView& chart = *chartWindow().scatterChart;
+        ScatterChartView& chart = chartWindow().Chart();
         QTest::qWait(50);
         const QPointF first = chart.Points().first();
         const QString tip = chart.PointTipText(chart.chart()->mapToPosition(first, chart.PointSeries()));

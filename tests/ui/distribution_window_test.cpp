@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "scripted_dialogs.h"
+#include "sheet_window_controls.h"
 #include "ui/sheet/sheet_window.h"
 
 using namespace vorlent;
@@ -122,7 +123,7 @@ private slots:
         QString table = "名前\t国語\nA\t50\nB\t60\nC\t70";
         for (int i = 0; i < 2000; ++i) table += QString("\t%1").arg(i % 101);
         sheet_->TakeTable(table + "\n");
-        QVERIFY(sheet_->statusLabel->text().startsWith("3人、2001科目"));
+        QVERIFY(vorlent::testing::Controls(*sheet_).statusLabel->text().startsWith("3人、2001科目"));
         QCOMPARE(window().subjectBox->count(), 2);  // 国語, 合計
         QCOMPARE(window().subjectBox->itemText(0), QString("国語"));
         QCOMPARE(window().subjectBox->itemText(1), QString("合計"));
@@ -160,7 +161,7 @@ private slots:
         QCOMPARE(window().widthBox->value(), 20.0);
         QCOMPARE(window().startBox->value(), 20.0);
         // Computed again (another divisor), the classes stay; another table starts afresh.
-        sheet_->divisorBox->setCurrentIndex(1);
+        vorlent::testing::Controls(*sheet_).divisorBox->setCurrentIndex(1);
         QCOMPARE(window().widthBox->value(), 20.0);
         sheet_->TakeTable("名前\t国語\nA\t50\nB\t70\n");
         QCOMPARE(window().widthBox->value(), 10.0);
@@ -185,7 +186,7 @@ private slots:
 
     void newSheetKeepsTheChosenSubject() {
         QVERIFY(window().ChooseSubject("数学"));
-        sheet_->divisorBox->setCurrentIndex(1);
+        vorlent::testing::Controls(*sheet_).divisorBox->setCurrentIndex(1);
         QCOMPARE(window().subjectBox->currentText(), QString("数学"));
         sheet_->TakeTable("名前\t理科\nA\t50\nB\t70\n");
         QCOMPARE(window().subjectBox->currentText(), QString("理科"));

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "main_window_fixture.h"
+#include "sheet_window_controls.h"
 #include "ui/sheet/sheet_window.h"
 
 using namespace vorlent;
@@ -45,7 +46,7 @@ private slots:
         QVERIFY(action);
         action->trigger();
         QVERIFY(sheet().isVisible());
-        QCOMPARE(sheet().precisionBox->currentIndex(), 1);
+        QCOMPARE(Controls(sheet()).precisionBox->currentIndex(), 1);
         const QStringList lines = SheetLines();
         // The first column is left for the summary's labels.
         QCOMPARE(lines.mid(0, 6), QStringList({"\t" + header, "\t45\t42.2\t4", "\t60\t50\t3", "\t72\t56.2\t2",

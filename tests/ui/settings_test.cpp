@@ -58,10 +58,10 @@ private slots:
         ScriptedDialogs dialogs;
         {
             Program program(dialogs);
-            QVERIFY(!program.Chart().scatterChart->LineShown());
-            program.Chart().scatterChart->findChild<QAction*>(QStringLiteral("lineAction"))->trigger();
+            QVERIFY(!program.Chart().Chart().LineShown());
+            program.Chart().Chart().findChild<QAction*>(QStringLiteral("lineAction"))->trigger();
         }
-        QVERIFY(Program(dialogs).Chart().scatterChart->LineShown());
+        QVERIFY(Program(dialogs).Chart().Chart().LineShown());
         QCOMPARE(FilesUnderSettingsFolder(), QStringList{"vorlent/vorlent.conf"});
         const QByteArray bytes = Read(OneFile());
         QVERIFY2(bytes.contains("divisor=n\n") && bytes.contains("[chart]\nleastSquaresLine=true\n"),
@@ -73,10 +73,10 @@ private slots:
     void chartWindowLeavesTheSettingsAlone() {
         for (const bool given : {false, true}) {
             ChartWindow chart(given);
-            QCOMPARE(chart.scatterChart->LineShown(), given);
+            QCOMPARE(chart.Chart().LineShown(), given);
             QList<bool> announced;
             connect(&chart, &ChartWindow::LineShownChosen, this, [&](bool shown) { announced << shown; });
-            chart.scatterChart->findChild<QAction*>(QStringLiteral("lineAction"))->trigger();
+            chart.Chart().findChild<QAction*>(QStringLiteral("lineAction"))->trigger();
             QCOMPARE(announced, QList<bool>{!given});
         }
         QCOMPARE(FilesUnderSettingsFolder(), QStringList());

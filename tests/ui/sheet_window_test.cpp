@@ -28,6 +28,7 @@
 #include "class_xlsx_fixture.h"
 #include "homeroom_fixture.h"
 #include "scripted_dialogs.h"
+#include "sheet_window_controls.h"
 #include "spreadsheet/spreadsheet_reader.h"
 #include "ui/distribution/distribution_window.h"
 #include "ui/main/main_window.h"
@@ -36,6 +37,7 @@
 #include "window_test_files.h"
 
 using namespace vorlent;
+using vorlent::testing::Controls;
 using vorlent::testing::Put;
 using vorlent::testing::Slurp;
 using Kind = ScriptedDialogs::Kind;
@@ -80,7 +82,7 @@ class SheetWindowTest : public QObject {
     std::unique_ptr<QTemporaryDir> folder_;
 
     SheetWindow& sheet() { return program_->Sheet(); }
-    const QAbstractItemModel& view() { return *sheet().tableView->model(); }
+    const QAbstractItemModel& view() { return *Controls(sheet()).tableView->model(); }
 
     // The view's cell by its row in the view and its column header.
     QString Cell(int row, const QString& header) {
@@ -95,14 +97,14 @@ class SheetWindowTest : public QObject {
         return -1;
     }
     void ClickHeader(const QString& header) {
-        QHeaderView* headers = sheet().tableView->horizontalHeader();
+        QHeaderView* headers = Controls(sheet()).tableView->horizontalHeader();
         const int column = ColumnOf(header);
         QTest::mouseClick(headers->viewport(), Qt::LeftButton, {},
                           QPoint(headers->sectionViewportPosition(column) + 5, headers->height() / 2));
     }
     void PasteWithKeys(const QString& text) {
         QApplication::clipboard()->setText(text);
-        QTest::keyClick(sheet().tableView, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(Controls(sheet()).tableView, Qt::Key_V, Qt::ControlModifier);
     }
     QString WholeSheetTsv() {
         std::string text;
@@ -173,26 +175,27 @@ private slots:
         // Row headers are the input's line numbers, as the reports name them.
         QCOMPARE(view().headerData(1, Qt::Vertical).toString(), QString("3"));
         // The summary under the table: 人数 and 平均値 of 国語.
-        const QAbstractItemModel& summary = *sheet().summaryView->model();
+        const QAbstractItemModel& summary = *Controls(sheet()).summaryView->model();
         QCOMPARE(summary.index(0, 0).data().toString(), QString("人数"));
         QCOMPARE(summary.index(0, ColumnOf("数学")).data().toString(), QString("4"));
         QCOMPARE(summary.index(1, ColumnOf("国語")).data().toString(), QString("60.00"));
         // What was pasted stays in the input tab.
-        sheet().tabs->setCurrentIndex(1);
-        QCOMPARE(sheet().inputEdit->toPlainText(), kClass);
+        Controls(sheet()).tabs->setCurrentIndex(1);
+        QCOMPARE(Controls(sheet()).inputEdit->toPlainText(), kClass);
     }
 
     // Each column is as wide as the widest of its header, its cells and its
     // summary cells, and the summary's column stands under the table's.
     void columnsFitTheirWidestCell() {
         sheet().TakeTable(kClass);
-        const QAbstractItemView& table = *sheet().tableView;
-        const QAbstractItemView& summary = *sheet().summaryView;
+        const QAbstractItemView& table = *Controls(sheet()).tableView;
+        const QAbstractItemView& summary = *Controls(sheet()).summaryView;
         for (int c = 0; c < view().columnCount(); ++c) {
-            const int widest = std::max({table.sizeHintForColumn(c), summary.sizeHintForColumn(c),
-                                         sheet().tableView->horizontalHeader()->sectionSizeHint(c)});
-            QCOMPARE(sheet().tableView->columnWidth(c), widest);
-            QCOMPARE(sheet().summaryView->columnWidth(c), widest);
+            const int widest =
+                std::max({table.sizeHintForColumn(c), summary.sizeHintForColumn(c),
+                          Controls(sheet()).tableView->horizontalHeader()->sectionSizeHint(c)});
+            QCOMPARE(Controls(sheet()).tableView->columnWidth(c), widest);
+            QCOMPARE(Controls(sheet()).summaryView->columnWidth(c), widest);
         }
     }
 
@@ -201,12 +204,12 @@ private slots:
         ClickHeader("国語偏差値");
         ClickHeader("国語偏差値");  // highest first: 伊藤 (85)
         // Computed again, the view keeps its order.
-        sheet().divisorBox->setCurrentIndex(1);
+        Controls(sheet()).divisorBox->setCurrentIndex(1);
         QCOMPARE(Cell(0, "名前"), QString("伊藤"));
         QCOMPARE(Cell(0, "国語偏差値"), QString("64.54"));
-        sheet().precisionBox->setCurrentIndex(0);
+        Controls(sheet()).precisionBox->setCurrentIndex(0);
         QCOMPARE(Cell(0, "国語偏差値"), QString("65"));
-        sheet().divisorBox->setCurrentIndex(0);
+        Controls(sheet()).divisorBox->setCurrentIndex(0);
         QCOMPARE(Cell(0, "国語偏差値"), QString("63"));
         QCOMPARE(Cell(4, "名前"), QString("田中"));
     }
@@ -221,7 +224,7 @@ private slots:
         QVERIFY(sheet().CopyText().startsWith(
             "名前\t国語\t国語偏差値\t国語順位\t数学\t数学偏差値\t数学順位\t合計\t"
             "合計偏差値\t合計順位\n佐藤\t45\t42.2\t4\t80\t53.87\t2\t125\t"));
-        sheet().viewOrderCopyAction->setChecked(true);
+        Controls(sheet()).viewOrderCopyAction->setChecked(true);
         const QStringList lines = sheet().CopyText().split('\n');
         QVERIFY(lines[1].startsWith("田中\t38\t"));
         QVERIFY(lines[5].startsWith("伊藤\t85\t"));
@@ -236,7 +239,7 @@ private slots:
     void ctrlCCopiesTheSelectedRowsAndColumns() {
         sheet().TakeTable(kClass);
         ClickHeader("国語");  // 田中, 佐藤, 鈴木, 高橋, 伊藤
-        QTableView* table = sheet().tableView;
+        QTableView* table = Controls(sheet()).tableView;
         const int name = ColumnOf("名前"), score = ColumnOf("国語");
         auto* selection = table->selectionModel();
         selection->select(QItemSelection(table->model()->index(0, name), table->model()->index(1, name)),
@@ -246,7 +249,7 @@ private slots:
         table->setFocus();
         QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QString("名前\t国語\n佐藤\t45\n田中\t38\n"));
-        sheet().viewOrderCopyAction->setChecked(true);
+        Controls(sheet()).viewOrderCopyAction->setChecked(true);
         QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QString("名前\t国語\n田中\t38\n佐藤\t45\n"));
     }
@@ -254,7 +257,7 @@ private slots:
     void clickOnALeftOutCellSelectsIt() {
         sheet().TakeTable(kClass + "小林\t休\t75\n");
         ClickHeader("国語");  // the view's rows are no longer the input's
-        QListView* list = sheet().noticeList;
+        QListView* list = Controls(sheet()).noticeList;
         QCOMPARE(list->model()->rowCount(), 2);
         QCOMPARE(list->model()->index(0, 0).data().toString(),
                  QString("3行目の数学「欠」は数値でないので除きました。"));
@@ -263,9 +266,9 @@ private slots:
         for (const auto& [notice, text] : {std::pair{0, QString("欠")}, std::pair{1, QString("休")}}) {
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualRect(list->model()->index(notice, 0)).center());
-            const QModelIndexList selected = sheet().tableView->selectionModel()->selectedIndexes();
+            const QModelIndexList selected = Controls(sheet()).tableView->selectionModel()->selectedIndexes();
             QCOMPARE(selected.size(), 1);
-            QCOMPARE(selected.front(), sheet().tableView->currentIndex());
+            QCOMPARE(selected.front(), Controls(sheet()).tableView->currentIndex());
             QCOMPARE(selected.front().data().toString(), text);
         }
     }
@@ -302,7 +305,7 @@ private slots:
         const QString path = folder_->filePath("成績.csv");
         Put(path, "old");
         files_->saveAnswers.push_back(SheetSaveChoice{path, static_cast<SheetFileFormat>(encoding)});
-        QTest::keyClick(sheet().tableView, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(Controls(sheet()).tableView, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(dialogs_->shown().empty());
         QCOMPARE(Slurp(path), bytes);
         // Cancelled: nothing written.
@@ -358,7 +361,7 @@ private slots:
         const QString path = folder_->filePath("class.csv");
         Put(path, bytes);
         files_->openAnswers.push_back(path);
-        QTest::keyClick(sheet().tableView, Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(Controls(sheet()).tableView, Qt::Key_O, Qt::ControlModifier);
         QVERIFY2(dialogs_->shown().empty(), qPrintable(dialogs_->TextsOf(Kind::Information).join('|')));
         QCOMPARE(view().headerData(0, Qt::Horizontal).toString(), QString("名前"));
         QCOMPARE(Cell(0, "名前"), QString("佐藤"));
@@ -392,15 +395,15 @@ private slots:
         dialogs_->Forget();
         dialogs_->QueueChoice(0);
         files_->openAnswers.push_back(path);
-        QTest::keyClick(sheet().tableView, Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(Controls(sheet()).tableView, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(dialogs_->TextsOf(Kind::Information), QStringList());
         QCOMPARE(WholeSheetTsv(), expected);
-        QCOMPARE(sheet().noticeList->model()->index(0, 0).data().toString(),
+        QCOMPARE(Controls(sheet()).noticeList->model()->index(0, 0).data().toString(),
                  QString("4行目の国語「欠」は数値でないので除きました。"));
         // The 入力 tab shows the sheet as table text, computed again alike.
-        sheet().tabs->setCurrentIndex(1);
-        QCOMPARE(sheet().inputEdit->toPlainText(), QString::fromUtf8(vorlent::testing::kClassTsv));
-        QTest::mouseClick(sheet().computeButton, Qt::LeftButton);
+        Controls(sheet()).tabs->setCurrentIndex(1);
+        QCOMPARE(Controls(sheet()).inputEdit->toPlainText(), QString::fromUtf8(vorlent::testing::kClassTsv));
+        QTest::mouseClick(Controls(sheet()).computeButton, Qt::LeftButton);
         QCOMPARE(WholeSheetTsv(), expected);
 
         dialogs_->QueueChoice(1);
@@ -424,7 +427,7 @@ private slots:
         sheet().TakeTable("名前,国語\n佐藤,40\n鈴木,60\n高橋,欠\n");
         const QString path = folder_->filePath("成績.xlsx");
         files_->saveAnswers.push_back(SheetSaveChoice{path, SheetFileFormat::kXlsx});
-        QTest::keyClick(sheet().tableView, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(Controls(sheet()).tableView, Qt::Key_S, Qt::ControlModifier);
         QVERIFY2(dialogs_->shown().empty(), qPrintable(dialogs_->TextsOf(Kind::ErrorReport).join('|')));
         const QByteArray bytes = Slurp(path);
         const SpreadsheetBook book =
@@ -473,13 +476,13 @@ private slots:
                  QStringList({"点数の列がありません。数値の入った列があるか確認して下さい。"}));
         QVERIFY(sheet().Results() == nullptr);
         QCOMPARE(view().rowCount(), 0);
-        QCOMPARE(sheet().tabs->currentIndex(), 1);
-        QCOMPARE(sheet().inputEdit->toPlainText(), pasted);
+        QCOMPARE(Controls(sheet()).tabs->currentIndex(), 1);
+        QCOMPARE(Controls(sheet()).inputEdit->toPlainText(), pasted);
         // Corrected there and computed again.
-        sheet().inputEdit->setPlainText("名前\t点\n佐藤\t10\n鈴木\t20\n");
-        QTest::mouseClick(sheet().computeButton, Qt::LeftButton);
+        Controls(sheet()).inputEdit->setPlainText("名前\t点\n佐藤\t10\n鈴木\t20\n");
+        QTest::mouseClick(Controls(sheet()).computeButton, Qt::LeftButton);
         QCOMPARE(Cell(1, "点偏差値"), QString("57.07"));
-        QCOMPARE(sheet().tabs->currentIndex(), 0);
+        QCOMPARE(Controls(sheet()).tabs->currentIndex(), 0);
     }
 
     void unreadableTableTextIsNamedAndFormulasAreGuardedInTheCopy() {
@@ -488,7 +491,7 @@ private slots:
             dialogs_->TextsOf(Kind::Information),
             QStringList({"2行目の1列目で始まる引用符（\"）が閉じていません。引用符の対を確認して下さい。"}));
         QVERIFY(sheet().Results() == nullptr);
-        QCOMPARE(sheet().tabs->currentIndex(), 1);
+        QCOMPARE(Controls(sheet()).tabs->currentIndex(), 1);
 
         sheet().TakeTable("名前,点\n\"佐藤\n太郎\",80\n=1+1,70\n");
         QCOMPARE(view().rowCount(), 2);
@@ -502,12 +505,12 @@ private slots:
         // Only B has both scores, so the totals have one value too.
         QCOMPARE(dialogs_->TextsOf(Kind::Information),
                  QStringList({"数学：数値が２つ以上ありません.\n合計：数値が２つ以上ありません."}));
-        QCOMPARE(sheet().noticeList->model()->index(0, 0).data().toString(),
+        QCOMPARE(Controls(sheet()).noticeList->model()->index(0, 0).data().toString(),
                  QString("数学：数値が２つ以上ありません."));
         QCOMPARE(Cell(0, "国語偏差値"), QString("42.93"));
         QCOMPARE(Cell(1, "数学偏差値"), QString());
         // Said once, not again for another precision.
-        sheet().precisionBox->setCurrentIndex(1);
+        Controls(sheet()).precisionBox->setCurrentIndex(1);
         QCOMPARE(dialogs_->TextsOf(Kind::Information).size(), 1);
         QCOMPARE(Cell(0, "国語偏差値"), QString("42.9"));
     }
@@ -518,7 +521,7 @@ private slots:
     void columnMenuChoosesTheSubjects() {
         const QString homeroom = QString::fromUtf8(vorlent::testing::kHomeroomTsv);
         PasteWithKeys(homeroom);
-        QVERIFY(sheet().statusLabel->text().startsWith("8人、5科目（出席番号は計算しない）。"));
+        QVERIFY(Controls(sheet()).statusLabel->text().startsWith("8人、5科目（出席番号は計算しない）。"));
         QCOMPARE(ColumnOf("出席番号偏差値"), -1);
         QCOMPARE(Cell(0, "合計"), QString("324"));
 
@@ -529,25 +532,25 @@ private slots:
         QCOMPARE(menu->actions()[0]->text(), QString("出席番号を科目として計算する"));
         QVERIFY(menu->actions()[1]->isChecked());
         menu->actions()[0]->trigger();
-        QVERIFY(sheet().statusLabel->text().startsWith("8人、6科目。"));
+        QVERIFY(Controls(sheet()).statusLabel->text().startsWith("8人、6科目。"));
         QCOMPARE(Cell(0, "合計"), QString("325"));  // the input's order again
         QVERIFY(sheet().CreateColumnMenu(ColumnOf("合計"), nullptr) == nullptr);
 
         menu.reset(sheet().CreateColumnMenu(ColumnOf("数学"), nullptr));
         menu->actions()[1]->trigger();
-        QVERIFY(sheet().statusLabel->text().startsWith("8人、5科目（数学は計算しない）。"));
+        QVERIFY(Controls(sheet()).statusLabel->text().startsWith("8人、5科目（数学は計算しない）。"));
         QCOMPARE(ColumnOf("数学偏差値"), -1);
         // Computed again with another precision, the choice holds.
-        sheet().precisionBox->setCurrentIndex(1);
+        Controls(sheet()).precisionBox->setCurrentIndex(1);
         QCOMPARE(ColumnOf("数学偏差値"), -1);
         QVERIFY(dialogs_->shown().empty());
 
         ClickHeader("国語");
         QCOMPARE(Cell(0, "氏名"), QString("山本"));
         PasteWithKeys(homeroom);
-        QVERIFY(sheet().statusLabel->text().startsWith("8人、5科目（出席番号は計算しない）。"));
+        QVERIFY(Controls(sheet()).statusLabel->text().startsWith("8人、5科目（出席番号は計算しない）。"));
         QCOMPARE(Cell(0, "氏名"), QString("佐藤"));
-        QCOMPARE(sheet().tableView->horizontalHeader()->sortIndicatorSection(), -1);
+        QCOMPARE(Controls(sheet()).tableView->horizontalHeader()->sortIndicatorSection(), -1);
     }
 
     // The notice list names the first 100 left-out cells and counts the rest.
@@ -555,12 +558,12 @@ private slots:
         QString table = "名前\t国語\n";
         for (int i = 0; i < 130; ++i) table += QString("A\t%1\nB\t欠\n").arg(i);
         sheet().TakeTable(table);
-        QCOMPARE(sheet().noticeList->model()->rowCount(), 101);
-        QCOMPARE(sheet().noticeList->model()->index(100, 0).data().toString(),
+        QCOMPARE(Controls(sheet()).noticeList->model()->rowCount(), 101);
+        QCOMPARE(Controls(sheet()).noticeList->model()->index(100, 0).data().toString(),
                  QString("ほか 30 件の数値でないセルを除きました。"));
         sheet().GoToNotice(100);  // points nowhere
         sheet().GoToNotice(99);
-        QCOMPARE(sheet().tableView->currentIndex().row(), 199);
+        QCOMPARE(Controls(sheet()).tableView->currentIndex().row(), 199);
     }
 
     // The homeroom's workbook: its dates and percentages come in as text, so
@@ -572,7 +575,7 @@ private slots:
         const QString expected = WholeSheetTsv();
         QVERIFY(sheet().OpenFile(path));
         QCOMPARE(WholeSheetTsv(), expected);
-        QVERIFY(sheet().statusLabel->text().startsWith("8人、5科目（出席番号は計算しない）。"));
+        QVERIFY(Controls(sheet()).statusLabel->text().startsWith("8人、5科目（出席番号は計算しない）。"));
         QCOMPARE(Cell(0, "提出日"), QString("2026/12/15"));
         QCOMPARE(Cell(1, "国語"), QString("81"));  // typed ８１, shown as the number
     }

@@ -193,12 +193,12 @@ private slots:
         QVERIFY(mainWindow().isEnabled());
         clickClear();
         QVERIFY(dialogs_->shown().empty());
-        const QRect plot = chart.scatterChart->chart()->plotArea().toRect();
-        const QPoint from = chart.scatterChart->mapTo(&chart, plot.topLeft() + QPoint(20, 20));
+        const QRect plot = chart.Chart().chart()->plotArea().toRect();
+        const QPoint from = chart.Chart().mapTo(&chart, plot.topLeft() + QPoint(20, 20));
         QTest::mousePress(chart.windowHandle(), Qt::LeftButton, {}, from);
         QTest::mouseMove(chart.windowHandle(), from + QPoint(30, 30));
         QTest::mouseRelease(chart.windowHandle(), Qt::LeftButton, {}, from + QPoint(60, 60));
-        QVERIFY(chart.scatterChart->IsZoomed());
+        QVERIFY(chart.Chart().IsZoomed());
 
         about.move(10, 10);
         QVERIFY(about.close());
@@ -222,7 +222,7 @@ private slots:
         CheckMenuBar(*Controls(mainWindow()).menuBar);
         CheckMenuBar(*program_->Sheet().menuBar());
         CheckAccessKeys(TextsOf(Controls(mainWindow()).resultList->actions()));
-        CheckAccessKeys(TextsOf(program_->Chart().scatterChart->actions()));
+        CheckAccessKeys(TextsOf(program_->Chart().Chart().actions()));
     }
 
     // From the input box: Alt+F and F10 open ファイル without typing into

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QString>
 
-#include "output/chart/export_chart_options.h"
+#include "app/export_chart_options.h"
 
 class QGraphicsView;
 

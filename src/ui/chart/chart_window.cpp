@@ -5,12 +5,12 @@
 namespace vorlent {
 
 ChartWindow::ChartWindow(bool lineShown) {
-    setupUi(this);
+    ui_.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     SetPixelFont(*this, kMsPGothic, 12);
-    scatterChart->SetLineShown(lineShown);
-    connect(scatterChart, &ScatterChartView::LineShownChosen, this, &ChartWindow::LineShownChosen);
+    ui_.scatterChart->SetLineShown(lineShown);
+    connect(ui_.scatterChart, &ScatterChartView::LineShownChosen, this, &ChartWindow::LineShownChosen);
 }
 
 }  // namespace vorlent

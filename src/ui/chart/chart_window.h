@@ -10,14 +10,20 @@
 
 namespace vorlent {
 
-class ChartWindow : public QWidget, public Ui::ChartWindow {
+class ChartWindow : public QWidget {
     Q_OBJECT
 
 public:
     explicit ChartWindow(bool lineShown);
 
+    ScatterChartView& Chart() { return *ui_.scatterChart; }
+    const ScatterChartView& Chart() const { return *ui_.scatterChart; }
+
 signals:
     void LineShownChosen(bool shown);
+
+private:
+    Ui::ChartWindow ui_;
 };
 
 }  // namespace vorlent

@@ -8,16 +8,16 @@
 
 #include "analysis/errors.h"
 #include "app/chart_command.h"
-#include "output/chart/export_chart_options.h"
+#include "app/export_chart_options.h"
 #include "output/file_errors.h"
 #include "output/file_messages.h"
 #include "output/message_catalog.h"
 #include "output/text_decoding.h"
 #include "platform/exit_codes.h"
 #include "platform/input_file.h"
+#include "platform/locale_separator.h"
 #include "ui/chart/chart_image.h"
 #include "ui/chart/scatter_chart_view.h"
-#include "ui/shared/locale_separator.h"
 #include "ui/shared/program.h"
 
 namespace vorlent {

@@ -6,16 +6,15 @@
 #include <QResizeEvent>
 #include <QWindow>
 
-#include "analysis/data_lines.h"
 #include "app/deviation_command.h"
 #include "app/pairs_command.h"
+#include "platform/locale_separator.h"
 #include "ui/chart/chart_window.h"
 #include "ui/main/about_window.h"
 #include "ui/main/result_list_model.h"
 #include "ui/shared/centring.h"
 #include "ui/shared/command.h"
 #include "ui/shared/dialogs.h"
-#include "ui/shared/locale_separator.h"
 #include "ui/shared/window_settings.h"
 #include "ui/sheet/sheet_window.h"
 
@@ -128,8 +127,6 @@ void MainWindow::SetHasResult(bool hasResult) {
     for (QAction* action : saveAsActions_) action->setEnabled(hasResult);
     if (hasResult) ui_.chartButton->setEnabled(true);
 }
-
-DataLines MainWindow::InputLines() const { return SplitDataLines(ui_.dataEdit->Utf8Text()); }
 
 void MainWindow::PointAtLine(std::optional<std::size_t> line) {
     if (!line) return;

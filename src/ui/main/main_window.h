@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "analysis/column_figures.h"
-#include "analysis/data_lines.h"
 #include "app/command_choices.h"
 #include "app/command_result.h"
 #include "output/write_result_file.h"
@@ -99,8 +98,6 @@ private:
     // default size where the form puts them, larger the input box, the result
     // list and the name fields take the extra room.
     void PlaceControls();
-    // The data lines as they stand in the input box now.
-    DataLines InputLines() const;
     // The precision, divisor and decimal separator the commands use now.
     CommandChoices Choices() const;
     // Shows a failed check's messages (the comma fault first) and points at

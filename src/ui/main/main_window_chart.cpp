@@ -26,7 +26,7 @@ void MainWindow::ShowScatterChart() {
             return;
         }
 
-        ScatterChartView& chart = *chart_.scatterChart;
+        ScatterChartView& chart = chart_.Chart();
         chart.SetData(std::move(run.data));
         chart.SetAxisTitles(AxisTitle(ui_.xNameEdit->text(), QStringLiteral("ｘ→")),
                             AxisTitle(ui_.yNameEdit->text(), QStringLiteral("ｙ→")));

@@ -11,10 +11,10 @@
 
 #include "analysis/class_sheet.h"
 #include "analysis/number_columns.h"
+#include "platform/locale_separator.h"
 #include "ui/main/main_window.h"
 #include "ui/main/opened_text_file.h"
 #include "ui/shared/dialogs.h"
-#include "ui/shared/locale_separator.h"
 #include "ui/shared/window_settings.h"
 #include "ui/shared/work_beside_events.h"
 

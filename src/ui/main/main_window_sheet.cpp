@@ -1,27 +1,19 @@
 // 表示 → 入力順の表で見る（成績表）, and the class sheet offered by データを整える.
 
-#include <QComboBox>
-#include <QSignalBlocker>
-
-#include "analysis/table_for_sheet.h"
+#include "app/input_table.h"
 #include "ui/main/main_window.h"
 #include "ui/sheet/sheet_window.h"
 
 namespace vorlent {
 
 void MainWindow::ShowInputAsSheet() {
-    OpenInSheet(
-        QString::fromStdString(OneColumnTable(ui_.xNameEdit->text().trimmed().toStdString(), InputLines())));
+    OpenInSheet(QString::fromStdString(
+        InputAsTable(ui_.xNameEdit->text().trimmed().toStdString(), ui_.dataEdit->Utf8Text())));
 }
 
 void MainWindow::OpenInSheet(const QString& table) {
     // The sheet's figures match the result list's: the same precision and divisor.
-    {
-        const QSignalBlocker precision(sheet_.precisionBox);
-        const QSignalBlocker divisor(sheet_.divisorBox);
-        sheet_.precisionBox->setCurrentIndex(PrecisionIndex());
-        sheet_.divisorBox->setCurrentIndex(sheet_.divisorBox->findData(static_cast<int>(divisor_)));
-    }
+    sheet_.SetChoices(PrecisionIndex(), divisor_);
     sheet_.show();
     sheet_.raise();
     sheet_.activateWindow();

@@ -1,24 +1,35 @@
 #include "ui/shared/program_arguments.h"
 
-#include <algorithm>
-#include <array>
-#include <string_view>
+#include <iterator>
+#include <span>
+
+#include "app/command_options.h"
 
 namespace vorlent {
 namespace {
 
-// The options QGuiApplication and QApplication take from the command line;
-// Qt also accepts them with two dashes.
-constexpr std::array<std::string_view, 12> kQtOptionsWithValue = {
-    "-platform",        "-platformpluginpath", "-platformtheme", "-plugin",
-    "-qwindowgeometry", "-qwindowicon",        "-qwindowtitle",  "-session",
-    "-style",           "-stylesheet",         "-display",       "-qmljsdebugger"};
-constexpr std::array<std::string_view, 5> kQtFlags = {"-reverse", "-widgetcount", "-nograb", "-dograb",
-                                                      "-sync"};
+// The options QGuiApplication and QApplication take from the command line.
+constexpr OptionName kQtOptions[] = {
+    {"-platform"},        {"-platformpluginpath"}, {"-platformtheme"}, {"-plugin"},
+    {"-qwindowgeometry"}, {"-qwindowicon"},        {"-qwindowtitle"},  {"-session"},
+    {"-style"},           {"-stylesheet"},         {"-display"},       {"-qmljsdebugger"},
+    {"-reverse", false},  {"-widgetcount", false}, {"-nograb", false}, {"-dograb", false},
+    {"-sync", false}};
 
-template <std::size_t N>
-bool Contains(const std::array<std::string_view, N>& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
+// Qt's options with one dash and with two, as Qt takes them.
+std::span<const OptionName> QtOptions() {
+    static const std::vector<std::string> doubled = [] {
+        std::vector<std::string> names;
+        for (const OptionName& option : kQtOptions) names.push_back("-" + std::string(option.name));
+        return names;
+    }();
+    static const std::vector<OptionName> both = [] {
+        std::vector<OptionName> options(std::begin(kQtOptions), std::end(kQtOptions));
+        for (std::size_t i = 0; i < doubled.size(); ++i)
+            options.push_back({doubled[i], kQtOptions[i].takesValue});
+        return options;
+    }();
+    return both;
 }
 
 }  // namespace
@@ -36,29 +47,19 @@ ProgramRequest ParseProgramArguments(const std::vector<std::string>& args) {
     }
 
     ProgramRequest request;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || arg == "-" || arg.empty() || arg.front() != '-') {
-            // Only the first file is opened, as the desktop entry hands over one.
-            if (request.file.empty()) request.file = arg;
-            continue;
-        }
-        if (arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        std::string_view name = arg;
-        if (name.starts_with("--")) name.remove_prefix(1);
-        const bool joinedValue = name.find('=') != std::string_view::npos;
-        name = name.substr(0, name.find('='));
-        if (Contains(kQtFlags, name) && !joinedValue) continue;
-        if (Contains(kQtOptionsWithValue, name)) {
-            if (!joinedValue && ++i == args.size())
-                return {Action::kUsageError, {}, "option " + arg + " needs a value"};
-            continue;
-        }
-        return {Action::kUsageError, {}, "unknown option " + arg};
+    try {
+        // Qt reads its own options; only the first file is opened, as the
+        // desktop entry hands over one.
+        ReadOptions(args, {.options = QtOptions()},
+                    {[](std::size_t, const std::string&) {},
+                     [&request](const std::string& operand) {
+                         if (request.file.empty()) request.file = operand;
+                     }});
+    } catch (const OptionError& error) {
+        return {Action::kUsageError,
+                {},
+                error.fault == OptionFault::kNoValue ? "option " + error.argument + " needs a value"
+                                                     : "unknown option " + error.argument};
     }
     return request;
 }

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -27,20 +28,20 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "analysis/sheet_layout.h"
 #include "analysis/table_as_text.h"
-#include "app/sheet_bytes.h"
+#include "app/sheet_copy_text.h"
+#include "app/sheet_file.h"
 #include "app/sheet_results.h"
 #include "output/message_catalog.h"
-#include "spreadsheet/sheet_xlsx.h"
+#include "platform/locale_separator.h"
 #include "ui/distribution/distribution_window.h"
 #include "ui/main/opened_text_file.h"
 #include "ui/shared/command.h"
 #include "ui/shared/dialogs.h"
-#include "ui/shared/locale_separator.h"
 #include "ui/shared/work_beside_events.h"
-#include "ui/sheet/sheet_copy_text.h"
 #include "ui/sheet/sheet_file_dialogs.h"
 #include "ui/sheet/sheet_notice_model.h"
 #include "ui/sheet/sheet_table_model.h"
@@ -83,42 +84,43 @@ SheetWindow::SheetWindow(Dialogs& dialogs)
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
 
-    precisionBox = new QComboBox(central);
-    for (const char* text : kPrecisionTexts) precisionBox->addItem(QString::fromUtf8(text));
-    precisionBox->setCurrentIndex(2);
-    divisorBox = new QComboBox(central);
-    divisorBox->addItem(QStringLiteral("n − 1 で割る（標本）"), static_cast<int>(Divisor::kSampleMinusOne));
-    divisorBox->addItem(QStringLiteral("n で割る（母集団）"), static_cast<int>(Divisor::kPopulation));
+    ui_.precisionBox = new QComboBox(central);
+    for (const char* text : kPrecisionTexts) ui_.precisionBox->addItem(QString::fromUtf8(text));
+    ui_.precisionBox->setCurrentIndex(2);
+    ui_.divisorBox = new QComboBox(central);
+    ui_.divisorBox->addItem(QStringLiteral("n − 1 で割る（標本）"),
+                            static_cast<int>(Divisor::kSampleMinusOne));
+    ui_.divisorBox->addItem(QStringLiteral("n で割る（母集団）"), static_cast<int>(Divisor::kPopulation));
     auto* choices = new QHBoxLayout;
     auto* precisionLabel = new QLabel(QStringLiteral("精度："), central);
-    precisionLabel->setBuddy(precisionBox);
+    precisionLabel->setBuddy(ui_.precisionBox);
     auto* divisorLabel = new QLabel(QStringLiteral("分散・標準偏差："), central);
-    divisorLabel->setBuddy(divisorBox);
+    divisorLabel->setBuddy(ui_.divisorBox);
     choices->addWidget(precisionLabel);
-    choices->addWidget(precisionBox);
+    choices->addWidget(ui_.precisionBox);
     choices->addSpacing(16);
     choices->addWidget(divisorLabel);
-    choices->addWidget(divisorBox);
+    choices->addWidget(ui_.divisorBox);
     choices->addStretch();
     layout->addLayout(choices);
 
-    statusLabel = new QLabel(kHint, central);
-    statusLabel->setWordWrap(true);
-    layout->addWidget(statusLabel);
+    ui_.statusLabel = new QLabel(kHint, central);
+    ui_.statusLabel->setWordWrap(true);
+    layout->addWidget(ui_.statusLabel);
 
-    tabs = new QTabWidget(central);
-    auto* resultsPage = new QSplitter(Qt::Vertical, tabs);
-    tableView = new QTableView(resultsPage);
+    ui_.tabs = new QTabWidget(central);
+    auto* resultsPage = new QSplitter(Qt::Vertical, ui_.tabs);
+    ui_.tableView = new QTableView(resultsPage);
     proxy_->setSourceModel(model_);
-    tableView->setModel(proxy_);
-    tableView->setSortingEnabled(true);
+    ui_.tableView->setModel(proxy_);
+    ui_.tableView->setSortingEnabled(true);
     // Sorting starts only when a header is clicked; until then the input's order.
-    tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tableView->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(tableView->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+    ui_.tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    ui_.tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui_.tableView->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui_.tableView->horizontalHeader(), &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) {
-                QHeaderView* header = tableView->horizontalHeader();
+                QHeaderView* header = ui_.tableView->horizontalHeader();
                 const int column = header->logicalIndexAt(at);
                 if (column < 0) return;
                 QMenu* menu = CreateColumnMenu(column, this);
@@ -126,61 +128,77 @@ SheetWindow::SheetWindow(Dialogs& dialogs)
                 menu->setAttribute(Qt::WA_DeleteOnClose);
                 menu->popup(header->viewport()->mapToGlobal(at));
             });
-    tableView->verticalHeader()->setDefaultSectionSize(tableView->fontMetrics().height() + 6);
-    summaryView = new QTableView(resultsPage);
-    summaryView->setModel(summaryModel_ = new SheetSummaryModel(summaryView));
-    summaryView->horizontalHeader()->hide();
-    summaryView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    summaryView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    summaryView->verticalHeader()->setDefaultSectionSize(tableView->verticalHeader()->defaultSectionSize());
+    ui_.tableView->verticalHeader()->setDefaultSectionSize(ui_.tableView->fontMetrics().height() + 6);
+    ui_.summaryView = new QTableView(resultsPage);
+    ui_.summaryView->setModel(summaryModel_ = new SheetSummaryModel(ui_.summaryView));
+    ui_.summaryView->horizontalHeader()->hide();
+    ui_.summaryView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui_.summaryView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui_.summaryView->verticalHeader()->setDefaultSectionSize(
+        ui_.tableView->verticalHeader()->defaultSectionSize());
     // The summary's columns stand under the table's.
-    connect(tableView->horizontalHeader(), &QHeaderView::sectionResized, summaryView,
-            [this](int column, int, int width) { summaryView->setColumnWidth(column, width); });
-    connect(tableView->horizontalScrollBar(), &QScrollBar::valueChanged, summaryView->horizontalScrollBar(),
-            &QScrollBar::setValue);
+    connect(ui_.tableView->horizontalHeader(), &QHeaderView::sectionResized, ui_.summaryView,
+            [this](int column, int, int width) { ui_.summaryView->setColumnWidth(column, width); });
+    connect(ui_.tableView->horizontalScrollBar(), &QScrollBar::valueChanged,
+            ui_.summaryView->horizontalScrollBar(), &QScrollBar::setValue);
     auto* noticePane = new QWidget(resultsPage);
     auto* noticeLayout = new QVBoxLayout(noticePane);
     noticeLayout->setContentsMargins(0, 0, 0, 0);
     noticeLayout->addWidget(
         new QLabel(QStringLiteral("計算から除いたセル（クリックでそのセルへ）："), noticePane));
-    noticeList = new QListView(noticePane);
-    noticeList->setModel(notices_);
-    noticeList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    noticeLayout->addWidget(noticeList);
-    connect(noticeList, &QListView::clicked, this,
+    ui_.noticeList = new QListView(noticePane);
+    ui_.noticeList->setModel(notices_);
+    ui_.noticeList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    noticeLayout->addWidget(ui_.noticeList);
+    connect(ui_.noticeList, &QListView::clicked, this,
             [this](const QModelIndex& index) { GoToNotice(index.row()); });
-    connect(noticeList, &QListView::activated, this,
+    connect(ui_.noticeList, &QListView::activated, this,
             [this](const QModelIndex& index) { GoToNotice(index.row()); });
-    resultsPage->addWidget(tableView);
-    resultsPage->addWidget(summaryView);
+    resultsPage->addWidget(ui_.tableView);
+    resultsPage->addWidget(ui_.summaryView);
     resultsPage->addWidget(noticePane);
     resultsPage->setStretchFactor(0, 1);
     resultsPage->setSizes({380, 150, 90});
-    tabs->addTab(resultsPage, QStringLiteral("結果"));
+    ui_.tabs->addTab(resultsPage, QStringLiteral("結果"));
 
-    auto* inputPage = new QWidget(tabs);
+    auto* inputPage = new QWidget(ui_.tabs);
     auto* inputLayout = new QVBoxLayout(inputPage);
-    inputEdit = new QPlainTextEdit(inputPage);
-    inputEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
-    inputEdit->setPlaceholderText(kHint);
-    computeButton = new QPushButton(QStringLiteral("この表で計算する"), inputPage);
-    inputLayout->addWidget(inputEdit);
-    inputLayout->addWidget(computeButton, 0, Qt::AlignRight);
-    tabs->addTab(inputPage, QStringLiteral("入力した表"));
-    connect(tabs, &QTabWidget::currentChanged, this, [this, inputPage](int) {
-        if (tabs->currentWidget() == inputPage) FillInputEdit();
+    ui_.inputEdit = new QPlainTextEdit(inputPage);
+    ui_.inputEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ui_.inputEdit->setPlaceholderText(kHint);
+    ui_.computeButton = new QPushButton(QStringLiteral("この表で計算する"), inputPage);
+    inputLayout->addWidget(ui_.inputEdit);
+    inputLayout->addWidget(ui_.computeButton, 0, Qt::AlignRight);
+    ui_.tabs->addTab(inputPage, QStringLiteral("入力した表"));
+    connect(ui_.tabs, &QTabWidget::currentChanged, this, [this, inputPage](int) {
+        if (ui_.tabs->currentWidget() == inputPage) FillInputEdit();
     });
-    connect(computeButton, &QPushButton::clicked, this, &SheetWindow::ComputeInput);
-    layout->addWidget(tabs, 1);
+    connect(ui_.computeButton, &QPushButton::clicked, this, &SheetWindow::ComputeInput);
+    layout->addWidget(ui_.tabs, 1);
     setCentralWidget(central);
 
     auto recompute = [this] {
         // The same table: its column errors were said when it came in.
         if (results_) Compute(results_->text, false);
     };
-    connect(precisionBox, &QComboBox::currentIndexChanged, this, recompute);
-    connect(divisorBox, &QComboBox::currentIndexChanged, this, recompute);
+    connect(ui_.precisionBox, &QComboBox::currentIndexChanged, this, recompute);
+    connect(ui_.divisorBox, &QComboBox::currentIndexChanged, this, recompute);
     CreateMenus();
+
+    const std::pair<QObject*, const char*> named[] = {
+        {ui_.precisionBox, "precisionBox"},   {ui_.divisorBox, "divisorBox"},
+        {ui_.statusLabel, "statusLabel"},     {ui_.tabs, "tabs"},
+        {ui_.tableView, "tableView"},         {ui_.summaryView, "summaryView"},
+        {ui_.noticeList, "noticeList"},       {ui_.inputEdit, "inputEdit"},
+        {ui_.computeButton, "computeButton"}, {ui_.viewOrderCopyAction, "viewOrderCopyAction"}};
+    for (const auto& [control, name] : named) control->setObjectName(QLatin1String(name));
+}
+
+void SheetWindow::SetChoices(int precisionIndex, Divisor divisor) {
+    const QSignalBlocker precision(ui_.precisionBox);
+    const QSignalBlocker divisorChoice(ui_.divisorBox);
+    ui_.precisionBox->setCurrentIndex(precisionIndex);
+    ui_.divisorBox->setCurrentIndex(ui_.divisorBox->findData(static_cast<int>(divisor)));
 }
 
 SheetWindow::~SheetWindow() {
@@ -206,11 +224,11 @@ void SheetWindow::CreateMenus() {
     pasteAction->setShortcut(QKeySequence::Paste);
     QAction* copyAction = editMenu->addAction(QStringLiteral("コピー(&C)"), this, &SheetWindow::Copy);
     copyAction->setShortcut(QKeySequence::Copy);
-    viewOrderCopyAction = editMenu->addAction(QStringLiteral("表示の順でコピー(&O)"));
-    viewOrderCopyAction->setCheckable(true);
+    ui_.viewOrderCopyAction = editMenu->addAction(QStringLiteral("表示の順でコピー(&O)"));
+    ui_.viewOrderCopyAction->setCheckable(true);
     editMenu->addSeparator();
     editMenu->addAction(QStringLiteral("並べ替えを元に戻す(&U)"), this, [this] {
-        tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        ui_.tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
         proxy_->sort(-1);
     });
 
@@ -218,45 +236,45 @@ void SheetWindow::CreateMenus() {
     QAction* distributionAction =
         viewMenu->addAction(QStringLiteral("度数分布(&D)…"), this, &SheetWindow::ShowDistribution);
     distributionAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
-    viewMenu->addAction(QStringLiteral("入力した表(&I)"), this, [this] { tabs->setCurrentIndex(1); });
+    viewMenu->addAction(QStringLiteral("入力した表(&I)"), this, [this] { ui_.tabs->setCurrentIndex(1); });
 }
 
 void SheetWindow::StartNewTable() {
     picks_.clear();
-    tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    ui_.tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     proxy_->sort(-1);
-    tableView->scrollToTop();
+    ui_.tableView->scrollToTop();
 }
 
 void SheetWindow::TakeTable(const QString& text) {
     StartNewTable();
     pendingInput_ = text;
-    if (tabs->currentIndex() == 1) FillInputEdit();
+    if (ui_.tabs->currentIndex() == 1) FillInputEdit();
     Compute(text.toStdString());
 }
 
 void SheetWindow::FillInputEdit() {
     if (!pendingInput_) return;
     // Replaced through the cursor, so that Ctrl+Z brings back what was there.
-    QTextCursor cursor(inputEdit->document());
+    QTextCursor cursor(ui_.inputEdit->document());
     cursor.select(QTextCursor::Document);
     cursor.insertText(*pendingInput_);
     pendingInput_.reset();
-    inputEdit->moveCursor(QTextCursor::Start);
+    ui_.inputEdit->moveCursor(QTextCursor::Start);
 }
 
 void SheetWindow::ComputeInput() {
     FillInputEdit();
     StartNewTable();
-    Compute(inputEdit->toPlainText().toStdString());
-    if (results_) tabs->setCurrentIndex(0);
+    Compute(ui_.inputEdit->toPlainText().toStdString());
+    if (results_) ui_.tabs->setCurrentIndex(0);
 }
 
 void SheetWindow::Compute(std::string text, bool sayColumnErrors) {
     RunCommand(dialogs_, [&] {
         SheetOptions options;
-        options.precisionIndex = precisionBox->currentIndex();
-        options.divisor = static_cast<Divisor>(divisorBox->currentData().toInt());
+        options.precisionIndex = ui_.precisionBox->currentIndex();
+        options.divisor = static_cast<Divisor>(ui_.divisorBox->currentData().toInt());
         options.separator = LocaleDecimalSeparator();
         options.picks = picks_;
         std::unique_ptr<const SheetResults> results;
@@ -264,12 +282,12 @@ void SheetWindow::Compute(std::string text, bool sayColumnErrors) {
             results = WorkBesideEvents([&] { return ComputeSheetResults(std::move(text), options); });
         } catch (const NoScoreColumnError&) {
             Show(nullptr);
-            tabs->setCurrentIndex(1);
+            ui_.tabs->setCurrentIndex(1);
             dialogs_.Information(QString::fromUtf8(kNoScoreColumnMessage));
             return;
         } catch (const TableTextError& error) {
             Show(nullptr);
-            tabs->setCurrentIndex(1);
+            ui_.tabs->setCurrentIndex(1);
             dialogs_.Information(QString::fromStdString(TableTextErrorMessage(error)));
             return;
         } catch (...) {
@@ -302,22 +320,22 @@ void SheetWindow::Show(std::unique_ptr<const SheetResults> results) {
             QElapsedTimer sinceEvents;
             sinceEvents.start();
             for (int c = 0; c < model_->columnCount(); ++c) {
-                tableView->resizeColumnToContents(c);
-                summaryView->resizeColumnToContents(c);
-                const int width = std::max(tableView->columnWidth(c), summaryView->columnWidth(c));
-                tableView->setColumnWidth(c, width);
-                summaryView->setColumnWidth(c, width);
+                ui_.tableView->resizeColumnToContents(c);
+                ui_.summaryView->resizeColumnToContents(c);
+                const int width = std::max(ui_.tableView->columnWidth(c), ui_.summaryView->columnWidth(c));
+                ui_.tableView->setColumnWidth(c, width);
+                ui_.summaryView->setColumnWidth(c, width);
                 if (sinceEvents.elapsed() >= kLongestWithoutEventsMs) {
                     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                     sinceEvents.restart();
                 }
             }
         }
-        summaryView->verticalHeader()->setFixedWidth(tableView->verticalHeader()->sizeHint().width());
-        statusLabel->setText(ResultsStatus(*results_));
-        tabs->setCurrentIndex(0);
+        ui_.summaryView->verticalHeader()->setFixedWidth(ui_.tableView->verticalHeader()->sizeHint().width());
+        ui_.statusLabel->setText(ResultsStatus(*results_));
+        ui_.tabs->setCurrentIndex(0);
     } else {
-        statusLabel->setText(kHint);
+        ui_.statusLabel->setText(kHint);
     }
 }
 
@@ -333,8 +351,8 @@ void SheetWindow::Paste() {
 
 QString SheetWindow::CopyText() const {
     if (!results_) return {};
-    const QModelIndexList selected = tableView->selectionModel()->selectedIndexes();
-    const bool viewOrder = viewOrderCopyAction->isChecked();
+    const QModelIndexList selected = ui_.tableView->selectionModel()->selectedIndexes();
+    const bool viewOrder = ui_.viewOrderCopyAction->isChecked();
     std::vector<std::size_t> rows;
     std::vector<std::size_t> columns;
     if (selected.isEmpty()) {
@@ -388,29 +406,22 @@ void SheetWindow::Save() {
     const std::optional<SheetSaveChoice> choice = files_->SaveSheetFile(QStringLiteral("成績表.csv"));
     if (!choice) return;
     RunCommand(dialogs_, [&] {
-        const std::string path = QFile::encodeName(choice->path).toStdString();
-        if (choice->format == SheetFileFormat::kXlsx) {
-            WriteSheetXlsx(path, results_->sheet, results_->options.precisionIndex,
-                           results_->options.separator);
-            return;
-        }
-        const ReportForm form = results_->Form();
-        std::string bytes;
-        if (choice->format == SheetFileFormat::kCsvShiftJis) {
-            std::vector<std::string> unsaved;
-            bytes = SheetBytes(results_->sheet, SheetBytesForm::kCsvShiftJis, form, &unsaved);
-            if (!unsaved.empty() && dialogs_.Confirm(QString::fromStdString(ShiftJisQuestion(unsaved))))
-                bytes = SheetBytes(results_->sheet, SheetBytesForm::kCsvFile, form);
-        } else {
-            bytes = SheetBytes(results_->sheet, SheetBytesForm::kCsvFile, form);
-        }
-        WriteResultFile(path, bytes, saveWriter_);
+        const SheetFileForm form{.workbook = choice->format == SheetFileFormat::kXlsx,
+                                 .text = choice->format == SheetFileFormat::kCsvShiftJis
+                                             ? SheetBytesForm::kCsvShiftJis
+                                             : SheetBytesForm::kCsvFile};
+        const SheetFileWriting writing{
+            OtherFiles::kRefused, saveWriter_, [this](const std::vector<std::string>& unsaved) {
+                return dialogs_.Confirm(QString::fromStdString(ShiftJisQuestion(unsaved)));
+            }};
+        SaveSheetFile(QFile::encodeName(choice->path).toStdString(), results_->sheet, form, results_->Form(),
+                      writing);
     });
 }
 
 void SheetWindow::ShowDistribution() {
     if (results_) {
-        const QModelIndex current = proxy_->mapToSource(tableView->currentIndex());
+        const QModelIndex current = proxy_->mapToSource(ui_.tableView->currentIndex());
         if (current.isValid()) {
             const SheetOutputColumn& column = results_->columns[static_cast<std::size_t>(current.column())];
             if (column.score != nullptr)
@@ -452,7 +463,7 @@ void SheetWindow::SetColumnScored(int outputColumn, bool scored) {
     }
     picks_.push_back({{}, column.inputColumn, scored});
     // The sorted column may move; the input's order again.
-    tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    ui_.tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     proxy_->sort(-1);
     Compute(results_->text, false);
 }
@@ -461,15 +472,15 @@ void SheetWindow::GoToNotice(int notice) {
     if (!results_ || notice < 0 || notice >= notices_->rowCount()) return;
     const SheetNoticeModel::Target target = notices_->TargetOf(notice);
     if (target.column < 0) return;
-    tabs->setCurrentIndex(0);
-    QItemSelectionModel* selection = tableView->selectionModel();
+    ui_.tabs->setCurrentIndex(0);
+    QItemSelectionModel* selection = ui_.tableView->selectionModel();
     if (target.row < 0) {
-        tableView->selectColumn(target.column);  // the proxy keeps the columns in place
+        ui_.tableView->selectColumn(target.column);  // the proxy keeps the columns in place
         return;
     }
     const QModelIndex cell = proxy_->mapFromSource(model_->index(target.row, target.column));
     selection->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
-    tableView->scrollTo(cell, QAbstractItemView::PositionAtCenter);
+    ui_.tableView->scrollTo(cell, QAbstractItemView::PositionAtCenter);
 }
 
 void SheetWindow::hideEvent(QHideEvent* event) {

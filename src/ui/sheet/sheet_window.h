@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "analysis/column_figures.h"
 #include "analysis/score_columns.h"
 #include "output/write_result_file.h"
 
@@ -62,16 +63,9 @@ public:
     // 科目として計算する／計算しない for the input column it shows.
     QMenu* CreateColumnMenu(int outputColumn, QWidget* parent);
 
-    QComboBox* precisionBox;
-    QComboBox* divisorBox;
-    QLabel* statusLabel;
-    QTabWidget* tabs;
-    QTableView* tableView;
-    QTableView* summaryView;
-    QListView* noticeList;
-    QPlainTextEdit* inputEdit;
-    QPushButton* computeButton;
-    QAction* viewOrderCopyAction;
+    // Sets the precision and divisor boxes without computing: a table taken
+    // in next is computed with them.
+    void SetChoices(int precisionIndex, Divisor divisor);
 
 public slots:
     void Paste();
@@ -104,6 +98,21 @@ private:
     // A new table: the user's choice of columns and the sorting start afresh.
     void StartNewTable();
 
+    // The controls, made in the constructor; the tests find them by these names.
+    struct Controls {
+        QComboBox* precisionBox;
+        QComboBox* divisorBox;
+        QLabel* statusLabel;
+        QTabWidget* tabs;
+        QTableView* tableView;
+        QTableView* summaryView;
+        QListView* noticeList;
+        QPlainTextEdit* inputEdit;
+        QPushButton* computeButton;
+        QAction* viewOrderCopyAction;
+    };
+
+    Controls ui_{};
     Dialogs& dialogs_;
     std::unique_ptr<SheetFileDialogs> ownFiles_;
     SheetFileDialogs* files_;

@@ -1,4 +1,4 @@
-#include "output/chart/export_chart_options.h"
+#include "app/export_chart_options.h"
 
 #include <gtest/gtest.h>
 

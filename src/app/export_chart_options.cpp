@@ -1,8 +1,10 @@
-#include "output/chart/export_chart_options.h"
+#include "app/export_chart_options.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+
+#include "app/command_options.h"
 
 namespace vorlent {
 namespace {
@@ -40,51 +42,45 @@ std::optional<ImageFormat> ImageFormatOf(std::string_view path) {
 }
 
 ExportChartOptions ParseExportChartOptions(const std::vector<std::string>& args) {
+    enum Option : std::size_t { kLine, kXName, kYName, kPrecision, kSize };
+    static constexpr OptionName kOptions[] = {
+        {"--line", false}, {"--x-name"}, {"--y-name"}, {"--precision"}, {"--size"}};
     ExportChartOptions options;
     std::vector<std::string> operands;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || arg == "-" || arg.rfind("--", 0) != 0) {
-            operands.push_back(arg);
-            continue;
+    const auto take = [&options](std::size_t option, const std::string& value) {
+        switch (option) {
+            case kLine:
+                options.line = true;
+                return;
+            case kXName:
+                options.xName = value;
+                return;
+            case kYName:
+                options.yName = value;
+                return;
+            case kPrecision: {
+                const std::optional<int> n = WholeNumber(value);
+                if (!n || *n < 0 || *n > 5)
+                    throw ExportChartUsageError("--precision: " + value + " is not 0 to 5");
+                options.precisionIndex = *n;
+                return;
+            }
+            case kSize: {
+                const std::size_t x = value.find('x');
+                if (x == std::string::npos)
+                    throw ExportChartUsageError("--size: " + value + " is not WxH, each 50 to 10000");
+                options.width = Side(std::string_view(value).substr(0, x), value);
+                options.height = Side(std::string_view(value).substr(x + 1), value);
+            }
         }
-        if (arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        if (arg == "--line") {
-            options.line = true;
-            continue;
-        }
-        const std::size_t equals = arg.find('=');
-        const std::string name = arg.substr(0, equals);
-        std::string value;
-        if (name != "--x-name" && name != "--y-name" && name != "--precision" && name != "--size")
-            throw ExportChartUsageError("unknown option " + name);
-        if (equals != std::string::npos) {
-            value = arg.substr(equals + 1);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            throw ExportChartUsageError(name + " needs a value");
-        }
-        if (name == "--x-name") {
-            options.xName = value;
-        } else if (name == "--y-name") {
-            options.yName = value;
-        } else if (name == "--precision") {
-            const std::optional<int> n = WholeNumber(value);
-            if (!n || *n < 0 || *n > 5)
-                throw ExportChartUsageError("--precision: " + value + " is not 0 to 5");
-            options.precisionIndex = *n;
-        } else {
-            const std::size_t x = value.find('x');
-            if (x == std::string::npos)
-                throw ExportChartUsageError("--size: " + value + " is not WxH, each 50 to 10000");
-            options.width = Side(std::string_view(value).substr(0, x), value);
-            options.height = Side(std::string_view(value).substr(x + 1), value);
-        }
+    };
+    try {
+        ReadOptions(args, {.options = kOptions, .singleDashOptions = false},
+                    {take, [&operands](const std::string& operand) { operands.push_back(operand); }});
+    } catch (const OptionError& error) {
+        // "--line=..." is no option either.
+        throw ExportChartUsageError(error.fault == OptionFault::kNoValue ? error.name + " needs a value"
+                                                                         : "unknown option " + error.name);
     }
     if (operands.empty()) throw ExportChartUsageError("--export-chart needs the image file's name");
     if (operands.size() > 2) throw ExportChartUsageError("more than one data file: " + operands[2]);
