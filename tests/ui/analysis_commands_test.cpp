@@ -16,6 +16,7 @@
 #include "scripted_dialogs.h"
 #include "ui/main/input_box.h"
 #include "ui/main/main_window.h"
+#include "ui/shared/chart_number_locale.h"
 #include "ui/shared/command.h"
 #include "ui/shared/program.h"
 
@@ -111,6 +112,9 @@ private slots:
         }
         Run(Controls(mainWindow()).deviationButton, kDeviationData);
         QCOMPARE(ShownLines(mainWindow()).at(10), "　　分散：369" + separator + "5");
+        // The charts' axis numbers too.
+        QCOMPARE(ChartNumberLocale().toString(2.5), "2" + separator + "5");
+        QCOMPARE(ChartNumberLocale().toString(12345), "12345");
     }
 
     // A failed check shows its message(s) once and changes nothing, whether or

@@ -12,7 +12,6 @@
 #include <QImage>
 #include <QLegend>
 #include <QLineSeries>
-#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,6 +32,7 @@
 #include "ui/chart/chart_image.h"
 #include "ui/chart/chart_image_actions.h"
 #include "ui/chart/scatter_points_item.h"
+#include "ui/shared/chart_number_locale.h"
 #include "ui/shared/fonts.h"
 
 namespace vorlent {
@@ -130,9 +130,7 @@ ScatterChartView::ScatterChartView(QWidget* parent)
     chart->setTitle(QStringLiteral("散布図"));
     chart->setTitleFont(PixelFont(kMsMincho, 13));
     chart->setTitleBrush(QBrush(Qt::blue));
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    chart->setLocale(locale);
+    chart->setLocale(ChartNumberLocale());
     chart->setLocalizeNumbers(true);
     // Flat, on the window's own colour, with the plot area left unfilled.
     chart->setBackgroundVisible(false);

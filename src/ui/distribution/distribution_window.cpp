@@ -28,6 +28,7 @@
 #include "output/chart/axis_scale.h"
 #include "ui/chart/chart_image.h"
 #include "ui/chart/chart_image_actions.h"
+#include "ui/shared/chart_number_locale.h"
 
 namespace vorlent {
 
@@ -111,6 +112,8 @@ DistributionWindow::DistributionWindow()
     countAxis_->setLabelFormat(QStringLiteral("%d"));
     countAxis_->setTitleText(QStringLiteral("人数"));
     chart_->legend()->hide();
+    chart_->setLocale(ChartNumberLocale());
+    chart_->setLocalizeNumbers(true);
     connect(chart_, &QChart::plotAreaChanged, this, [this] { LabelClassBounds(); });
     chartView = new QChartView(chart_, this);
     chartView->setRenderHint(QPainter::Antialiasing);
