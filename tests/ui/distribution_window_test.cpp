@@ -20,6 +20,7 @@
 #include <QValueAxis>
 #include <memory>
 
+#include "find_control.h"
 #include "scripted_dialogs.h"
 #include "sheet_window_controls.h"
 #include "ui/sheet/sheet_window.h"
@@ -34,14 +35,29 @@ class DistributionWindowTest : public QObject {
     QTemporaryDir dir_;
 
     DistributionWindow& window() { return sheet_->Distribution(); }
+    struct Controls {
+        QComboBox* subjectBox;
+        QDoubleSpinBox *startBox, *widthBox, *endBox;
+        QTableWidget* classTable;
+        QLabel* outsideLabel;
+        QChartView* chartView;
+    };
+    Controls controls() {
+        using vorlent::testing::FindControl;
+        const DistributionWindow& w = window();
+        return {FindControl<QComboBox>(w, "subjectBox"),    FindControl<QDoubleSpinBox>(w, "startBox"),
+                FindControl<QDoubleSpinBox>(w, "widthBox"), FindControl<QDoubleSpinBox>(w, "endBox"),
+                FindControl<QTableWidget>(w, "classTable"), FindControl<QLabel>(w, "outsideLabel"),
+                FindControl<QChartView>(w, "chartView")};
+    }
     QStringList Row(int row) {
         QStringList cells;
-        for (int c = 0; c < window().classTable->columnCount(); ++c)
-            cells << window().classTable->item(row, c)->text();
+        for (int c = 0; c < controls().classTable->columnCount(); ++c)
+            cells << controls().classTable->item(row, c)->text();
         return cells;
     }
     QLineSeries* Outline() {
-        return static_cast<QAreaSeries*>(window().chartView->chart()->series().front())->upperSeries();
+        return static_cast<QAreaSeries*>(controls().chartView->chart()->series().front())->upperSeries();
     }
     // The bars' heights, from the outline that goes up, across and down each class.
     QList<qreal> Bars() {
@@ -70,9 +86,9 @@ private slots:
     }
 
     void subjectsTableAndChartByClassesOfTen() {
-        QCOMPARE(window().subjectBox->count(), 3);  // 国語, 数学, 合計
+        QCOMPARE(controls().subjectBox->count(), 3);  // 国語, 数学, 合計
         QVERIFY(window().ChooseSubject("国語"));
-        QCOMPARE(window().classTable->rowCount(), 11);  // ten classes and 合計
+        QCOMPARE(controls().classTable->rowCount(), 11);  // ten classes and 合計
         QCOMPARE(Row(0), QStringList({"0以上10未満", "5", "0", "0.00", "0", "0.00"}));
         QCOMPARE(Row(3), QStringList({"30以上40未満", "35", "1", "0.17", "1", "0.17"}));
         QCOMPARE(Row(6), QStringList({"60以上70未満", "65", "2", "0.33", "4", "0.67"}));
@@ -82,23 +98,24 @@ private slots:
         // A histogram: each bar runs from its class's lower bound to its upper, touching the next.
         QCOMPARE(Outline()->points()[2], QPointF(10, 0));
         QCOMPARE(Outline()->points()[4], QPointF(10, 0));
-        auto* classes = qobject_cast<QValueAxis*>(window().chartView->chart()->axes(Qt::Horizontal).front());
+        auto* classes =
+            qobject_cast<QValueAxis*>(controls().chartView->chart()->axes(Qt::Horizontal).front());
         QVERIFY(classes != nullptr);
         QCOMPARE(classes->min(), 0.0);
         QCOMPARE(classes->max(), 100.0);
         QCOMPARE(classes->tickAnchor(), 0.0);
         QCOMPARE(classes->tickInterval(), 10.0);
         // Counts are whole numbers: ticks 0, 1, 2, 3, the top one above the highest bar.
-        auto* counts = qobject_cast<QValueAxis*>(window().chartView->chart()->axes(Qt::Vertical).front());
+        auto* counts = qobject_cast<QValueAxis*>(controls().chartView->chart()->axes(Qt::Vertical).front());
         QVERIFY(counts != nullptr);
         QCOMPARE(counts->max(), 3.0);
         QCOMPARE(counts->tickCount(), 4);
 
         // 数学 goes over 100 (105): classes of ten up to 110, the last holding 100 and 105.
         QVERIFY(window().ChooseSubject("数学"));
-        QCOMPARE(window().endBox->value(), 110.0);
+        QCOMPARE(controls().endBox->value(), 110.0);
         QCOMPARE(Row(10), QStringList({"100以上110以下", "105", "2", "0.40", "5", "1.00"}));
-        QCOMPARE(window().outsideLabel->text(), QString("全体：5人"));
+        QCOMPARE(controls().outsideLabel->text(), QString("全体：5人"));
     }
 
     // The totals get classes of their own range: 合計 of 国語 and 数学 runs from 72 to 165.
@@ -108,35 +125,36 @@ private slots:
     // where it is narrow, instead of labels cut down to "…".
     void boundsLabelledAsFarAsTheyFit() {
         QVERIFY(window().ChooseSubject("国語"));
-        window().widthBox->setValue(5);
+        controls().widthBox->setValue(5);
         window().resize(1800, 600);
         window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
-        auto* classes = qobject_cast<QValueAxis*>(window().chartView->chart()->axes(Qt::Horizontal).front());
+        auto* classes =
+            qobject_cast<QValueAxis*>(controls().chartView->chart()->axes(Qt::Horizontal).front());
         QTRY_COMPARE(classes->tickInterval(), 5.0);
         window().resize(700, 500);
         QTRY_VERIFY(classes->tickInterval() >= 10.0);
         const qreal labels = (classes->max() - classes->min()) / classes->tickInterval();
-        QVERIFY(window().chartView->chart()->plotArea().width() / labels >= 20);
+        QVERIFY(controls().chartView->chart()->plotArea().width() / labels >= 20);
     }
     void subjectsWithASingleScoreAreNotOffered() {
         QString table = "名前\t国語\nA\t50\nB\t60\nC\t70";
         for (int i = 0; i < 2000; ++i) table += QString("\t%1").arg(i % 101);
         sheet_->TakeTable(table + "\n");
         QVERIFY(vorlent::testing::Controls(*sheet_).statusLabel->text().startsWith("3人、2001科目"));
-        QCOMPARE(window().subjectBox->count(), 2);  // 国語, 合計
-        QCOMPARE(window().subjectBox->itemText(0), QString("国語"));
-        QCOMPARE(window().subjectBox->itemText(1), QString("合計"));
+        QCOMPARE(controls().subjectBox->count(), 2);  // 国語, 合計
+        QCOMPARE(controls().subjectBox->itemText(0), QString("国語"));
+        QCOMPARE(controls().subjectBox->itemText(1), QString("合計"));
     }
 
     void totalsGetClassesFromTheirOwnRange() {
         QVERIFY(window().ChooseSubject("合計"));
-        QCOMPARE(window().startBox->value(), 70.0);
-        QCOMPARE(window().widthBox->value(), 10.0);
-        QCOMPARE(window().endBox->value(), 170.0);
-        const int rows = window().classTable->rowCount();
+        QCOMPARE(controls().startBox->value(), 70.0);
+        QCOMPARE(controls().widthBox->value(), 10.0);
+        QCOMPARE(controls().endBox->value(), 170.0);
+        const int rows = controls().classTable->rowCount();
         QCOMPARE(Row(rows - 1), QStringList({"合計", "", "5", "1.00", "", ""}));
-        QCOMPARE(window().outsideLabel->text(), QString("全体：5人"));
+        QCOMPARE(controls().outsideLabel->text(), QString("全体：5人"));
         // The copy holds the header, every class and the 合計 row.
         const QString text = window().TableText();
         QVERIFY(text.startsWith(
@@ -146,30 +164,30 @@ private slots:
 
     void widthAndStartAreAdjustableEachSubjectKeepingItsOwn() {
         QVERIFY(window().ChooseSubject("国語"));
-        window().widthBox->setValue(20);
-        window().startBox->setValue(20);
-        QCOMPARE(window().classTable->rowCount(), 5);
+        controls().widthBox->setValue(20);
+        controls().startBox->setValue(20);
+        QCOMPARE(controls().classTable->rowCount(), 5);
         QCOMPARE(Row(0), QStringList({"20以上40未満", "30", "1", "0.17", "1", "0.17"}));
         QCOMPARE(Row(3), QStringList({"80以上100以下", "90", "1", "0.17", "6", "1.00"}));
         QCOMPARE(Bars(), QList<qreal>({1, 1, 3, 1}));
         // 数学 keeps its own classes, and 国語 gets back the ones set for it.
         QVERIFY(window().ChooseSubject("数学"));
-        QCOMPARE(window().widthBox->value(), 10.0);
-        window().endBox->setValue(100);
-        QVERIFY(window().outsideLabel->text().contains("上限超：1人"));
+        QCOMPARE(controls().widthBox->value(), 10.0);
+        controls().endBox->setValue(100);
+        QVERIFY(controls().outsideLabel->text().contains("上限超：1人"));
         QVERIFY(window().ChooseSubject("国語"));
-        QCOMPARE(window().widthBox->value(), 20.0);
-        QCOMPARE(window().startBox->value(), 20.0);
+        QCOMPARE(controls().widthBox->value(), 20.0);
+        QCOMPARE(controls().startBox->value(), 20.0);
         // Computed again (another divisor), the classes stay; another table starts afresh.
         vorlent::testing::Controls(*sheet_).divisorBox->setCurrentIndex(1);
-        QCOMPARE(window().widthBox->value(), 20.0);
+        QCOMPARE(controls().widthBox->value(), 20.0);
         sheet_->TakeTable("名前\t国語\nA\t50\nB\t70\n");
-        QCOMPARE(window().widthBox->value(), 10.0);
-        QCOMPARE(window().startBox->value(), 0.0);
+        QCOMPARE(controls().widthBox->value(), 10.0);
+        QCOMPARE(controls().startBox->value(), 0.0);
         // A range without classes says what is wrong instead of failing.
-        window().endBox->setValue(-10);
-        QCOMPARE(window().classTable->rowCount(), 0);
-        QVERIFY(window().outsideLabel->text().contains("上限は下限より大きく"));
+        controls().endBox->setValue(-10);
+        QCOMPARE(controls().classTable->rowCount(), 0);
+        QVERIFY(controls().outsideLabel->text().contains("上限は下限より大きく"));
     }
 
     // One score far beyond the others (a typo): the axis labels a few of
@@ -178,7 +196,7 @@ private slots:
         sheet_->TakeTable("名前\t国語\nA\t45\nB\t60\nC\t100000000\n");
         QVERIFY(window().ChooseSubject("国語"));
         const auto* axis =
-            static_cast<QValueAxis*>(window().chartView->chart()->axes(Qt::Horizontal).front());
+            static_cast<QValueAxis*>(controls().chartView->chart()->axes(Qt::Horizontal).front());
         QVERIFY2((axis->max() - axis->min()) / axis->tickInterval() <= 100,
                  qPrintable(
                      QString("%1 to %2 by %3").arg(axis->min()).arg(axis->max()).arg(axis->tickInterval())));
@@ -187,9 +205,9 @@ private slots:
     void newSheetKeepsTheChosenSubject() {
         QVERIFY(window().ChooseSubject("数学"));
         vorlent::testing::Controls(*sheet_).divisorBox->setCurrentIndex(1);
-        QCOMPARE(window().subjectBox->currentText(), QString("数学"));
+        QCOMPARE(controls().subjectBox->currentText(), QString("数学"));
         sheet_->TakeTable("名前\t理科\nA\t50\nB\t70\n");
-        QCOMPARE(window().subjectBox->currentText(), QString("理科"));
+        QCOMPARE(controls().subjectBox->currentText(), QString("理科"));
         QCOMPARE(window().Table().total, std::size_t{2});
     }
 
@@ -225,19 +243,19 @@ private slots:
         QVERIFY2(bytes.startsWith(start), bytes.left(16).toHex().constData());
         QVERIFY(bytes.contains(inside));
         if (name.endsWith(".png"))
-            QCOMPARE(QImage(path).size(),
-                     window().chartView->viewport()->size() * 2 * window().chartView->devicePixelRatioF());
+            QCOMPARE(QImage(path).size(), controls().chartView->viewport()->size() * 2 *
+                                              controls().chartView->devicePixelRatioF());
     }
 
     void copyAndSaveActionsOfTheChart() {
         QVERIFY(window().ChooseSubject("数学"));
         QCOMPARE(window().ImageTitle(), QString("数学の度数分布"));
         QCOMPARE(DistributionWindow().ImageTitle(), QString("度数分布"));
-        auto* save = window().chartView->findChild<QAction*>("saveImageAction");
-        auto* copy = window().chartView->findChild<QAction*>("copyImageAction");
+        auto* save = controls().chartView->findChild<QAction*>("saveImageAction");
+        auto* copy = controls().chartView->findChild<QAction*>("copyImageAction");
         QVERIFY(save && copy);
-        QCOMPARE(window().chartView->actions(), QList<QAction*>({save, copy}));
-        QCOMPARE(window().chartView->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(controls().chartView->actions(), QList<QAction*>({save, copy}));
+        QCOMPARE(controls().chartView->contextMenuPolicy(), Qt::ActionsContextMenu);
         QCOMPARE(save->shortcut(), QKeySequence(QKeySequence::Save));
         QCOMPARE(copy->shortcut(), QKeySequence(QKeySequence::Copy));
 
@@ -245,17 +263,17 @@ private slots:
         window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
         QGuiApplication::clipboard()->clear();
-        window().chartView->setFocus();
-        QTest::keySequence(window().chartView, QKeySequence::Copy);
+        controls().chartView->setFocus();
+        QTest::keySequence(controls().chartView, QKeySequence::Copy);
         const QImage image = QGuiApplication::clipboard()->image();
         // At the saved PNG's resolution.
         QCOMPARE(image.size(),
-                 window().chartView->viewport()->size() * 2 * window().chartView->devicePixelRatioF());
-        window().classTable->setFocus();
-        QTest::keySequence(window().classTable, QKeySequence::Copy);
+                 controls().chartView->viewport()->size() * 2 * controls().chartView->devicePixelRatioF());
+        controls().classTable->setFocus();
+        QTest::keySequence(controls().classTable, QKeySequence::Copy);
         const QString text = QGuiApplication::clipboard()->text();
         QVERIFY2(text.startsWith("階級\t階級値\t度数\t"), qPrintable(text));
-        QCOMPARE(text.count('\n'), window().classTable->rowCount() + 1);
+        QCOMPARE(text.count('\n'), controls().classTable->rowCount() + 1);
     }
 };
 

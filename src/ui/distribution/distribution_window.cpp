@@ -66,15 +66,15 @@ DistributionWindow::DistributionWindow()
     setWindowTitle(QStringLiteral("度数分布"));
     resize(980, 540);
 
-    subjectBox = new QComboBox(this);
-    startBox = RangeBox(0, -1e9, this);
-    widthBox = RangeBox(10, 0.01, this);
-    endBox = RangeBox(100, -1e9, this);
+    ui_.subjectBox = new QComboBox(this);
+    ui_.startBox = RangeBox(0, -1e9, this);
+    ui_.widthBox = RangeBox(10, 0.01, this);
+    ui_.endBox = RangeBox(100, -1e9, this);
     auto* choices = new QHBoxLayout;
-    const std::pair<const char*, QWidget*> labelled[] = {{"科目：", subjectBox},
-                                                         {"最初の階級の下限：", startBox},
-                                                         {"階級の幅：", widthBox},
-                                                         {"上限：", endBox}};
+    const std::pair<const char*, QWidget*> labelled[] = {{"科目：", ui_.subjectBox},
+                                                         {"最初の階級の下限：", ui_.startBox},
+                                                         {"階級の幅：", ui_.widthBox},
+                                                         {"上限：", ui_.endBox}};
     for (const auto& [text, control] : labelled) {
         auto* label = new QLabel(QString::fromUtf8(text), this);
         label->setBuddy(control);
@@ -83,13 +83,13 @@ DistributionWindow::DistributionWindow()
     }
     choices->addStretch();
 
-    classTable = new QTableWidget(0, static_cast<int>(kDistributionHeaders.size()), this);
-    classTable->setHorizontalHeaderLabels(TableHeaders());
-    classTable->verticalHeader()->hide();
-    classTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    classTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    classTable->horizontalHeader()->setStretchLastSection(true);
-    outsideLabel = new QLabel(this);
+    ui_.classTable = new QTableWidget(0, static_cast<int>(kDistributionHeaders.size()), this);
+    ui_.classTable->setHorizontalHeaderLabels(TableHeaders());
+    ui_.classTable->verticalHeader()->hide();
+    ui_.classTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui_.classTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui_.classTable->horizontalHeader()->setStretchLastSection(true);
+    ui_.outsideLabel = new QLabel(this);
 
     // The area series does not own its outline; the chart owns the area.
     outline_->setParent(bars_);
@@ -115,30 +115,35 @@ DistributionWindow::DistributionWindow()
     chart_->setLocale(ChartNumberLocale());
     chart_->setLocalizeNumbers(true);
     connect(chart_, &QChart::plotAreaChanged, this, [this] { LabelClassBounds(); });
-    chartView = new QChartView(chart_, this);
-    chartView->setRenderHint(QPainter::Antialiasing);
-    const ChartImageActions image = AddChartImageActions(*chartView, [this] { return ImageTitle(); });
-    chartView->setContextMenuPolicy(Qt::ActionsContextMenu);
-    chartView->setFocusPolicy(Qt::StrongFocus);
+    ui_.chartView = new QChartView(chart_, this);
+    ui_.chartView->setRenderHint(QPainter::Antialiasing);
+    const std::pair<QObject*, const char*> named[] = {
+        {ui_.subjectBox, "subjectBox"}, {ui_.startBox, "startBox"},     {ui_.widthBox, "widthBox"},
+        {ui_.endBox, "endBox"},         {ui_.classTable, "classTable"}, {ui_.outsideLabel, "outsideLabel"},
+        {ui_.chartView, "chartView"}};
+    for (const auto& [control, name] : named) control->setObjectName(QString::fromLatin1(name));
+    const ChartImageActions image = AddChartImageActions(*ui_.chartView, [this] { return ImageTitle(); });
+    ui_.chartView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui_.chartView->setFocusPolicy(Qt::StrongFocus);
     // Ctrl+C copies what has the focus: the chart's picture, or the table's text.
     image.copy->setShortcutContext(Qt::WidgetShortcut);
-    auto* copyTable = new QAction(QStringLiteral("表をコピー(&C)"), classTable);
+    auto* copyTable = new QAction(QStringLiteral("表をコピー(&C)"), ui_.classTable);
     copyTable->setObjectName(QStringLiteral("copyTableAction"));
     copyTable->setShortcut(QKeySequence::Copy);
     copyTable->setShortcutContext(Qt::WidgetShortcut);
     connect(copyTable, &QAction::triggered, this,
             [this] { QGuiApplication::clipboard()->setText(TableText()); });
-    classTable->addAction(copyTable);
-    classTable->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui_.classTable->addAction(copyTable);
+    ui_.classTable->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto* tableSide = new QWidget(this);
     auto* tableLayout = new QVBoxLayout(tableSide);
     tableLayout->setContentsMargins(0, 0, 0, 0);
-    tableLayout->addWidget(classTable);
-    tableLayout->addWidget(outsideLabel);
+    tableLayout->addWidget(ui_.classTable);
+    tableLayout->addWidget(ui_.outsideLabel);
     auto* split = new QSplitter(this);
     split->addWidget(tableSide);
-    split->addWidget(chartView);
+    split->addWidget(ui_.chartView);
     split->setStretchFactor(1, 1);
     split->setSizes({420, 540});
 
@@ -146,11 +151,11 @@ DistributionWindow::DistributionWindow()
     layout->addLayout(choices);
     layout->addWidget(split);
 
-    connect(subjectBox, &QComboBox::currentIndexChanged, this, [this] {
+    connect(ui_.subjectBox, &QComboBox::currentIndexChanged, this, [this] {
         ShowRangeOfSubject();
         Update();
     });
-    for (QDoubleSpinBox* box : {startBox, widthBox, endBox})
+    for (QDoubleSpinBox* box : {ui_.startBox, ui_.widthBox, ui_.endBox})
         connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
             KeepRangeOfSubject();
             Update();
@@ -175,16 +180,16 @@ void DistributionWindow::ShowRangeOfSubject() {
     const auto chosen = chosenRanges_.find(results_->sheet.NameOf(*column));
     const FrequencyRange range =
         chosen != chosenRanges_.end() ? chosen->second : DefaultFrequencyRange(ChosenValues());
-    const QSignalBlocker quietStart(startBox), quietWidth(widthBox), quietEnd(endBox);
-    startBox->setValue(static_cast<double>(range.start));
-    widthBox->setValue(static_cast<double>(range.width));
-    endBox->setValue(static_cast<double>(range.end));
+    const QSignalBlocker quietStart(ui_.startBox), quietWidth(ui_.widthBox), quietEnd(ui_.endBox);
+    ui_.startBox->setValue(static_cast<double>(range.start));
+    ui_.widthBox->setValue(static_cast<double>(range.width));
+    ui_.endBox->setValue(static_cast<double>(range.end));
 }
 
 void DistributionWindow::KeepRangeOfSubject() {
     if (const ScoreColumn* column = ChosenColumn())
-        chosenRanges_[results_->sheet.NameOf(*column)] = {startBox->value(), widthBox->value(),
-                                                          endBox->value()};
+        chosenRanges_[results_->sheet.NameOf(*column)] = {ui_.startBox->value(), ui_.widthBox->value(),
+                                                          ui_.endBox->value()};
 }
 
 QString DistributionWindow::TableText() const {
@@ -192,7 +197,7 @@ QString DistributionWindow::TableText() const {
 }
 
 void DistributionWindow::SetResults(const SheetResults* results) {
-    const QString chosen = subjectBox->currentText();
+    const QString chosen = ui_.subjectBox->currentText();
     // Another table: the classes set for its subjects start afresh.
     if (results == nullptr || results_ == nullptr || results->text != results_->text) chosenRanges_.clear();
     results_ = results;
@@ -205,20 +210,20 @@ void DistributionWindow::SetResults(const SheetResults* results) {
         if (results_->sheet.total) subjects_.push_back(&*results_->sheet.total);
     }
     {
-        const QSignalBlocker quiet(subjectBox);
-        subjectBox->clear();
+        const QSignalBlocker quiet(ui_.subjectBox);
+        ui_.subjectBox->clear();
         for (const ScoreColumn* column : subjects_)
-            subjectBox->addItem(QString::fromStdString(results_->sheet.NameOf(*column)));
-        subjectBox->setCurrentIndex(std::max(0, subjectBox->findText(chosen)));
+            ui_.subjectBox->addItem(QString::fromStdString(results_->sheet.NameOf(*column)));
+        ui_.subjectBox->setCurrentIndex(std::max(0, ui_.subjectBox->findText(chosen)));
     }
     ShowRangeOfSubject();
     Update();
 }
 
 bool DistributionWindow::ChooseSubject(const QString& name) {
-    const int index = subjectBox->findText(name);
+    const int index = ui_.subjectBox->findText(name);
     if (index < 0) return false;
-    subjectBox->setCurrentIndex(index);
+    ui_.subjectBox->setCurrentIndex(index);
     return true;
 }
 
@@ -230,11 +235,11 @@ QString DistributionWindow::ImageTitle() const {
 }
 
 QString DistributionWindow::ExportImage(const QString& path) {
-    return ExportChartImage(*chartView, ImageTitle(), path);
+    return ExportChartImage(*ui_.chartView, ImageTitle(), path);
 }
 
 const ScoreColumn* DistributionWindow::ChosenColumn() const {
-    const int index = subjectBox->currentIndex();
+    const int index = ui_.subjectBox->currentIndex();
     return index < 0 || index >= static_cast<int>(subjects_.size())
                ? nullptr
                : subjects_[static_cast<std::size_t>(index)];
@@ -242,7 +247,7 @@ const ScoreColumn* DistributionWindow::ChosenColumn() const {
 
 void DistributionWindow::Update() {
     const std::vector<Extended> values = ChosenValues();
-    const FrequencyRange range{startBox->value(), widthBox->value(), endBox->value()};
+    const FrequencyRange range{ui_.startBox->value(), ui_.widthBox->value(), ui_.endBox->value()};
     const std::string separator = results_ != nullptr ? results_->options.separator : ".";
     QString problem;
     try {
@@ -253,14 +258,14 @@ void DistributionWindow::Update() {
     }
 
     const int rows = static_cast<int>(distribution_.rows.size());
-    classTable->setRowCount(rows);
+    ui_.classTable->setRowCount(rows);
     for (int row = 0; row < rows; ++row) {
         const auto& cells = distribution_.rows[static_cast<std::size_t>(row)];
         for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
             auto* item =
                 new QTableWidgetItem(QString::fromStdString(cells[static_cast<std::size_t>(column)]));
             if (column > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            classTable->setItem(row, column, item);
+            ui_.classTable->setItem(row, column, item);
         }
     }
     DrawHistogram(range);
@@ -270,7 +275,7 @@ void DistributionWindow::Update() {
                                        : QString());
 
     if (!problem.isEmpty()) {
-        outsideLabel->setText(problem);
+        ui_.outsideLabel->setText(problem);
     } else {
         QStringList outside;
         outside << QStringLiteral("全体：%1人").arg(distribution_.figures.total);
@@ -278,7 +283,7 @@ void DistributionWindow::Update() {
             outside << QStringLiteral("下限未満：%1人").arg(distribution_.figures.below);
         if (distribution_.figures.above > 0)
             outside << QStringLiteral("上限超：%1人").arg(distribution_.figures.above);
-        outsideLabel->setText(outside.join(QStringLiteral("　")));
+        ui_.outsideLabel->setText(outside.join(QStringLiteral("　")));
     }
 }
 
@@ -323,7 +328,7 @@ void DistributionWindow::LabelClassBounds() {
     for (const Extended bound : {shownRange_.start, shownRange_.start + shownRange_.width, shownRange_.end})
         widest =
             std::max(widest, metrics.horizontalAdvance(QString::number(static_cast<double>(bound), 'g', 6)));
-    const qreal axisPixels = chartView->isVisible() ? chart_->plotArea().width() : 0;
+    const qreal axisPixels = ui_.chartView->isVisible() ? chart_->plotArea().width() : 0;
     const std::size_t every = ClassesPerLabel(classes, axisPixels, widest, kMostLabelledBounds);
     const qreal interval = static_cast<qreal>(shownRange_.width) * static_cast<qreal>(every);
     if (classAxis_->tickInterval() != interval) classAxis_->setTickInterval(interval);

@@ -53,15 +53,18 @@ public:
     // row, as Ctrl+C on the table copies it.
     QString TableText() const;
 
-    QComboBox* subjectBox;
-    QDoubleSpinBox* startBox;
-    QDoubleSpinBox* widthBox;
-    QDoubleSpinBox* endBox;
-    QTableWidget* classTable;
-    QLabel* outsideLabel;
-    QChartView* chartView;
-
 private:
+    // Named after their members (objectName), for the window tests.
+    struct Controls {
+        QComboBox* subjectBox;
+        QDoubleSpinBox* startBox;
+        QDoubleSpinBox* widthBox;
+        QDoubleSpinBox* endBox;
+        QTableWidget* classTable;
+        QLabel* outsideLabel;
+        QChartView* chartView;
+    };
+
     void Update();
     // The chosen subject's classes into the range boxes: those set for it, or its default.
     void ShowRangeOfSubject();
@@ -72,6 +75,7 @@ private:
     const ScoreColumn* ChosenColumn() const;
     std::vector<Extended> ChosenValues() const;
 
+    Controls ui_{};
     const SheetResults* results_ = nullptr;
     std::vector<const ScoreColumn*> subjects_;
     std::map<std::string, FrequencyRange> chosenRanges_;  // by subject, as the user set them
