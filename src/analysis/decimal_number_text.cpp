@@ -13,21 +13,46 @@ constexpr std::uint64_t kTenTo15 = 1000000000000000ULL;
 constexpr int kLargestFraction = 27;
 constexpr std::size_t kLongestSeparator = 8;
 
-struct Writer {
-    char* out;
-    std::size_t length = 0;
+// Writes backwards from the end of a buffer: the digits come from the
+// number's low end.
+struct BackWriter {
+    char* p;
 
-    void Put(const char* p, std::size_t n) {
-        std::memcpy(out + length, p, n);
-        length += n;
+    void Digits(std::uint64_t& number, int count) {
+        for (int i = 0; i < count; ++i) {
+            *--p = static_cast<char>('0' + number % 10);
+            number /= 10;
+        }
     }
-    void Put(std::string_view s) { Put(s.data(), s.size()); }
-    void Put(char c) { out[length++] = c; }
-    void Zeros(std::size_t n) {
-        std::memset(out + length, '0', n);
-        length += n;
+    void Zeros(int count) {
+        p -= count;
+        std::memset(p, '0', static_cast<std::size_t>(count));
     }
+    void Put(std::string_view s) {
+        p -= s.size();
+        std::memcpy(p, s.data(), s.size());
+    }
+    void Put(char c) { *--p = c; }
 };
+
+// The exponent form: d[.ddd]E<exponent - 1>.
+std::size_t ExponentForm(char (&out)[kDecimalNumberRoom], std::uint64_t number, int count, int exponent,
+                         bool negative, std::string_view separator) {
+    char digits[16] = {};
+    std::to_chars(digits, digits + sizeof digits, number);
+    std::size_t length = 0;
+    if (negative) out[length++] = '-';
+    out[length++] = digits[0];
+    if (count > 1) {
+        std::memcpy(out + length, separator.data(), separator.size());
+        length += separator.size();
+        std::memcpy(out + length, digits + 1, static_cast<std::size_t>(count - 1));
+        length += static_cast<std::size_t>(count - 1);
+    }
+    out[length++] = 'E';
+    return static_cast<std::size_t>(std::to_chars(out + length, out + kDecimalNumberRoom, exponent - 1).ptr -
+                                    out);
+}
 
 }  // namespace
 
@@ -45,37 +70,32 @@ std::size_t DecimalNumberChars(char (&out)[kDecimalNumberRoom], std::uint64_t nu
         --fraction;
     }
     if (number >= kTenTo15) return 0;
-    char digits[16];
-    const auto count = static_cast<std::size_t>(std::to_chars(digits, digits + 16, number).ptr - digits);
+    int count = 1;
+    for (std::uint64_t power = 10; power <= number; power *= 10) ++count;
     // The value is 0.digits * 10^exponent, written plain from 0.0001 up to
     // below 10^15, as NumberText does.
-    const int exponent = static_cast<int>(count) - fraction;
-    Writer w{out};
-    if (negative) w.Put('-');
-    if (exponent > 15 || exponent < -3) {
-        w.Put(digits[0]);
-        if (count > 1) {
-            w.Put(separator);
-            w.Put(digits + 1, count - 1);
-        }
-        w.Put('E');
-        w.length = static_cast<std::size_t>(
-            std::to_chars(out + w.length, out + kDecimalNumberRoom, exponent - 1).ptr - out);
-    } else if (fraction <= 0) {
-        w.Put(digits, count);
-        w.Zeros(static_cast<std::size_t>(-fraction));
+    const int exponent = count - fraction;
+    if (exponent > 15 || exponent < -3)
+        return ExponentForm(out, number, count, exponent, negative, separator);
+    char text[kDecimalNumberRoom];
+    BackWriter w{text + sizeof text};
+    if (fraction <= 0) {
+        w.Zeros(-fraction);
+        w.Digits(number, count);
     } else if (exponent >= 1) {
-        const auto whole = static_cast<std::size_t>(exponent);
-        w.Put(digits, whole);
+        w.Digits(number, fraction);
         w.Put(separator);
-        w.Put(digits + whole, count - whole);
+        w.Digits(number, exponent);
     } else {
-        w.Put('0');
+        w.Digits(number, count);
+        w.Zeros(-exponent);
         w.Put(separator);
-        w.Zeros(static_cast<std::size_t>(-exponent));
-        w.Put(digits, count);
+        w.Put('0');
     }
-    return w.length;
+    if (negative) w.Put('-');
+    const auto length = static_cast<std::size_t>(text + sizeof text - w.p);
+    std::memcpy(out, w.p, length);
+    return length;
 }
 
 void AppendRoundedFigureText(std::string& text, std::int64_t n, std::int32_t factor,

@@ -1,6 +1,8 @@
 #include "analysis/distinct_deviation.h"
 
 #include <algorithm>
+#include <bit>
+#include <boost/sort/spreadsort/integer_sort.hpp>
 #include <charconv>
 #include <utility>
 
@@ -36,51 +38,94 @@ unsigned CodeOf(char c) {
     }
 }
 
+// Codes pushed in at the low end, then moved above the count.
+struct CodePacker {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+
+    void Push(char c) {
+        high = high << 4 | low >> 60;
+        low = low << 4 | CodeOf(c);
+    }
+    Record Counted() const { return {high << kCountBits | low >> (64 - kCountBits), low << kCountBits | 1}; }
+};
+
 std::size_t CountOf(const Record& r) { return static_cast<std::size_t>(r.low & kCountMask); }
 bool SameText(const Record& a, const Record& b) {
     return a.high == b.high && (a.low & ~kCountMask) == (b.low & ~kCountMask);
 }
-bool Later(const Record& a, const Record& b) { return a.high != b.high ? a.high > b.high : a.low > b.low; }
+// A function object, so that the sorts inline it.
+constexpr auto Later = [](const Record& a, const Record& b) {
+    return a.high != b.high ? a.high > b.high : a.low > b.low;
+};
 
-unsigned CodeAt(const Record& r, int place) {
-    return place < 16 ? static_cast<unsigned>(r.high >> (60 - 4 * place)) & 0xFU
-                      : static_cast<unsigned>(r.low >> (60 - 4 * (place - 16))) & 0xFU;
+// The radix sort's key: the high word turned over, so that its ascending
+// order is the records' descending order; records with the same high word
+// are put in order by Later.
+constexpr auto TurnedHighWord = [](const Record& r, unsigned shift) { return ~r.high >> shift; };
+
+// The record straight from the line's bytes, which are the number text but
+// for zeros before the whole part and after the fraction, when the value is
+// plain (0.0001 or more and below 10^15) with at most 15 significant digits.
+std::optional<Record> RecordOfLine(const scan::Decimal& d, std::string_view line) {
+    const std::size_t stop = d.wholeDigits < 0 ? line.size() : static_cast<std::size_t>(d.wholeDigits);
+    std::size_t first = 0;
+    while (first < stop && line[first] == '0') ++first;
+    std::size_t last = line.size();
+    if (d.wholeDigits >= 0) {
+        while (last > stop + 1 && line[last - 1] == '0') --last;
+        if (last == stop + 1) last = stop;  // no fraction digit left: no full stop either
+    }
+    const std::size_t whole = stop - first;
+    const std::size_t fraction = last > stop ? last - stop - 1 : 0;
+    if (whole > 0) {
+        if (whole + fraction > 15) return std::nullopt;
+    } else if (fraction > 0) {
+        std::size_t zeros = 0;
+        while (line[stop + 1 + zeros] == '0') ++zeros;
+        if (zeros > 3 || fraction - zeros > 15) return std::nullopt;
+    }
+    CodePacker codes;
+    if (whole == 0) codes.Push('0');
+    for (std::size_t i = first; i < last; ++i) codes.Push(line[i]);
+    return codes.Counted();
 }
 
 // The record of a value read from a line, counted once; nullopt when its
 // number text is not sure to be its own digits.
-std::optional<Record> RecordOf(const scan::Decimal& d) {
+std::optional<Record> RecordOf(const scan::Decimal& d, std::string_view line) {
+    if (std::optional<Record> r = RecordOfLine(d, line)) return r;
     char text[kDecimalNumberRoom];
     const int fraction = d.wholeDigits < 0 ? 0 : d.digits - d.wholeDigits;
     const std::size_t length = DecimalNumberChars(text, d.number, fraction, d.negative, ".");
     if (length == 0 || length > kCodes) return std::nullopt;
-    Record r{0, 1};
-    for (std::size_t i = 0; i < length; ++i) {
-        const std::uint64_t code = CodeOf(text[i]);
-        const int place = kCodes - static_cast<int>(length) + static_cast<int>(i);
-        if (place < 16)
-            r.high |= code << (60 - 4 * place);
-        else
-            r.low |= code << (60 - 4 * (place - 16));
-    }
-    return r;
+    CodePacker codes;
+    for (std::size_t i = 0; i < length; ++i) codes.Push(text[i]);
+    return codes.Counted();
+}
+
+// The number of padding codes before the text.
+int PaddingOf(const Record& r) {
+    // The last code is never 0, so `low` is not.
+    const int zeroBits = r.high != 0 ? std::countl_zero(r.high) : 64 + std::countl_zero(r.low);
+    return zeroBits / 4;
 }
 
 // The value text of a record; returns its length.
 std::size_t TextOf(const Record& r, char (&text)[kCodes]) {
-    std::size_t length = 0;
-    for (int place = 0; place < kCodes; ++place) {
-        const unsigned code = CodeAt(r, place);
-        if (code != 0) text[length++] = kCodeBytes[code];
+    const auto length = static_cast<std::size_t>(kCodes - PaddingOf(r));
+    // The codes moved down to the low end, then taken from the last.
+    std::uint64_t high = r.high >> kCountBits;
+    std::uint64_t low = r.low >> kCountBits | r.high << (64 - kCountBits);
+    for (std::size_t i = length; i-- > 0;) {
+        text[i] = kCodeBytes[low & 0xFU];
+        low = low >> 4 | high << 60;
+        high >>= 4;
     }
     return length;
 }
 
-std::size_t TextLength(const Record& r) {
-    int place = 0;
-    while (place < kCodes && CodeAt(r, place) == 0) ++place;
-    return static_cast<std::size_t>(kCodes - place);
-}
+std::size_t TextLength(const Record& r) { return static_cast<std::size_t>(kCodes - PaddingOf(r)); }
 
 // The value of a record's text: number / 10^fraction rounded once, as its
 // line read, since the text is the same decimal without its extra zeros.
@@ -110,14 +155,15 @@ Extended ValueOf(const Record& r) {
     return text[0] == '-' ? -v : v;
 }
 
-// f(d) for each line of `text` read as a decimal, in order, while f returns
-// true; false when a line is not [digits][.digits] with at most 19 digits
+// f(d, line) for each line of `text` read as a decimal, in order, while f
+// returns true; false when a line is not [digits][.digits] with at most 19 digits
 // ending in LF or CR LF (the last line may end without), or f said stop.
 template <class F>
 bool ForEachDecimalLine(std::string_view text, F&& f) {
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p < end) {
+        const char* const start = p;
         scan::Decimal d;
         for (; p < end && *p != '\n'; ++p) {
             const unsigned digit = static_cast<unsigned char>(*p) - '0';
@@ -128,8 +174,11 @@ bool ForEachDecimalLine(std::string_view text, F&& f) {
             else if (!(*p == '\r' && p + 1 < end && p[1] == '\n'))
                 return false;
         }
+        const char* const lineEnd = p > start && p[-1] == '\r' ? p - 1 : p;
         if (p < end) ++p;  // the line feed
-        if (d.digits == 0 || !d.Usable() || !f(d)) return false;
+        if (d.digits == 0 || !d.Usable() ||
+            !f(d, std::string_view(start, static_cast<std::size_t>(lineEnd - start))))
+            return false;
     }
     return true;
 }
@@ -143,7 +192,9 @@ public:
 
     void Add(const Record& r) {
         records_.push_back(r);
-        if (records_.size() - sorted_ >= blockLines_) Merge();
+        // Blocks grow with what is sorted, so that each record is merged
+        // only a few times however many distinct values there are.
+        if (records_.size() - sorted_ >= std::max(blockLines_, sorted_)) Merge();
     }
 
     std::vector<Record> Take() {
@@ -154,7 +205,7 @@ public:
 private:
     void Merge() {
         const auto middle = records_.begin() + static_cast<std::ptrdiff_t>(sorted_);
-        std::sort(middle, records_.end(), Later);
+        boost::sort::spreadsort::integer_sort(middle, records_.end(), TurnedHighWord, Later);
         std::inplace_merge(records_.begin(), middle, records_.end(), Later);
         auto kept = records_.begin();
         for (auto r = records_.begin(); r != records_.end(); ++r) {
@@ -174,32 +225,43 @@ private:
 
 }  // namespace
 
-DistinctValueLines::DistinctValueLines(std::vector<Record> records, std::vector<std::int64_t> rounded,
-                                       std::int32_t factor, std::string separator)
+DistinctValueLines::DistinctValueLines(Halves<std::vector<Record>> records,
+                                       Halves<std::vector<std::int64_t>> rounded, std::int32_t factor,
+                                       std::string separator)
     : records_(std::move(records)),
       rounded_(std::move(rounded)),
       factor_(factor),
       separator_(std::move(separator)) {
-    for (const Record& r : records_) width_ = std::max(width_, TextLength(r));
+    for (const auto& half : records_)
+        for (const Record& r : half) width_ = std::max(width_, TextLength(r));
 }
 
 std::size_t DistinctValueLines::LineCount() const {
     std::size_t count = 0;
-    for (const Record& r : records_) count += CountOf(r);
+    for (const auto& half : records_)
+        for (const Record& r : half) count += CountOf(r);
     return count;
 }
 
 void DistinctValueLines::ForEach(const PerValueLineVisitor& f) const {
     std::string line;
-    for (std::size_t i = 0; i < records_.size(); ++i) {
+    // The two halves merged as they are written; a text in both gives its
+    // line twice, which writes the same bytes as once with both counts.
+    std::size_t next[2] = {0, 0};
+    for (;;) {
+        const bool more[2] = {next[0] < records_[0].size(), next[1] < records_[1].size()};
+        if (!more[0] && !more[1]) break;
+        const int h = !more[1] || (more[0] && !Later(records_[1][next[1]], records_[0][next[0]])) ? 0 : 1;
+        const std::size_t i = next[h]++;
+        const Record& r = records_[h][i];
         char text[kCodes];
-        const std::size_t length = TextOf(records_[i], text);
+        const std::size_t length = TextOf(r, text);
         line.assign(width_ - length, ' ');
         line.append(text, length);
         line += "（";
-        AppendRoundedFigureText(line, rounded_[i], factor_, separator_);
+        AppendRoundedFigureText(line, rounded_[h][i], factor_, separator_);
         line += "）";
-        f(line, CountOf(records_[i]));
+        f(line, CountOf(r));
     }
 }
 
@@ -209,8 +271,8 @@ bool ManyDistinctValues(std::string_view text) {
     if (text.size() < kLeastSize) return false;
     std::vector<Record> sample;
     sample.reserve(kSampleLines);
-    ForEachDecimalLine(text, [&sample](const scan::Decimal& d) {
-        const std::optional<Record> r = RecordOf(d);
+    ForEachDecimalLine(text, [&sample](const scan::Decimal& d, std::string_view line) {
+        const std::optional<Record> r = RecordOf(d, line);
         if (r) sample.push_back(*r);
         return r && sample.size() < kSampleLines;
     });
@@ -222,33 +284,52 @@ bool ManyDistinctValues(std::string_view text) {
 
 std::optional<DeviationLines> DeviationOfPlainDecimals(std::string_view text, int precisionIndex,
                                                        std::string_view separator, Divisor divisor,
-                                                       std::size_t blockLines) {
+                                                       const HalvesRunner& runner, std::size_t blockLines) {
     // A count must fit its 44 bits; every line takes at least one byte.
     if (separator != "." || text.size() > kCountMask) return std::nullopt;
     try {
+        const std::size_t middle =
+            runner.SideBySide() ? MiddleLineStart(text.data(), text.size()) : text.size();
+        const std::string_view halves[2] = {text.substr(0, middle), text.substr(middle)};
+        bool read[2] = {false, false};
+        DistinctValueLines::Halves<std::vector<Record>> records;
+        // The sum runs in input order: over the first half as it is read,
+        // over the second after it.
         ColumnSum sum;
-        RecordSorter sorter(blockLines);
-        const bool plain = ForEachDecimalLine(text, [&](const scan::Decimal& d) {
-            const std::optional<Record> r = RecordOf(d);
-            if (!r) return false;
+        auto addToSum = [&sum](const scan::Decimal& d, std::string_view) {
             sum.Add(d.Value());
-            sorter.Add(*r);
             return true;
+        };
+        runner.Run([&](int h) {
+            RecordSorter sorter(blockLines);
+            read[h] = ForEachDecimalLine(halves[h], [&](const scan::Decimal& d, std::string_view line) {
+                const std::optional<Record> r = RecordOf(d, line);
+                if (!r) return false;
+                sorter.Add(*r);
+                return h == 1 || addToSum(d, line);
+            });
+            records[h] = sorter.Take();
         });
-        if (!plain || sum.count < 2) return std::nullopt;
-        std::vector<Record> records = sorter.Take();
+        if (!read[0] || !read[1]) return std::nullopt;
+        ForEachDecimalLine(halves[1], addToSum);
 
-        const ColumnFigures figures = ComputeColumnFiguresOf(sum.count, sum, divisor, [&](auto&& f) {
-            ForEachDecimalLine(text, [&f](const scan::Decimal& d) {
+        // The variation in input order, from the text read again.
+        auto forEachValue = [text](auto&& f) {
+            ForEachDecimalLine(text, [&f](const scan::Decimal& d, std::string_view) {
                 f(d.Value());
                 return true;
             });
-        });
+        };
+        if (sum.count < 2) return std::nullopt;
+        const ColumnFigures figures = ComputeColumnFiguresOf(sum.count, sum, divisor, forEachValue);
+
         const std::int32_t factor = PrecisionFactor(precisionIndex);
-        std::vector<std::int64_t> rounded;
-        rounded.reserve(records.size());
-        for (const Record& r : records)
-            rounded.push_back(RoundedMultiple(DeviationValue(ValueOf(r), figures), factor));
+        DistinctValueLines::Halves<std::vector<std::int64_t>> rounded;
+        runner.Run([&](int h) {
+            rounded[h].reserve(records[h].size());
+            for (const Record& r : records[h])
+                rounded[h].push_back(RoundedMultiple(DeviationValue(ValueOf(r), figures), factor));
+        });
 
         DeviationLines lines;
         lines.perValue.distinct = std::make_shared<const DistinctValueLines>(

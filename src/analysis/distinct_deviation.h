@@ -4,6 +4,7 @@
 // formed only when written. A million distinct values then take about twice
 // their input's size, where a line per value kept whole took ten times.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "analysis/deviation.h"
+#include "analysis/halves.h"
 
 namespace vorlent {
 
@@ -29,16 +31,21 @@ public:
         friend bool operator==(const Record&, const Record&) = default;
     };
 
-    DistinctValueLines(std::vector<Record> records, std::vector<std::int64_t> rounded, std::int32_t factor,
-                       std::string separator);
+    // Per half of the input: its records in output order, and their
+    // deviation values, RoundedMultiple(g, factor).
+    template <class T>
+    using Halves = std::array<T, 2>;
+
+    DistinctValueLines(Halves<std::vector<Record>> records, Halves<std::vector<std::int64_t>> rounded,
+                       std::int32_t factor, std::string separator);
 
     std::size_t LineCount() const;
     // f(line, times) for each distinct line in output order.
     void ForEach(const PerValueLineVisitor& f) const;
 
 private:
-    std::vector<Record> records_;
-    std::vector<std::int64_t> rounded_;  // the deviation values, RoundedMultiple(g, factor_)
+    Halves<std::vector<Record>> records_;
+    Halves<std::vector<std::int64_t>> rounded_;
     std::int32_t factor_;
     std::string separator_;
     std::size_t width_ = 0;  // the longest value text
@@ -56,9 +63,12 @@ bool ManyDistinctValues(std::string_view text);
 // figures in the same Extended steps and the same lines. nullopt for any
 // other text, and for one whose computation ends with an error: the general
 // way then gives its check messages or its error. Equal values are merged
-// every `blockLines` lines, so that repeated values take little memory.
+// every `blockLines` lines or more, so that repeated values take little
+// memory. When `runner` runs them side by side, the two halves of the text
+// are read and sorted at the same time.
 std::optional<DeviationLines> DeviationOfPlainDecimals(std::string_view text, int precisionIndex,
                                                        std::string_view separator, Divisor divisor,
+                                                       const HalvesRunner& runner = HalvesInOrder(),
                                                        std::size_t blockLines = std::size_t{1} << 18);
 
 }  // namespace vorlent

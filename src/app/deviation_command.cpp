@@ -14,9 +14,10 @@ namespace vorlent {
 
 CommandResult RunDeviationCommand(std::string_view text, const CommandChoices& choices) {
     CommandResult result;
+    const HalvesRunner& halves = HalvesFor(text);
     if (ManyDistinctValues(text)) {
-        std::optional<DeviationLines> lines =
-            DeviationOfPlainDecimals(text, choices.precisionIndex, choices.separator, choices.divisor);
+        std::optional<DeviationLines> lines = DeviationOfPlainDecimals(
+            text, choices.precisionIndex, choices.separator, choices.divisor, halves);
         if (lines) {
             result.perValue = std::move(lines->perValue);
             result.lines = std::move(lines->summary);
@@ -24,7 +25,6 @@ CommandResult RunDeviationCommand(std::string_view text, const CommandChoices& c
             return result;
         }
     }
-    const HalvesRunner& halves = HalvesFor(text);
     try {
         std::optional<ValueColumn> column = ReadValueColumn(text, choices.separator, halves);
         if (!column) {

@@ -11,6 +11,7 @@
 #include "analysis/data_lines.h"
 #include "analysis/deviation.h"
 #include "analysis/errors.h"
+#include "platform/two_thread_halves.h"
 
 namespace vorlent {
 namespace {
@@ -80,10 +81,14 @@ TEST(DistinctDeviation, GivesTheWindowsLinesForPlainValues) {
             text += PlainValue(rng, round % 4 == 0) + (rng() % 7 == 0 ? "\r\n" : "\n");
         const int precision = static_cast<int>(rng() % 6);
         const Divisor divisor = rng() % 2 ? Divisor::kPopulation : Divisor::kSampleMinusOne;
-        const std::optional<DeviationLines> lines =
-            DeviationOfPlainDecimals(text, precision, ".", divisor, 1 + rng() % 64);
-        ASSERT_TRUE(lines.has_value()) << text;
-        ASSERT_EQ(DistinctLines(*lines), WindowLines(text, precision, divisor)) << text;
+        const ResultList expected = WindowLines(text, precision, divisor);
+        for (const int threads : {1, 2}) {
+            const TwoThreadHalves halves(threads);
+            const std::optional<DeviationLines> lines =
+                DeviationOfPlainDecimals(text, precision, ".", divisor, halves, 1 + rng() % 64);
+            ASSERT_TRUE(lines.has_value()) << text;
+            ASSERT_EQ(DistinctLines(*lines), expected) << "threads " << threads << ", text:\n" << text;
+        }
     }
 }
 
