@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "analysis/column_figures.h"
+#include "analysis/decimal_number_text.h"
 #include "analysis/distinct_deviation.h"
 #include "analysis/errors.h"
 #include "analysis/halves.h"
@@ -76,7 +77,7 @@ UnpaddedLines FormLines(std::span<const ValueCount> distinct, const ColumnFigure
         const Extended g = DeviationValue(d.value, figures);
         lines.text += "（";
         number.clear();
-        AppendNumberText(number, RoundToFactor(g, factor), separator);
+        AppendRoundedFigureText(number, RoundedMultiple(g, factor), factor, separator);
         lines.text += number;
         lines.text += "）";
         lines.lineEnd.push_back(lines.text.size());

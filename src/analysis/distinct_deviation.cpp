@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <boost/sort/spreadsort/integer_sort.hpp>
+#include <boost/sort/spreadsort/string_sort.hpp>
 #include <charconv>
 #include <utility>
 
@@ -59,10 +59,12 @@ constexpr auto Later = [](const Record& a, const Record& b) {
     return a.high != b.high ? a.high > b.high : a.low > b.low;
 };
 
-// The radix sort's key: the high word turned over, so that its ascending
-// order is the records' descending order; records with the same high word
-// are put in order by Later.
-constexpr auto TurnedHighWord = [](const Record& r, unsigned shift) { return ~r.high >> shift; };
+// The record as 16 bytes, most significant first, for the radix sort: they
+// decide the order alone, as the sort needs.
+constexpr auto ByteOf = [](const Record& r, std::size_t i) {
+    return static_cast<unsigned char>(i < 8 ? r.high >> (56 - 8 * i) : r.low >> (56 - 8 * (i - 8)));
+};
+constexpr auto RecordBytes = [](const Record&) { return std::size_t{16}; };
 
 // The record straight from the line's bytes, which are the number text but
 // for zeros before the whole part and after the fraction, when the value is
@@ -205,7 +207,7 @@ public:
 private:
     void Merge() {
         const auto middle = records_.begin() + static_cast<std::ptrdiff_t>(sorted_);
-        boost::sort::spreadsort::integer_sort(middle, records_.end(), TurnedHighWord, Later);
+        boost::sort::spreadsort::reverse_string_sort(middle, records_.end(), ByteOf, RecordBytes, Later);
         std::inplace_merge(records_.begin(), middle, records_.end(), Later);
         auto kept = records_.begin();
         for (auto r = records_.begin(); r != records_.end(); ++r) {
@@ -265,21 +267,22 @@ void DistinctValueLines::ForEach(const PerValueLineVisitor& f) const {
     }
 }
 
-bool ManyDistinctValues(std::string_view text) {
+bool RecordsSuit(std::string_view text) {
     constexpr std::size_t kLeastSize = std::size_t{1} << 18;
     constexpr std::size_t kSampleLines = 8192;
     if (text.size() < kLeastSize) return false;
-    std::vector<Record> sample;
+    // Each line's digits and fraction length: "5" and "5.0" count as two
+    // values here, which a guess can afford.
+    std::vector<std::pair<std::uint64_t, int>> sample;
     sample.reserve(kSampleLines);
-    ForEachDecimalLine(text, [&sample](const scan::Decimal& d, std::string_view line) {
-        const std::optional<Record> r = RecordOf(d, line);
-        if (r) sample.push_back(*r);
-        return r && sample.size() < kSampleLines;
+    ForEachDecimalLine(text, [&sample](const scan::Decimal& d, std::string_view) {
+        sample.emplace_back(d.number, d.wholeDigits < 0 ? 0 : d.digits - d.wholeDigits);
+        return sample.size() < kSampleLines;
     });
-    std::sort(sample.begin(), sample.end(), Later);
+    std::sort(sample.begin(), sample.end());
     const auto distinct =
-        static_cast<std::size_t>(std::unique(sample.begin(), sample.end(), SameText) - sample.begin());
-    return distinct * 2 > sample.size();
+        static_cast<std::size_t>(std::unique(sample.begin(), sample.end()) - sample.begin());
+    return distinct * 4 > sample.size() * 3;
 }
 
 std::optional<DeviationLines> DeviationOfPlainDecimals(std::string_view text, int precisionIndex,

@@ -51,10 +51,10 @@ private:
     std::size_t width_ = 0;  // the longest value text
 };
 
-// Whether the first lines of `text` hold mostly different values: then
-// DeviationOfPlainDecimals is the quicker way, and at 256 KiB or more also
-// the one that takes less memory. A guess that only chooses the way.
-bool ManyDistinctValues(std::string_view text);
+// Whether DeviationOfPlainDecimals is the quicker way for `text`: for a text
+// of 256 KiB or more whose first lines hold three quarters different values, where
+// it also takes far less memory. A guess that only chooses the way.
+bool RecordsSuit(std::string_view text);
 
 // ComputeDeviationLines(FiguresOf(column), distinct values, …) for a text
 // whose every line is [digits][.digits] (LF or CR LF) with at most 15

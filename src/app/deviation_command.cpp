@@ -15,7 +15,7 @@ namespace vorlent {
 CommandResult RunDeviationCommand(std::string_view text, const CommandChoices& choices) {
     CommandResult result;
     const HalvesRunner& halves = HalvesFor(text);
-    if (ManyDistinctValues(text)) {
+    if (RecordsSuit(text)) {
         std::optional<DeviationLines> lines = DeviationOfPlainDecimals(
             text, choices.precisionIndex, choices.separator, choices.divisor, halves);
         if (lines) {

@@ -92,6 +92,23 @@ TEST(DistinctDeviation, GivesTheWindowsLinesForPlainValues) {
     }
 }
 
+// Enough records in one block for the radix sort rather than its fallback,
+// with texts of every length, so that some differ only in the low word.
+TEST(DistinctDeviation, SortsALargeBlockOfTextsOfEveryLength) {
+    std::mt19937_64 rng(28);
+    std::string text;
+    for (int i = 0; i < 20000; ++i) {
+        const auto whole = std::to_string(rng() % 1000000);
+        text += whole.substr(0, 1 + rng() % whole.size());
+        if (rng() % 2) text += "." + std::to_string(rng() % 100000000);
+        text += "\n";
+    }
+    const std::optional<DeviationLines> lines =
+        DeviationOfPlainDecimals(text, 2, ".", Divisor::kSampleMinusOne);
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_EQ(DistinctLines(*lines), WindowLines(text, 2, Divisor::kSampleMinusOne));
+}
+
 // Anything else is left to the general way, which gives the check's
 // messages, the conversion error or the number texts of other forms.
 TEST(DistinctDeviation, LeavesOtherTextsToTheGeneralWay) {
@@ -117,16 +134,16 @@ TEST(DistinctDeviation, LeavesOtherTextsToTheGeneralWay) {
     EXPECT_TRUE(DeviationOfPlainDecimals("1\n2", 2, ".", Divisor::kSampleMinusOne)) << "no final LF";
 }
 
-TEST(DistinctDeviation, GuessesFromTheFirstLines) {
+TEST(DistinctDeviation, TakesLargeTextsOfMostlyDifferentValues) {
     std::string distinct;
     std::string repeated;
-    for (int i = 0; distinct.size() < (1 << 18); ++i) {
+    for (int i = 0; repeated.size() < (1 << 18); ++i) {
         distinct += std::to_string(i) + ".25\n";
         repeated += std::to_string(i % 100) + ".25\n";
     }
-    EXPECT_TRUE(ManyDistinctValues(distinct));
-    EXPECT_FALSE(ManyDistinctValues(repeated));
-    EXPECT_FALSE(ManyDistinctValues("1\n2\n3\n")) << "a small text";
+    EXPECT_TRUE(RecordsSuit(distinct));
+    EXPECT_FALSE(RecordsSuit(repeated));
+    EXPECT_FALSE(RecordsSuit("1\n2\n3\n")) << "a small text";
 }
 
 }  // namespace
