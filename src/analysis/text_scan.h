@@ -23,7 +23,10 @@ inline std::size_t CountLineFeeds(const char* p, std::size_t n) {
         std::memcpy(&word, p + i, 8);
         const std::uint64_t x = word ^ (kOnes * '\n');  // a zero byte where a line feed was
         const std::uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);
-        count += static_cast<std::size_t>(__builtin_popcountll(zero));
+        // One top bit per line feed; moved to the bytes' low bits, the
+        // multiplication sums the eight bytes into the highest (no popcount
+        // instruction is assumed, and the library's is a call).
+        count += static_cast<std::size_t>(((zero >> 7) * kOnes) >> 56);
     }
     for (; i < n; ++i) count += p[i] == '\n';
     return count;
