@@ -93,20 +93,28 @@ TEST(DistinctDeviation, GivesTheWindowsLinesForPlainValues) {
 }
 
 // Enough records in one block for the radix sort rather than its fallback,
-// with texts of every length, so that some differ only in the low word.
+// with texts of every length, so that some differ only in the low word;
+// once all of at most 16 bytes, once with longer ones among them too.
 TEST(DistinctDeviation, SortsALargeBlockOfTextsOfEveryLength) {
-    std::mt19937_64 rng(28);
-    std::string text;
-    for (int i = 0; i < 20000; ++i) {
-        const auto whole = std::to_string(rng() % 1000000);
-        text += whole.substr(0, 1 + rng() % whole.size());
-        if (rng() % 2) text += "." + std::to_string(rng() % 100000000);
-        text += "\n";
+    for (const bool longTexts : {false, true}) {
+        std::mt19937_64 rng(28);
+        std::string text;
+        for (int i = 0; i < 20000; ++i) {
+            if (longTexts && rng() % 3 == 0) {
+                text +=
+                    "0.000" + std::to_string(1 + rng() % 999) + std::to_string(rng() % 1000000000000) + "\n";
+                continue;
+            }
+            const auto whole = std::to_string(rng() % 1000000);
+            text += whole.substr(0, 1 + rng() % whole.size());
+            if (rng() % 2) text += "." + std::to_string(rng() % 100000000);
+            text += "\n";
+        }
+        const std::optional<DeviationLines> lines =
+            DeviationOfPlainDecimals(text, 2, ".", Divisor::kSampleMinusOne);
+        ASSERT_TRUE(lines.has_value());
+        EXPECT_EQ(DistinctLines(*lines), WindowLines(text, 2, Divisor::kSampleMinusOne)) << longTexts;
     }
-    const std::optional<DeviationLines> lines =
-        DeviationOfPlainDecimals(text, 2, ".", Divisor::kSampleMinusOne);
-    ASSERT_TRUE(lines.has_value());
-    EXPECT_EQ(DistinctLines(*lines), WindowLines(text, 2, Divisor::kSampleMinusOne));
 }
 
 // Anything else is left to the general way, which gives the check's
