@@ -165,22 +165,9 @@ bool ForEachDecimalLine(std::string_view text, F&& f) {
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p < end) {
-        const char* const start = p;
         scan::Decimal d;
-        for (; p < end && *p != '\n'; ++p) {
-            const unsigned digit = static_cast<unsigned char>(*p) - '0';
-            if (digit < 10)
-                d.Digit(digit);
-            else if (*p == '.')
-                d.Stop();
-            else if (!(*p == '\r' && p + 1 < end && p[1] == '\n'))
-                return false;
-        }
-        const char* const lineEnd = p > start && p[-1] == '\r' ? p - 1 : p;
-        if (p < end) ++p;  // the line feed
-        if (d.digits == 0 || !d.Usable() ||
-            !f(d, std::string_view(start, static_cast<std::size_t>(lineEnd - start))))
-            return false;
+        const std::optional<std::string_view> line = scan::ReadDecimalLine(p, end, d);
+        if (!line || d.digits == 0 || !d.Usable() || !f(d, *line)) return false;
     }
     return true;
 }

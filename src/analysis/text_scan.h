@@ -65,6 +65,25 @@ struct Decimal {
     }
 };
 
+// Reads the line that starts at `p` into `d` and moves `p` past its line
+// feed: the line without its LF or CR LF, or nullopt at a byte that is
+// neither a digit nor a full stop nor the CR of a CR LF.
+inline std::optional<std::string_view> ReadDecimalLine(const char*& p, const char* end, Decimal& d) {
+    const char* const start = p;
+    for (; p < end && *p != '\n'; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - '0';
+        if (digit < 10)
+            d.Digit(digit);
+        else if (*p == '.')
+            d.Stop();
+        else if (!(*p == '\r' && p + 1 < end && p[1] == '\n'))
+            return std::nullopt;
+    }
+    const char* const lineEnd = p > start && p[-1] == '\r' ? p - 1 : p;
+    if (p < end) ++p;  // the line feed
+    return std::string_view(start, static_cast<std::size_t>(lineEnd - start));
+}
+
 // The value of `text` when it is [-]digits[.digits] with at most 19 digits
 // (the full stop only when it is the decimal separator), as ParseNumber
 // reads it; nullopt for any other text, which needs ParseNumber itself.
