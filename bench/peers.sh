@@ -7,7 +7,10 @@
 # A peer that is not installed is skipped and named. Prints a Markdown table
 # (median wall time of five runs and peak memory of Vorlent; peer time /
 # Vorlent time, above 1 means Vorlent is faster) and, with --write, puts it in
-# bench/RESULTS.md between the peers markers.
+# bench/RESULTS.md between the peers markers. Rows of 10^5 lines or fewer,
+# which take milliseconds, are timed by hyperfine instead (median of 30 runs
+# after 20 warm-ups): Vorlent's time run directly, the ratios with every
+# command of the row run through the same shell.
 #   bench/peers.sh [--write] [BUILD_DIR]     (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,6 +29,7 @@ py=python3
 [ -x /usr/bin/python3 ] && py=/usr/bin/python3
 source bench/measure.sh
 
+small=false  # whether the row is timed by hyperfine
 have_r=false have_numpy=false have_pandas=false have_awk=false have_datamash=false
 command -v Rscript > /dev/null && have_r=true
 "$py" -c 'import numpy' 2> /dev/null && have_numpy=true
@@ -39,26 +43,63 @@ for p in r numpy pandas awk datamash; do
 done
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.1f", a / b; else print "–" }'; }
+# Seconds as milliseconds below one second, three significant figures.
+shown_time() { awk -v t="$1" 'BEGIN { if (t < 1) printf "%.3g ms", t * 1000; else printf "%.3g s", t }'; }
+
+# fine_wall COMMAND…: the median wall seconds by hyperfine, the command run
+# directly.
+fine_wall() {
+    hyperfine -N --warmup 20 --runs 30 --export-json "$work/fine.json" --style none "$(printf '%q ' "$@")" \
+        > /dev/null 2>&1
+    jq '.results[0].median' "$work/fine.json"
+}
+
+# wall COMMAND…: the median wall seconds. In a small row every command is
+# run through the same shell (sh -c 'exec …'), since datamash reads its
+# input from a redirection: a command given as sh -c SCRIPT sh FILE has
+# "$1" in SCRIPT replaced by FILE. The shell's start, about a millisecond,
+# is in every time of the row alike.
+wall() {
+    if "$small"; then
+        local script
+        if [ "$1" = sh ] && [ "$2" = -c ]; then
+            script=${3//\"\$1\"/$(printf '%q' "$5")}
+        else
+            script=$(printf '%q ' "$@")
+        fi
+        fine_wall sh -c "exec $script"
+    else
+        local w _user _peak
+        read -r w _user _peak < <(measure "$@")
+        echo "$w"
+    fi
+}
+
 # peer_ratio ENABLED VORLENT_SECONDS COMMAND…: the peer's time over Vorlent's, or blank
 peer_ratio() {
     local enabled=$1 mine=$2
     shift 2
     "$enabled" || { echo ""; return; }
-    local wall _user _peak
-    read -r wall _user _peak < <(measure "$@")
-    ratio "$wall" "$mine"
+    ratio "$(wall "$@")" "$mine"
 }
 
 table=$work/table.md
 {
-    echo "| job | Vorlent s | MiB | R | numpy | awk | datamash (mean and sd only) | pandas | Vorlent / floor |"
+    echo "| job | Vorlent | MiB | R | numpy | awk | datamash (mean and sd only) | pandas | Vorlent / floor |"
     echo "|---|---|---|---|---|---|---|---|---|"
 } > "$table"
 row() {  # label kind lines command
     local label=$1 kind=$2 n=$3 cmd=$4
     "$gen" "$kind" "$n" > "$work/in.txt"
-    local wall _user peak fw _fu _fp r np aw dm pd=""
+    local wall _user peak fw r np aw dm pd=""
+    small=false
+    [ "$n" -le 100000 ] && small=true
     read -r wall _user peak < <(measure "$cli" "$cmd" "$work/in.txt")
+    local shown=$wall
+    if "$small"; then
+        shown=$(fine_wall "$cli" "$cmd" "$work/in.txt")
+        wall=$(wall "$cli" "$cmd" "$work/in.txt")
+    fi
     case $cmd in
     deviation)
         r=$(peer_ratio "$have_r" "$wall" Rscript bench/peers/deviation.R "$work/in.txt")
@@ -77,8 +118,8 @@ row() {  # label kind lines command
         pd=$(peer_ratio "$have_pandas" "$wall" "$py" bench/peers/sheet_pandas.py "$work/in.txt")
         ;;
     esac
-    read -r fw _fu _fp < <(measure "$floor" "$work/in.txt")
-    echo "| $label | $wall | $peak | $r | $np | $aw | $dm | $pd | $(ratio "$wall" "$fw") |" >> "$table"
+    fw=$(wall "$floor" "$work/in.txt")
+    echo "| $label | $(shown_time "$shown") | $peak | $r | $np | $aw | $dm | $pd | $(ratio "$wall" "$fw") |" >> "$table"
 }
 for n in 10000 100000 1000000 10000000; do
     row "deviation $n" values "$n" deviation

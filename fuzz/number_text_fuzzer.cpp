@@ -2,7 +2,10 @@
 // and parses back to a value whose text is the same (except at the bottom of
 // the normal range, see below). The value is the input
 // read by ParseNumber, or, for input of ten bytes or more that ParseNumber
-// rejects, its first ten bytes taken as an 80-bit long double.
+// rejects, its first ten bytes taken as an 80-bit long double. Input of
+// eleven bytes or more is also taken as a decimal, a 64-bit number and a
+// fraction, whose text written from its digits (DecimalNumberChars) must be
+// NumberText's, wherever it writes one.
 
 #include <cfloat>
 #include <cmath>
@@ -10,6 +13,8 @@
 #include <cstring>
 #include <string>
 
+#include "analysis/decimal_number_text.h"
+#include "analysis/decimal_scale.h"
 #include "analysis/errors.h"
 #include "analysis/number_text.h"
 #include "analysis/parse_number.h"
@@ -46,9 +51,29 @@ void CheckRoundTrip(long double x, const char* separator) {
                  again.c_str());
 }
 
+void CheckDecimalText(const std::uint8_t* data, const char* separator) {
+    std::uint64_t number = 0;
+    std::memcpy(&number, data, sizeof number);
+    // As the input reads them: at most 19 digits, so below 10^19.
+    number %= 10000000000000000000ULL;
+    const int fraction = data[8] % 20;
+    const bool negative = (data[8] & 0x80) != 0;
+    char text[vorlent::kDecimalNumberRoom];
+    const std::size_t length = vorlent::DecimalNumberChars(text, number, fraction, negative, separator);
+    if (length == 0) return;
+    const long double magnitude = static_cast<long double>(number) / vorlent::ExactPowerOfTen(fraction);
+    const std::string expected = vorlent::NumberText(negative ? -magnitude : magnitude, separator);
+    FUZZ_REQUIRE(std::string(text, length) == expected, "number=%llu fraction=%d: '%.*s', NumberText '%s'",
+                 static_cast<unsigned long long>(number), fraction, static_cast<int>(length), text,
+                 expected.c_str());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size >= 11) {
+        CheckDecimalText(data, data[9] % 2 ? "," : ".");
+    }
     const std::string input(reinterpret_cast<const char*>(data), size);
     long double x = 0;
     try {

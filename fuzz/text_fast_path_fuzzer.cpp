@@ -1,15 +1,18 @@
 // The command line's readers (ReadValueColumn, ReadPairColumns) and its
 // deviation and pairs computation on arbitrary bytes, against the window's
 // path on the same text: the same check outcome, the same lines, the same
-// error. The first byte picks the command (top bit: pairs), one or two
-// threads (bit 6), the divisor (bit 5), the separator (bit 4: ","), and the
-// precision index (its value mod 6).
+// error; and the deviation of mostly distinct values (DeviationOfPlainDecimals),
+// wherever it takes a text, the same lines and error. The first byte picks the command (top bit: pairs), one
+// or two threads (bit 6), the divisor (bit 5), the separator (bit 4: ","), and the precision index (its value
+// mod 6).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "analysis/data_lines.h"
 #include "analysis/deviation.h"
+#include "analysis/distinct_deviation.h"
 #include "analysis/errors.h"
 #include "analysis/pair_check.h"
 #include "analysis/pair_columns.h"
@@ -40,8 +43,9 @@ std::string Deviation(std::string_view text, bool fast, int precision, std::stri
             const DeviationLines lines =
                 ComputeDeviationLines(FiguresOf(*column, divisor), column->values.Distinct(), precision,
                                       separator, divisor, halves);
-            for (const auto& e : lines.perValue.entries)
-                for (std::size_t i = 0; i < e.count; ++i) out += std::string(lines.perValue.Line(e)) + "\n";
+            lines.perValue.ForEach([&out](std::string_view line, std::size_t times) {
+                for (std::size_t i = 0; i < times; ++i) (out += line) += "\n";
+            });
             for (const auto& line : lines.summary) out += line + "\n";
             if (lines.error) std::rethrow_exception(lines.error);
         } else {
@@ -58,6 +62,29 @@ std::string Deviation(std::string_view text, bool fast, int precision, std::stri
         }
     } catch (const CommandError& e) {
         out += "error " + Described(e);
+    }
+    return out;
+}
+
+// The deviation of mostly distinct values, in Deviation's words; nullopt
+// where it leaves the text to the general way. Equal values are merged every
+// three lines, so that the merging is reached on short texts.
+std::optional<std::string> DistinctDeviation(std::string_view text, int precision, std::string_view separator,
+                                             Divisor divisor, const HalvesRunner& halves) {
+    const std::optional<DeviationLines> lines =
+        DeviationOfPlainDecimals(text, precision, separator, divisor, halves, 3);
+    if (!lines) return std::nullopt;
+    std::string out;
+    lines->perValue.ForEach([&out](std::string_view line, std::size_t times) {
+        for (std::size_t i = 0; i < times; ++i) (out += line) += "\n";
+    });
+    for (const auto& line : lines->summary) out += line + "\n";
+    if (lines->error) {
+        try {
+            std::rethrow_exception(lines->error);
+        } catch (const CommandError& e) {
+            out += "error " + Described(e);
+        }
     }
     return out;
 }
@@ -99,5 +126,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string fast = pairs ? Pairs(text, true, precision, separator, divisor, halves)
                                    : Deviation(text, true, precision, separator, divisor, halves);
     FUZZ_REQUIRE(fast == window, "fast:\n%s\nwindow:\n%s", fast.c_str(), window.c_str());
+    if (!pairs) {
+        const std::optional<std::string> distinct =
+            DistinctDeviation(text, precision, separator, divisor, halves);
+        FUZZ_REQUIRE(!distinct || *distinct == window, "distinct:\n%s\nwindow:\n%s", distinct->c_str(),
+                     window.c_str());
+    }
     return 0;
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "analysis/column_figures.h"
+#include "analysis/decimal_number_text.h"
+#include "analysis/distinct_deviation.h"
 #include "analysis/errors.h"
 #include "analysis/halves.h"
 #include "analysis/number_text.h"
@@ -75,7 +77,7 @@ UnpaddedLines FormLines(std::span<const ValueCount> distinct, const ColumnFigure
         const Extended g = DeviationValue(d.value, figures);
         lines.text += "（";
         number.clear();
-        AppendNumberText(number, RoundToFactor(g, factor), separator);
+        AppendRoundedFigureText(number, RoundedMultiple(g, factor), factor, separator);
         lines.text += number;
         lines.text += "）";
         lines.lineEnd.push_back(lines.text.size());
@@ -178,14 +180,9 @@ PerValueLines PerValue(ValueCounts unsorted, const ColumnFigures& figures, std::
 
 }  // namespace
 
-DeviationLines ComputeDeviationLines(const ColumnFigures& figures, ValueCounts distinct, int precisionIndex,
-                                     std::string_view separator, Divisor divisor,
-                                     const HalvesRunner& runner) {
-    const std::int32_t factor = PrecisionFactor(precisionIndex);
-    DeviationLines result;
-    result.perValue = PerValue(std::move(distinct), figures, factor, separator, runner);
-
-    auto& summary = result.summary;
+void AddDeviationSummary(DeviationLines& lines, const ColumnFigures& figures, std::int32_t factor,
+                         std::string_view separator, Divisor divisor) {
+    auto& summary = lines.summary;
     summary.emplace_back("------------------");
     summary.push_back("　　総計：" + NumberText(figures.total, separator));
     summary.push_back("　標本数：" + std::to_string(figures.count));
@@ -202,9 +199,29 @@ DeviationLines ComputeDeviationLines(const ColumnFigures& figures, ValueCounts d
         summary.push_back((population ? "　母分散：" : "　　分散：") + NumberText(varianceShown, separator));
         summary.push_back((population ? "母標準偏差：" : "標準偏差：") + NumberText(sdShown, separator));
     } catch (const CommandError&) {
-        result.error = std::current_exception();
+        lines.error = std::current_exception();
     }
+}
+
+DeviationLines ComputeDeviationLines(const ColumnFigures& figures, ValueCounts distinct, int precisionIndex,
+                                     std::string_view separator, Divisor divisor,
+                                     const HalvesRunner& runner) {
+    const std::int32_t factor = PrecisionFactor(precisionIndex);
+    DeviationLines result;
+    result.perValue = PerValue(std::move(distinct), figures, factor, separator, runner);
+    AddDeviationSummary(result, figures, factor, separator, divisor);
     return result;
+}
+
+void PerValueLines::ForEach(const PerValueLineVisitor& f) const {
+    for (const Entry& e : entries) f(Line(e), e.count);
+    if (distinct) distinct->ForEach(f);
+}
+
+std::size_t PerValueLines::LineCount() const {
+    std::size_t count = distinct ? distinct->LineCount() : 0;
+    for (const Entry& e : entries) count += e.count;
+    return count;
 }
 
 void ComputeDeviationResult(const DataLines& lines, int precisionIndex, ResultList& result,
@@ -217,8 +234,9 @@ void ComputeDeviationResult(const DataLines& lines, int precisionIndex, ResultLi
         ComputeDeviationLines(figures, CountDistinctValues(x), precisionIndex, separator, divisor);
     x = {};
     result.reserve(result.size() + lines.size() + 7);
-    for (const PerValueLines::Entry& e : computed.perValue.entries)
-        result.insert(result.end(), e.count, std::string(computed.perValue.Line(e)));
+    computed.perValue.ForEach([&result](std::string_view line, std::size_t times) {
+        result.insert(result.end(), times, std::string(line));
+    });
     for (std::string& line : computed.summary) result.push_back(std::move(line));
     if (computed.error) std::rethrow_exception(computed.error);
 }

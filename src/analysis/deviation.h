@@ -2,7 +2,10 @@
 // The deviation command's computation: every value's deviation value and the
 // basic statistics of the values.
 
+#include <cstdint>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +40,11 @@ using ResultList = std::vector<std::string>;
 void ComputeDeviationResult(const DataLines& lines, int precisionIndex, ResultList& result,
                             std::string_view separator = ".", Divisor divisor = Divisor::kSampleMinusOne);
 
-// The per-value lines, each formed once per distinct line, in output order.
+class DistinctValueLines;
+using PerValueLineVisitor = std::function<void(std::string_view line, std::size_t times)>;
+
+// The per-value lines, each formed once per distinct line, in output order:
+// either formed here (`entries`), or by `distinct` as they are written.
 struct PerValueLines {
     struct Entry {
         std::size_t offset;
@@ -46,8 +53,14 @@ struct PerValueLines {
     };
     pmr::string text;  // the lines one after another
     pmr::vector<Entry> entries;
+    std::shared_ptr<const DistinctValueLines> distinct;
 
     std::string_view Line(const Entry& e) const { return std::string_view(text).substr(e.offset, e.length); }
+
+    // f(line, times) for every distinct line in order.
+    void ForEach(const PerValueLineVisitor& f) const;
+    // How many lines are written, counting repeats.
+    std::size_t LineCount() const;
 };
 
 // The whole deviation result of converted values: the per-value lines, the
@@ -67,6 +80,12 @@ struct DeviationLines {
 // values are sorted and their lines formed and sorted in two halves at the
 // same time; every figure is computed in the same Extended steps and the
 // lines are the same.
+// Adds the summary lines to `lines`: "------------------" and the figures,
+// rounded with `factor`; a figure that cannot be rounded ends them, its error
+// kept in `lines.error`.
+void AddDeviationSummary(DeviationLines& lines, const ColumnFigures& figures, std::int32_t factor,
+                         std::string_view separator, Divisor divisor);
+
 DeviationLines ComputeDeviationLines(const ColumnFigures& figures, ValueCounts distinct, int precisionIndex,
                                      std::string_view separator = ".",
                                      Divisor divisor = Divisor::kSampleMinusOne,

@@ -33,11 +33,14 @@ std::int32_t PrecisionFactor(int precisionIndex) {
     return kFactors[precisionIndex];
 }
 
-Extended RoundToFactor(Extended v, std::int32_t factor) {
+std::int64_t RoundedMultiple(Extended v, std::int32_t factor) {
     const Extended p = ext::Mul(static_cast<Extended>(factor), v);
     const Extended q = ext::Add(p, 0.5);
-    const std::int64_t n = FloorToInt64(q);
-    return static_cast<Extended>(n) / static_cast<Extended>(factor);
+    return FloorToInt64(q);
+}
+
+Extended RoundToFactor(Extended v, std::int32_t factor) {
+    return static_cast<Extended>(RoundedMultiple(v, factor)) / static_cast<Extended>(factor);
 }
 
 Extended RoundOneDecimalMore(Extended v, std::int32_t factor) {

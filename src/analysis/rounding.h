@@ -23,6 +23,10 @@ std::int32_t PrecisionFactor(int precisionIndex);
 // e.g. (1E14, 100000); (92233720368547, 100000) is still in range.
 Extended RoundToFactor(Extended v, std::int32_t factor);
 
+// The whole number n of RoundToFactor(v, factor), which is n / factor; the
+// same steps and the same error.
+std::int64_t RoundedMultiple(Extended v, std::int32_t factor);
+
 // The same at one decimal place more: p = factor * v, then p * 10 (rounded
 // twice, not once with 10 * factor), then as RoundToFactor with 10 * factor.
 //   (0.8552, 100) -> 0.855    (-0.5, 100) -> -0.5

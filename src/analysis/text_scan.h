@@ -23,7 +23,10 @@ inline std::size_t CountLineFeeds(const char* p, std::size_t n) {
         std::memcpy(&word, p + i, 8);
         const std::uint64_t x = word ^ (kOnes * '\n');  // a zero byte where a line feed was
         const std::uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);
-        count += static_cast<std::size_t>(__builtin_popcountll(zero));
+        // One top bit per line feed; moved to the bytes' low bits, the
+        // multiplication sums the eight bytes into the highest (no popcount
+        // instruction is assumed, and the library's is a call).
+        count += static_cast<std::size_t>(((zero >> 7) * kOnes) >> 56);
     }
     for (; i < n; ++i) count += p[i] == '\n';
     return count;
@@ -61,6 +64,25 @@ struct Decimal {
         return negative ? -v : v;
     }
 };
+
+// Reads the line that starts at `p` into `d` and moves `p` past its line
+// feed: the line without its LF or CR LF, or nullopt at a byte that is
+// neither a digit nor a full stop nor the CR of a CR LF.
+inline std::optional<std::string_view> ReadDecimalLine(const char*& p, const char* end, Decimal& d) {
+    const char* const start = p;
+    for (; p < end && *p != '\n'; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - '0';
+        if (digit < 10)
+            d.Digit(digit);
+        else if (*p == '.')
+            d.Stop();
+        else if (!(*p == '\r' && p + 1 < end && p[1] == '\n'))
+            return std::nullopt;
+    }
+    const char* const lineEnd = p > start && p[-1] == '\r' ? p - 1 : p;
+    if (p < end) ++p;  // the line feed
+    return std::string_view(start, static_cast<std::size_t>(lineEnd - start));
+}
 
 // The value of `text` when it is [-]digits[.digits] with at most 19 digits
 // (the full stop only when it is the decimal separator), as ParseNumber

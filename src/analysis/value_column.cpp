@@ -27,30 +27,18 @@ HalfRead ReadHalf(std::string_view text, std::string_view separator, EncodedPart
     const bool fullStopSeparator = separator == ".";
     std::size_t line = 0;
     while (p < end) {
-        const char* const start = p;
         scan::Decimal d;
-        for (; p < end && *p != '\n'; ++p) {
-            const unsigned digit = static_cast<unsigned char>(*p) - '0';
-            if (digit < 10)
-                d.Digit(digit);
-            else if (*p == '.')
-                d.Stop();
-            else if (!(*p == '\r' && p + 1 < end && p[1] == '\n'))
-                return {false, kNone, {}};
-        }
-        const char* lineEnd = p > start && p[-1] == '\r' ? p - 1 : p;
-        if (lineEnd == start) return {false, kNone, {}};
-        if (p < end) ++p;  // the line feed
+        const std::optional<std::string_view> lineText = scan::ReadDecimalLine(p, end, d);
+        if (!lineText || lineText->empty()) return {false, kNone, {}};
         if (result.firstRejected == kNone) {
             if (d.Usable() && (fullStopSeparator || d.wholeDigits < 0)) {
                 out.AddDecimal(d);
             } else {
-                const std::string_view lineText(start, static_cast<std::size_t>(lineEnd - start));
                 try {
-                    out.AddValue(ParseNumber(lineText, separator));
+                    out.AddValue(ParseNumber(*lineText, separator));
                 } catch (const ConversionError&) {
                     result.firstRejected = line;
-                    result.rejectedText = lineText;
+                    result.rejectedText = *lineText;
                 }
             }
         }

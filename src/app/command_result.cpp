@@ -6,8 +6,7 @@
 namespace vorlent {
 
 std::vector<std::string> CommandResult::LineList() const {
-    std::size_t count = lines.size();
-    for (const PerValueLines::Entry& e : perValue.entries) count += e.count;
+    const std::size_t count = lines.size() + perValue.LineCount();
     std::vector<std::string> list;
     list.reserve(count);
     ForEachLine([&list](std::string_view line, std::size_t times) {

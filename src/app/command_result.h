@@ -32,7 +32,7 @@ struct CommandResult {
     // f(line, times) for every result line in order.
     template <class F>
     void ForEachLine(F&& f) const {
-        for (const PerValueLines::Entry& e : perValue.entries) f(perValue.Line(e), e.count);
+        perValue.ForEach(f);
         for (const std::string& line : lines) f(std::string_view(line), std::size_t{1});
     }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "analysis/data_lines.h"
+#include "analysis/distinct_deviation.h"
 #include "analysis/errors.h"
 #include "analysis/single_value_check.h"
 #include "analysis/value_column.h"
@@ -14,6 +15,16 @@ namespace vorlent {
 CommandResult RunDeviationCommand(std::string_view text, const CommandChoices& choices) {
     CommandResult result;
     const HalvesRunner& halves = HalvesFor(text);
+    if (RecordsSuit(text)) {
+        std::optional<DeviationLines> lines = DeviationOfPlainDecimals(
+            text, choices.precisionIndex, choices.separator, choices.divisor, halves);
+        if (lines) {
+            result.perValue = std::move(lines->perValue);
+            result.lines = std::move(lines->summary);
+            result.error = lines->error;
+            return result;
+        }
+    }
     try {
         std::optional<ValueColumn> column = ReadValueColumn(text, choices.separator, halves);
         if (!column) {

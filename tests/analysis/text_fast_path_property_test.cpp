@@ -128,8 +128,9 @@ Outcome FastDeviation(const std::string& text, int precision, std::string_view s
         if (!column) return o;
         const DeviationLines lines = ComputeDeviationLines(
             FiguresOf(*column, divisor), column->values.Distinct(), precision, separator, divisor, halves);
-        for (const auto& e : lines.perValue.entries)
-            o.lines.insert(o.lines.end(), e.count, std::string(lines.perValue.Line(e)));
+        lines.perValue.ForEach([&o](std::string_view line, std::size_t times) {
+            o.lines.insert(o.lines.end(), times, std::string(line));
+        });
         o.lines.insert(o.lines.end(), lines.summary.begin(), lines.summary.end());
         if (lines.error) std::rethrow_exception(lines.error);
     } catch (const CommandError& e) {
