@@ -22,6 +22,12 @@ void PieceSeam::Passed(std::string_view piece) {
     tail_.erase(0, tail_.size() - std::min(tail_.size(), keep_));
 }
 
+void PartTextMark::See(std::string_view part, std::string_view piece) {
+    if (found_ || part != part_) return;
+    found_ = seam_.Has(piece, text_);
+    seam_.Passed(piece);
+}
+
 void CellKindMarks::See(std::string_view part, std::string_view piece) {
     if (part != part_) {
         part_ = part;

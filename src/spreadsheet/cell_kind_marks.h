@@ -26,6 +26,20 @@ private:
     std::string tail_;  // the last bytes seen, at most keep_
 };
 
+// Whether one part holds a text, noted piece by piece.
+class PartTextMark {
+public:
+    PartTextMark(std::string_view part, std::string_view text)
+        : part_(part), text_(text), seam_(text.size()) {}
+    void See(std::string_view part, std::string_view piece);
+    bool Found() const { return found_; }
+
+private:
+    std::string part_, text_;
+    PieceSeam seam_;
+    bool found_ = false;
+};
+
 class CellKindMarks {
 public:
     // Takes the unpacked bytes of the archive's parts piece by piece, each

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <orcus/zip_archive.hpp>
+#include <orcus/zip_archive_stream.hpp>
 #include <string>
 
 #include "spreadsheet/spreadsheet_reader.h"
@@ -47,6 +49,41 @@ std::string DamagedPart(zip_t* archive, const PartPieceReader& seePiece) {
     return {};
 }
 
+// Whether liborcus's own zip reader lists the parts libzip lists, in the
+// same order. The two find the archive's directory each in its own way:
+// liborcus follows the directory's records for as long as they go on,
+// libzip takes as many as the end record states, so an end record stating
+// fewer parts hides from libzip a part whose stated size liborcus then sets
+// aside (4 GB in the fuzzer's finding).
+bool SameParts(zip_t* archive, std::string_view bytes) {
+    try {
+        orcus::zip_archive_stream_blob stream(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                              bytes.size());
+        orcus::zip_archive orcusArchive(&stream);
+        orcusArchive.load();
+        const zip_int64_t entries = zip_get_num_entries(archive, 0);
+        if (entries < 0 || orcusArchive.get_file_entry_count() != static_cast<std::size_t>(entries))
+            return false;
+        for (zip_int64_t i = 0; i < entries; ++i) {
+            const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+            if (name == nullptr || orcusArchive.get_file_entry_name(static_cast<std::size_t>(i)) != name)
+                return false;
+        }
+        return true;
+    } catch (const orcus::zip_error&) {
+        return false;
+    }
+}
+
+// libzip's own text for an inconsistent archive.
+std::string InconsistentArchive() {
+    zip_error_t error;
+    zip_error_init_with_code(&error, ZIP_ER_INCONS);
+    std::string text = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    return text;
+}
+
 }  // namespace
 
 void CheckUnpackedSize(std::string_view bytes, std::string_view fileName, const PartPieceReader& seePiece) {
@@ -62,6 +99,10 @@ void CheckUnpackedSize(std::string_view bytes, std::string_view fileName, const 
         throw SpreadsheetError(fileName, reason);
     }
     zip_error_fini(&error);
+    if (!SameParts(archive, bytes)) {
+        zip_discard(archive);
+        throw SpreadsheetError(fileName, unreadable::Broken(InconsistentArchive()));
+    }
 
     std::uint64_t total = 0;
     const zip_int64_t entries = zip_get_num_entries(archive, 0);

@@ -156,6 +156,10 @@ TEST_F(SpreadsheetReader, UnreadableFilesNameTheFileAndTheReason) {
         // Found by fuzzing: a part stating 4 GB, which liborcus would set aside.
         {"huge stated size", Slurp(kData / "huge-stated-size.ods"),
          "ファイル f を読み込めません：ファイルが壊れています（"},
+        // Found by fuzzing: an end record stating no parts, where liborcus's
+        // zip reader still finds a part stating 4 GB.
+        {"parts hidden from libzip", Slurp(kData / "hidden-parts.ods"),
+         "ファイル f を読み込めません：ファイルが壊れています（Zip archive inconsistent）"},
         {"text", "名前\t国語\n", "ファイル f を読み込めません：.xlsx や .ods の表計算ファイルではありません"},
         {"a flipped bit in the sheet", WithFlippedBit(xlsx, "xl/worksheets/sheet1.xml"),
          "ファイル f を読み込めません：ファイルが壊れています（xl/worksheets/sheet1.xml: "},
