@@ -2,7 +2,8 @@
 // and length) on arbitrary bytes: only SpreadsheetError escapes, and an
 // archive it passes has parts that libzip unpacks whole. The marks it notes
 // on the way (CellKindMarks) are those of each part's whole text, however
-// the parts were cut into pieces.
+// the parts were cut into pieces, and so is its reading of XML parts
+// (XmlPartCheck): a part it passes is readable when read whole.
 
 #include <cstdint>
 #include <map>
@@ -13,6 +14,7 @@
 #include "spreadsheet/cell_kind_marks.h"
 #include "spreadsheet/spreadsheet_reader.h"
 #include "spreadsheet/unpacked_size.h"
+#include "spreadsheet/xml_part_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -32,6 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             text.find("t=\"n\"") != std::string::npos || text.find("t='n'") != std::string::npos;
         FUZZ_REQUIRE(marks.InlineStrings(part) == inlineStrings, "inline strings of %s", part.c_str());
         FUZZ_REQUIRE(marks.NumberCells(part) == numberCells, "number cells of %s", part.c_str());
+        if (part.ends_with(".xml") || part.ends_with(".rels"))
+            FUZZ_REQUIRE(vorlent::XmlPartReadable(text), "%s passed, not readable whole", part.c_str());
     }
     return 0;
 }

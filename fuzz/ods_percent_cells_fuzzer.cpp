@@ -1,5 +1,6 @@
 // An .ods content part's XML as the percentage filler reads it, with
-// liborcus's parser: nothing but the cells (or TooManyCells) escapes; each
+// liborcus's parser, once the archive check would pass it: nothing but the
+// cells (or TooManyCells) escapes, nothing is read past the part's end; each
 // cell has a text, is a text cell and lies within a sheet's bounds; within
 // a table no place holds two cells.
 
@@ -10,16 +11,17 @@
 #include <vector>
 
 #include "fuzz_require.h"
+#include "guarded_bytes.h"
 #include "spreadsheet/book_collector.h"
 #include "spreadsheet/ods_percent_cells.h"
+#include "spreadsheet/xml_part_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Held in a std::string as the import holds a part it has unpacked.
-    const std::string xml(reinterpret_cast<const char*>(data), size);
-    // As in inline_strings_fuzzer.cpp: liborcus 0.17's parser reads past the
-    // end of an attribute value holding an entity that is left open.
-    if (std::count(xml.begin(), xml.end(), '"') % 2 != 0 || std::count(xml.begin(), xml.end(), '\'') % 2 != 0)
-        return 0;
+    // The archive check refuses a part that liborcus's parser would read
+    // past its end (XmlPartCheck) before the import parses it.
+    const GuardedBytes guarded(data, size);
+    const std::string_view xml = guarded.view();
+    if (!vorlent::XmlPartReadable(xml)) return 0;
     try {
         for (const auto& [table, cells] : vorlent::ContentPercentCells(xml)) {
             std::vector<std::pair<std::size_t, std::size_t>> places;

@@ -10,9 +10,12 @@
 
 #include "spreadsheet/spreadsheet_reader.h"
 #include "spreadsheet/unreadable_reasons.h"
+#include "spreadsheet/xml_part_check.h"
 
 namespace vorlent {
 namespace {
+
+constexpr std::string_view kXmlUnreadable = "XML として読めません";
 
 struct PartCloser {
     void operator()(zip_file_t* part) const { zip_fclose(part); }
@@ -34,17 +37,21 @@ std::string DamagedPart(zip_t* archive, const PartPieceReader& seePiece) {
         const std::unique_ptr<zip_file_t, PartCloser> part(zip_fopen_index(archive, index, 0));
         if (!part) return name + ": " + zip_strerror(archive);
         const char* rawName = seePiece ? zip_get_name(archive, index, ZIP_FL_ENC_RAW) : nullptr;
+        const bool xml = name.ends_with(".xml") || name.ends_with(".rels");
+        XmlPartCheck xmlCheck;
         std::uint64_t length = 0;
         for (;;) {
             const zip_int64_t read = zip_fread(part.get(), piece.data(), piece.size());
             if (read < 0) return name + ": " + zip_file_strerror(part.get());
             if (read == 0) break;
             length += static_cast<std::uint64_t>(read);
-            if (rawName != nullptr)
-                seePiece(rawName, std::string_view(piece.data(), static_cast<std::size_t>(read)));
+            const std::string_view bytes(piece.data(), static_cast<std::size_t>(read));
+            if (xml) xmlCheck.See(bytes);
+            if (rawName != nullptr) seePiece(rawName, bytes);
         }
         if ((stat.valid & ZIP_STAT_SIZE) && length != stat.size)
             return name + ": " + std::to_string(length) + " bytes of " + std::to_string(stat.size);
+        if (xml && !xmlCheck.Readable()) return name + ": " + std::string(kXmlUnreadable);
     }
     return {};
 }

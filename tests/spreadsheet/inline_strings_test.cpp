@@ -126,6 +126,21 @@ TEST(InlineStringCells, AWorkbookWithThemReadsWhole) {
             {0, 0, "名前", false}, {0, 1, "国語", false}, {1, 0, "佐藤", false}, {1, 1, "72.5", true}}));
 }
 
+TEST(InlineStringCells, APartThatLiborcusWouldReadPastItsEndIsRefusedAsDamaged) {
+    // The value left open takes the part's last '>'.
+    const std::string sheetData =
+        R"(<row r="1"><c r="A1" t="inlineStr"><is><t>a</t></is></c><c r="B1" t="&amp;)";
+    try {
+        ReadSpreadsheetBook(Xlsx(sheetData), "f.xlsx");
+        ADD_FAILURE() << "no error";
+    } catch (const SpreadsheetError& error) {
+        EXPECT_STREQ(
+            error.what(),
+            "ファイル f.xlsx を読み込めません：ファイルが壊れています（xl/worksheets/sheet1.xml: XML "
+            "として読めません）");
+    }
+}
+
 TEST(FillInlineStrings, NumberCellsComeWhetherOrNotLiborcusFindsThePart) {
     // liborcus 0.17 reads no part named by an absolute path, as openpyxl
     // names them; the part is then read here, number cells and all.
