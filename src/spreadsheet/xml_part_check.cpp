@@ -11,11 +11,20 @@ constexpr std::uint32_t kLastCharacter = 0x10FFFF;
 
 bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// The first of `a` and `b` in piece from `from`, or piece.size().
-std::size_t FindEither(std::string_view piece, std::size_t from, char a, char b) {
-    const auto found = std::find_if(piece.begin() + static_cast<std::ptrdiff_t>(from), piece.end(),
-                                    [a, b](char c) { return c == a || c == b; });
-    return static_cast<std::size_t>(found - piece.begin());
+// Bytes looked for, as a table: a table lookup a byte is what keeps the
+// check to about a millisecond a megabyte.
+struct ByteSet {
+    bool has[256] = {};
+    constexpr explicit ByteSet(std::string_view bytes) {
+        for (const char c : bytes) has[static_cast<unsigned char>(c)] = true;
+    }
+};
+constexpr ByteSet kTextStops("<&"), kTagStops(">\"'"), kDoubleQuotedStops("\"&"), kSingleQuotedStops("'&");
+
+// The first byte of `set` in piece from `from`, or piece.size().
+std::size_t FindAny(std::string_view piece, std::size_t from, const ByteSet& set) {
+    while (from < piece.size() && !set.has[static_cast<unsigned char>(piece[from])]) ++from;
+    return from;
 }
 
 std::size_t Find(std::string_view piece, std::size_t from, char c) {
@@ -38,7 +47,7 @@ void XmlPartCheck::See(std::string_view piece) {
         switch (at_) {
             case At::kText: {
                 // Before the root element the parser skips all but '<'.
-                i = depth_ == 0 ? Find(piece, i, '<') : FindEither(piece, i, '<', '&');
+                i = depth_ == 0 ? Find(piece, i, '<') : FindAny(piece, i, kTextStops);
                 if (i == piece.size()) break;
                 at_ = piece[i++] == '<' ? At::kLess : At::kTextEntity;
                 entityLength_ = 0;
@@ -64,25 +73,23 @@ void XmlPartCheck::See(std::string_view piece) {
                     tag_ = Tag::kOpen;
                 break;
             }
-            case At::kTag:
-                for (; i < piece.size(); ++i) {
-                    const char c = piece[i];
-                    if (c == '>') {
-                        ++i;
-                        EndTag();
-                        break;
-                    }
-                    if (c == '"' || c == '\'') {
-                        ++i;
-                        quote_ = c;
-                        at_ = At::kValue;
-                        break;
-                    }
-                    lastTagByte_ = c;
+            case At::kTag: {
+                const std::size_t from = i;
+                i = FindAny(piece, i, kTagStops);
+                if (i > from) lastTagByte_ = piece[i - 1];
+                if (i == piece.size()) break;
+                const char c = piece[i++];
+                if (c == '>') {
+                    EndTag();
+                } else {
+                    quote_ = c;
+                    at_ = At::kValue;
                 }
                 break;
+            }
             case At::kValue:
-                i = entities_ ? FindEither(piece, i, quote_, '&') : Find(piece, i, quote_);
+                i = entities_ ? FindAny(piece, i, quote_ == '"' ? kDoubleQuotedStops : kSingleQuotedStops)
+                              : Find(piece, i, quote_);
                 if (i == piece.size()) break;
                 at_ = piece[i++] == quote_ ? At::kTag : At::kValueEntity;
                 lastTagByte_ = quote_;
