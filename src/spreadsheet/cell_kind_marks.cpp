@@ -12,9 +12,12 @@ constexpr std::string_view kNumberCellMarks[] = {"t=\"n\"", "t='n'"};
 
 bool PieceSeam::Has(std::string_view piece, std::string_view mark) const {
     if (piece.find(mark) != std::string_view::npos) return true;
+    return Seam(piece).find(mark) != std::string::npos;
+}
+
+std::string PieceSeam::Seam(std::string_view piece) const {
     // A mark that starts in the tail ends within this piece's first keep_ bytes.
-    const std::string seam = tail_ + std::string(piece.substr(0, keep_));
-    return seam.find(mark) != std::string::npos;
+    return tail_ + std::string(piece.substr(0, keep_));
 }
 
 void PieceSeam::Passed(std::string_view piece) {

@@ -17,6 +17,9 @@ public:
     explicit PieceSeam(std::size_t longest) : keep_(longest - 1) {}
     // Whether `mark` stands in `piece` or begins in the pieces before it.
     bool Has(std::string_view piece, std::string_view mark) const;
+    // The last bytes before `piece` and its first ones: where a mark that
+    // begins before the piece and ends in it stands whole.
+    std::string Seam(std::string_view piece) const;
     // Call after looking at `piece`, before the next.
     void Passed(std::string_view piece);
     void Restart() { tail_.clear(); }

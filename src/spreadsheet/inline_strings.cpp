@@ -240,7 +240,8 @@ void FillInlineStrings(std::string_view bytes, SpreadsheetBook& book, const Cell
     AddSheetCells(std::move(found), book);
 }
 
-void AddSheetCells(std::map<std::string, std::vector<SpreadsheetCell>> found, SpreadsheetBook& book) {
+void AddSheetCells(std::map<std::string, std::vector<SpreadsheetCell>> found, SpreadsheetBook& book,
+                   AddedCells how) {
     if (found.empty()) return;
     std::size_t total = 0;
     for (const SpreadsheetSheet& sheet : book.sheets) total += sheet.cells.size();
@@ -256,10 +257,12 @@ void AddSheetCells(std::map<std::string, std::vector<SpreadsheetCell>> found, Sp
         std::stable_sort(added.begin(), added.end(), before);
         std::vector<SpreadsheetCell> merged;
         merged.reserve(sheet.cells.size() + added.size());
-        std::merge(std::make_move_iterator(sheet.cells.begin()), std::make_move_iterator(sheet.cells.end()),
-                   std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()),
+        std::vector<SpreadsheetCell>& kept = how == AddedCells::kReplacing ? added : sheet.cells;
+        std::vector<SpreadsheetCell>& other = how == AddedCells::kReplacing ? sheet.cells : added;
+        std::merge(std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()),
+                   std::make_move_iterator(other.begin()), std::make_move_iterator(other.end()),
                    std::back_inserter(merged), before);
-        // One cell a place: the first of equals, which std::merge takes from the sheet.
+        // One cell a place: the first of equals, which std::merge takes from the kept cells.
         merged.erase(std::unique(merged.begin(), merged.end(),
                                  [](const SpreadsheetCell& a, const SpreadsheetCell& b) {
                                      return a.row == b.row && a.column == b.column;

@@ -53,7 +53,10 @@ void FillInlineStrings(std::string_view bytes, SpreadsheetBook& book, const Cell
                        const ShapedNumberText& shaped = {});
 
 // Adds `found` (cells by sheet name, in any order) to the sheets of `book`
-// as FillInlineStrings does.
-void AddSheetCells(std::map<std::string, std::vector<SpreadsheetCell>> found, SpreadsheetBook& book);
+// as FillInlineStrings does; with kReplacing, a cell of `found` takes the
+// place of the book's cell where both stand.
+enum class AddedCells { kWhereEmpty, kReplacing };
+void AddSheetCells(std::map<std::string, std::vector<SpreadsheetCell>> found, SpreadsheetBook& book,
+                   AddedCells how = AddedCells::kWhereEmpty);
 
 }  // namespace vorlent

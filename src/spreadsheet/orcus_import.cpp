@@ -75,7 +75,8 @@ SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileNam
             FillInlineStrings(bytes, book, marks, [&collector](double value, std::size_t xf) {
                 return collector.ShapedNumberText(value, xf);
             });
-        if (format == orcus::format_t::ods && (percentMark.Found() || percentMark.Covered()))
+        if (format == orcus::format_t::ods &&
+            (percentMark.Found() || percentMark.Covered() || percentMark.Spaced()))
             FillOdsPercentCells(bytes, book);
         return book;
     } catch (const SpreadsheetError&) {
