@@ -2,8 +2,10 @@
 // given: the whole check (every part unpacked against its CRC, liborcus's
 // listing of the parts compared with libzip's, each XML part followed to its
 // end by XmlPartCheck), and XmlPartCheck alone over the same XML parts
-// unpacked beforehand, handed over in the check's 64 KiB pieces. Median of
-// five runs each, as a Markdown table row per file.
+// unpacked beforehand, handed over in the check's 64 KiB pieces, and the
+// marks the import notes on the way (CellKindMarks for a .xlsx,
+// OdsPercentMark for an .ods) over the same pieces. Median of five runs
+// each, as a Markdown table row per file.
 //   archive_check_bench class.xlsx class.ods
 
 #include <zip.h>
@@ -17,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "spreadsheet/cell_kind_marks.h"
+#include "spreadsheet/ods_percent_cells.h"
 #include "spreadsheet/unpacked_size.h"
 #include "spreadsheet/xml_part_check.h"
 
@@ -34,8 +38,10 @@ double MedianMilliseconds(const std::function<void()>& run) {
     return times[2];
 }
 
-std::vector<std::string> XmlParts(const std::string& bytes) {
-    std::vector<std::string> parts;
+using Parts = std::vector<std::pair<std::string, std::string>>;  // name, text
+
+Parts XmlParts(const std::string& bytes) {
+    Parts parts;
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
@@ -48,7 +54,7 @@ std::vector<std::string> XmlParts(const std::string& bytes) {
         for (zip_int64_t read; (read = zip_fread(part, piece.data(), piece.size())) > 0;)
             text.append(piece.data(), static_cast<std::size_t>(read));
         zip_fclose(part);
-        parts.push_back(std::move(text));
+        parts.emplace_back(name, std::move(text));
     }
     if (archive != nullptr) zip_discard(archive);
     zip_error_fini(&error);
@@ -64,20 +70,36 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::ifstream in(argv[i], std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        const std::vector<std::string> parts = XmlParts(bytes);
+        const Parts parts = XmlParts(bytes);
         double megabytes = 0;
-        for (const std::string& part : parts) megabytes += static_cast<double>(part.size()) / (1024 * 1024);
+        for (const auto& [name, part] : parts) megabytes += static_cast<double>(part.size()) / (1024 * 1024);
+        const bool ods = std::string_view(argv[i]).ends_with(".ods");
+        const auto inPieces = [&parts](const std::function<void(const std::string&, std::string_view)>& see) {
+            for (const auto& [name, part] : parts)
+                for (std::size_t at = 0; at < part.size(); at += 64 * 1024)
+                    see(name, std::string_view(part).substr(at, 64 * 1024));
+        };
         const double whole = MedianMilliseconds([&] { vorlent::CheckUnpackedSize(bytes, argv[i]); });
         bool readable = true;
         const double xml = MedianMilliseconds([&] {
-            for (const std::string& part : parts) {
+            for (const auto& [name, part] : parts) {
                 vorlent::XmlPartCheck check;
                 for (std::size_t at = 0; at < part.size(); at += 64 * 1024)
                     check.See(std::string_view(part).substr(at, 64 * 1024));
                 readable = readable && check.Readable();
             }
         });
-        std::printf("| %s | %.1f | %.0f | %.0f%s |\n", argv[i], megabytes, whole, xml,
-                    readable ? "" : " (refused)");
+        const double marks = MedianMilliseconds([&] {
+            vorlent::CellKindMarks cellKinds;
+            vorlent::OdsPercentMark odsMarks;
+            inPieces([&](const std::string& name, std::string_view piece) {
+                if (ods)
+                    odsMarks.See(name, piece);
+                else
+                    cellKinds.See(name, piece);
+            });
+        });
+        std::printf("| %s | %.1f | %.0f | %.0f%s | %.0f |\n", argv[i], megabytes, whole, xml,
+                    readable ? "" : " (refused)", marks);
     }
 }
