@@ -61,7 +61,6 @@ void XmlPartCheck::See(std::string_view piece) {
             case At::kLess: {
                 const char c = piece[i++];
                 at_ = At::kTag;
-                entities_ = true;
                 lastTagByte_ = c;
                 if (c == '/')
                     tag_ = Tag::kClose;
@@ -88,16 +87,18 @@ void XmlPartCheck::See(std::string_view piece) {
                 break;
             }
             case At::kValue:
-                i = entities_ ? FindAny(piece, i, quote_ == '"' ? kDoubleQuotedStops : kSingleQuotedStops)
-                              : Find(piece, i, quote_);
+                i = FindAny(piece, i, quote_ == '"' ? kDoubleQuotedStops : kSingleQuotedStops);
                 if (i == piece.size()) break;
                 at_ = piece[i++] == quote_ ? At::kTag : At::kValueEntity;
                 lastTagByte_ = quote_;
                 entityLength_ = 0;
                 break;
             case At::kBang: {
-                // "<!--", "<![CDATA[" or "<!DOCTYPE"; the parser refuses anything
-                // else, which is read on as a tag.
+                // "<!--", "<![CDATA[" or "<!DOCTYPE". The parser reads a
+                // document type declaration in its own way (it passes over the
+                // byte where PUBLIC or SYSTEM ends, whatever it is), and no
+                // spreadsheet part has one: such a part is refused. The parser
+                // refuses anything else, which is read on as a tag.
                 const char c = piece[i++];
                 matched_ = 0;
                 if (c == '-') {
@@ -107,8 +108,8 @@ void XmlPartCheck::See(std::string_view piece) {
                 } else {
                     at_ = At::kTag;
                     tag_ = Tag::kOther;
-                    entities_ = false;
                     lastTagByte_ = c;
+                    unreadable_ = unreadable_ || c == 'D';
                 }
                 break;
             }
@@ -161,8 +162,7 @@ void XmlPartCheck::EntityByte(char c) {
     if (c == ';') {
         // "&#;", "&#x;" and values past U+10FFFF name no character.
         const std::size_t digits = at - std::min<std::size_t>(at, hexadecimal_ ? 2 : 1);
-        if (characterReference_ && at > 0 && (digits == 0 || character_ > kLastCharacter))
-            badReference_ = true;
+        if (characterReference_ && at > 0 && (digits == 0 || character_ > kLastCharacter)) unreadable_ = true;
         at_ = at_ == At::kTextEntity ? At::kText : At::kValue;
         return;
     }
@@ -185,7 +185,7 @@ void XmlPartCheck::EntityByte(char c) {
     else if (hexadecimal_ && c >= 'A' && c <= 'F')
         digit = c - 'A' + 10;
     if (digit < 0) {
-        badReference_ = true;
+        unreadable_ = true;
         return;
     }
     character_ = std::min<std::uint32_t>(
@@ -209,7 +209,7 @@ bool XmlPartCheck::Readable() const {
     // The parser asserts that a comment or CDATA section has more than
     // three bytes after its opening, its closing included: <!----> at the
     // very end stops it.
-    if (badReference_ || (sectionAt_ > 0 && seen_ - sectionAt_ <= 3)) return false;
+    if (unreadable_ || (sectionAt_ > 0 && seen_ - sectionAt_ <= 3)) return false;
     // A part of whitespace alone (LibreOffice writes some empty parts) is
     // refused by the parser at its first byte.
     if (!anyNonSpace_) return true;

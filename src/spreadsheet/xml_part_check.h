@@ -9,7 +9,9 @@
 // part's last byte is a '>' (<c r="a&amp;>: the open value takes the '>').
 // It also stops on a character reference beyond U+10FFFF (&#2151710;), and
 // on a comment or CDATA section that ends within four bytes of where it
-// begins when that is the end of the part (<!----> last).
+// begins when that is the end of the part (<!----> last). A document type
+// declaration, which no spreadsheet part has, it reads in its own way: a
+// part with one is refused too.
 // A well-formed part ends with its root element's closing '>' and then only
 // whitespace, and its character references are digits naming a character;
 // a part that does not is damaged, and the archive check refuses it before
@@ -24,6 +26,7 @@
 //   <a>x &amp;&amp;           -> not (does not end with '>')
 //   <a>&#x110000;</a>         -> not (no such character)
 //   <a><!---->                -> not (an empty comment last)
+//   <!DOCTYPE a><a/>          -> not (a document type declaration)
 //   (empty, or whitespace)    -> readable: the parser refuses it at once
 
 #include <cstddef>
@@ -64,7 +67,6 @@ private:
     Tag tag_ = Tag::kOpen;
     std::size_t depth_ = 0;    // open elements
     char quote_ = 0;           // of the value being read
-    bool entities_ = true;     // whether the tag's values hold entity references (not in <!DOCTYPE…>)
     char lastTagByte_ = 0;     // '/' before the '>' of a tag that closes itself
     std::size_t matched_ = 0;  // of "CDATA[", or the run of '-' or ']' before a closing '>'
     bool anyNonSpace_ = false;
@@ -75,7 +77,7 @@ private:
     bool characterReference_ = false;
     bool hexadecimal_ = false;
     std::uint32_t character_ = 0;
-    bool badReference_ = false;
+    bool unreadable_ = false;    // a character reference naming no character, or a DOCTYPE
     std::size_t seen_ = 0;       // bytes before the piece being read
     std::size_t sectionAt_ = 0;  // where the last comment's or CDATA section's text begins
 };
