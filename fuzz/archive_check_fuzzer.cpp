@@ -5,6 +5,7 @@
 // the parts were cut into pieces, and so is its reading of XML parts
 // (XmlPartCheck): a part it passes is readable when read whole.
 
+#include <cctype>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -34,6 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             text.find("t=\"n\"") != std::string::npos || text.find("t='n'") != std::string::npos;
         FUZZ_REQUIRE(marks.InlineStrings(part) == inlineStrings, "inline strings of %s", part.c_str());
         FUZZ_REQUIRE(marks.NumberCells(part) == numberCells, "number cells of %s", part.c_str());
+        bool exponent = false;
+        for (std::size_t at = 1; at + 1 < text.size() && !exponent; ++at)
+            exponent = (text[at] == 'e' || text[at] == 'E') &&
+                       std::isdigit(static_cast<unsigned char>(text[at - 1])) &&
+                       (std::isdigit(static_cast<unsigned char>(text[at + 1])) || text[at + 1] == '+' ||
+                        text[at + 1] == '-');
+        FUZZ_REQUIRE(marks.Exponents(part) == exponent, "exponents of %s", part.c_str());
         if (part.ends_with(".xml") || part.ends_with(".rels"))
             FUZZ_REQUIRE(vorlent::XmlPartReadable(text), "%s passed, not readable whole", part.c_str());
     }

@@ -2,7 +2,8 @@
 // liborcus's parser, once the archive check would pass it: nothing but the
 // cells escapes, nothing is read past the part's end; each cell has a text,
 // and a number cell's text reads back to a finite value that is written the
-// same way again.
+// same way again; so do the number cells with an exponent read in place of
+// liborcus's.
 
 #include <charconv>
 #include <cmath>
@@ -21,6 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const GuardedBytes guarded(data, size);
     const std::string_view xml = guarded.view();
     if (!vorlent::XmlPartReadable(xml)) return 0;
+    for (const vorlent::SpreadsheetCell& cell : vorlent::WorksheetExponentCells(xml)) {
+        FUZZ_REQUIRE(!cell.text.empty(), "empty exponent cell at %zu,%zu", cell.row, cell.column);
+        if (!cell.isNumber) continue;
+        double value = 0;
+        const auto read = std::from_chars(cell.text.data(), cell.text.data() + cell.text.size(), value);
+        FUZZ_REQUIRE(read.ec == std::errc() && std::isfinite(value), "exponent number %s", cell.text.c_str());
+    }
     for (const vorlent::SpreadsheetCell& cell : vorlent::WorksheetInlineCells(xml)) {
         FUZZ_REQUIRE(!cell.text.empty(), "empty cell at %zu,%zu", cell.row, cell.column);
         if (!cell.isNumber) continue;

@@ -54,14 +54,20 @@ public:
     // t="inlineStr"), or t="n" / t='n' (a number cell that says so).
     bool InlineStrings(std::string_view part) const;
     bool NumberCells(std::string_view part) const;
+    // Whether the part holds a number with an exponent: a digit, then 'e'
+    // or 'E', then a digit or a sign (1e5, 1E+05, 2.5e-3), which liborcus
+    // reads wrongly (1e5 as 99999.99999999999).
+    bool Exponents(std::string_view part) const;
     // Whether any part does.
     bool AnyInlineStrings() const;
     bool AnyNumberCells() const;
+    bool AnyExponents() const;
 
 private:
     struct Marks {
         bool inlineStrings = false;
         bool numberCells = false;
+        bool exponents = false;
     };
     std::map<std::string, Marks, std::less<>> marks_;       // only parts with a mark
     std::string part_;                                      // the part being seen
