@@ -154,6 +154,7 @@ void XmlPartCheck::See(std::string_view piece) {
                 break;
         }
     }
+    if (head_.size() < 4) head_ += piece.substr(0, 4 - head_.size());
     seen_ += piece.size();
 }
 
@@ -206,6 +207,11 @@ void XmlPartCheck::EndTag() {
 }
 
 bool XmlPartCheck::Readable() const {
+    // From four bytes on, the parser refuses at once a part that begins
+    // with neither whitespace nor '<' (after a UTF-8 byte-order mark): a part
+    // in UTF-16, or one that is no XML at all.
+    if (seen_ >= 4 && !IsXmlSpace(head_[0]) && head_[0] != '<' && !head_.starts_with("\xEF\xBB\xBF<"))
+        return true;
     // The parser asserts that a comment or CDATA section has more than
     // three bytes after its opening, its closing included: <!----> at the
     // very end stops it.

@@ -28,9 +28,12 @@
 //   <a><!---->                -> not (an empty comment last)
 //   <!DOCTYPE a><a/>          -> not (a document type declaration)
 //   (empty, or whitespace)    -> readable: the parser refuses it at once
+//   \xFF\xFE<\0a\0 (UTF-16)     -> readable: so it does a part opening with
+//                                neither whitespace nor '<'
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vorlent {
@@ -69,6 +72,7 @@ private:
     char quote_ = 0;           // of the value being read
     char lastTagByte_ = 0;     // '/' before the '>' of a tag that closes itself
     std::size_t matched_ = 0;  // of "CDATA[", or the run of '-' or ']' before a closing '>'
+    std::string head_;         // the part's first four bytes
     bool anyNonSpace_ = false;
     char lastNonSpace_ = 0;
     // The entity reference being read: its length so far, and for a

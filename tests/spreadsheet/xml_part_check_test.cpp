@@ -21,6 +21,11 @@ TEST(XmlPartCheck, RefusesPartsThatEndInsideMarkupOrNameNoCharacter) {
         {"trailing whitespace", "<a>x</a>\r\n\t ", true},
         {"empty", "", true},
         {"whitespace alone", " \n", true},
+        // The parser refuses at once a part that opens with neither whitespace nor '<'.
+        {"UTF-16", "\xFF\xFE<\0a\0 \0b\0=\0\"\0"s, true},
+        {"blanks before the first tag", R"(  <a b="&amp;>)", false},
+        {"a byte-order mark before the first tag", "\xEF\xBB\xBF<a><b", false},
+        {"fewer than four bytes", "<a", false},
         {"quotes and '<' inside a comment and CDATA", R"(<r><!-- "<a' --><![CDATA[ " < ]]]></r>)", true},
         {"entities before the root element are not read", "&<r/>", true},
         {"nothing after the root element is read", R"(<r/>x<a b=">)", true},
