@@ -28,7 +28,7 @@
 //   <a><!---->                -> not (an empty comment last)
 //   <!DOCTYPE a><a/>          -> not (a document type declaration)
 //   (empty, or whitespace)    -> readable: the parser refuses it at once
-//   \xFF\xFE<\0a\0 (UTF-16)     -> readable: so it does a part opening with
+//   (UTF-16: \xFF\xFE<\0…)    -> readable: so it does a part that opens with
 //                                neither whitespace nor '<'
 
 #include <cstddef>
