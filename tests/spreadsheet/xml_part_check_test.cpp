@@ -32,6 +32,8 @@ TEST(XmlPartCheck, RefusesPartsThatEndInsideMarkupOrNameNoCharacter) {
         {"an element's text ends in '>'", "<r>&lt;&gt;>", true},
         {"character references", "<r>&#65;&#x10FFFF;&#0065;</r>", true},
         {"an empty comment with a byte after it", "<!---->\n", true},
+        // The parser takes a NUL for any other byte: only where it stands matters.
+        {"a NUL inside", "<r>a\0b</r>"s, true},
 
         {"inside a tag", R"(<a><b c="1")", false},
         {"inside a closing tag", "<a>x</a", false},
