@@ -1,7 +1,9 @@
 // An .ods content part's XML as the percentage filler reads it, with
-// liborcus's parser: nothing but the cells (or TooManyCells) escapes; each
-// cell has a text, is a text cell and lies within a sheet's bounds; within
-// a table no place holds two cells.
+// liborcus's parser, once the archive check would pass it: nothing but the
+// cells (or TooManyCells) escapes, nothing is read past the part's end; each
+// cell, a percentage or a text that liborcus shortens, has a text, is a
+// text cell, lies within a sheet's bounds and is no longer than the part
+// and one cell's runs of spaces; within a table no place holds two cells.
 
 #include <algorithm>
 #include <cstdint>
@@ -10,29 +12,36 @@
 #include <vector>
 
 #include "fuzz_require.h"
+#include "guarded_bytes.h"
 #include "spreadsheet/book_collector.h"
 #include "spreadsheet/ods_percent_cells.h"
+#include "spreadsheet/xml_part_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Held in a std::string as the import holds a part it has unpacked.
-    const std::string xml(reinterpret_cast<const char*>(data), size);
-    // As in inline_strings_fuzzer.cpp: liborcus 0.17's parser reads past the
-    // end of an attribute value holding an entity that is left open.
-    if (std::count(xml.begin(), xml.end(), '"') % 2 != 0 || std::count(xml.begin(), xml.end(), '\'') % 2 != 0)
-        return 0;
+    // The archive check refuses a part that liborcus's parser would read
+    // past its end (XmlPartCheck) before the import parses it.
+    const GuardedBytes guarded(data, size);
+    const std::string_view xml = guarded.view();
+    if (!vorlent::XmlPartReadable(xml)) return 0;
     try {
-        for (const auto& [table, cells] : vorlent::ContentPercentCells(xml)) {
-            std::vector<std::pair<std::size_t, std::size_t>> places;
-            for (const vorlent::SpreadsheetCell& cell : cells) {
-                FUZZ_REQUIRE(!cell.text.empty(), "empty cell at %zu,%zu", cell.row, cell.column);
-                FUZZ_REQUIRE(!cell.isNumber, "number cell at %zu,%zu", cell.row, cell.column);
-                FUZZ_REQUIRE(cell.row < 1048576 && cell.column < 16384, "cell at %zu,%zu", cell.row,
-                             cell.column);
-                places.emplace_back(cell.row, cell.column);
+        // The percentage cells, then the text cells whose whole text replaces liborcus's.
+        for (const auto& found : {vorlent::ContentPercentCells(xml), vorlent::ContentSpacedTextCells(xml)}) {
+            for (const auto& [table, cells] : found) {
+                std::vector<std::pair<std::size_t, std::size_t>> places;
+                for (const vorlent::SpreadsheetCell& cell : cells) {
+                    FUZZ_REQUIRE(!cell.text.empty(), "empty cell at %zu,%zu", cell.row, cell.column);
+                    FUZZ_REQUIRE(!cell.isNumber, "number cell at %zu,%zu", cell.row, cell.column);
+                    FUZZ_REQUIRE(cell.row < 1048576 && cell.column < 16384, "cell at %zu,%zu", cell.row,
+                                 cell.column);
+                    FUZZ_REQUIRE(cell.text.size() <= xml.size() + vorlent::kMaxCellText,
+                                 "a text of %zu bytes", cell.text.size());
+                    places.emplace_back(cell.row, cell.column);
+                }
+                // The cells of repeated rows come row group by row group; each place once.
+                std::sort(places.begin(), places.end());
+                FUZZ_REQUIRE(std::adjacent_find(places.begin(), places.end()) == places.end(),
+                             "a place twice");
             }
-            // The cells of repeated rows come row group by row group; each place once.
-            std::sort(places.begin(), places.end());
-            FUZZ_REQUIRE(std::adjacent_find(places.begin(), places.end()) == places.end(), "a place twice");
         }
     } catch (const vorlent::spreadsheet_import::TooManyCells&) {
     }

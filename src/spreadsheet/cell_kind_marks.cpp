@@ -8,18 +8,40 @@ namespace {
 constexpr std::string_view kInlineString = "inlineStr";
 constexpr std::string_view kNumberCellMarks[] = {"t=\"n\"", "t='n'"};
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool HasExponent(std::string_view text) {
+    for (const char e : {'e', 'E'}) {
+        for (std::size_t at = text.find(e); at != std::string_view::npos; at = text.find(e, at + 1)) {
+            if (at == 0 || at + 1 >= text.size() || !IsDigit(text[at - 1])) continue;
+            const char next = text[at + 1];
+            if (IsDigit(next) || next == '+' || next == '-') return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool PieceSeam::Has(std::string_view piece, std::string_view mark) const {
     if (piece.find(mark) != std::string_view::npos) return true;
+    return Seam(piece).find(mark) != std::string::npos;
+}
+
+std::string PieceSeam::Seam(std::string_view piece) const {
     // A mark that starts in the tail ends within this piece's first keep_ bytes.
-    const std::string seam = tail_ + std::string(piece.substr(0, keep_));
-    return seam.find(mark) != std::string::npos;
+    return tail_ + std::string(piece.substr(0, keep_));
 }
 
 void PieceSeam::Passed(std::string_view piece) {
     tail_ += piece.substr(piece.size() - std::min(piece.size(), keep_));
     tail_.erase(0, tail_.size() - std::min(tail_.size(), keep_));
+}
+
+void PartTextMark::See(std::string_view part, std::string_view piece) {
+    if (found_ || part != part_) return;
+    found_ = seam_.Has(piece, text_);
+    seam_.Passed(piece);
 }
 
 void CellKindMarks::See(std::string_view part, std::string_view piece) {
@@ -29,12 +51,13 @@ void CellKindMarks::See(std::string_view part, std::string_view piece) {
     }
     const auto found = marks_.find(part);
     Marks marks = found == marks_.end() ? Marks{} : found->second;
-    if (!marks.inlineStrings || !marks.numberCells) {
+    if (!marks.inlineStrings || !marks.numberCells || !marks.exponents) {
         marks.inlineStrings = marks.inlineStrings || seam_.Has(piece, kInlineString);
         marks.numberCells =
             marks.numberCells || std::any_of(std::begin(kNumberCellMarks), std::end(kNumberCellMarks),
                                              [&](std::string_view mark) { return seam_.Has(piece, mark); });
-        if (marks.inlineStrings || marks.numberCells) marks_[part_] = marks;
+        marks.exponents = marks.exponents || HasExponent(piece) || HasExponent(seam_.Seam(piece));
+        if (marks.inlineStrings || marks.numberCells || marks.exponents) marks_[part_] = marks;
     }
     seam_.Passed(piece);
 }
@@ -47,6 +70,16 @@ bool CellKindMarks::InlineStrings(std::string_view part) const {
 bool CellKindMarks::NumberCells(std::string_view part) const {
     const auto found = marks_.find(part);
     return found != marks_.end() && found->second.numberCells;
+}
+
+bool CellKindMarks::Exponents(std::string_view part) const {
+    const auto found = marks_.find(part);
+    return found != marks_.end() && found->second.exponents;
+}
+
+bool CellKindMarks::AnyExponents() const {
+    return std::any_of(marks_.begin(), marks_.end(),
+                       [](const auto& entry) { return entry.second.exponents; });
 }
 
 bool CellKindMarks::AnyInlineStrings() const {

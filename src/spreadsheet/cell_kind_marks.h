@@ -17,6 +17,9 @@ public:
     explicit PieceSeam(std::size_t longest) : keep_(longest - 1) {}
     // Whether `mark` stands in `piece` or begins in the pieces before it.
     bool Has(std::string_view piece, std::string_view mark) const;
+    // The last bytes before `piece` and its first ones: where a mark that
+    // begins before the piece and ends in it stands whole.
+    std::string Seam(std::string_view piece) const;
     // Call after looking at `piece`, before the next.
     void Passed(std::string_view piece);
     void Restart() { tail_.clear(); }
@@ -24,6 +27,20 @@ public:
 private:
     std::size_t keep_;
     std::string tail_;  // the last bytes seen, at most keep_
+};
+
+// Whether one part holds a text, noted piece by piece.
+class PartTextMark {
+public:
+    PartTextMark(std::string_view part, std::string_view text)
+        : part_(part), text_(text), seam_(text.size()) {}
+    void See(std::string_view part, std::string_view piece);
+    bool Found() const { return found_; }
+
+private:
+    std::string part_, text_;
+    PieceSeam seam_;
+    bool found_ = false;
 };
 
 class CellKindMarks {
@@ -37,14 +54,20 @@ public:
     // t="inlineStr"), or t="n" / t='n' (a number cell that says so).
     bool InlineStrings(std::string_view part) const;
     bool NumberCells(std::string_view part) const;
+    // Whether the part holds a number with an exponent: a digit, then 'e'
+    // or 'E', then a digit or a sign (1e5, 1E+05, 2.5e-3), which liborcus
+    // reads wrongly (1e5 as 99999.99999999999).
+    bool Exponents(std::string_view part) const;
     // Whether any part does.
     bool AnyInlineStrings() const;
     bool AnyNumberCells() const;
+    bool AnyExponents() const;
 
 private:
     struct Marks {
         bool inlineStrings = false;
         bool numberCells = false;
+        bool exponents = false;
     };
     std::map<std::string, Marks, std::less<>> marks_;       // only parts with a mark
     std::string part_;                                      // the part being seen

@@ -89,6 +89,11 @@ struct WorksheetReader : IgnoringHandler {
     std::size_t row = 0, column = 0;
     bool rowSeen = false, cellSeen = false;
     bool inCell = false, inlineCell = false, numberCell = false, inText = false;
+    // Number cells with an exponent, whatever their t says, to put in place
+    // of liborcus's reading of them.
+    bool readExponents = false;
+    bool plainNumber = false;  // no t, or t="n"
+    std::vector<SpreadsheetCell> exponentCells;
     int phoneticDepth = 0;
     std::string reference, type, style, text;
     std::size_t xf = 0;
@@ -111,6 +116,7 @@ struct WorksheetReader : IgnoringHandler {
             inCell = true;
             inlineCell = type == "inlineStr";
             numberCell = type == "n";
+            plainNumber = type.empty() || type == "n";
             xf = 0;
             if (const auto read = std::from_chars(style.data(), style.data() + style.size(), xf);
                 read.ec != std::errc() || read.ptr != style.data() + style.size())
@@ -121,7 +127,7 @@ struct WorksheetReader : IgnoringHandler {
         } else if (element.name == "t") {
             inText = inCell && inlineCell && phoneticDepth == 0;
         } else if (element.name == "v") {
-            inText = inCell && numberCell;
+            inText = inCell && (numberCell || (readExponents && plainNumber));
         }
         reference.clear();
         type.clear();
@@ -137,20 +143,27 @@ struct WorksheetReader : IgnoringHandler {
             --phoneticDepth;
         } else if (element.name == "c") {
             if (inlineCell && !text.empty()) cells.push_back({row, column, text, false});
-            double value = 0;
-            if (numberCell && !text.empty()) {
-                const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
-                if (read.ec == std::errc() && read.ptr == text.data() + text.size() && std::isfinite(value)) {
-                    std::optional<std::string> shown;
-                    if (xf != 0 && shaped != nullptr && *shaped) shown = (*shaped)(value, xf);
-                    if (shown)
-                        cells.push_back({row, column, std::move(*shown), false});
-                    else
-                        cells.push_back({row, column, spreadsheet_import::ShortestNumberText(value), true});
-                }
-            }
-            inCell = inlineCell = numberCell = false;
+            std::optional<SpreadsheetCell> number = NumberCell();
+            // A value past a double's range (1e400) comes as the text it is.
+            if (readExponents && plainNumber && text.find_first_of("eE") != std::string::npos)
+                exponentCells.push_back(number ? *number : SpreadsheetCell{row, column, text, false});
+            if (numberCell && number) cells.push_back(std::move(*number));
+            inCell = inlineCell = numberCell = plainNumber = false;
         }
+    }
+
+    // The cell of a number text, shaped by its cell format; none for a text
+    // that is no finite number.
+    std::optional<SpreadsheetCell> NumberCell() const {
+        double value = 0;
+        if (text.empty()) return std::nullopt;
+        const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (read.ec != std::errc() || read.ptr != text.data() + text.size() || !std::isfinite(value))
+            return std::nullopt;
+        std::optional<std::string> shown;
+        if (xf != 0 && shaped != nullptr && *shaped) shown = (*shaped)(value, xf);
+        if (shown) return SpreadsheetCell{row, column, std::move(*shown), false};
+        return SpreadsheetCell{row, column, spreadsheet_import::ShortestNumberText(value), true};
     }
 };
 
@@ -166,13 +179,21 @@ std::string PartName(std::string_view target) {
     return "xl/" + std::string(target);
 }
 
+struct SheetsCells {
+    std::map<std::string, std::vector<SpreadsheetCell>> added;      // inline strings, t="n"
+    std::map<std::string, std::vector<SpreadsheetCell>> exponents;  // in place of liborcus's
+};
+
 // The worksheet parts' inline-string and number cells, by sheet name: of
 // the sheets `wanted` (sheet name, part name) takes, those whose part's XML
-// `worthParsing` says may hold any.
-std::map<std::string, std::vector<SpreadsheetCell>> CellsOfSheets(
-    std::string_view bytes, const std::function<bool(const std::string&, const std::string&)>& wanted,
-    const std::function<bool(const std::string&)>& worthParsing, const ShapedNumberText& shaped = {}) {
-    std::map<std::string, std::vector<SpreadsheetCell>> found;
+// `worthParsing` says may hold any; the number cells with an exponent of
+// the parts `exponents` takes.
+SheetsCells CellsOfSheets(std::string_view bytes,
+                          const std::function<bool(const std::string&, const std::string&)>& wanted,
+                          const std::function<bool(const std::string&)>& worthParsing,
+                          const ShapedNumberText& shaped = {},
+                          const std::function<bool(const std::string&)>& exponents = {}) {
+    SheetsCells found;
     try {
         orcus::zip_archive_stream_blob stream(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                               bytes.size());
@@ -189,8 +210,12 @@ std::map<std::string, std::vector<SpreadsheetCell>> CellsOfSheets(
             if (!wanted(name, part)) continue;
             const std::string xml = PartText(archive, part);
             if (!worthParsing(xml)) continue;
-            std::vector<SpreadsheetCell> cells = WorksheetInlineCells(xml, shaped);
-            if (!cells.empty()) found[name] = std::move(cells);
+            WorksheetReader sheet;
+            sheet.shaped = &shaped;
+            sheet.readExponents = exponents && exponents(part);
+            ParseXmlPart(xml, sheet);
+            if (!sheet.cells.empty()) found.added[name] = std::move(sheet.cells);
+            if (!sheet.exponentCells.empty()) found.exponents[name] = std::move(sheet.exponentCells);
         }
     } catch (const orcus::zip_error&) {
         // A broken archive: the import reports it.
@@ -207,14 +232,23 @@ std::vector<SpreadsheetCell> WorksheetInlineCells(std::string_view xml, const Sh
     return std::move(sheet.cells);
 }
 
+std::vector<SpreadsheetCell> WorksheetExponentCells(std::string_view xml, const ShapedNumberText& shaped) {
+    WorksheetReader sheet;
+    sheet.shaped = &shaped;
+    sheet.readExponents = true;
+    ParseXmlPart(xml, sheet);
+    return std::move(sheet.exponentCells);
+}
+
 std::map<std::string, std::vector<SpreadsheetCell>> InlineStringCells(std::string_view bytes) {
     return CellsOfSheets(
-        bytes, [](const std::string&, const std::string&) { return true; },
-        [](const std::string& xml) {
-            // The common case, a part without either kind of cell, is not parsed.
-            return xml.find("inlineStr") != std::string::npos || xml.find("t=\"n\"") != std::string::npos ||
-                   xml.find("t='n'") != std::string::npos;
-        });
+               bytes, [](const std::string&, const std::string&) { return true; },
+               [](const std::string& xml) {
+                   // The common case, a part without either kind of cell, is not parsed.
+                   return xml.find("inlineStr") != std::string::npos ||
+                          xml.find("t=\"n\"") != std::string::npos || xml.find("t='n'") != std::string::npos;
+               })
+        .added;
 }
 
 void FillInlineStrings(std::string_view bytes, SpreadsheetBook& book, const CellKindMarks& marks,
@@ -230,17 +264,22 @@ void FillInlineStrings(std::string_view bytes, SpreadsheetBook& book, const Cell
     const bool everySheetHasCells =
         std::all_of(book.sheets.begin(), book.sheets.end(),
                     [](const SpreadsheetSheet& sheet) { return !sheet.cells.empty(); });
-    if (!marks.AnyInlineStrings() && (!marks.AnyNumberCells() || everySheetHasCells)) return;
-    std::map<std::string, std::vector<SpreadsheetCell>> found = CellsOfSheets(
+    if (!marks.AnyInlineStrings() && (!marks.AnyNumberCells() || everySheetHasCells) && !marks.AnyExponents())
+        return;
+    SheetsCells found = CellsOfSheets(
         bytes,
         [&](const std::string& sheet, const std::string& part) {
-            return marks.InlineStrings(part) || (marks.NumberCells(part) && !sheetHasCells(sheet));
+            return marks.InlineStrings(part) || (marks.NumberCells(part) && !sheetHasCells(sheet)) ||
+                   marks.Exponents(part);
         },
-        [](const std::string&) { return true; }, shaped);
-    AddSheetCells(std::move(found), book);
+        [](const std::string&) { return true; }, shaped,
+        [&marks](const std::string& part) { return marks.Exponents(part); });
+    AddSheetCells(std::move(found.added), book);
+    AddSheetCells(std::move(found.exponents), book, AddedCells::kReplacing);
 }
 
-void AddSheetCells(std::map<std::string, std::vector<SpreadsheetCell>> found, SpreadsheetBook& book) {
+void AddSheetCells(std::map<std::string, std::vector<SpreadsheetCell>> found, SpreadsheetBook& book,
+                   AddedCells how) {
     if (found.empty()) return;
     std::size_t total = 0;
     for (const SpreadsheetSheet& sheet : book.sheets) total += sheet.cells.size();
@@ -256,10 +295,12 @@ void AddSheetCells(std::map<std::string, std::vector<SpreadsheetCell>> found, Sp
         std::stable_sort(added.begin(), added.end(), before);
         std::vector<SpreadsheetCell> merged;
         merged.reserve(sheet.cells.size() + added.size());
-        std::merge(std::make_move_iterator(sheet.cells.begin()), std::make_move_iterator(sheet.cells.end()),
-                   std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()),
+        std::vector<SpreadsheetCell>& kept = how == AddedCells::kReplacing ? added : sheet.cells;
+        std::vector<SpreadsheetCell>& other = how == AddedCells::kReplacing ? sheet.cells : added;
+        std::merge(std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()),
+                   std::make_move_iterator(other.begin()), std::make_move_iterator(other.end()),
                    std::back_inserter(merged), before);
-        // One cell a place: the first of equals, which std::merge takes from the sheet.
+        // One cell a place: the first of equals, which std::merge takes from the kept cells.
         merged.erase(std::unique(merged.begin(), merged.end(),
                                  [](const SpreadsheetCell& a, const SpreadsheetCell& b) {
                                      return a.row == b.row && a.column == b.column;

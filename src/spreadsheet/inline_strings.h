@@ -39,6 +39,15 @@ using ShapedNumberText = std::function<std::optional<std::string>(double value, 
 // number cell that `shaped` gives a text comes as that text.
 std::vector<SpreadsheetCell> WorksheetInlineCells(std::string_view xml, const ShapedNumberText& shaped = {});
 
+// The number cells of one worksheet part whose value is written with an
+// exponent (no t, or t="n"; <v>1e5</v>), which liborcus 0.17 reads wrongly
+// (1e5 as 99999.99999999999, 1e400 as 1), read here as the same cells
+// would be; a value past a double's range, or no number at all, comes as
+// the text it is.
+//   <c r="B2"><v>1E+5</v></c> -> {row 1, column 1, "100000", number}
+std::vector<SpreadsheetCell> WorksheetExponentCells(std::string_view xml,
+                                                    const ShapedNumberText& shaped = {});
+
 // Adds the inline-string cells of `bytes` to the sheets of `book` (as
 // liborcus read them) of the same name, keeping each sheet's cells in row,
 // then column order; a place that already holds a cell keeps it. `marks`,
@@ -48,12 +57,17 @@ std::vector<SpreadsheetCell> WorksheetInlineCells(std::string_view xml, const Sh
 // spreadsheet_import::TooManyCells when the book would hold more than
 // kMaxCells cells.
 // The number cells are shaped by their cell format (`shaped`) as liborcus's
-// own cells are: a date comes as 2026/12/15, not as a score.
+// own cells are: a date comes as 2026/12/15, not as a score. The number
+// cells with an exponent of the parts `marks` notes them in take the place
+// of liborcus's (WorksheetExponentCells).
 void FillInlineStrings(std::string_view bytes, SpreadsheetBook& book, const CellKindMarks& marks,
                        const ShapedNumberText& shaped = {});
 
 // Adds `found` (cells by sheet name, in any order) to the sheets of `book`
-// as FillInlineStrings does.
-void AddSheetCells(std::map<std::string, std::vector<SpreadsheetCell>> found, SpreadsheetBook& book);
+// as FillInlineStrings does; with kReplacing, a cell of `found` takes the
+// place of the book's cell where both stand.
+enum class AddedCells { kWhereEmpty, kReplacing };
+void AddSheetCells(std::map<std::string, std::vector<SpreadsheetCell>> found, SpreadsheetBook& book,
+                   AddedCells how = AddedCells::kWhereEmpty);
 
 }  // namespace vorlent

@@ -36,12 +36,14 @@ std::size_t RepeatCount(std::string_view text) {
 
 struct ContentReader : spreadsheet_import::IgnoringHandler {
     std::map<std::string, std::vector<SpreadsheetCell>> found;
+    std::map<std::string, std::vector<SpreadsheetCell>> spacedTexts;
     std::map<std::string, std::vector<CoveredCells>> covered;
     std::size_t cellCount = 0;
 
     // Attributes of the element to come.
     std::string name, valueType, value;
     std::size_t repeat = 1;
+    std::size_t spaces = 1;  // of a text:s
 
     // Where the reading stands. Depths count elements of the same kind
     // inside each other, so that a part nested wrongly moves nothing twice.
@@ -52,6 +54,8 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
     std::set<std::string> tableNames;
     std::size_t row = 0, column = 0, rowRepeat = 1, cellRepeat = 1;
     bool inPercentCell = false;
+    bool inStringCell = false;
+    bool spaced = false;    // the cell's text holds what liborcus leaves out
     std::string cellValue;  // the percentage cell's office:value
     int paragraphs = 0;
     bool inParagraph = false;
@@ -66,6 +70,8 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
         } else if (InNamespace(attribute.ns, kOfficeNamespace)) {
             if (attribute.name == "value-type") valueType = attribute.value;
             if (attribute.name == "value") value = attribute.value;
+        } else if (InNamespace(attribute.ns, kTextNamespace) && attribute.name == "c") {
+            spaces = RepeatCount(attribute.value);
         }
     }
 
@@ -89,6 +95,8 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
                 if (cellDepth++ == 0) {
                     cellRepeat = repeat;
                     inPercentCell = element.name == "table-cell" && valueType == "percentage";
+                    inStringCell = element.name == "table-cell" && valueType == "string";
+                    spaced = false;
                     cellValue = inPercentCell ? value : std::string();
                     paragraphs = 0;
                     text.clear();
@@ -96,11 +104,17 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
             }
         } else if (InNamespace(element.ns, kOfficeNamespace) && element.name == "annotation") {
             ++annotationDepth;
-        } else if (inPercentCell && tableDepth == 1 && annotationDepth == 0 &&
+        } else if ((inPercentCell || inStringCell) && tableDepth == 1 && annotationDepth == 0 &&
                    InNamespace(element.ns, kTextNamespace) && element.name == "p") {
-            if (paragraphs++ > 0) text += '\n';
+            if (paragraphs++ > 0) {
+                text += '\n';
+                spaced = true;
+            }
             inParagraph = true;
+        } else if (inParagraph && InNamespace(element.ns, kTextNamespace)) {
+            AddSpacing(element.name);
         }
+        spaces = 1;
         name.clear();
         value.clear();
         valueType.clear();
@@ -125,25 +139,44 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
         } else if (tableDepth == 1 && rowDepth == 1 && IsCell(element.name) && cellDepth > 0) {
             if (--cellDepth > 0) return;
             if (inPercentCell) AddPercentCell();
+            if (inStringCell && spaced && !text.empty()) AddCell(spacedTexts);
             if (element.name == "covered-table-cell" && readingTable && row < kSheetRows &&
                 column < kSheetColumns)
                 covered[table].push_back(
                     {row, rowRepeat, column, std::min(cellRepeat, kSheetColumns - column)});
             column += cellRepeat;
-            inPercentCell = inParagraph = false;
+            inPercentCell = inStringCell = inParagraph = false;
         }
     }
 
-    // The cell, as often as it is repeated, within the sheet's bounds.
+    // A run of spaces, a tab or a line break in a paragraph.
+    void AddSpacing(std::string_view element) {
+        if (element == "s") {
+            text.append(std::min(spaces, kMaxCellText - std::min(text.size(), kMaxCellText)), ' ');
+        } else if (element == "tab") {
+            text += '\t';
+        } else if (element == "line-break") {
+            text += '\n';
+        } else {
+            return;
+        }
+        spaced = true;
+    }
+
     void AddPercentCell() {
         if (text.empty()) text = ValueText();
-        if (!readingTable || text.empty() || row >= kSheetRows || column >= kSheetColumns) return;
+        if (!text.empty()) AddCell(found);
+    }
+
+    // The cell, as often as it is repeated, within the sheet's bounds.
+    void AddCell(std::map<std::string, std::vector<SpreadsheetCell>>& into) {
+        if (!readingTable || row >= kSheetRows || column >= kSheetColumns) return;
         const std::size_t rows = std::min(rowRepeat, kSheetRows - row);
         const std::size_t columns = std::min(cellRepeat, kSheetColumns - column);
         const std::size_t room = spreadsheet_import::kMaxCells - cellCount;
         if (columns > room || rows > room / columns) throw spreadsheet_import::TooManyCells{};
         cellCount += rows * columns;
-        std::vector<SpreadsheetCell>& cells = found[table];
+        std::vector<SpreadsheetCell>& cells = into[table];
         for (std::size_t r = 0; r < rows; ++r)
             for (std::size_t c = 0; c < columns; ++c) cells.push_back({row + r, column + c, text, false});
     }
@@ -166,11 +199,31 @@ std::map<std::string, std::vector<SpreadsheetCell>> ContentPercentCells(std::str
     return std::move(reader.found);
 }
 
+std::map<std::string, std::vector<SpreadsheetCell>> ContentSpacedTextCells(std::string_view xml) {
+    ContentReader reader;
+    spreadsheet_import::ParseXmlPart(xml, reader);
+    return std::move(reader.spacedTexts);
+}
+
 void OdsPercentMark::See(std::string_view part, std::string_view piece) {
-    if ((found_ && covered_) || part != "content.xml") return;
+    if ((found_ && covered_ && spaced_) || part != "content.xml") return;
     found_ = found_ || seam_.Has(piece, "percentage");
-    covered_ = covered_ || seam_.Has(piece, kCoveredMark);
+    if (!covered_ || !spaced_) {
+        SeeTags(seam_.Seam(piece));
+        SeeTags(piece);
+    }
     seam_.Passed(piece);
+}
+
+void OdsPercentMark::SeeTags(std::string_view text) {
+    static constexpr std::string_view kSpacedMarks[] = {"<text:s/", "<text:s ", "<text:tab",
+                                                        "<text:line-break", "</text:p><text:p"};
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        const std::string_view rest = text.substr(at);
+        covered_ = covered_ || rest.starts_with(kCoveredMark);
+        spaced_ = spaced_ || std::any_of(std::begin(kSpacedMarks), std::end(kSpacedMarks),
+                                         [&rest](std::string_view mark) { return rest.starts_with(mark); });
+    }
 }
 
 void ShiftPastCoveredCells(const std::map<std::string, std::vector<CoveredCells>>& covered,
@@ -212,14 +265,15 @@ void FillOdsPercentCells(std::string_view bytes, SpreadsheetBook& book) {
         return;
     }
     const std::string_view xml(reinterpret_cast<const char*>(content.data()), content.size());
-    // The common case, a file without percentages or merged cells, is not parsed again.
-    if (xml.find("percentage") == std::string_view::npos &&
-        xml.find("covered-table-cell") == std::string_view::npos)
-        return;
+    // The common case, a file with none of these cells, is not parsed again.
+    OdsPercentMark marks;
+    marks.See("content.xml", xml);
+    if (!marks.Found() && !marks.Covered() && !marks.Spaced()) return;
     ContentReader reader;
     spreadsheet_import::ParseXmlPart(xml, reader);
     ShiftPastCoveredCells(reader.covered, book);
     AddSheetCells(std::move(reader.found), book);
+    AddSheetCells(std::move(reader.spacedTexts), book, AddedCells::kReplacing);
 }
 
 }  // namespace vorlent

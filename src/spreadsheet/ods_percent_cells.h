@@ -31,6 +31,18 @@ namespace vorlent {
 // kMaxCells cells.
 std::map<std::string, std::vector<SpreadsheetCell>> ContentPercentCells(std::string_view xml);
 
+// The text cells of content.xml whose text liborcus 0.17 shortens, by
+// table name, placed as the percentage cells are: those whose paragraphs
+// hold runs of spaces (text:s, text:c of them), tabs (text:tab) or line
+// breaks (text:line-break), which liborcus leaves out, or more than one
+// paragraph, of which it keeps the last. Their whole text, paragraphs
+// joined by LF, as the spreadsheet shows it; runs of spaces stop where the
+// text reaches kMaxCellText bytes.
+//   <text:p>佐藤 <text:s/>花子</text:p> -> "佐藤  花子"
+//   <text:p>A<text:tab/>B</text:p><text:p>C</text:p> -> "A\tB\nC"
+inline constexpr std::size_t kMaxCellText = 32767;  // a spreadsheet cell's most characters
+std::map<std::string, std::vector<SpreadsheetCell>> ContentSpacedTextCells(std::string_view xml);
+
 // The covered cells of a merged cell (table:covered-table-cell), which
 // liborcus 0.17 skips without counting them: the cells after them in their
 // row come one place too far left for each.
@@ -51,20 +63,27 @@ class OdsPercentMark {
 public:
     void See(std::string_view part, std::string_view piece);
     bool Found() const { return found_; }
-    // Whether it holds "covered-table-cell" (a merged cell).
+    // Whether it holds <table:covered-table-cell (a merged cell).
     bool Covered() const { return covered_; }
+    // Whether it holds <text:s, <text:tab, <text:line-break, or
+    // </text:p><text:p (a second paragraph): text that liborcus shortens.
+    bool Spaced() const { return spaced_; }
 
 private:
-    static constexpr std::string_view kCoveredMark = "covered-table-cell";  // the longer mark
+    // The tags looked for, found in one pass over the part's '<'s.
+    void SeeTags(std::string_view text);
+    static constexpr std::string_view kCoveredMark = "<table:covered-table-cell";  // the longest mark
     bool found_ = false;
     bool covered_ = false;
+    bool spaced_ = false;
     PieceSeam seam_{kCoveredMark.size()};
 };
 
-// Moves liborcus's cells past the covered cells (ShiftPastCoveredCells) and
+// Moves liborcus's cells past the covered cells (ShiftPastCoveredCells),
 // adds the percentage cells of the .ods archive `bytes` to the sheets of
-// `book` (AddSheetCells). A broken archive adds nothing: the import
-// reports it.
+// `book` (AddSheetCells) and puts the whole text in place of liborcus's of
+// the cells it shortens (ContentSpacedTextCells). A broken archive adds
+// nothing: the import reports it.
 void FillOdsPercentCells(std::string_view bytes, SpreadsheetBook& book);
 
 }  // namespace vorlent

@@ -7,9 +7,6 @@
 #include <orcus/format_detection.hpp>
 #include <orcus/orcus_ods.hpp>
 #include <orcus/orcus_xlsx.hpp>
-#include <orcus/zip_archive.hpp>
-#include <orcus/zip_archive_stream.hpp>
-#include <vector>
 
 #include "spreadsheet/book_collector.h"
 #include "spreadsheet/inline_strings.h"
@@ -19,18 +16,6 @@
 
 namespace vorlent {
 namespace {
-
-// An encrypted .ods lists the encryption of its parts in the manifest.
-// Throws orcus::zip_error for a broken archive.
-bool IsEncryptedOpenDocument(std::string_view bytes) {
-    orcus::zip_archive_stream_blob stream(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    orcus::zip_archive archive(&stream);
-    archive.load();
-    std::vector<unsigned char> manifest;
-    if (!archive.read_file_entry("META-INF/manifest.xml", manifest)) return false;
-    const std::string_view text(reinterpret_cast<const char*>(manifest.data()), manifest.size());
-    return text.find("encryption-data") != std::string_view::npos;
-}
 
 // liborcus writes some of its complaints to std::cout and std::cerr, where
 // they would mix with the sheet written to standard output; the reason
@@ -60,11 +45,14 @@ SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileNam
     // The filler finds a .xlsx's sheets through its workbook part: the parts
     // of another archive (an .ods's 10^5 rows are 80 MB) are not searched.
     OdsPercentMark percentMark;
+    // An encrypted .ods lists the encryption of its parts in the manifest.
+    PartTextMark encryptionMark("META-INF/manifest.xml", "encryption-data");
     if (HasPart(bytes, kXlsxWorkbookPart))
         seePiece = [&marks](std::string_view part, std::string_view piece) { marks.See(part, piece); };
     else
-        seePiece = [&percentMark](std::string_view part, std::string_view piece) {
+        seePiece = [&](std::string_view part, std::string_view piece) {
             percentMark.See(part, piece);
+            encryptionMark.See(part, piece);
         };
     CheckUnpackedSize(bytes, fileName, seePiece);
     spreadsheet_import::BookCollector collector;
@@ -76,12 +64,9 @@ SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileNam
         if (format == orcus::format_t::xlsx) {
             filter = std::make_unique<orcus::orcus_xlsx>(&collector);
         } else if (format == orcus::format_t::ods) {
-            if (IsEncryptedOpenDocument(bytes))
-                throw SpreadsheetError(fileName, unreadable::kPasswordProtected);
+            if (encryptionMark.Found()) throw SpreadsheetError(fileName, unreadable::kPasswordProtected);
             filter = std::make_unique<orcus::orcus_ods>(&collector);
         } else {
-            // A zip archive that is not a spreadsheet, unless it is broken.
-            IsEncryptedOpenDocument(bytes);
             throw SpreadsheetError(fileName, unreadable::kNotSpreadsheet);
         }
         filter->read_stream(bytes);
@@ -90,7 +75,8 @@ SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileNam
             FillInlineStrings(bytes, book, marks, [&collector](double value, std::size_t xf) {
                 return collector.ShapedNumberText(value, xf);
             });
-        if (format == orcus::format_t::ods && (percentMark.Found() || percentMark.Covered()))
+        if (format == orcus::format_t::ods &&
+            (percentMark.Found() || percentMark.Covered() || percentMark.Spaced()))
             FillOdsPercentCells(bytes, book);
         return book;
     } catch (const SpreadsheetError&) {

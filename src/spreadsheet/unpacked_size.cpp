@@ -4,13 +4,18 @@
 
 #include <algorithm>
 #include <memory>
+#include <orcus/zip_archive.hpp>
+#include <orcus/zip_archive_stream.hpp>
 #include <string>
 
 #include "spreadsheet/spreadsheet_reader.h"
 #include "spreadsheet/unreadable_reasons.h"
+#include "spreadsheet/xml_part_check.h"
 
 namespace vorlent {
 namespace {
+
+constexpr std::string_view kXmlUnreadable = "XML として読めません";
 
 struct PartCloser {
     void operator()(zip_file_t* part) const { zip_fclose(part); }
@@ -32,19 +37,58 @@ std::string DamagedPart(zip_t* archive, const PartPieceReader& seePiece) {
         const std::unique_ptr<zip_file_t, PartCloser> part(zip_fopen_index(archive, index, 0));
         if (!part) return name + ": " + zip_strerror(archive);
         const char* rawName = seePiece ? zip_get_name(archive, index, ZIP_FL_ENC_RAW) : nullptr;
+        const bool xml = name.ends_with(".xml") || name.ends_with(".rels");
+        XmlPartCheck xmlCheck;
         std::uint64_t length = 0;
         for (;;) {
             const zip_int64_t read = zip_fread(part.get(), piece.data(), piece.size());
             if (read < 0) return name + ": " + zip_file_strerror(part.get());
             if (read == 0) break;
             length += static_cast<std::uint64_t>(read);
-            if (rawName != nullptr)
-                seePiece(rawName, std::string_view(piece.data(), static_cast<std::size_t>(read)));
+            const std::string_view bytes(piece.data(), static_cast<std::size_t>(read));
+            if (xml) xmlCheck.See(bytes);
+            if (rawName != nullptr) seePiece(rawName, bytes);
         }
         if ((stat.valid & ZIP_STAT_SIZE) && length != stat.size)
             return name + ": " + std::to_string(length) + " bytes of " + std::to_string(stat.size);
+        if (xml && !xmlCheck.Readable()) return name + ": " + std::string(kXmlUnreadable);
     }
     return {};
+}
+
+// Whether liborcus's own zip reader lists the parts libzip lists, in the
+// same order. The two find the archive's directory each in its own way:
+// liborcus follows the directory's records for as long as they go on,
+// libzip takes as many as the end record states, so an end record stating
+// fewer parts hides from libzip a part whose stated size liborcus then sets
+// aside (4 GB in the fuzzer's finding).
+bool SameParts(zip_t* archive, std::string_view bytes) {
+    try {
+        orcus::zip_archive_stream_blob stream(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                              bytes.size());
+        orcus::zip_archive orcusArchive(&stream);
+        orcusArchive.load();
+        const zip_int64_t entries = zip_get_num_entries(archive, 0);
+        if (entries < 0 || orcusArchive.get_file_entry_count() != static_cast<std::size_t>(entries))
+            return false;
+        for (zip_int64_t i = 0; i < entries; ++i) {
+            const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+            if (name == nullptr || orcusArchive.get_file_entry_name(static_cast<std::size_t>(i)) != name)
+                return false;
+        }
+        return true;
+    } catch (const orcus::zip_error&) {
+        return false;
+    }
+}
+
+// libzip's own text for an inconsistent archive.
+std::string InconsistentArchive() {
+    zip_error_t error;
+    zip_error_init_with_code(&error, ZIP_ER_INCONS);
+    std::string text = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    return text;
 }
 
 }  // namespace
@@ -62,6 +106,10 @@ void CheckUnpackedSize(std::string_view bytes, std::string_view fileName, const 
         throw SpreadsheetError(fileName, reason);
     }
     zip_error_fini(&error);
+    if (!SameParts(archive, bytes)) {
+        zip_discard(archive);
+        throw SpreadsheetError(fileName, unreadable::Broken(InconsistentArchive()));
+    }
 
     std::uint64_t total = 0;
     const zip_int64_t entries = zip_get_num_entries(archive, 0);

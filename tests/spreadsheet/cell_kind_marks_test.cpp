@@ -13,13 +13,17 @@ namespace {
 TEST(CellKindMarks, FoundWhereverThePiecesAreCut) {
     const struct {
         std::string text;
-        bool inlineStrings, numberCells;
+        bool inlineStrings, numberCells, exponents;
     } cases[] = {
-        {R"(<c r="A1" t="inlineStr"><is><t>a</t></is></c>)", true, false},
-        {R"(<c r="B1" t="n"><v>80</v></c>)", false, true},
-        {R"(<c r='B1' t='n'><v>80</v></c><c t='inlineStr'/>)", true, true},
-        {R"(<c r="B1" t="s"><v>0</v></c><c r="C1"><v>inlineSt</v></c>)", false, false},
-        {"", false, false},
+        {R"(<c r="A1" t="inlineStr"><is><t>a</t></is></c>)", true, false, false},
+        {R"(<c r="B1" t="n"><v>80</v></c>)", false, true, false},
+        {R"(<c r='B1' t='n'><v>80</v></c><c t='inlineStr'/>)", true, true, false},
+        {R"(<c r="B1" t="s"><v>0</v></c><c r="C1"><v>inlineSt</v></c>)", false, false, false},
+        {R"(<c r="B1"><v>1e5</v></c>)", false, false, true},
+        {R"(<c r="B1"><v>1E+05</v></c>)", false, false, true},
+        {R"(<c r="B1" t="n"><v>2.5e-3</v></c>)", false, true, true},
+        {R"(<c r="E1"><v>1</v></c><sheetPr codeName="e1"/><c r="E-1"/><v>1e</v>)", false, false, false},
+        {"", false, false, false},
     };
     for (const auto& c : cases) {
         for (std::size_t size = 1; size <= c.text.size() + 1; ++size) {
@@ -31,6 +35,8 @@ TEST(CellKindMarks, FoundWhereverThePiecesAreCut) {
             EXPECT_EQ(marks.InlineStrings("xl/worksheets/sheet1.xml"), c.inlineStrings)
                 << c.text << " " << size;
             EXPECT_EQ(marks.NumberCells("xl/worksheets/sheet1.xml"), c.numberCells) << c.text << " " << size;
+            EXPECT_EQ(marks.Exponents("xl/worksheets/sheet1.xml"), c.exponents) << c.text << " " << size;
+            EXPECT_EQ(marks.AnyExponents(), c.exponents) << c.text << " " << size;
             EXPECT_TRUE(marks.AnyInlineStrings() && marks.AnyNumberCells());
             EXPECT_FALSE(marks.InlineStrings("xl/styles.xml"));
         }

@@ -126,6 +126,42 @@ TEST(InlineStringCells, AWorkbookWithThemReadsWhole) {
             {0, 0, "名前", false}, {0, 1, "国語", false}, {1, 0, "佐藤", false}, {1, 1, "72.5", true}}));
 }
 
+TEST(InlineStringCells, APartThatLiborcusWouldReadPastItsEndIsRefusedAsDamaged) {
+    // The value left open takes the part's last '>'.
+    const std::string sheetData =
+        R"(<row r="1"><c r="A1" t="inlineStr"><is><t>a</t></is></c><c r="B1" t="&amp;)";
+    try {
+        ReadSpreadsheetBook(Xlsx(sheetData), "f.xlsx");
+        ADD_FAILURE() << "no error";
+    } catch (const SpreadsheetError& error) {
+        EXPECT_STREQ(
+            error.what(),
+            "ファイル f.xlsx を読み込めません：ファイルが壊れています（xl/worksheets/sheet1.xml: XML "
+            "として読めません）");
+    }
+}
+
+// liborcus 0.17 reads 1e5 as 99999.99999999999 and 1e400 as 1.
+TEST(WorksheetExponentCells, NumbersWithAnExponentReadExactly) {
+    const std::string xml =
+        kWorksheetStart +
+        R"(<row r="2"><c r="A2"><v>1e5</v></c><c r="B2" t="n"><v>1E+05</v></c><c r="C2"><v>2.5e-3</v></c>)"
+        R"(<c r="D2"><f>A2*2</f><v>2E5</v></c><c r="E2"><v>72</v></c><c r="F2" t="s"><v>1e5</v></c>)"
+        R"(<c r="G2" t="str"><v>1e5</v></c><c r="H2"><v>1e400</v></c></row></sheetData></worksheet>)";
+    EXPECT_EQ(WorksheetExponentCells(xml), (std::vector<SpreadsheetCell>{{1, 0, "100000", true},
+                                                                         {1, 1, "100000", true},
+                                                                         {1, 2, "0.0025", true},
+                                                                         {1, 3, "200000", true},
+                                                                         {1, 7, "1e400", false}}));
+    // Through the import, in place of liborcus's cells.
+    const std::string sheetData =
+        R"(<row r="1"><c r="A1" t="inlineStr"><is><t>名前</t></is></c><c r="B1" t="inlineStr"><is><t>点</t></is></c></row>)"
+        R"(<row r="2"><c r="A2" t="inlineStr"><is><t>佐藤</t></is></c><c r="B2"><v>1e5</v></c></row>)";
+    const SpreadsheetBook book = ImportWithOrcus(Xlsx(sheetData), "f.xlsx");
+    ASSERT_EQ(book.sheets.size(), 1u);
+    EXPECT_EQ(book.sheets[0].cells.back(), (SpreadsheetCell{1, 1, "100000", true}));
+}
+
 TEST(FillInlineStrings, NumberCellsComeWhetherOrNotLiborcusFindsThePart) {
     // liborcus 0.17 reads no part named by an absolute path, as openpyxl
     // names them; the part is then read here, number cells and all.

@@ -3,8 +3,10 @@
 class.ods (the class of the tests, and a second sheet), encrypted.ods (a
 manifest that lists encrypted parts, as a password-protected file has),
 no-content.ods (the mimetype alone), percent.ods (a column of percentages
-as LibreOffice writes them) and merged.ods (a name merged across two
-columns, and a merged title, as LibreOffice writes merged cells).
+as LibreOffice writes them), merged.ods (a name merged across two
+columns, and a merged title, as LibreOffice writes merged cells) and
+spaces.ods (names with runs of spaces, a tab, a line break and two
+paragraphs, as LibreOffice writes them).
 Run from this folder: python3 make_ods_fixtures.py"""
 
 import zipfile
@@ -84,6 +86,16 @@ MERGED = table("結合", [
     row(text("鈴木"), number("50"), number("40"), number("30")),
     row(text("高橋"), number("55"), number("45"), number("35")),
 ])
+# A second space and more are text:s; a cell's line break is a second paragraph.
+SPACES = table("空白", [
+    row(text("名前"), text("国語")),
+    row(text("佐藤 <text:s/>花子"), number("70")),
+    row(text("鈴木<text:s text:c=\"3\"/>一郎"), number("80")),
+    row(text("高橋<text:tab/>次郎"), number("60")),
+    row(text("<text:span>田中</text:span> <text:s/>三郎"), number("50")),
+    row(text("伊藤</text:p><text:p>四郎"), number("40")),
+    row(text("渡辺<text:line-break/>五郎"), number("30")),
+])
 SECOND = table("二組", [row(text("名前"), text("理科")), row(text("伊藤"), number("50")),
                         row(text("渡辺"), number("70"))])
 
@@ -105,5 +117,6 @@ CALCEXT = ' xmlns:calcext="urn:org:documentfoundation:names:experimental:calc:xm
 write("data/percent.ods", HEAD.replace(" office:version", CALCEXT + " office:version") + PERCENT + TAIL)
 write("data/encrypted.ods", HEAD + CLASS + TAIL, ENCRYPTION)
 write("data/merged.ods", HEAD + MERGED + TAIL)
+write("data/spaces.ods", HEAD + SPACES + TAIL)
 with zipfile.ZipFile("data/no-content.ods", "w") as z:
     z.writestr(entry("mimetype"), "application/vnd.oasis.opendocument.spreadsheet", compress_type=zipfile.ZIP_STORED)

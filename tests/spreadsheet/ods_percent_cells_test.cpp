@@ -139,6 +139,57 @@ TEST(OdsPercentMark, FoundInContentWhereverThePiecesAreCut) {
     EXPECT_FALSE(none.Found());
 }
 
+std::string Cell(const std::string& type, const std::string& inside, const std::string& more = "") {
+    return R"(<table:table-cell office:value-type=")" + type + "\"" + more + ">" + inside +
+           "</table:table-cell>";
+}
+
+TEST(ContentSpacedTextCells, GivesTheWholeTextOfTheCellsLiborcusShortens) {
+    const std::string spaces = "<text:s text:c=\"2\"/>";
+    const std::string tables =
+        R"(<table:table table:name="s"><table:table-row>)" + Cell("string", "<text:p>plain</text:p>") +
+        Cell("string", "<text:p>a <text:s/>b" + spaces + "c</text:p>") +
+        Cell("string", "<text:p><text:span>x<text:tab/></text:span>y<text:line-break/>z</text:p>") +
+        Cell("string",
+             "<office:annotation><text:p>note</text:p></office:annotation><text:p>p1</text:p><text:p>p2</"
+             "text:p>") +
+        Cell("float", "<text:p>7 <text:s/>2</text:p>", R"( office:value="72")") +
+        Cell("string", "<text:p>r<text:s/></text:p>", R"( table:number-columns-repeated="2")") +
+        "</table:table-row></table:table>";
+    const std::map<std::string, std::vector<SpreadsheetCell>> expected = {{"s",
+                                                                           {{0, 1, "a  b  c", false},
+                                                                            {0, 2, "x\ty\nz", false},
+                                                                            {0, 3, "p1\np2", false},
+                                                                            {0, 5, "r ", false},
+                                                                            {0, 6, "r ", false}}}};
+    EXPECT_EQ(ContentSpacedTextCells(Content(tables)), expected);
+
+    // A run of spaces does not make a cell longer than a spreadsheet's.
+    const auto huge = ContentSpacedTextCells(
+        Content(R"(<table:table table:name="s"><table:table-row>)" +
+                Cell("string", R"(<text:p>a<text:s text:c="1000000000"/><text:s text:c="9"/></text:p>)") +
+                "</table:table-row></table:table>"));
+    ASSERT_EQ(huge.at("s").size(), 1u);
+    EXPECT_EQ(huge.at("s")[0].text, "a" + std::string(kMaxCellText - 1, ' '));
+}
+
+TEST(OdsPercentMark, NotesTextThatLiborcusShortensWhereverThePiecesAreCut) {
+    for (const std::string content : {"<text:p>a<text:s/></text:p>", R"(<text:s text:c="2"/>)", "<text:tab/>",
+                                      "<text:line-break/>", "<text:p>a</text:p><text:p>b</text:p>"}) {
+        for (std::size_t size = 1; size <= content.size(); ++size) {
+            OdsPercentMark mark;
+            mark.See("styles.xml", content);
+            for (std::size_t at = 0; at < content.size(); at += size)
+                mark.See("content.xml", std::string_view(content).substr(at, size));
+            EXPECT_TRUE(mark.Spaced()) << content << " in pieces of " << size;
+            EXPECT_FALSE(mark.Covered() || mark.Found()) << content;
+        }
+    }
+    OdsPercentMark none;
+    none.See("content.xml", "<text:p><text:span>a b</text:span></text:p><text:soft-page-break/>");
+    EXPECT_FALSE(none.Spaced());
+}
+
 TEST(OdsPercentMark, NotesAMergedCellToo) {
     const std::string content = R"(<table:covered-table-cell/>)";
     for (std::size_t size = 1; size <= content.size(); ++size) {

@@ -118,6 +118,19 @@ TEST_F(SpreadsheetReader, OdsCellsAfterAMergedCellKeepTheirColumns) {
     EXPECT_EQ(sheet.InputCell(1, 1), "50");
 }
 
+// liborcus 0.17 leaves out an .ods cell's runs of spaces, tabs and line
+// breaks and keeps only its last paragraph; the cell's whole text comes in.
+TEST_F(SpreadsheetReader, OdsTextsKeepTheirSpacesTabsAndLineBreaks) {
+    const SpreadsheetBook book = ReadSpreadsheetBook(Slurp(kData / "spaces.ods"), "spaces.ods");
+    ASSERT_EQ(book.sheets.size(), 1u);
+    std::vector<std::string> names;
+    for (const SpreadsheetCell& cell : book.sheets[0].cells)
+        if (cell.column == 0 && cell.row > 0) names.push_back(cell.text);
+    EXPECT_EQ(names, (std::vector<std::string>{"佐藤  花子", "鈴木   一郎", "高橋\t次郎", "田中  三郎",
+                                               "伊藤\n四郎", "渡辺\n五郎"}));
+    EXPECT_EQ(book.sheets[0].cells.size(), 14u);
+}
+
 // `xlsx` with one bit of a part's packed data flipped: the archive itself
 // stays whole, so only the part's CRC can tell.
 std::string WithFlippedBit(std::string xlsx, std::string_view part) {
@@ -156,6 +169,10 @@ TEST_F(SpreadsheetReader, UnreadableFilesNameTheFileAndTheReason) {
         // Found by fuzzing: a part stating 4 GB, which liborcus would set aside.
         {"huge stated size", Slurp(kData / "huge-stated-size.ods"),
          "ファイル f を読み込めません：ファイルが壊れています（"},
+        // Found by fuzzing: an end record stating no parts, where liborcus's
+        // zip reader still finds a part stating 4 GB.
+        {"parts hidden from libzip", Slurp(kData / "hidden-parts.ods"),
+         "ファイル f を読み込めません：ファイルが壊れています（Zip archive inconsistent）"},
         {"text", "名前\t国語\n", "ファイル f を読み込めません：.xlsx や .ods の表計算ファイルではありません"},
         {"a flipped bit in the sheet", WithFlippedBit(xlsx, "xl/worksheets/sheet1.xml"),
          "ファイル f を読み込めません：ファイルが壊れています（xl/worksheets/sheet1.xml: "},
