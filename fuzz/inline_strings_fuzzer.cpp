@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "fuzz_require.h"
@@ -22,20 +23,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const GuardedBytes guarded(data, size);
     const std::string_view xml = guarded.view();
     if (!vorlent::XmlPartReadable(xml)) return 0;
-    for (const vorlent::SpreadsheetCell& cell : vorlent::WorksheetExponentCells(xml)) {
-        FUZZ_REQUIRE(!cell.text.empty(), "empty exponent cell at %zu,%zu", cell.row, cell.column);
-        if (!cell.isNumber) continue;
-        double value = 0;
-        const auto read = std::from_chars(cell.text.data(), cell.text.data() + cell.text.size(), value);
-        FUZZ_REQUIRE(read.ec == std::errc() && std::isfinite(value), "exponent number %s", cell.text.c_str());
-    }
-    for (const vorlent::SpreadsheetCell& cell : vorlent::WorksheetInlineCells(xml)) {
+    // A cell has a text; a number cell's text reads back to a finite value.
+    const auto checkedNumber = [](const vorlent::SpreadsheetCell& cell) -> std::optional<double> {
         FUZZ_REQUIRE(!cell.text.empty(), "empty cell at %zu,%zu", cell.row, cell.column);
-        if (!cell.isNumber) continue;
+        if (!cell.isNumber) return std::nullopt;
         double value = 0;
         const auto read = std::from_chars(cell.text.data(), cell.text.data() + cell.text.size(), value);
         FUZZ_REQUIRE(read.ec == std::errc() && std::isfinite(value), "number %s", cell.text.c_str());
-        FUZZ_REQUIRE(vorlent::spreadsheet_import::ShortestNumberText(value) == cell.text, "number text %s",
+        return value;
+    };
+    for (const vorlent::SpreadsheetCell& cell : vorlent::WorksheetExponentCells(xml)) checkedNumber(cell);
+    for (const vorlent::SpreadsheetCell& cell : vorlent::WorksheetInlineCells(xml)) {
+        const std::optional<double> value = checkedNumber(cell);
+        if (!value) continue;
+        FUZZ_REQUIRE(vorlent::spreadsheet_import::ShortestNumberText(*value) == cell.text, "number text %s",
                      cell.text.c_str());
     }
     return 0;
