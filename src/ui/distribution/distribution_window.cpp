@@ -28,7 +28,6 @@
 #include "output/chart/axis_scale.h"
 #include "ui/chart/chart_image.h"
 #include "ui/chart/chart_image_actions.h"
-#include "ui/shared/chart_number_locale.h"
 
 namespace vorlent {
 
@@ -112,8 +111,6 @@ DistributionWindow::DistributionWindow()
     countAxis_->setLabelFormat(QStringLiteral("%d"));
     countAxis_->setTitleText(QStringLiteral("人数"));
     chart_->legend()->hide();
-    chart_->setLocale(ChartNumberLocale());
-    chart_->setLocalizeNumbers(true);
     connect(chart_, &QChart::plotAreaChanged, this, [this] { LabelClassBounds(); });
     ui_.chartView = new QChartView(chart_, this);
     ui_.chartView->setRenderHint(QPainter::Antialiasing);
