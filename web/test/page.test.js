@@ -167,6 +167,23 @@ book.save(sys.argv[1])`, dated]);
   assert.strictEqual(written.status, 0, written.stderr.toString());
   assert.strictEqual(await open('dated.xlsx', fs.readFileSync(dated)),
     '名前\t日付\t国語\n佐藤\t2026/12/15\t80\n鈴木\t2026/12/16 08:30\t70\n');
+  // Percentage cells as their texts, as vorlent-cli reads them (an exact half to the even
+  // digit, as C's printf rounds); a "%" in a format's quoted text makes no percentage.
+  const percent = path.join(scratch, 'percent.xlsx');
+  const percentWritten = spawnSync(python, ['-c', `import sys, openpyxl
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.append(['名前', '出席率', '正答率', '国語', '得点'])
+sheet.append(['佐藤', 0.95, 0.925, 80, 0.5])
+sheet.append(['鈴木', 0.125, 1, 70, 0.25])
+for row in (2, 3):
+    sheet.cell(row, 2).number_format = '0%'
+    sheet.cell(row, 3).number_format = '0.0%'
+    sheet.cell(row, 5).number_format = '0"%"'
+book.save(sys.argv[1])`, percent]);
+  assert.strictEqual(percentWritten.status, 0, percentWritten.stderr.toString());
+  assert.strictEqual(await open('percent.xlsx', fs.readFileSync(percent)),
+    '名前\t出席率\t正答率\t国語\t得点\n佐藤\t95%\t92.5%\t80\t0.5\n鈴木\t12%\t100.0%\t70\t0.25\n');
 });
 
 test('opening an .ods: numbers, texts, repeated and spanned cells, a million empty rows', async () => {
