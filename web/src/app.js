@@ -377,8 +377,8 @@
         } else {
           const sheets = await readXlsxFile(file);
           rows = Array.isArray(sheets[0] && sheets[0].data) ? sheets[0].data : sheets;
-          // A percentage is no score: its text, as vorlent-cli reads it.
-          for (const [row, column, text] of VorlentXlsx.percentCells(new Uint8Array(await file.arrayBuffer())))
+          // A percentage, a date or a time is no score: its text, as vorlent-cli reads it.
+          for (const [row, column, text] of VorlentXlsx.shapedCells(new Uint8Array(await file.arrayBuffer())))
             if (rows[row]) rows[row][column] = text;
         }
         $('data').value = rows.map((row) => row.map(tsvCell).join('\t')).join('\n') + '\n';

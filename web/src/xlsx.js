@@ -1,7 +1,8 @@
-// The percentage cells of an .xlsx's first sheet as the texts a spreadsheet
-// shows (95%, 92.5%), as vorlent-cli reads them: read-excel-file gives only
-// their numbers, which would count as scores. The archive opened with
-// fflate, its parts read with the browser's DOMParser.
+// The shaped number cells of an .xlsx's first sheet (percentages, dates,
+// times) as the texts a spreadsheet shows and vorlent-cli reads: 95%,
+// 92.5%, 2026/12/15, 08:30. read-excel-file gives a percentage only its
+// number, which would count as a score, and a time as a date of 1899. The
+// archive opened with fflate, its parts read with the browser's DOMParser.
 (function (root) {
   'use strict';
 
@@ -9,11 +10,14 @@
   const RELATIONSHIPS = 'http://schemas.openxmlformats.org/officeDocument/2006/relationships';
   const PACKAGE_RELATIONSHIPS = 'http://schemas.openxmlformats.org/package/2006/relationships';
 
-  // Decimal places of a percentage format code ("0%" 0, "0.0%" 1), or null
-  // for any other format. Only the first section counts; literal text,
-  // escaped characters and bracketed parts hold no % of the format's own.
-  function percentDecimals(code) {
-    let percent = false, afterPoint = false, decimals = 0;
+  const PLAIN = { kind: 'plain', decimals: 0, seconds: false };
+
+  // The shape of a number format code, as Excel and LibreOffice write them:
+  // "0%", "0.00%" a percentage; "yyyy/mm/dd", "ge.m.d", "[$-411]m月d日" a
+  // date; "h:mm", "[h]:mm:ss" a time; "yyyy/m/d h:mm" both; "General",
+  // "0.00", "#,##0", "\"年\"0" plain. Only the first section counts.
+  function numberShape(code) {
+    let date = false, time = false, seconds = false, percent = false, afterPoint = false, decimals = 0;
     for (let i = 0; i < code.length; i++) {
       const c = code[i];
       if (c === ';') break;
@@ -22,21 +26,48 @@
         i = close < 0 ? code.length : close;
       } else if (c === '\\' || c === '_' || c === '*') {
         i++;
-      } else if (c === '[') {
+      } else if (c === '[') {  // a colour, a locale, a condition, or elapsed time [h] [mm] [ss]
         const close = code.indexOf(']', i + 1);
+        const inside = close < 0 ? '' : code.slice(i + 1, close);
+        if (/^[hHmMsS]+$/.test(inside)) {
+          time = true;
+          seconds = seconds || /[sS]/.test(inside);
+        }
         i = close < 0 ? code.length : close;
       } else if (c === '%') {
         percent = true;
       } else if (c === '.') {
         afterPoint = true;
-      } else if (afterPoint && (c === '0' || c === '#' || c === '?')) {
-        decimals++;
+      } else if (c === '0' || c === '#' || c === '?') {
+        if (afterPoint) decimals++;
+      } else if ('yYdD'.includes(c)) {
+        date = true;  // e and g (era years) only beside these; "0.00E+00" has them as exponent
+      } else if ('hHsS'.includes(c)) {
+        time = true;
+        if (c === 's' || c === 'S') seconds = true;
+      } else if (c === 'm' || c === 'M') {
+        // Minutes after an hour or before a colon (mm:ss), otherwise a month.
+        let next = i;
+        while (next < code.length && (code[next] === 'm' || code[next] === 'M')) next++;
+        if (!time && code[next] !== ':') date = true;
       }
     }
-    return percent ? decimals : null;
+    if (percent) return { kind: 'percent', decimals, seconds: false };
+    if (date || time) return { kind: date && time ? 'datetime' : date ? 'date' : 'time', decimals: 0, seconds };
+    return PLAIN;
   }
 
-  const BUILT_IN_PERCENT = new Map([[9, 0], [10, 2]]);
+  // Excel's built-in number formats (14 a date, 9 a percentage).
+  function builtInShape(id) {
+    const within = (low, high) => id >= low && id <= high;
+    if (id === 9 || id === 10) return { kind: 'percent', decimals: id === 10 ? 2 : 0, seconds: false };
+    if (within(14, 17) || within(27, 31) || within(34, 36) || within(50, 58))
+      return { kind: 'date', decimals: 0, seconds: false };
+    if (id === 22) return { kind: 'datetime', decimals: 0, seconds: false };
+    if (within(18, 21) || id === 32 || id === 33 || within(45, 47))
+      return { kind: 'time', decimals: 0, seconds: id === 19 || id === 21 || id === 33 || id >= 45 };
+    return PLAIN;
+  }
 
   // value × 100 with `decimals` places and a %, rounded as C's printf rounds
   // the double's exact value: to nearest, an exact half to the even digit.
@@ -69,6 +100,33 @@
     return sign + whole + (places > 0 ? '.' + text.slice(wholeLength) : '') + '%';
   }
 
+  const DAY = 86400000;
+
+  // A date serial number as a spreadsheet shows it: "2026/12/15",
+  // "2026/12/15 08:30", "08:30" (":45" more when the format shows seconds).
+  // Excel's day 60 of 1900 (a 29 February that never was) shows as
+  // 1900/02/28, as days before 1 March 1900 count from 1899/12/31. null for
+  // a serial out of the years 1–9999.
+  function serialDateText(serial, shape, date1904) {
+    if (!Number.isFinite(serial) || serial < 0 || serial > 3000000) return null;
+    let whole = Math.floor(serial);
+    let secondsOfDay = Math.round((serial - whole) * 86400);
+    if (secondsOfDay === 86400) {
+      whole += 1;
+      secondsOfDay = 0;
+    }
+    let base = date1904 ? Date.UTC(1904, 0, 1) : Date.UTC(1899, 11, 30);
+    if (!date1904 && whole < 61) base += DAY;
+    const day = new Date(base + whole * DAY);
+    const year = day.getUTCFullYear();
+    if (year < 1 || year > 9999) return null;
+    const two = (n) => String(n).padStart(2, '0');
+    const clock = two(Math.floor(secondsOfDay / 3600)) + ':' + two(Math.floor(secondsOfDay / 60) % 60) +
+      (shape.seconds ? ':' + two(secondsOfDay % 60) : '');
+    const date = `${String(year).padStart(4, '0')}/${two(day.getUTCMonth() + 1)}/${two(day.getUTCDate())}`;
+    return shape.kind === 'time' ? clock : shape.kind === 'datetime' ? date + ' ' + clock : date;
+  }
+
   function partXml(files, name) {
     const part = files[name];
     if (!part) return null;
@@ -93,28 +151,24 @@
     return null;
   }
 
-  // Decimal places of each cell format (by its index) that shows a percentage.
-  function percentFormats(files) {
-    const styles = partXml(files, 'xl/styles.xml');
-    const byFormat = new Map(BUILT_IN_PERCENT);
-    const found = new Map();
-    if (!styles) return found;
-    for (const format of styles.getElementsByTagNameNS(MAIN, 'numFmt')) {
-      const id = Number(format.getAttribute('numFmtId'));
-      const decimals = percentDecimals(format.getAttribute('formatCode') || '');
-      if (decimals === null) byFormat.delete(id);
-      else byFormat.set(id, decimals);
-    }
+  // The shape of each cell format (by its index) that is not plain.
+  function cellFormatShapes(styles) {
+    const shapes = new Map();
+    if (!styles) return shapes;
+    const custom = new Map();
+    for (const format of styles.getElementsByTagNameNS(MAIN, 'numFmt'))
+      custom.set(Number(format.getAttribute('numFmtId')), numberShape(format.getAttribute('formatCode') || ''));
     const cellFormats = styles.getElementsByTagNameNS(MAIN, 'cellXfs')[0];
-    if (!cellFormats) return found;
+    if (!cellFormats) return shapes;
     let index = 0;
     for (const format of cellFormats.children) {
       if (format.namespaceURI !== MAIN || format.localName !== 'xf') continue;
-      const decimals = byFormat.get(Number(format.getAttribute('numFmtId') || 0));
-      if (decimals !== undefined) found.set(index, decimals);
+      const id = Number(format.getAttribute('numFmtId') || 0);
+      const shape = custom.has(id) ? custom.get(id) : builtInShape(id);
+      if (shape.kind !== 'plain') shapes.set(index, shape);
       index++;
     }
-    return found;
+    return shapes;
   }
 
   // "C3" as [2, 2]; null for anything else.
@@ -127,12 +181,15 @@
   }
 
   // [row, column, text] for each number cell of the first sheet whose
-  // format shows a percentage, rows and columns counted from 0.
-  function percentCells(bytes) {
+  // format shapes it, rows and columns counted from 0.
+  function shapedCells(bytes) {
     const unzipped = (names) => fflate.unzipSync(bytes, { filter: (file) => names.includes(file.name) });
     const files = unzipped(['xl/styles.xml', 'xl/workbook.xml', 'xl/_rels/workbook.xml.rels']);
-    const formats = percentFormats(files);
-    if (formats.size === 0) return [];
+    const shapes = cellFormatShapes(partXml(files, 'xl/styles.xml'));
+    if (shapes.size === 0) return [];
+    const workbook = partXml(files, 'xl/workbook.xml');
+    const settings = workbook && workbook.getElementsByTagNameNS(MAIN, 'workbookPr')[0];
+    const date1904 = !!settings && /^(1|true)$/.test(settings.getAttribute('date1904') || '');
     const name = firstSheetName(files);
     const sheet = name && partXml(unzipped([name]), name);
     if (!sheet) return [];
@@ -148,16 +205,19 @@
         column = place ? place[1] : column + 1;
         const type = cell.getAttribute('t');
         if (type !== null && type !== 'n') continue;
-        // Format 0 is the sheet's plain one.
-        const decimals = formats.get(Number(cell.getAttribute('s') || 0) || -1);
+        // Format 0 is the sheet's plain one, whatever it says.
+        const styleIndex = Number(cell.getAttribute('s') || 0);
+        const shape = styleIndex > 0 ? shapes.get(styleIndex) : undefined;
         const value = cell.getElementsByTagNameNS(MAIN, 'v')[0];
-        if (decimals === undefined || !value || value.textContent.trim() === '') continue;
-        const number = Number(value.textContent);
-        if (Number.isFinite(number)) cells.push([place ? place[0] : row, column, percentText(number, decimals)]);
+        if (!shape || !value || value.textContent.trim() === '') continue;
+        const serial = Number(value.textContent);
+        const text = shape.kind === 'percent' ? percentText(serial, shape.decimals)
+          : serialDateText(serial, shape, date1904);
+        if (text !== null && Number.isFinite(serial)) cells.push([place ? place[0] : row, column, text]);
       }
     }
     return cells;
   }
 
-  root.VorlentXlsx = { percentCells, percentText, percentDecimals };
+  root.VorlentXlsx = { shapedCells, percentText, serialDateText, numberShape };
 })(this);

@@ -153,7 +153,7 @@ test('opening a TSV, a Shift-JIS CSV and an .xlsx', async () => {
   assert.strictEqual(made.status, 0);
   const text = await open('book.xlsx', fs.readFileSync(xlsx));
   assert.match(text, /^名前\t国語\t国語偏差値\t国語順位\n佐藤\t72\.5\t/);
-  // Date cells as vorlent-cli shows them: text, 2026/12/15.
+  // Date cells as vorlent-cli shows them: text in the cell format's shape (openpyxl's has the time).
   const dated = path.join(scratch, 'dated.xlsx');
   // Debian's python3, whose openpyxl comes from its packages.
   const python = fs.existsSync('/usr/bin/python3') ? '/usr/bin/python3' : 'python3';
@@ -166,7 +166,7 @@ sheet.append(['鈴木', datetime.datetime(2026, 12, 16, 8, 30), 70])
 book.save(sys.argv[1])`, dated]);
   assert.strictEqual(written.status, 0, written.stderr.toString());
   assert.strictEqual(await open('dated.xlsx', fs.readFileSync(dated)),
-    '名前\t日付\t国語\n佐藤\t2026/12/15\t80\n鈴木\t2026/12/16 08:30\t70\n');
+    '名前\t日付\t国語\n佐藤\t2026/12/15 00:00:00\t80\n鈴木\t2026/12/16 08:30:00\t70\n');
   // Percentage cells as their texts, as vorlent-cli reads them (an exact half to the even
   // digit, as C's printf rounds); a "%" in a format's quoted text makes no percentage.
   const percent = path.join(scratch, 'percent.xlsx');
@@ -184,6 +184,20 @@ book.save(sys.argv[1])`, percent]);
   assert.strictEqual(percentWritten.status, 0, percentWritten.stderr.toString());
   assert.strictEqual(await open('percent.xlsx', fs.readFileSync(percent)),
     '名前\t出席率\t正答率\t国語\t得点\n佐藤\t95%\t92.5%\t80\t0.5\n鈴木\t12%\t100.0%\t70\t0.25\n');
+  // Times as vorlent-cli shows them (seconds where the format has them), not as dates of 1899.
+  const timed = path.join(scratch, 'timed.xlsx');
+  const timedWritten = spawnSync(python, ['-c', `import sys, datetime, openpyxl
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.append(['名前', '開始', '終了', '日', '国語'])
+sheet.append(['佐藤', datetime.time(8, 30), datetime.time(9, 45, 10), datetime.datetime(2026, 1, 5), 80])
+for row in (1, 2):
+    sheet.cell(row + 1, 2).number_format = 'h:mm'
+    sheet.cell(row + 1, 4).number_format = 'm"月"d"日"'
+book.save(sys.argv[1])`, timed]);
+  assert.strictEqual(timedWritten.status, 0, timedWritten.stderr.toString());
+  assert.strictEqual(await open('timed.xlsx', fs.readFileSync(timed)),
+    '名前\t開始\t終了\t日\t国語\n佐藤\t08:30\t09:45:10\t2026/01/05\t80\n');
 });
 
 test('opening an .ods: numbers, texts, repeated and spanned cells, a million empty rows', async () => {
