@@ -8,12 +8,19 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 
 #include "spreadsheet/contained_import.h"
 #include "spreadsheet/orcus_import.h"
 
 int main() {
+    // liborcus parses an .ods's content.xml in a thread of its own unless
+    // told otherwise here; that thread runs ahead of the cells' reading and
+    // keeps every token of the part at once (300 MiB for 10^5 rows, three
+    // times the part), where the reading in one thread needs none of it and
+    // is faster. Set before any thread exists.
+    ::setenv("ORCUS_ODS_USE_THREADS", "0", 1);
     std::string bytes;
     std::string piece(64 * 1024, '\0');
     for (;;) {
