@@ -1,5 +1,7 @@
 #include "spreadsheet/cell_kind_marks.h"
 
+#include <string.h>
+
 #include <algorithm>
 
 namespace vorlent {
@@ -24,7 +26,9 @@ bool HasExponent(std::string_view text) {
 }  // namespace
 
 bool PieceSeam::Has(std::string_view piece, std::string_view mark) const {
-    if (piece.find(mark) != std::string_view::npos) return true;
+    // glibc's memmem looks at two bytes at a time; find stops at every byte
+    // that begins the mark, and a mark's first letter is a common one.
+    if (::memmem(piece.data(), piece.size(), mark.data(), mark.size()) != nullptr) return true;
     return Seam(piece).find(mark) != std::string::npos;
 }
 
