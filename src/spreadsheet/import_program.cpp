@@ -5,6 +5,7 @@
 // written.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,6 +23,11 @@ int main() {
     // is faster. Set before any thread exists.
     ::setenv("ORCUS_ODS_USE_THREADS", "0", 1);
     std::string bytes;
+    // The programs hand over the file in a file of its own: its size is
+    // known, and the bytes are not copied as the text doubles.
+    struct stat input;
+    if (::fstat(STDIN_FILENO, &input) == 0 && S_ISREG(input.st_mode) && input.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(input.st_size));
     std::string piece(64 * 1024, '\0');
     for (;;) {
         const ssize_t read = ::read(STDIN_FILENO, piece.data(), piece.size());
