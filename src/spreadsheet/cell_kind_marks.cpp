@@ -1,7 +1,5 @@
 #include "spreadsheet/cell_kind_marks.h"
 
-#include <string.h>
-
 #include <algorithm>
 
 namespace vorlent {
@@ -26,9 +24,7 @@ bool HasExponent(std::string_view text) {
 }  // namespace
 
 bool PieceSeam::Has(std::string_view piece, std::string_view mark) const {
-    // glibc's memmem looks at two bytes at a time; find stops at every byte
-    // that begins the mark, and a mark's first letter is a common one.
-    if (::memmem(piece.data(), piece.size(), mark.data(), mark.size()) != nullptr) return true;
+    if (piece.find(mark) != std::string_view::npos) return true;
     return Seam(piece).find(mark) != std::string::npos;
 }
 
