@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <iterator>
+#include <new>
 #include <optional>
 #include <stdexcept>
 
@@ -25,9 +25,20 @@ std::string ShortestNumberText(double value) {
     return std::string(buffer, result.ptr);
 }
 
+namespace {
+
+// Texts beyond 4 GiB do not fit the 32-bit places they are kept by; the
+// import is given far less memory than that.
+void CheckTextRoom(const std::string& texts, std::string_view more) {
+    if (more.size() > UINT32_MAX - texts.size()) throw std::bad_alloc();
+}
+
+}  // namespace
+
 std::size_t SharedStrings::Store(std::string_view s) {
+    CheckTextRoom(texts_, s);
     texts_ += s;
-    ends_.push_back(texts_.size());
+    ends_.push_back(static_cast<std::uint32_t>(texts_.size()));
     return ends_.size() - 1;
 }
 
@@ -89,28 +100,29 @@ void FormulaCollector::set_position(ss::row_t row, ss::col_t col) {
 }
 
 void FormulaCollector::commit() {
-    sheet_.Put(row_, column_, std::move(result_), isNumber_);
+    sheet_.Put(row_, column_, result_, isNumber_);
     result_.clear();
     isNumber_ = false;
 }
 
-void SheetCollector::Put(ss::row_t row, ss::col_t col, std::string text, bool isNumber) {
+void SheetCollector::Put(ss::row_t row, ss::col_t col, std::string_view text, bool isNumber) {
     if (row < 0 || col < 0 || text.empty()) return;
     if (++cellCount_ > kMaxCells) throw TooManyCells{};
+    CheckTextRoom(texts_, text);
     if (blocks_.empty() || blocks_.back().size() == kBlockCells) {
         blocks_.emplace_back();
         blocks_.back().reserve(kBlockCells);
     }
-    blocks_.back().push_back(
-        {static_cast<std::size_t>(row), static_cast<std::size_t>(col), std::move(text), isNumber});
+    blocks_.back().push_back({static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(col), isNumber,
+                              static_cast<std::uint32_t>(texts_.size()),
+                              static_cast<std::uint32_t>(text.size())});
+    texts_ += text;
 }
 
-void SheetCollector::set_auto(ss::row_t row, ss::col_t col, std::string_view s) {
-    Put(row, col, std::string(s));
-}
+void SheetCollector::set_auto(ss::row_t row, ss::col_t col, std::string_view s) { Put(row, col, s); }
 
 void SheetCollector::set_string(ss::row_t row, ss::col_t col, ss::string_id_t sindex) {
-    if (const std::optional<std::string_view> s = strings_.Find(sindex)) Put(row, col, std::string(*s));
+    if (const std::optional<std::string_view> s = strings_.Find(sindex)) Put(row, col, *s);
 }
 
 void SheetCollector::set_value(ss::row_t row, ss::col_t col, double value) {
@@ -134,13 +146,22 @@ void SheetCollector::set_date_time(ss::row_t row, ss::col_t col, int year, int m
 }
 
 void SheetCollector::fill_down_cells(ss::row_t src_row, ss::col_t col, ss::row_t range_size) {
-    // The source is the cell just put, when there is one.
-    if (blocks_.empty()) return;
-    const SpreadsheetCell source = blocks_.back().back();
-    if (source.row != static_cast<std::size_t>(src_row) || source.column != static_cast<std::size_t>(col))
+    // The source is the cell just put, when there is one; the cells below
+    // share its text.
+    if (blocks_.empty() || src_row < 0 || col < 0) return;
+    const PendingCell source = blocks_.back().back();
+    if (source.row != static_cast<std::uint32_t>(src_row) || source.column != static_cast<std::uint32_t>(col))
         return;
-    for (ss::row_t r = 1; r <= range_size && src_row < 1048576 - r; ++r)
-        Put(src_row + r, col, source.text, source.isNumber);
+    for (ss::row_t r = 1; r <= range_size && src_row < 1048576 - r; ++r) {
+        if (++cellCount_ > kMaxCells) throw TooManyCells{};
+        if (blocks_.back().size() == kBlockCells) {
+            blocks_.emplace_back();
+            blocks_.back().reserve(kBlockCells);
+        }
+        PendingCell below = source;
+        below.row = static_cast<std::uint32_t>(src_row + r);
+        blocks_.back().push_back(below);
+    }
 }
 
 void SheetCollector::set_format(ss::row_t row, ss::col_t col, std::size_t xf) {
@@ -194,31 +215,33 @@ ss::range_size_t SheetCollector::get_sheet_size() const { return {1048576, 16384
 
 SpreadsheetSheet SheetCollector::Finish() {
     std::size_t count = 0;
-    for (const std::vector<SpreadsheetCell>& block : blocks_) count += block.size();
-    sheet_.cells.reserve(sheet_.cells.size() + count);
-    for (std::vector<SpreadsheetCell>& block : blocks_) {
-        std::move(block.begin(), block.end(), std::back_inserter(sheet_.cells));
+    for (const std::vector<PendingCell>& block : blocks_) count += block.size();
+    std::vector<PendingCell> pending;
+    pending.reserve(count);
+    for (std::vector<PendingCell>& block : blocks_) {
+        pending.insert(pending.end(), block.begin(), block.end());
         block = {};  // freed as soon as moved
     }
     blocks_ = {};
-    const auto before = [](const SpreadsheetCell& a, const SpreadsheetCell& b) {
+    const auto before = [](const PendingCell& a, const PendingCell& b) {
         return a.row != b.row ? a.row < b.row : a.column < b.column;
     };
-    // Files list their cells in this order already; a sort would only copy them.
-    if (!std::is_sorted(sheet_.cells.begin(), sheet_.cells.end(), before))
-        std::stable_sort(sheet_.cells.begin(), sheet_.cells.end(), before);
+    // Files list their cells in this order already.
+    if (!std::is_sorted(pending.begin(), pending.end(), before))
+        std::stable_sort(pending.begin(), pending.end(), before);
     // Of equal places the last one put stays.
     std::vector<SpreadsheetCell>& cells = sheet_.cells;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const bool last = i + 1 == cells.size() || cells[i + 1].row != cells[i].row ||
-                          cells[i + 1].column != cells[i].column;
-        if (last) {
-            if (kept != i) cells[kept] = std::move(cells[i]);
-            ++kept;
-        }
+    cells.reserve(pending.size());
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const PendingCell& cell = pending[i];
+        const bool last =
+            i + 1 == pending.size() || pending[i + 1].row != cell.row || pending[i + 1].column != cell.column;
+        if (last)
+            cells.push_back(
+                {cell.row, cell.column, texts_.substr(cell.textStart, cell.textLength), cell.isNumber == 1});
     }
-    cells.resize(kept);
+    pending = {};
+    texts_ = {};
     ShowShapedNumbers();
     return std::move(sheet_);
 }

@@ -52,7 +52,7 @@ private:
     // One after another in one text: an .ods hands over every cell's text
     // here, numbers' too, and a std::string each took 32 bytes or more.
     std::string texts_;
-    std::vector<std::size_t> ends_;  // where each string ends in texts_
+    std::vector<std::uint32_t> ends_;  // where each string ends in texts_
     std::unordered_map<std::string, std::size_t> indexOf_;
     std::string segments_;
 };
@@ -123,7 +123,7 @@ public:
     orcus::spreadsheet::range_size_t get_sheet_size() const override;
 
     const std::string& Name() const { return sheet_.name; }
-    void Put(orcus::spreadsheet::row_t row, orcus::spreadsheet::col_t col, std::string text,
+    void Put(orcus::spreadsheet::row_t row, orcus::spreadsheet::col_t col, std::string_view text,
              bool isNumber = false);
     // Puts the cells in row order, then column order; of two cells at one
     // place the later one stays.
@@ -137,11 +137,21 @@ private:
     };
     void ShowShapedNumbers();
 
-    // The cells as they come, in blocks of kBlockCells, moved into sheet_ by
-    // Finish: one vector that doubled would hold, while it moved, half as
-    // much again as all the cells, at the height of the import.
+    // A cell as it comes: its text in texts_. A third of a SpreadsheetCell,
+    // while liborcus holds the whole unpacked part.
+    struct PendingCell {
+        std::uint32_t row;
+        std::uint32_t column : 31;
+        std::uint32_t isNumber : 1;
+        std::uint32_t textStart, textLength;
+    };
+
+    // The cells as they come, in blocks of kBlockCells, made into sheet_'s
+    // cells by Finish: one vector that doubled would hold, while it moved,
+    // half as much again as all the cells, at the height of the import.
     static constexpr std::size_t kBlockCells = 4096;
-    std::vector<std::vector<SpreadsheetCell>> blocks_;
+    std::vector<std::vector<PendingCell>> blocks_;
+    std::string texts_;
     SpreadsheetSheet sheet_;
     const SharedStrings& strings_;
     const NumberFormatStyles& styles_;

@@ -37,12 +37,38 @@ public:
 
     void Byte(char value) { buffer_ += value; }
     void Number(std::size_t value) {
-        if (value > std::numeric_limits<std::uint32_t>::max())
-            throw std::length_error("a number too large for the book's wire form");
-        for (int shift = 0; shift < 32; shift += 8) buffer_ += static_cast<char>((value >> shift) & 0xFF);
+        char bytes[4];
+        PutNumber(bytes, value);
+        buffer_.append(bytes, sizeof bytes);
     }
     void Text(std::string_view text) {
         Number(text.size());
+        TextBytes(text);
+    }
+    // A cell's fields up to its text at once: a cell's text is a few bytes,
+    // and appending its fields a byte at a time was most of the writing.
+    void Cell(const SpreadsheetCell& cell) {
+        char fields[14];
+        fields[0] = kCell;
+        PutNumber(fields + 1, cell.row);
+        PutNumber(fields + 5, cell.column);
+        fields[9] = static_cast<char>(cell.isNumber ? kNumberFlag : 0);
+        PutNumber(fields + 10, cell.text.size());
+        buffer_.append(fields, sizeof fields);
+        TextBytes(cell.text);
+    }
+    void Flush() {
+        if (!buffer_.empty()) sink_(buffer_);
+        buffer_.clear();
+    }
+
+private:
+    static void PutNumber(char* bytes, std::size_t value) {
+        if (value > std::numeric_limits<std::uint32_t>::max())
+            throw std::length_error("a number too large for the book's wire form");
+        for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
+    void TextBytes(std::string_view text) {
         if (buffer_.size() + text.size() <= kPieceSize) {
             buffer_ += text;
             if (buffer_.size() >= kPieceSize) Flush();
@@ -51,12 +77,7 @@ public:
             sink_(text);
         }
     }
-    void Flush() {
-        if (!buffer_.empty()) sink_(buffer_);
-        buffer_.clear();
-    }
 
-private:
     const Sink& sink_;
     std::string buffer_;
 };
@@ -75,13 +96,7 @@ void WriteBook(const SpreadsheetBook& book, const Sink& sink) {
         out.Byte(kSheet);
         out.Number(sheet.cells.size());
         out.Text(sheet.name);
-        for (const SpreadsheetCell& cell : sheet.cells) {
-            out.Byte(kCell);
-            out.Number(cell.row);
-            out.Number(cell.column);
-            out.Byte(cell.isNumber ? kNumberFlag : 0);
-            out.Text(cell.text);
-        }
+        for (const SpreadsheetCell& cell : sheet.cells) out.Cell(cell);
     }
     out.Byte(kComplete);
     out.Flush();

@@ -5,16 +5,29 @@
 // written.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 
 #include "spreadsheet/contained_import.h"
 #include "spreadsheet/orcus_import.h"
 
 int main() {
+    // liborcus parses an .ods's content.xml in a thread of its own unless
+    // told otherwise here; that thread runs ahead of the cells' reading and
+    // keeps every token of the part at once (300 MiB for 10^5 rows, three
+    // times the part), where the reading in one thread needs none of it and
+    // is faster. Set before any thread exists.
+    ::setenv("ORCUS_ODS_USE_THREADS", "0", 1);
     std::string bytes;
+    // The programs hand over the file in a file of its own: its size is
+    // known, and the bytes are not copied as the text doubles.
+    struct stat input;
+    if (::fstat(STDIN_FILENO, &input) == 0 && S_ISREG(input.st_mode) && input.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(input.st_size));
     std::string piece(64 * 1024, '\0');
     for (;;) {
         const ssize_t read = ::read(STDIN_FILENO, piece.data(), piece.size());

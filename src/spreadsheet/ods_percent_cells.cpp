@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <orcus/zip_archive.hpp>
 #include <orcus/zip_archive_stream.hpp>
 #include <set>
@@ -216,13 +217,25 @@ void OdsPercentMark::See(std::string_view part, std::string_view piece) {
 }
 
 void OdsPercentMark::SeeTags(std::string_view text) {
-    static constexpr std::string_view kSpacedMarks[] = {"<text:s/", "<text:s ", "<text:tab",
-                                                        "<text:line-break", "</text:p><text:p"};
-    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
-        const std::string_view rest = text.substr(at);
-        covered_ = covered_ || rest.starts_with(kCoveredMark);
-        spaced_ = spaced_ || std::any_of(std::begin(kSpacedMarks), std::end(kSpacedMarks),
-                                         [&rest](std::string_view mark) { return rest.starts_with(mark); });
+    // Nearly every tag of a sheet is a cell's, a row's or a paragraph's: the
+    // first bytes after the '<' rule out all marks but one or two.
+    static constexpr std::string_view kText = "<text:";
+    static constexpr std::string_view kSpacedTexts[] = {"s/", "s ", "tab", "line-break"};
+    static constexpr std::string_view kSecondParagraph = "</text:p><text:p";
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data(); (at = static_cast<const char*>(std::memchr(at, '<', end - at)));
+         ++at) {
+        const std::string_view rest(at, static_cast<std::size_t>(end - at));
+        if (rest.starts_with(kText)) {
+            const std::string_view name = rest.substr(kText.size());
+            spaced_ =
+                spaced_ || std::any_of(std::begin(kSpacedTexts), std::end(kSpacedTexts),
+                                       [&name](std::string_view mark) { return name.starts_with(mark); });
+        } else if (rest.starts_with(kSecondParagraph)) {
+            spaced_ = true;
+        } else if (rest.starts_with(kCoveredMark)) {
+            covered_ = true;
+        }
     }
 }
 
