@@ -4,6 +4,8 @@
 // cell, a percentage or a text that liborcus shortens, has a text, is a
 // text cell, lies within a sheet's bounds and is no longer than the part
 // and one cell's runs of spaces; within a table no place holds two cells.
+// The marks that send a part to the filler (OdsPercentMark) are the same
+// whether the part comes whole or in pieces, as the archive check hands it.
 
 #include <algorithm>
 #include <cstdint>
@@ -22,6 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // past its end (XmlPartCheck) before the import parses it.
     const GuardedBytes guarded(data, size);
     const std::string_view xml = guarded.view();
+    {
+        vorlent::OdsPercentMark whole, pieces;
+        whole.See("content.xml", xml);
+        const std::size_t piece = 1 + (size > 0 ? data[0] % 64 : 0);
+        for (std::size_t at = 0; at < xml.size(); at += piece)
+            pieces.See("content.xml", xml.substr(at, piece));
+        FUZZ_REQUIRE(whole.Found() == pieces.Found() && whole.Covered() == pieces.Covered() &&
+                         whole.Spaced() == pieces.Spaced() && whole.Currency() == pieces.Currency() &&
+                         whole.RepeatedRow() == pieces.RepeatedRow(),
+                     "marks in pieces of %zu differ", piece);
+    }
     if (!vorlent::XmlPartReadable(xml)) return 0;
     try {
         // The percentage cells, then the text cells whose whole text replaces liborcus's.

@@ -7,6 +7,7 @@
 #include <orcus/zip_archive.hpp>
 #include <orcus/zip_archive_stream.hpp>
 #include <set>
+#include <utility>
 
 #include "spreadsheet/book_collector.h"
 #include "spreadsheet/cell_formats.h"
@@ -39,6 +40,8 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
     std::map<std::string, std::vector<SpreadsheetCell>> found;
     std::map<std::string, std::vector<SpreadsheetCell>> spacedTexts;
     std::map<std::string, std::vector<CoveredCells>> covered;
+    std::map<std::string, std::vector<SpreadsheetCell>> currencies;
+    std::map<std::string, std::vector<RepeatedRows>> repeatedRows;
     std::size_t cellCount = 0;
 
     // Attributes of the element to come.
@@ -56,8 +59,10 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
     std::size_t row = 0, column = 0, rowRepeat = 1, cellRepeat = 1;
     bool inPercentCell = false;
     bool inStringCell = false;
-    bool spaced = false;    // the cell's text holds what liborcus leaves out
-    std::string cellValue;  // the percentage cell's office:value
+    bool inCurrencyCell = false;
+    bool rowHasValue = false;  // a cell of the row has a value type: liborcus reads it once
+    bool spaced = false;       // the cell's text holds what liborcus leaves out
+    std::string cellValue;     // the percentage cell's office:value
     int paragraphs = 0;
     bool inParagraph = false;
     std::string text;
@@ -91,14 +96,17 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
                 if (rowDepth++ == 0) {
                     rowRepeat = repeat;
                     column = 0;
+                    rowHasValue = false;
                 }
             } else if (tableDepth == 1 && rowDepth == 1 && IsCell(element.name)) {
                 if (cellDepth++ == 0) {
                     cellRepeat = repeat;
                     inPercentCell = element.name == "table-cell" && valueType == "percentage";
                     inStringCell = element.name == "table-cell" && valueType == "string";
+                    inCurrencyCell = element.name == "table-cell" && valueType == "currency";
+                    rowHasValue = rowHasValue || (element.name == "table-cell" && !valueType.empty());
                     spaced = false;
-                    cellValue = inPercentCell ? value : std::string();
+                    cellValue = inPercentCell || inCurrencyCell ? value : std::string();
                     paragraphs = 0;
                     text.clear();
                 }
@@ -136,17 +144,21 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
         } else if (element.name == "table") {
             if (tableDepth > 0) --tableDepth;
         } else if (tableDepth == 1 && element.name == "table-row" && rowDepth > 0) {
-            if (--rowDepth == 0) row += rowRepeat;
+            if (--rowDepth > 0) return;
+            if (rowRepeat > 1 && rowHasValue && readingTable && row < kSheetRows)
+                repeatedRows[table].push_back({row, std::min(rowRepeat, kSheetRows - row)});
+            row += rowRepeat;
         } else if (tableDepth == 1 && rowDepth == 1 && IsCell(element.name) && cellDepth > 0) {
             if (--cellDepth > 0) return;
             if (inPercentCell) AddPercentCell();
+            if (inCurrencyCell) AddCurrencyCell();
             if (inStringCell && spaced && !text.empty()) AddCell(spacedTexts);
             if (element.name == "covered-table-cell" && readingTable && row < kSheetRows &&
                 column < kSheetColumns)
                 covered[table].push_back(
                     {row, rowRepeat, column, std::min(cellRepeat, kSheetColumns - column)});
             column += cellRepeat;
-            inPercentCell = inStringCell = inParagraph = false;
+            inPercentCell = inStringCell = inCurrencyCell = inParagraph = false;
         }
     }
 
@@ -169,8 +181,18 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
         if (!text.empty()) AddCell(found);
     }
 
+    // A currency amount is a number: its value's shortest text, as a number cell's.
+    void AddCurrencyCell() {
+        double number = 0;
+        const char* end = cellValue.data() + cellValue.size();
+        const auto read = std::from_chars(cellValue.data(), end, number);
+        if (read.ec != std::errc() || read.ptr != end || !std::isfinite(number)) return;
+        text = spreadsheet_import::ShortestNumberText(number);
+        AddCell(currencies, true);
+    }
+
     // The cell, as often as it is repeated, within the sheet's bounds.
-    void AddCell(std::map<std::string, std::vector<SpreadsheetCell>>& into) {
+    void AddCell(std::map<std::string, std::vector<SpreadsheetCell>>& into, bool isNumber = false) {
         if (!readingTable || row >= kSheetRows || column >= kSheetColumns) return;
         const std::size_t rows = std::min(rowRepeat, kSheetRows - row);
         const std::size_t columns = std::min(cellRepeat, kSheetColumns - column);
@@ -179,7 +201,7 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
         cellCount += rows * columns;
         std::vector<SpreadsheetCell>& cells = into[table];
         for (std::size_t r = 0; r < rows; ++r)
-            for (std::size_t c = 0; c < columns; ++c) cells.push_back({row + r, column + c, text, false});
+            for (std::size_t c = 0; c < columns; ++c) cells.push_back({row + r, column + c, text, isNumber});
     }
 
     // office:value as a percentage with no decimals; empty when it is no number.
@@ -207,13 +229,84 @@ std::map<std::string, std::vector<SpreadsheetCell>> ContentSpacedTextCells(std::
 }
 
 void OdsPercentMark::See(std::string_view part, std::string_view piece) {
-    if ((found_ && covered_ && spaced_) || part != "content.xml") return;
+    if ((found_ && covered_ && spaced_ && currency_ && repeatedRow_) || part != "content.xml") return;
     found_ = found_ || seam_.Has(piece, "percentage");
+    currency_ = currency_ || seam_.Has(piece, "\"currency\"");
     if (!covered_ || !spaced_) {
         SeeTags(seam_.Seam(piece));
         SeeTags(piece);
     }
+    if (!repeatedRow_) SeeRowTags(piece);
     seam_.Passed(piece);
+}
+
+// Longer tags than this are taken as a repeated row's cell with a value:
+// at worst the part is read once more.
+constexpr std::size_t kLongestTag = 4096;
+
+void OdsPercentMark::SeeRowTags(std::string_view piece) {
+    // A tag cut at the last piece's end is read once this piece closes it;
+    // its text may again end in a cut tag.
+    while (!cutTag_.empty()) {
+        const std::size_t close = piece.find('>');
+        const std::size_t taken = close == std::string_view::npos ? piece.size() : close + 1;
+        if (cutTag_.size() + taken > kLongestTag) {
+            repeatedRow_ = true;
+            cutTag_.clear();
+            return;
+        }
+        cutTag_.append(piece.substr(0, taken));
+        piece.remove_prefix(taken);
+        if (close == std::string_view::npos) return;
+        ScanRowTags(std::exchange(cutTag_, std::string()));
+    }
+    ScanRowTags(piece);
+}
+
+void OdsPercentMark::ScanRowTags(std::string_view text) {
+    static constexpr std::string_view kTable = "<table:table-";
+    static constexpr std::string_view kRowEnd = "</table:table-row";
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data();
+         !repeatedRow_ && (at = static_cast<const char*>(std::memchr(at, '<', end - at))); ++at) {
+        const std::string_view rest(at, static_cast<std::size_t>(end - at));
+        if (rest.size() < kRowEnd.size()) {
+            cutTag_ = rest;  // too short to tell yet
+            return;
+        }
+        if (!rest.starts_with(kTable) && !rest.starts_with(kRowEnd)) continue;
+        const std::size_t close = rest.find('>');
+        if (close == std::string_view::npos) {
+            if (rest.size() > kLongestTag)
+                repeatedRow_ = true;
+            else
+                cutTag_ = rest;
+            return;
+        }
+        SeeRowTag(rest.substr(0, close + 1));
+    }
+}
+
+void OdsPercentMark::SeeRowTag(std::string_view tag) {
+    static constexpr std::string_view kRow = "<table:table-row";
+    static constexpr std::string_view kCell = "<table:table-cell";
+    static constexpr std::string_view kRepeated = "table:number-rows-repeated=";
+    const auto tagEnds = [&tag](std::size_t at) {
+        return at < tag.size() && (tag[at] == ' ' || tag[at] == '>' || tag[at] == '/' || tag[at] == '\t' ||
+                                   tag[at] == '\n' || tag[at] == '\r');
+    };
+    if (tag.starts_with("</table:table-row")) {
+        inRepeatedRow_ = false;
+    } else if (tag.starts_with(kRow) && tagEnds(kRow.size())) {
+        const std::size_t repeated = tag.find(kRepeated);
+        // Any count but a plain "1" (quoted either way) is taken as a repeat.
+        inRepeatedRow_ = repeated != std::string_view::npos &&
+                         tag.substr(repeated + kRepeated.size() + 1, 2) != "1\"" &&
+                         tag.substr(repeated + kRepeated.size() + 1, 2) != "1'";
+    } else if (inRepeatedRow_ && tag.starts_with(kCell) && tagEnds(kCell.size()) &&
+               tag.find("office:value-type=") != std::string_view::npos) {
+        repeatedRow_ = true;
+    }
 }
 
 void OdsPercentMark::SeeTags(std::string_view text) {
@@ -266,6 +359,43 @@ void ShiftPastCoveredCells(const std::map<std::string, std::vector<CoveredCells>
     }
 }
 
+void RepeatRowCells(const std::map<std::string, std::vector<RepeatedRows>>& repeated, SpreadsheetBook& book) {
+    std::size_t cellCount = 0;
+    for (const SpreadsheetSheet& sheet : book.sheets) cellCount += sheet.cells.size();
+    for (SpreadsheetSheet& sheet : book.sheets) {
+        const auto spans = repeated.find(sheet.name);
+        if (spans == repeated.end()) continue;
+        std::vector<SpreadsheetCell> copies;
+        for (const RepeatedRows& span : spans->second) {
+            // The cells are in row order, then column order.
+            auto first =
+                std::lower_bound(sheet.cells.begin(), sheet.cells.end(), span.row,
+                                 [](const SpreadsheetCell& c, std::size_t row) { return c.row < row; });
+            const auto last = std::find_if(first, sheet.cells.end(),
+                                           [&span](const SpreadsheetCell& c) { return c.row != span.row; });
+            const auto count = static_cast<std::size_t>(last - first);
+            if (count == 0) continue;
+            const std::size_t room =
+                spreadsheet_import::kMaxCells - std::min(cellCount, spreadsheet_import::kMaxCells);
+            if (span.rows - 1 > room / count) throw spreadsheet_import::TooManyCells{};
+            cellCount += (span.rows - 1) * count;
+            for (std::size_t r = 1; r < span.rows; ++r)
+                for (auto cell = first; cell != last; ++cell) {
+                    copies.push_back(*cell);
+                    copies.back().row = span.row + r;
+                }
+        }
+        if (copies.empty()) continue;
+        const auto middle = sheet.cells.insert(sheet.cells.end(), std::make_move_iterator(copies.begin()),
+                                               std::make_move_iterator(copies.end()));
+        const auto before = [](const SpreadsheetCell& a, const SpreadsheetCell& b) {
+            return a.row != b.row ? a.row < b.row : a.column < b.column;
+        };
+        std::sort(middle, sheet.cells.end(), before);
+        std::inplace_merge(sheet.cells.begin(), middle, sheet.cells.end(), before);
+    }
+}
+
 void FillOdsPercentCells(std::string_view bytes, SpreadsheetBook& book) {
     std::vector<unsigned char> content;
     try {
@@ -281,11 +411,15 @@ void FillOdsPercentCells(std::string_view bytes, SpreadsheetBook& book) {
     // The common case, a file with none of these cells, is not parsed again.
     OdsPercentMark marks;
     marks.See("content.xml", xml);
-    if (!marks.Found() && !marks.Covered() && !marks.Spaced()) return;
+    if (!marks.Any()) return;
     ContentReader reader;
     spreadsheet_import::ParseXmlPart(xml, reader);
     ShiftPastCoveredCells(reader.covered, book);
+    // The percentage and currency cells are read for every row they stand
+    // for; the repeated rows' other cells are copied from liborcus's first.
+    RepeatRowCells(reader.repeatedRows, book);
     AddSheetCells(std::move(reader.found), book);
+    AddSheetCells(std::move(reader.currencies), book);
     AddSheetCells(std::move(reader.spacedTexts), book, AddedCells::kReplacing);
 }
 

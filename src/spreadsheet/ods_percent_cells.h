@@ -51,6 +51,18 @@ struct CoveredCells {
     std::size_t column, columns;  // the same for the cells
 };
 
+// A row element standing for several rows (table:number-rows-repeated)
+// that holds a cell with a value: liborcus 0.17 places its cells in the
+// first of those rows only.
+struct RepeatedRows {
+    std::size_t row, rows;  // from 0; how many rows the element stands for
+};
+
+// Copies the cells of each repeated row's first row of `book` (by sheet
+// name) into the rows after it that the element stands for. Throws
+// spreadsheet_import::TooManyCells past kMaxCells cells.
+void RepeatRowCells(const std::map<std::string, std::vector<RepeatedRows>>& repeated, SpreadsheetBook& book);
+
 // Moves each cell of `book` right past the covered cells (by sheet name)
 // before it in its row, where liborcus placed it as if they were not there.
 void ShiftPastCoveredCells(const std::map<std::string, std::vector<CoveredCells>>& covered,
@@ -68,14 +80,28 @@ public:
     // Whether it holds <text:s, <text:tab, <text:line-break, or
     // </text:p><text:p (a second paragraph): text that liborcus shortens.
     bool Spaced() const { return spaced_; }
+    // Whether it holds the value type "currency", which liborcus leaves out.
+    bool Currency() const { return currency_; }
+    // Whether a row element with table:number-rows-repeated other than 1
+    // holds a cell with office:value-type.
+    bool RepeatedRow() const { return repeatedRow_; }
+    bool Any() const { return found_ || covered_ || spaced_ || currency_ || repeatedRow_; }
 
 private:
     // The tags looked for, found in one pass over the part's '<'s.
     void SeeTags(std::string_view text);
+    // Row and cell tags, whole: a tag cut at a piece's end is kept until the next piece ends it.
+    void SeeRowTags(std::string_view piece);
+    void ScanRowTags(std::string_view text);
+    void SeeRowTag(std::string_view tag);
     static constexpr std::string_view kCoveredMark = "<table:covered-table-cell";  // the longest mark
     bool found_ = false;
     bool covered_ = false;
     bool spaced_ = false;
+    bool currency_ = false;
+    bool repeatedRow_ = false;
+    bool inRepeatedRow_ = false;
+    std::string cutTag_;
     PieceSeam seam_{kCoveredMark.size()};
 };
 

@@ -76,7 +76,7 @@ SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileNam
                 return collector.ShapedNumberText(value, xf);
             });
         if (format == orcus::format_t::ods &&
-            (percentMark.Found() || percentMark.Covered() || percentMark.Spaced()))
+            percentMark.Any())
             FillOdsPercentCells(bytes, book);
         return book;
     } catch (const SpreadsheetError&) {

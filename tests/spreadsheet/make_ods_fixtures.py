@@ -6,7 +6,8 @@ no-content.ods (the mimetype alone), percent.ods (a column of percentages
 as LibreOffice writes them), merged.ods (a name merged across two
 columns, and a merged title, as LibreOffice writes merged cells) and
 spaces.ods (names with runs of spaces, a tab, a line break and two
-paragraphs, as LibreOffice writes them).
+paragraphs, as LibreOffice writes them) and repeated.ods (a row element
+repeated three times, currency cells, the empty rows to the sheet's end).
 Run from this folder: python3 make_ods_fixtures.py"""
 
 import zipfile
@@ -96,6 +97,24 @@ SPACES = table("空白", [
     row(text("伊藤</text:p><text:p>四郎"), number("40")),
     row(text("渡辺<text:line-break/>五郎"), number("30")),
 ])
+# Rows that are alike may be one row element repeated; an amount of money
+# is a currency cell. The empty rows to the sheet's end close it, as
+# LibreOffice writes them.
+def currency(v):
+    return (f'<table:table-cell office:value-type="currency" office:currency="JPY" office:value="{v}">'
+            f'<text:p>¥{v}</text:p></table:table-cell>')
+
+
+def repeated_row(times, *cells):
+    return f'<table:table-row table:number-rows-repeated="{times}">' + "".join(cells) + "</table:table-row>\n"
+
+
+REPEATED = table("繰り返し", [
+    row(text("名前"), text("国語"), text("費用"), text("出席率")),
+    repeated_row(3, text("同じ <text:s/>名前"), number("70"), currency("1500"), percent("0.5", "50%")),
+    row(text("鈴木"), number("80"), currency("2000.5"), percent("1", "100%")),
+    repeated_row(1048570, '<table:table-cell table:number-columns-repeated="1024"/>'),
+])
 SECOND = table("二組", [row(text("名前"), text("理科")), row(text("伊藤"), number("50")),
                         row(text("渡辺"), number("70"))])
 
@@ -118,5 +137,6 @@ write("data/percent.ods", HEAD.replace(" office:version", CALCEXT + " office:ver
 write("data/encrypted.ods", HEAD + CLASS + TAIL, ENCRYPTION)
 write("data/merged.ods", HEAD + MERGED + TAIL)
 write("data/spaces.ods", HEAD + SPACES + TAIL)
+write("data/repeated.ods", HEAD.replace(" office:version", CALCEXT + " office:version") + REPEATED + TAIL)
 with zipfile.ZipFile("data/no-content.ods", "w") as z:
     z.writestr(entry("mimetype"), "application/vnd.oasis.opendocument.spreadsheet", compress_type=zipfile.ZIP_STORED)

@@ -201,6 +201,36 @@ TEST(OdsPercentMark, NotesAMergedCellToo) {
     }
 }
 
+// A repeated row with a valued cell, and a currency cell, are noted
+// wherever the pieces are cut; a repeated row of empty cells (the rows to a
+// sheet's end) and a row repeated once are not.
+TEST(OdsPercentMark, NotesRepeatedRowsWithValuesAndCurrencyWhereverThePiecesAreCut) {
+    const std::string valued = R"(<table:table-cell office:value-type="float" office:value="7"/>)";
+    const std::string empty = R"(<table:table-cell table:number-columns-repeated="1024"/>)";
+    const auto row = [](const std::string& attributes, const std::string& cells) {
+        return "<table:table-row" + attributes + ">" + cells + "</table:table-row>";
+    };
+    const struct {
+        std::string content;
+        bool repeated, currency;
+    } cases[] = {
+        {row(R"( table:style-name="ro1" table:number-rows-repeated="3")", valued), true, false},
+        {row(R"( table:number-rows-repeated='12')", "<table:table-cell/>" + valued), true, false},
+        {row(R"( table:number-rows-repeated="1048570")", empty) + row("", valued), false, false},
+        {row(R"( table:number-rows-repeated="1")", valued), false, false},
+        {row("", R"(<table:table-cell office:value-type="currency" office:value="5"/>)"), false, true},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t size = 1; size <= c.content.size(); ++size) {
+            OdsPercentMark mark;
+            for (std::size_t at = 0; at < c.content.size(); at += size)
+                mark.See("content.xml", std::string_view(c.content).substr(at, size));
+            EXPECT_EQ(mark.RepeatedRow(), c.repeated) << c.content << " in pieces of " << size;
+            EXPECT_EQ(mark.Currency(), c.currency) << c.content << " in pieces of " << size;
+        }
+    }
+}
+
 TEST(ShiftPastCoveredCells, EachCellMovesPastTheCoveredCellsBeforeIt) {
     SpreadsheetBook book;
     book.sheets.push_back({"成績",

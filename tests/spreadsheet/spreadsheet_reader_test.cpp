@@ -131,6 +131,22 @@ TEST_F(SpreadsheetReader, OdsTextsKeepTheirSpacesTabsAndLineBreaks) {
     EXPECT_EQ(book.sheets[0].cells.size(), 14u);
 }
 
+// liborcus 0.17 places a repeated row's cells in its first row only and
+// leaves out currency cells: every row the element stands for comes in,
+// with its amounts as numbers.
+TEST_F(SpreadsheetReader, OdsRepeatedRowsAndCurrencyCellsComeInWhole) {
+    const SpreadsheetBook book = ReadSpreadsheetBook(Slurp(kData / "repeated.ods"), "repeated.ods");
+    ASSERT_EQ(book.sheets.size(), 1u);
+    std::vector<std::string> rows(5);
+    for (const SpreadsheetCell& cell : book.sheets[0].cells) {
+        ASSERT_LT(cell.row, rows.size());
+        rows[cell.row] += (cell.column == 0 ? "" : "|") + cell.text + (cell.isNumber ? "#" : "");
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"名前|国語|費用|出席率", "同じ  名前|70#|1500#|50%",
+                                              "同じ  名前|70#|1500#|50%", "同じ  名前|70#|1500#|50%",
+                                              "鈴木|80#|2000.5#|100%"}));
+}
+
 // `xlsx` with one bit of a part's packed data flipped: the archive itself
 // stays whole, so only the part's CRC can tell.
 std::string WithFlippedBit(std::string xlsx, std::string_view part) {
