@@ -75,9 +75,7 @@ SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileNam
             FillInlineStrings(bytes, book, marks, [&collector](double value, std::size_t xf) {
                 return collector.ShapedNumberText(value, xf);
             });
-        if (format == orcus::format_t::ods &&
-            percentMark.Any())
-            FillOdsPercentCells(bytes, book);
+        if (format == orcus::format_t::ods && percentMark.Any()) FillOdsPercentCells(bytes, book);
         return book;
     } catch (const SpreadsheetError&) {
         throw;
