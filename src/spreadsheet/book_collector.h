@@ -18,8 +18,14 @@
 namespace vorlent::spreadsheet_import {
 
 // More cells than this (repeated rows and columns included) end the reading:
-// a few kilobytes of .ods can ask for billions of repeated cells.
+// a few kilobytes of .ods can ask for billions of repeated cells. Fuzz
+// builds take a lower limit: inputs that repeat a cell toward the full one
+// take seconds each and starve the search.
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+inline constexpr std::size_t kMaxCells = 200'000;
+#else
 inline constexpr std::size_t kMaxCells = 20'000'000;
+#endif
 
 // Thrown from inside the import when the file holds more than kMaxCells cells.
 struct TooManyCells {};
