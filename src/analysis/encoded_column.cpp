@@ -6,6 +6,7 @@ namespace vorlent {
 namespace {
 
 constexpr std::uint8_t kConvertedElsewhere = 0xFF;
+constexpr unsigned kNegative = 0x40;
 constexpr unsigned kFirstSlotBits = 10;
 
 std::uint64_t HashOf(std::uint64_t number, unsigned fraction) {
@@ -47,7 +48,7 @@ void EncodedPart::Grow() {
 void EncodedPart::AddDecimal(const scan::Decimal& d) {
     const unsigned fraction = d.wholeDigits < 0 ? 0 : static_cast<unsigned>(d.digits - d.wholeDigits);
     // The sign joins the fraction length: "-5" and "5" are different entries.
-    const unsigned key = fraction | (d.negative ? 0x40U : 0U);
+    const unsigned key = fraction | (d.negative ? kNegative : 0U);
     const std::size_t mask = slots_.size() - 1;
     std::size_t s = HashOf(d.number, key) >> shift_;
     for (;;) {
@@ -77,6 +78,12 @@ void EncodedPart::AddValue(Extended v) {
     fractions_.push_back(kConvertedElsewhere);
     ++counts_[entry];
     index_[size_++] = entry;
+}
+
+std::optional<DecimalDigits> EncodedPart::Digits(std::size_t entry) const {
+    const std::uint8_t key = fractions_[entry];
+    if (key == kConvertedElsewhere) return std::nullopt;
+    return DecimalDigits{numbers_[entry], static_cast<int>(key & ~kNegative), (key & kNegative) != 0};
 }
 
 ValueCounts EncodedColumn::Distinct() const {

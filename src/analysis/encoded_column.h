@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "analysis/pmr.h"
@@ -14,6 +15,14 @@
 #include "analysis/value_counts.h"
 
 namespace vorlent {
+
+// The decimal text a value was read from: the value is the Extended nearest
+// to number / 10^fraction, negated when `negative`.
+struct DecimalDigits {
+    std::uint64_t number;
+    int fraction;
+    bool negative;
+};
 
 // One part of a column (the lines of one half of the text), filled in line
 // order by one runner of a half.
@@ -32,6 +41,8 @@ public:
     // written differently ("5", "5.0") have entries of their own.
     const pmr::vector<Extended>& values() const { return values_; }
     const pmr::vector<std::size_t>& counts() const { return counts_; }
+    // The decimal an entry was read from; nullopt for one added by AddValue.
+    std::optional<DecimalDigits> Digits(std::size_t entry) const;
 
 private:
     std::uint32_t NewEntry(Extended v);
