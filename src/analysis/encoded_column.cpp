@@ -1,5 +1,7 @@
 #include "analysis/encoded_column.h"
 
+#include <algorithm>
+#include <bit>
 #include <new>
 
 namespace vorlent {
@@ -9,14 +11,28 @@ constexpr std::uint8_t kConvertedElsewhere = 0xFF;
 constexpr unsigned kFirstSlotBits = 10;
 constexpr std::size_t kNarrowEntries = std::size_t{1} << 16;
 
+// Room for this many entries from the start, so that a few thousand
+// distinct texts of a small input grow no table.
+constexpr std::size_t kFirstEntries = std::size_t{1} << 12;
+
+unsigned FirstSlotBits(std::size_t lines) {
+    return std::max(kFirstSlotBits,
+                    static_cast<unsigned>(std::bit_width(2 * std::min(lines, kFirstEntries))));
+}
+
 }  // namespace
 
 EncodedPart::EncodedPart(std::size_t lines)
     : index_(nullptr, {pmr::get_default_resource(), 0}),
       lines_(lines),
-      slots_(std::size_t{1} << kFirstSlotBits),
-      shift_(64 - kFirstSlotBits) {
+      slots_(std::size_t{1} << FirstSlotBits(lines)),
+      shift_(64 - FirstSlotBits(lines)) {
     if (lines > SIZE_MAX / sizeof(std::uint32_t)) throw std::bad_alloc();
+    const std::size_t entries = std::min(lines, kFirstEntries);
+    values_.reserve(entries);
+    counts_.reserve(entries);
+    numbers_.reserve(entries);
+    fractions_.reserve(entries);
     IndexRelease& release = index_.get_deleter();
     release.bytes = lines * sizeof(std::uint16_t);
     index_.reset(static_cast<std::byte*>(release.resource->allocate(release.bytes, alignof(std::uint32_t))));
