@@ -73,7 +73,7 @@ std::optional<PerValueLines> DecimalValueLines(const EncodedColumn& column, cons
     // Each key: the codes above the entry's place, so that ascending keys are
     // the lines in ascending order.
     pmr::vector<std::uint64_t>& keys = *codes;
-    const int placeBits = std::bit_width(keys.size());
+    const int placeBits = static_cast<int>(std::bit_width(keys.size()));
     if (4 * width + placeBits > 64) return std::nullopt;
     for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = keys[i] << placeBits | i;
     boost::sort::spreadsort::integer_sort(keys.begin(), keys.end());
