@@ -38,11 +38,11 @@ std::string Deviation(std::string_view text, bool fast, int precision, std::stri
     std::string out;
     try {
         if (fast) {
-            const std::optional<ValueColumn> column = ReadValueColumn(text, separator, halves);
+            std::optional<ValueColumn> column = ReadValueColumn(text, separator, halves);
             if (!column) return "check failed";
-            const DeviationLines lines =
-                ComputeDeviationLines(FiguresOf(*column, divisor), column->values.Distinct(), precision,
-                                      separator, divisor, halves);
+            const ColumnFigures figures = FiguresOf(*column, divisor);
+            const DeviationLines lines = ComputeDeviationLines(figures, std::move(column->values), precision,
+                                                               separator, divisor, halves);
             lines.perValue.ForEach([&out](std::string_view line, std::size_t times) {
                 for (std::size_t i = 0; i < times; ++i) (out += line) += "\n";
             });

@@ -4,15 +4,6 @@
 
 namespace vorlent {
 
-void ColumnSum::Add(Extended x) {
-    if (count == 0)
-        first = x;
-    else if (x != first)
-        allEqual = false;
-    total = ext::Add(total, x);
-    ++count;
-}
-
 ColumnFigures ComputeColumnFigures(std::span<const Extended> values, const ColumnSum& sum, Divisor divisor) {
     return ComputeColumnFiguresOf(values.size(), sum, divisor, [values](auto&& f) {
         for (const Extended& x : values) f(x);

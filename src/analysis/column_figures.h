@@ -25,7 +25,14 @@ struct ColumnSum {
     bool allEqual = true;
 
     // Throws OverflowError when the total overflows.
-    void Add(Extended x);
+    void Add(Extended x) {
+        if (count == 0)
+            first = x;
+        else if (x != first)
+            allEqual = false;
+        total = ext::Add(total, x);
+        ++count;
+    }
 };
 
 struct ColumnFigures {
@@ -47,22 +54,36 @@ struct ColumnFigures {
 // value; OverflowError when the variation overflows.
 ColumnFigures ComputeColumnFigures(std::span<const Extended> values, const ColumnSum& sum, Divisor divisor);
 
+// The count, total and mean of ComputeColumnFigures, before the variation.
+inline ColumnFigures StartColumnFigures(std::size_t count, const ColumnSum& sum) {
+    ColumnFigures f;
+    f.count = count;
+    f.total = sum.total;
+    f.mean = f.count > 0 && sum.allEqual ? sum.first : ext::Div(sum.total, static_cast<Extended>(f.count));
+    return f;
+}
+
+// The variation's term of one value, added to f.variation.
+inline void AddToVariation(ColumnFigures& f, Extended x) {
+    const Extended t = ext::Sub(x, f.mean);
+    f.variation = ext::Add(ext::Mul(t, t), f.variation);
+}
+
+// The variance and the standard deviation from the variation.
+inline void FinishColumnFigures(ColumnFigures& f, Divisor divisor) {
+    const auto n = static_cast<Extended>(f.count);
+    f.variance = ext::Div(f.variation, divisor == Divisor::kPopulation ? n : n - 1);
+    f.standardDeviation = ext::Sqrt(f.variance);
+}
+
 // The same from values given one by one: forEach(f) calls f(x) for each of
 // the `count` values, in input order.
 template <class ForEach>
 ColumnFigures ComputeColumnFiguresOf(std::size_t count, const ColumnSum& sum, Divisor divisor,
                                      ForEach&& forEach) {
-    ColumnFigures f;
-    f.count = count;
-    f.total = sum.total;
-    const auto n = static_cast<Extended>(f.count);
-    f.mean = f.count > 0 && sum.allEqual ? sum.first : ext::Div(sum.total, n);
-    forEach([&f](Extended x) {
-        const Extended t = ext::Sub(x, f.mean);
-        f.variation = ext::Add(ext::Mul(t, t), f.variation);
-    });
-    f.variance = ext::Div(f.variation, divisor == Divisor::kPopulation ? n : n - 1);
-    f.standardDeviation = ext::Sqrt(f.variance);
+    ColumnFigures f = StartColumnFigures(count, sum);
+    forEach([&f](Extended x) { AddToVariation(f, x); });
+    FinishColumnFigures(f, divisor);
     return f;
 }
 

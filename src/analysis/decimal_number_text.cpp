@@ -1,5 +1,7 @@
 #include "analysis/decimal_number_text.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 
@@ -13,22 +15,69 @@ constexpr std::uint64_t kTenTo15 = 1000000000000000ULL;
 constexpr int kLargestFraction = 27;
 constexpr std::size_t kLongestSeparator = 8;
 
-// Writes backwards from the end of a buffer: the digits come from the
+// "00" to "99", so that digits are written two at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The number of decimal digits of number > 0: from its binary length, which
+// gives the count or one more.
+int DigitCount(std::uint64_t number) {
+    static constexpr std::uint64_t kPowers[] = {1ULL,
+                                                10ULL,
+                                                100ULL,
+                                                1000ULL,
+                                                10000ULL,
+                                                100000ULL,
+                                                1000000ULL,
+                                                10000000ULL,
+                                                100000000ULL,
+                                                1000000000ULL,
+                                                10000000000ULL,
+                                                100000000000ULL,
+                                                1000000000000ULL,
+                                                10000000000000ULL,
+                                                100000000000000ULL,
+                                                1000000000000000ULL,
+                                                10000000000000000ULL,
+                                                100000000000000000ULL,
+                                                1000000000000000000ULL,
+                                                10000000000000000000ULL};
+    // bit_width * 1233 / 4096 is floor(log10(2^bit_width)) for these widths.
+    const int estimate = (static_cast<int>(std::bit_width(number)) * 1233) >> 12;
+    return estimate + (number >= kPowers[estimate] ? 1 : 0);
+}
+
+// Writes backwards from the end of the text: the digits come from the
 // number's low end.
 struct BackWriter {
     char* p;
 
     void Digits(std::uint64_t& number, int count) {
-        for (int i = 0; i < count; ++i) {
+        for (; count >= 2; count -= 2) {
+            const auto pair = static_cast<std::size_t>(number % 100);
+            number /= 100;
+            p -= 2;
+            std::memcpy(p, kDigitPairs.data() + 2 * pair, 2);
+        }
+        if (count > 0) {
             *--p = static_cast<char>('0' + number % 10);
             number /= 10;
         }
     }
     void Zeros(int count) {
-        p -= count;
-        std::memset(p, '0', static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) *--p = '0';
     }
     void Put(std::string_view s) {
+        if (s.size() == 1) {
+            *--p = s[0];
+            return;
+        }
         p -= s.size();
         std::memcpy(p, s.data(), s.size());
     }
@@ -70,15 +119,21 @@ std::size_t DecimalNumberChars(char (&out)[kDecimalNumberRoom], std::uint64_t nu
         --fraction;
     }
     if (number >= kTenTo15) return 0;
-    int count = 1;
-    for (std::uint64_t power = 10; power <= number; power *= 10) ++count;
+    const int count = DigitCount(number);
     // The value is 0.digits * 10^exponent, written plain from 0.0001 up to
     // below 10^15, as NumberText does.
     const int exponent = count - fraction;
     if (exponent > 15 || exponent < -3)
         return ExponentForm(out, number, count, exponent, negative, separator);
-    char text[kDecimalNumberRoom];
-    BackWriter w{text + sizeof text};
+    // The text is written backwards from its end, so its length comes first.
+    std::size_t length = (negative ? 1 : 0) + static_cast<std::size_t>(count);
+    if (fraction <= 0)
+        length += static_cast<std::size_t>(-fraction);
+    else if (exponent >= 1)
+        length += separator.size();
+    else
+        length += 1 + separator.size() + static_cast<std::size_t>(-exponent);
+    BackWriter w{out + length};
     if (fraction <= 0) {
         w.Zeros(-fraction);
         w.Digits(number, count);
@@ -93,19 +148,22 @@ std::size_t DecimalNumberChars(char (&out)[kDecimalNumberRoom], std::uint64_t nu
         w.Put('0');
     }
     if (negative) w.Put('-');
-    const auto length = static_cast<std::size_t>(text + sizeof text - w.p);
-    std::memcpy(out, w.p, length);
     return length;
 }
 
-void AppendRoundedFigureText(std::string& text, std::int64_t n, std::int32_t factor,
-                             std::string_view separator) {
+std::size_t RoundedFigureChars(char (&out)[kDecimalNumberRoom], std::int64_t n, std::int32_t factor,
+                               std::string_view separator) {
     int fraction = 0;
     for (std::int32_t f = factor; f > 1; f /= 10) ++fraction;
     // The magnitude without overflow for the most negative n.
     const std::uint64_t magnitude = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    return DecimalNumberChars(out, magnitude, fraction, n < 0, separator);
+}
+
+void AppendRoundedFigureText(std::string& text, std::int64_t n, std::int32_t factor,
+                             std::string_view separator) {
     char out[kDecimalNumberRoom];
-    const std::size_t length = DecimalNumberChars(out, magnitude, fraction, n < 0, separator);
+    const std::size_t length = RoundedFigureChars(out, n, factor, separator);
     if (length > 0)
         text.append(out, length);
     else

@@ -30,4 +30,10 @@ std::size_t DecimalNumberChars(char (&out)[kDecimalNumberRoom], std::uint64_t nu
 void AppendRoundedFigureText(std::string& text, std::int64_t n, std::int32_t factor,
                              std::string_view separator);
 
+// The same text written to `out`, returning its length; or 0 when it is not
+// written from the digits (DecimalNumberChars), for a figure of more than 15
+// significant digits or a separator over 8 bytes.
+std::size_t RoundedFigureChars(char (&out)[kDecimalNumberRoom], std::int64_t n, std::int32_t factor,
+                               std::string_view separator);
+
 }  // namespace vorlent

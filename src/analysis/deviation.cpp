@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "analysis/column_figures.h"
 #include "analysis/decimal_number_text.h"
+#include "analysis/decimal_value_lines.h"
 #include "analysis/distinct_deviation.h"
+#include "analysis/encoded_column.h"
 #include "analysis/errors.h"
 #include "analysis/halves.h"
 #include "analysis/number_text.h"
@@ -209,6 +212,23 @@ DeviationLines ComputeDeviationLines(const ColumnFigures& figures, ValueCounts d
     const std::int32_t factor = PrecisionFactor(precisionIndex);
     DeviationLines result;
     result.perValue = PerValue(std::move(distinct), figures, factor, separator, runner);
+    AddDeviationSummary(result, figures, factor, separator, divisor);
+    return result;
+}
+
+DeviationLines ComputeDeviationLines(const ColumnFigures& figures, EncodedColumn values, int precisionIndex,
+                                     std::string_view separator, Divisor divisor,
+                                     const HalvesRunner& runner) {
+    const std::int32_t factor = PrecisionFactor(precisionIndex);
+    std::optional<PerValueLines> byText = DecimalValueLines(values, figures, factor, separator);
+    if (!byText) {
+        ValueCounts distinct = values.Distinct();
+        values = {};  // the lines below need only the distinct values
+        return ComputeDeviationLines(figures, std::move(distinct), precisionIndex, separator, divisor,
+                                     runner);
+    }
+    DeviationLines result;
+    result.perValue = std::move(*byText);
     AddDeviationSummary(result, figures, factor, separator, divisor);
     return result;
 }

@@ -12,6 +12,7 @@
 
 #include "analysis/column_figures.h"
 #include "analysis/data_lines.h"
+#include "analysis/encoded_column.h"
 #include "analysis/halves.h"
 #include "analysis/pmr.h"
 #include "analysis/value_counts.h"
@@ -87,6 +88,15 @@ void AddDeviationSummary(DeviationLines& lines, const ColumnFigures& figures, st
                          std::string_view separator, Divisor divisor);
 
 DeviationLines ComputeDeviationLines(const ColumnFigures& figures, ValueCounts distinct, int precisionIndex,
+                                     std::string_view separator = ".",
+                                     Divisor divisor = Divisor::kSampleMinusOne,
+                                     const HalvesRunner& runner = HalvesInOrder());
+
+// The same for the values of a column read from text (ReadValueColumn), with
+// the same lines: where every value's number text is the digits it was read
+// from, the lines are ordered by those digits and formed only once, in their
+// final order; otherwise from values.Distinct() as above.
+DeviationLines ComputeDeviationLines(const ColumnFigures& figures, EncodedColumn values, int precisionIndex,
                                      std::string_view separator = ".",
                                      Divisor divisor = Divisor::kSampleMinusOne,
                                      const HalvesRunner& runner = HalvesInOrder());

@@ -1,7 +1,6 @@
 #include "analysis/distinct_deviation.h"
 
 #include <algorithm>
-#include <bit>
 #include <boost/sort/spreadsort/string_sort.hpp>
 #include <charconv>
 #include <utility>
@@ -12,52 +11,18 @@
 #include "analysis/errors.h"
 #include "analysis/rounding.h"
 #include "analysis/text_scan.h"
+#include "analysis/value_text_record.h"
 
 namespace vorlent {
 namespace {
 
 using Record = DistinctValueLines::Record;
 
-constexpr int kCodes = 21;
-constexpr int kCountBits = 44;
-constexpr std::uint64_t kCountMask = (std::uint64_t{1} << kCountBits) - 1;
-// The bytes of a value text in their order, each by its code: 0 is the
-// padding blank, which sorts below them all.
-constexpr char kCodeBytes[] = " -.0123456789E";
+constexpr int kCodes = Record::kCodes;
+constexpr std::uint64_t kCountMask = Record::kTagMask;
 
-unsigned CodeOf(char c) {
-    switch (c) {
-        case '-':
-            return 1;
-        case '.':
-            return 2;
-        case 'E':
-            return 13;
-        default:
-            return 3 + static_cast<unsigned>(c - '0');
-    }
-}
-
-// Codes pushed in at the low end, then moved above the count.
-struct CodePacker {
-    std::uint64_t high = 0;
-    std::uint64_t low = 0;
-
-    void Push(char c) {
-        high = high << 4 | low >> 60;
-        low = low << 4 | CodeOf(c);
-    }
-    Record Counted() const { return {high << kCountBits | low >> (64 - kCountBits), low << kCountBits | 1}; }
-};
-
-std::size_t CountOf(const Record& r) { return static_cast<std::size_t>(r.low & kCountMask); }
-bool SameText(const Record& a, const Record& b) {
-    return a.high == b.high && (a.low & ~kCountMask) == (b.low & ~kCountMask);
-}
-// A function object, so that the sorts inline it.
-constexpr auto Later = [](const Record& a, const Record& b) {
-    return a.high != b.high ? a.high > b.high : a.low > b.low;
-};
+std::size_t CountOf(const Record& r) { return static_cast<std::size_t>(r.Tag()); }
+constexpr auto Later = LaterRecord;
 
 // The record as 16 bytes, most significant first, for the radix sort: they
 // decide the order alone, as the sort needs.
@@ -87,53 +52,24 @@ std::optional<Record> RecordOfLine(const scan::Decimal& d, std::string_view line
         while (line[stop + 1 + zeros] == '0') ++zeros;
         if (zeros > 3 || fraction - zeros > 15) return std::nullopt;
     }
-    CodePacker codes;
+    ValueTextPacker codes;
     if (whole == 0) codes.Push('0');
     for (std::size_t i = first; i < last; ++i) codes.Push(line[i]);
-    return codes.Counted();
+    return codes.Tagged(1);
 }
 
 // The record of a value read from a line, counted once; nullopt when its
 // number text is not sure to be its own digits.
 std::optional<Record> RecordOf(const scan::Decimal& d, std::string_view line) {
     if (std::optional<Record> r = RecordOfLine(d, line)) return r;
-    char text[kDecimalNumberRoom];
-    const int fraction = d.wholeDigits < 0 ? 0 : d.digits - d.wholeDigits;
-    const std::size_t length = DecimalNumberChars(text, d.number, fraction, d.negative, ".");
-    if (length == 0 || length > kCodes) return std::nullopt;
-    CodePacker codes;
-    for (std::size_t i = 0; i < length; ++i) codes.Push(text[i]);
-    return codes.Counted();
+    return RecordOfDecimal(d.number, d.wholeDigits < 0 ? 0 : d.digits - d.wholeDigits, d.negative, 1);
 }
-
-// The number of padding codes before the text.
-int PaddingOf(const Record& r) {
-    // The last code is never 0, so `low` is not.
-    const int zeroBits = r.high != 0 ? std::countl_zero(r.high) : 64 + std::countl_zero(r.low);
-    return zeroBits / 4;
-}
-
-// The value text of a record; returns its length.
-std::size_t TextOf(const Record& r, char (&text)[kCodes]) {
-    const auto length = static_cast<std::size_t>(kCodes - PaddingOf(r));
-    // The codes moved down to the low end, then taken from the last.
-    std::uint64_t high = r.high >> kCountBits;
-    std::uint64_t low = r.low >> kCountBits | r.high << (64 - kCountBits);
-    for (std::size_t i = length; i-- > 0;) {
-        text[i] = kCodeBytes[low & 0xFU];
-        low = low >> 4 | high << 60;
-        high >>= 4;
-    }
-    return length;
-}
-
-std::size_t TextLength(const Record& r) { return static_cast<std::size_t>(kCodes - PaddingOf(r)); }
 
 // The value of a record's text: number / 10^fraction rounded once, as its
 // line read, since the text is the same decimal without its extra zeros.
 Extended ValueOf(const Record& r) {
     char text[kCodes];
-    const std::size_t length = TextOf(r, text);
+    const std::size_t length = r.Text(text);
     std::uint64_t number = 0;
     int fraction = 0;
     bool stop = false;
@@ -198,7 +134,7 @@ private:
         std::inplace_merge(records_.begin(), middle, records_.end(), Later);
         auto kept = records_.begin();
         for (auto r = records_.begin(); r != records_.end(); ++r) {
-            if (kept != records_.begin() && SameText(*std::prev(kept), *r))
+            if (kept != records_.begin() && std::prev(kept)->SameText(*r))
                 std::prev(kept)->low += CountOf(*r);
             else
                 *kept++ = *r;
@@ -222,7 +158,7 @@ DistinctValueLines::DistinctValueLines(Halves<std::vector<Record>> records,
       factor_(factor),
       separator_(std::move(separator)) {
     for (const auto& half : records_)
-        for (const Record& r : half) width_ = std::max(width_, TextLength(r));
+        for (const Record& r : half) width_ = std::max(width_, r.TextLength());
 }
 
 std::size_t DistinctValueLines::LineCount() const {
@@ -244,7 +180,7 @@ void DistinctValueLines::ForEach(const PerValueLineVisitor& f) const {
         const std::size_t i = next[h]++;
         const Record& r = records_[h][i];
         char text[kCodes];
-        const std::size_t length = TextOf(r, text);
+        const std::size_t length = r.Text(text);
         line.assign(width_ - length, ' ');
         line.append(text, length);
         line += "（";

@@ -14,6 +14,7 @@
 
 #include "analysis/deviation.h"
 #include "analysis/halves.h"
+#include "analysis/value_text_record.h"
 
 namespace vorlent {
 
@@ -21,15 +22,8 @@ namespace vorlent {
 // output order, its count and its rounded deviation value.
 class DistinctValueLines {
 public:
-    // A value text's bytes, right-aligned in 21 four-bit codes that keep their
-    // order (0 for the padding blank), then how often it occurs: records
-    // compare as the padded lines do, and equal texts are next to each other.
-    struct Record {
-        std::uint64_t high;  // codes 0 to 15
-        std::uint64_t low;   // codes 16 to 20 in the top 20 bits, the count in the low 44
-
-        friend bool operator==(const Record&, const Record&) = default;
-    };
+    // A value text with how often it occurs (the tag).
+    using Record = ValueTextRecord;
 
     // Per half of the input: its records in output order, and their
     // deviation values, RoundedMultiple(g, factor).

@@ -140,6 +140,13 @@ PairText ReadPairColumns(std::string_view text, std::string_view separator, cons
         converted = 2 * lines[0] + read[1].firstRejected;
         rejected = read[1].rejectedText;
     }
+    if (converted == 2 * n) {
+        c.ForEachPair([&c](Extended x, Extended y) {
+            c.xSum.Add(x);
+            c.ySum.Add(y);
+        });
+        return result;
+    }
     std::size_t k = 0;
     for (std::size_t h = 0; h < c.x.parts.size() && k < converted; ++h) {
         const EncodedPart& x = c.x.parts[h];

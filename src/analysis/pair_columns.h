@@ -20,8 +20,16 @@ struct PairColumns {
     // f(x, y) for every pair, in input order.
     template <class F>
     void ForEachPair(F&& f) const {
-        for (std::size_t h = 0; h < x.parts.size(); ++h)
-            for (std::size_t i = 0; i < x.parts[h].size(); ++i) f(x.parts[h][i], y.parts[h][i]);
+        for (std::size_t h = 0; h < x.parts.size(); ++h) {
+            const EncodedPart& xPart = x.parts[h];
+            const EncodedPart& yPart = y.parts[h];
+            xPart.WithIndex([&](const auto* xIndex) {
+                yPart.WithIndex([&](const auto* yIndex) {
+                    for (std::size_t i = 0; i < xPart.size(); ++i)
+                        f(xPart.values()[xIndex[i]], yPart.values()[yIndex[i]]);
+                });
+            });
+        }
     }
 };
 

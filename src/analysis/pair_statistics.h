@@ -44,17 +44,21 @@ template <class ForEachPair>
 PairFigures ComputePairFiguresOf(std::size_t count, const ColumnSum& xSum, const ColumnSum& ySum,
                                  Divisor divisor, ForEachPair&& forEachPair) {
     // Each column's figures in the steps of the deviation command; a column
-    // of equal values has that value as its mean exactly.
+    // of equal values has that value as its mean exactly. The three sums of
+    // a pair's terms run in one pass: each in input order, as one pass each
+    // would add them, and an overflow in any is the same OverflowError.
     PairFigures p;
-    p.x = ComputeColumnFiguresOf(count, xSum, divisor,
-                                 [&](auto&& f) { forEachPair([&](Extended x, Extended) { f(x); }); });
-    p.y = ComputeColumnFiguresOf(count, ySum, divisor,
-                                 [&](auto&& f) { forEachPair([&](Extended, Extended y) { f(y); }); });
+    p.x = StartColumnFigures(count, xSum);
+    p.y = StartColumnFigures(count, ySum);
     forEachPair([&p](Extended x, Extended y) {
-        const Extended e = ext::Sub(y, p.y.mean);
         const Extended d = ext::Sub(x, p.x.mean);
+        p.x.variation = ext::Add(ext::Mul(d, d), p.x.variation);
+        const Extended e = ext::Sub(y, p.y.mean);
+        p.y.variation = ext::Add(ext::Mul(e, e), p.y.variation);
         p.coVariation = ext::Add(p.coVariation, ext::Mul(d, e));
     });
+    FinishColumnFigures(p.x, divisor);
+    FinishColumnFigures(p.y, divisor);
     return p;
 }
 

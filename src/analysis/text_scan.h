@@ -2,6 +2,7 @@
 // Reading lines and numbers straight out of an input text, without a copy
 // of each line: the fast paths of the deviation and pairs commands.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -10,14 +11,36 @@
 
 #include "analysis/decimal_scale.h"
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 namespace vorlent::scan {
 
-// The number of line feeds in [p, p + n), eight bytes at a time.
+// The number of line feeds in [p, p + n): sixteen bytes at a time where
+// SSE2 is, then eight at a time.
 inline std::size_t CountLineFeeds(const char* p, std::size_t n) {
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
     constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
     std::size_t count = 0;
     std::size_t i = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    // Each byte lane counts the line feeds it meets (a match is -1, which
+    // the subtraction adds), for at most 255 blocks so that no lane
+    // overflows; then the lanes are summed in two halves.
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    while (n - i >= 16) {
+        __m128i lanes = _mm_setzero_si128();
+        const std::size_t blocks = std::min<std::size_t>((n - i) / 16, 255);
+        for (std::size_t b = 0; b < blocks; ++b, i += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(bytes, lineFeed));
+        }
+        const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+        count += static_cast<std::size_t>(_mm_cvtsi128_si64(sums)) +
+                 static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
+    }
+#endif
     for (; i + 8 <= n; i += 8) {
         std::uint64_t word;
         std::memcpy(&word, p + i, 8);

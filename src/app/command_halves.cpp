@@ -9,8 +9,11 @@ namespace vorlent {
 // hundred scores are read quicker on one.
 const HalvesRunner& HalvesFor(std::string_view text) {
     constexpr std::size_t kSideBySideFrom = 256 * 1024;
+    if (text.size() < kSideBySideFrom) return HalvesInOrder();
+    // Made on the first large input only: counting the usable processors
+    // reads a file of the system's.
     static const TwoThreadHalves halves(UsefulThreads());
-    return text.size() >= kSideBySideFrom ? static_cast<const HalvesRunner&>(halves) : HalvesInOrder();
+    return halves;
 }
 
 }  // namespace vorlent

@@ -33,10 +33,10 @@ CommandResult RunDeviationCommand(std::string_view text, const CommandChoices& c
             return result;
         }
         const ColumnFigures figures = FiguresOf(*column, choices.divisor);
-        ValueCounts distinct = column->values.Distinct();
-        column.reset();  // the lines below need only the distinct values
-        DeviationLines lines = ComputeDeviationLines(figures, std::move(distinct), choices.precisionIndex,
-                                                     choices.separator, choices.divisor, halves);
+        DeviationLines lines =
+            ComputeDeviationLines(figures, std::move(column->values), choices.precisionIndex,
+                                  choices.separator, choices.divisor, halves);
+        column.reset();
         result.perValue = std::move(lines.perValue);
         result.lines = std::move(lines.summary);
         result.error = lines.error;

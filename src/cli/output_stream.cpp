@@ -30,7 +30,7 @@ bool OutputStream::Flush() {
 
 void OutputStream::WriteLarge(std::string_view bytes) {
     Flush();
-    if (bytes.size() >= capacity_) {
+    if (bytes.size() >= capacity_ || bytes.size() >= kWrittenDirectly) {
         WriteOut(bytes);
         return;
     }

@@ -13,7 +13,7 @@ public:
     explicit OutputStream(int fd, std::size_t capacity = std::size_t{1} << 20);
 
     void Write(std::string_view bytes) {
-        if (bytes.size() > capacity_ - used_) {
+        if (bytes.size() > capacity_ - used_ || bytes.size() >= kWrittenDirectly) {
             WriteLarge(bytes);
             return;
         }
@@ -31,6 +31,10 @@ public:
     int error() const { return error_; }
 
 private:
+    // Pieces this large (the result's chunks) go to the descriptor without a
+    // copy into the buffer, after what it holds.
+    static constexpr std::size_t kWrittenDirectly = std::size_t{64} << 10;
+
     void WriteLarge(std::string_view bytes);
     bool WriteOut(std::string_view bytes);
 

@@ -1,6 +1,7 @@
 // The command line reads the input straight from the text (ReadValueColumn,
 // ReadPairColumns) and forms each distinct line once (ComputeDeviationLines),
-// on one or two threads. On random texts, full of the forms the checks and
+// ordered by the digits the values were read from where it can, on one or two
+// threads. On random texts, full of the forms the checks and
 // the conversion treat specially, it must give exactly what the window's path
 // gives: the same check outcome, the same lines, the same error.
 
@@ -123,11 +124,12 @@ Outcome FastDeviation(const std::string& text, int precision, std::string_view s
                       const HalvesRunner& halves) {
     Outcome o;
     try {
-        const std::optional<ValueColumn> column = ReadValueColumn(text, separator, halves);
+        std::optional<ValueColumn> column = ReadValueColumn(text, separator, halves);
         o.checkPassed = column.has_value();
         if (!column) return o;
-        const DeviationLines lines = ComputeDeviationLines(
-            FiguresOf(*column, divisor), column->values.Distinct(), precision, separator, divisor, halves);
+        const ColumnFigures figures = FiguresOf(*column, divisor);
+        const DeviationLines lines =
+            ComputeDeviationLines(figures, std::move(column->values), precision, separator, divisor, halves);
         lines.perValue.ForEach([&o](std::string_view line, std::size_t times) {
             o.lines.insert(o.lines.end(), times, std::string(line));
         });
@@ -222,6 +224,32 @@ TEST(TextFastPath, FirstErrorInLineOrderWhateverHalfItIsIn) {
             EXPECT_EQ(FastPairs(text, 2, ".", Divisor::kSampleMinusOne, TwoThreadHalves(threads)),
                       WindowPairs(text, 2, ".", Divisor::kSampleMinusOne))
                 << threads << " " << text.substr(0, 40);
+}
+
+// Where the lines are ordered by the digits the values were read from: one
+// value written in several ways, the exponent forms and the bounds of the
+// plain form, texts at and past the longest the 64-bit keys take, and the
+// comma as the separator.
+TEST(TextFastPath, LinesOrderedByTheirDigitsAsTheWindowsPathOrdersThem) {
+    const struct {
+        const char* text;
+        const char* separator;
+    } cases[] = {
+        {"5\n5.0\n05\n5.00\n.5\n0.50\n50\n", "."},
+        {"0\n0.0\n.\n000\n7\n", "."},
+        {"0.00001\n0.0001\n0.00012\n1000000000000000\n999999999999999\n12\n", "."},
+        {"1234567890.12\n3\n99.5\n100\n", "."},
+        {"123456789012.345\n1\n2\n", "."},
+        {"1234567890123456789\n1\n2\n", "."},
+        {"5\n7\n1000000000000000\n12\n", ","},
+    };
+    for (const auto& c : cases)
+        for (const int threads : {1, 2})
+            for (const int precision : {0, 5})
+                EXPECT_EQ(FastDeviation(c.text, precision, c.separator, Divisor::kSampleMinusOne,
+                                        TwoThreadHalves(threads)),
+                          WindowDeviation(c.text, precision, c.separator, Divisor::kSampleMinusOne))
+                    << threads << " " << precision << " " << c.text;
 }
 
 // Many repeated and distinct values, so that both halves find values the
