@@ -14,6 +14,7 @@
 #include "class_xlsx_fixture.h"
 #include "file_bytes.h"
 #include "output/message_catalog.h"
+#include "spreadsheet/unreadable_reasons.h"
 
 namespace fs = std::filesystem;
 
@@ -161,6 +162,22 @@ std::string WithFlippedBit(std::string xlsx, std::string_view part) {
     const std::size_t data = header + 30 + field(26, 2) + field(28, 2);
     xlsx[data + field(18, 4) / 2] ^= 0x10;
     return xlsx;
+}
+
+// liborcus's reason for some damaged .ods files carries stray bytes
+// ("unexpected element encountered: <\x01I…"); the message shows none.
+TEST(UnreadableReasons, ABrokenFilesReasonShowsOnlyPrintableText) {
+    const struct {
+        std::string_view detail, shown;
+    } cases[] = {
+        {"Zip archive inconsistent", "Zip archive inconsistent"},
+        {"unexpected element encountered: <\x01I\x7F", "unexpected element encountered: <?I?"},
+        {"名前\xE5\xA4 \xC2\x85x \xF0\x9F\x98\x80", "名前?? ?x 😀"},
+        {std::string_view("a\0b", 3), "a?b"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(unreadable::Broken(c.detail), "ファイルが壊れています（" + std::string(c.shown) + "）")
+            << c.detail;
 }
 
 TEST_F(SpreadsheetReader, UnreadableFilesNameTheFileAndTheReason) {
