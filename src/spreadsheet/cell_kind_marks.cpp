@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::string_view kInlineString = "inlineStr";
 constexpr std::string_view kNumberCellMarks[] = {"t=\"n\"", "t='n'"};
+constexpr std::string_view kBooleanMarks[] = {"t=\"b\"", "t='b'"};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -51,13 +52,17 @@ void CellKindMarks::See(std::string_view part, std::string_view piece) {
     }
     const auto found = marks_.find(part);
     Marks marks = found == marks_.end() ? Marks{} : found->second;
-    if (!marks.inlineStrings || !marks.numberCells || !marks.exponents) {
+    if (!marks.inlineStrings || !marks.numberCells || !marks.exponents || !marks.booleans) {
         marks.inlineStrings = marks.inlineStrings || seam_.Has(piece, kInlineString);
         marks.numberCells =
             marks.numberCells || std::any_of(std::begin(kNumberCellMarks), std::end(kNumberCellMarks),
                                              [&](std::string_view mark) { return seam_.Has(piece, mark); });
         marks.exponents = marks.exponents || HasExponent(piece) || HasExponent(seam_.Seam(piece));
-        if (marks.inlineStrings || marks.numberCells || marks.exponents) marks_[part_] = marks;
+        marks.booleans =
+            marks.booleans || std::any_of(std::begin(kBooleanMarks), std::end(kBooleanMarks),
+                                          [&](std::string_view mark) { return seam_.Has(piece, mark); });
+        if (marks.inlineStrings || marks.numberCells || marks.exponents || marks.booleans)
+            marks_[part_] = marks;
     }
     seam_.Passed(piece);
 }
@@ -65,6 +70,15 @@ void CellKindMarks::See(std::string_view part, std::string_view piece) {
 bool CellKindMarks::InlineStrings(std::string_view part) const {
     const auto found = marks_.find(part);
     return found != marks_.end() && found->second.inlineStrings;
+}
+
+bool CellKindMarks::Booleans(std::string_view part) const {
+    const auto found = marks_.find(part);
+    return found != marks_.end() && found->second.booleans;
+}
+
+bool CellKindMarks::AnyBooleans() const {
+    return std::any_of(marks_.begin(), marks_.end(), [](const auto& entry) { return entry.second.booleans; });
 }
 
 bool CellKindMarks::NumberCells(std::string_view part) const {

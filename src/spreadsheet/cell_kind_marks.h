@@ -54,6 +54,9 @@ public:
     // t="inlineStr"), or t="n" / t='n' (a number cell that says so).
     bool InlineStrings(std::string_view part) const;
     bool NumberCells(std::string_view part) const;
+    // Whether the part holds t="b" or t='b' (a TRUE or FALSE cell), which
+    // liborcus 0.17 leaves out.
+    bool Booleans(std::string_view part) const;
     // Whether the part holds a number with an exponent: a digit, then 'e'
     // or 'E', then a digit or a sign (1e5, 1E+05, 2.5e-3), which liborcus
     // reads wrongly (1e5 as 99999.99999999999).
@@ -61,6 +64,7 @@ public:
     // Whether any part does.
     bool AnyInlineStrings() const;
     bool AnyNumberCells() const;
+    bool AnyBooleans() const;
     bool AnyExponents() const;
 
 private:
@@ -68,6 +72,7 @@ private:
         bool inlineStrings = false;
         bool numberCells = false;
         bool exponents = false;
+        bool booleans = false;
     };
     std::map<std::string, Marks, std::less<>> marks_;       // only parts with a mark
     std::string part_;                                      // the part being seen

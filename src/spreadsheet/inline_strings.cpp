@@ -88,7 +88,7 @@ struct WorksheetReader : IgnoringHandler {
     std::vector<SpreadsheetCell> cells;
     std::size_t row = 0, column = 0;
     bool rowSeen = false, cellSeen = false;
-    bool inCell = false, inlineCell = false, numberCell = false, inText = false;
+    bool inCell = false, inlineCell = false, numberCell = false, booleanCell = false, inText = false;
     // Number cells with an exponent, whatever their t says, to put in place
     // of liborcus's reading of them.
     bool readExponents = false;
@@ -116,6 +116,7 @@ struct WorksheetReader : IgnoringHandler {
             inCell = true;
             inlineCell = type == "inlineStr";
             numberCell = type == "n";
+            booleanCell = type == "b";
             plainNumber = type.empty() || type == "n";
             xf = 0;
             if (const auto read = std::from_chars(style.data(), style.data() + style.size(), xf);
@@ -127,7 +128,7 @@ struct WorksheetReader : IgnoringHandler {
         } else if (element.name == "t") {
             inText = inCell && inlineCell && phoneticDepth == 0;
         } else if (element.name == "v") {
-            inText = inCell && (numberCell || (readExponents && plainNumber));
+            inText = inCell && (numberCell || booleanCell || (readExponents && plainNumber));
         }
         reference.clear();
         type.clear();
@@ -148,7 +149,10 @@ struct WorksheetReader : IgnoringHandler {
             if (readExponents && plainNumber && text.find_first_of("eE") != std::string::npos)
                 exponentCells.push_back(number ? *number : SpreadsheetCell{row, column, text, false});
             if (numberCell && number) cells.push_back(std::move(*number));
-            inCell = inlineCell = numberCell = plainNumber = false;
+            // As a spreadsheet shows them; liborcus's own boolean cells read the same.
+            if (booleanCell && (text == "1" || text == "0"))
+                cells.push_back({row, column, text == "1" ? "TRUE" : "FALSE", false});
+            inCell = inlineCell = numberCell = booleanCell = plainNumber = false;
         }
     }
 
@@ -246,7 +250,9 @@ std::map<std::string, std::vector<SpreadsheetCell>> InlineStringCells(std::strin
                [](const std::string& xml) {
                    // The common case, a part without either kind of cell, is not parsed.
                    return xml.find("inlineStr") != std::string::npos ||
-                          xml.find("t=\"n\"") != std::string::npos || xml.find("t='n'") != std::string::npos;
+                          xml.find("t=\"n\"") != std::string::npos ||
+                          xml.find("t='n'") != std::string::npos ||
+                          xml.find("t=\"b\"") != std::string::npos || xml.find("t='b'") != std::string::npos;
                })
         .added;
 }
@@ -264,13 +270,14 @@ void FillInlineStrings(std::string_view bytes, SpreadsheetBook& book, const Cell
     const bool everySheetHasCells =
         std::all_of(book.sheets.begin(), book.sheets.end(),
                     [](const SpreadsheetSheet& sheet) { return !sheet.cells.empty(); });
-    if (!marks.AnyInlineStrings() && (!marks.AnyNumberCells() || everySheetHasCells) && !marks.AnyExponents())
+    if (!marks.AnyInlineStrings() && (!marks.AnyNumberCells() || everySheetHasCells) &&
+        !marks.AnyExponents() && !marks.AnyBooleans())
         return;
     SheetsCells found = CellsOfSheets(
         bytes,
         [&](const std::string& sheet, const std::string& part) {
             return marks.InlineStrings(part) || (marks.NumberCells(part) && !sheetHasCells(sheet)) ||
-                   marks.Exponents(part);
+                   marks.Exponents(part) || marks.Booleans(part);
         },
         [](const std::string&) { return true; }, shaped,
         [&marks](const std::string& part) { return marks.Exponents(part); });

@@ -41,11 +41,12 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
     std::map<std::string, std::vector<SpreadsheetCell>> spacedTexts;
     std::map<std::string, std::vector<CoveredCells>> covered;
     std::map<std::string, std::vector<SpreadsheetCell>> currencies;
+    std::map<std::string, std::vector<SpreadsheetCell>> booleans;
     std::map<std::string, std::vector<RepeatedRows>> repeatedRows;
     std::size_t cellCount = 0;
 
     // Attributes of the element to come.
-    std::string name, valueType, value;
+    std::string name, valueType, value, booleanValue;
     std::size_t repeat = 1;
     std::size_t spaces = 1;  // of a text:s
 
@@ -60,6 +61,7 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
     bool inPercentCell = false;
     bool inStringCell = false;
     bool inCurrencyCell = false;
+    bool inBooleanCell = false;
     bool rowHasValue = false;  // a cell of the row has a value type: liborcus reads it once
     bool spaced = false;       // the cell's text holds what liborcus leaves out
     std::string cellValue;     // the percentage cell's office:value
@@ -76,6 +78,7 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
         } else if (InNamespace(attribute.ns, kOfficeNamespace)) {
             if (attribute.name == "value-type") valueType = attribute.value;
             if (attribute.name == "value") value = attribute.value;
+            if (attribute.name == "boolean-value") booleanValue = attribute.value;
         } else if (InNamespace(attribute.ns, kTextNamespace) && attribute.name == "c") {
             spaces = RepeatCount(attribute.value);
         }
@@ -104,9 +107,12 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
                     inPercentCell = element.name == "table-cell" && valueType == "percentage";
                     inStringCell = element.name == "table-cell" && valueType == "string";
                     inCurrencyCell = element.name == "table-cell" && valueType == "currency";
+                    inBooleanCell = element.name == "table-cell" && valueType == "boolean";
                     rowHasValue = rowHasValue || (element.name == "table-cell" && !valueType.empty());
                     spaced = false;
-                    cellValue = inPercentCell || inCurrencyCell ? value : std::string();
+                    cellValue = inPercentCell || inCurrencyCell ? value
+                                : inBooleanCell                 ? booleanValue
+                                                                : std::string();
                     paragraphs = 0;
                     text.clear();
                 }
@@ -126,6 +132,7 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
         spaces = 1;
         name.clear();
         value.clear();
+        booleanValue.clear();
         valueType.clear();
         repeat = 1;
     }
@@ -152,13 +159,14 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
             if (--cellDepth > 0) return;
             if (inPercentCell) AddPercentCell();
             if (inCurrencyCell) AddCurrencyCell();
+            if (inBooleanCell) AddBooleanCell();
             if (inStringCell && spaced && !text.empty()) AddCell(spacedTexts);
             if (element.name == "covered-table-cell" && readingTable && row < kSheetRows &&
                 column < kSheetColumns)
                 covered[table].push_back(
                     {row, rowRepeat, column, std::min(cellRepeat, kSheetColumns - column)});
             column += cellRepeat;
-            inPercentCell = inStringCell = inCurrencyCell = inParagraph = false;
+            inPercentCell = inStringCell = inCurrencyCell = inBooleanCell = inParagraph = false;
         }
     }
 
@@ -189,6 +197,13 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
         if (read.ec != std::errc() || read.ptr != end || !std::isfinite(number)) return;
         text = spreadsheet_import::ShortestNumberText(number);
         AddCell(currencies, true);
+    }
+
+    // TRUE or FALSE, as a .xlsx's boolean cell reads.
+    void AddBooleanCell() {
+        if (cellValue != "true" && cellValue != "false") return;
+        text = cellValue == "true" ? "TRUE" : "FALSE";
+        AddCell(booleans);
     }
 
     // The cell, as often as it is repeated, within the sheet's bounds.
@@ -229,9 +244,11 @@ std::map<std::string, std::vector<SpreadsheetCell>> ContentSpacedTextCells(std::
 }
 
 void OdsPercentMark::See(std::string_view part, std::string_view piece) {
-    if ((found_ && covered_ && spaced_ && currency_ && repeatedRow_) || part != "content.xml") return;
+    if ((found_ && covered_ && spaced_ && currency_ && boolean_ && repeatedRow_) || part != "content.xml")
+        return;
     found_ = found_ || seam_.Has(piece, "percentage");
     currency_ = currency_ || seam_.Has(piece, "\"currency\"");
+    boolean_ = boolean_ || seam_.Has(piece, "\"boolean\"");
     if (!covered_ || !spaced_) {
         SeeTags(seam_.Seam(piece));
         SeeTags(piece);
@@ -420,6 +437,7 @@ void FillOdsPercentCells(std::string_view bytes, SpreadsheetBook& book) {
     RepeatRowCells(reader.repeatedRows, book);
     AddSheetCells(std::move(reader.found), book);
     AddSheetCells(std::move(reader.currencies), book);
+    AddSheetCells(std::move(reader.booleans), book);
     AddSheetCells(std::move(reader.spacedTexts), book, AddedCells::kReplacing);
 }
 

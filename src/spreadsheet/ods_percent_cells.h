@@ -80,12 +80,14 @@ public:
     // Whether it holds <text:s, <text:tab, <text:line-break, or
     // </text:p><text:p (a second paragraph): text that liborcus shortens.
     bool Spaced() const { return spaced_; }
-    // Whether it holds the value type "currency", which liborcus leaves out.
+    // Whether it holds the value type "currency" or "boolean", which
+    // liborcus leaves out.
     bool Currency() const { return currency_; }
+    bool Boolean() const { return boolean_; }
     // Whether a row element with table:number-rows-repeated other than 1
     // holds a cell with office:value-type.
     bool RepeatedRow() const { return repeatedRow_; }
-    bool Any() const { return found_ || covered_ || spaced_ || currency_ || repeatedRow_; }
+    bool Any() const { return found_ || covered_ || spaced_ || currency_ || boolean_ || repeatedRow_; }
 
 private:
     // The tags looked for, found in one pass over the part's '<'s.
@@ -99,6 +101,7 @@ private:
     bool covered_ = false;
     bool spaced_ = false;
     bool currency_ = false;
+    bool boolean_ = false;
     bool repeatedRow_ = false;
     bool inRepeatedRow_ = false;
     std::string cutTag_;

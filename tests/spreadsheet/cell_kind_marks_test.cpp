@@ -13,7 +13,7 @@ namespace {
 TEST(CellKindMarks, FoundWhereverThePiecesAreCut) {
     const struct {
         std::string text;
-        bool inlineStrings, numberCells, exponents;
+        bool inlineStrings, numberCells, exponents, booleans = false;
     } cases[] = {
         {R"(<c r="A1" t="inlineStr"><is><t>a</t></is></c>)", true, false, false},
         {R"(<c r="B1" t="n"><v>80</v></c>)", false, true, false},
@@ -23,6 +23,8 @@ TEST(CellKindMarks, FoundWhereverThePiecesAreCut) {
         {R"(<c r="B1"><v>1E+05</v></c>)", false, false, true},
         {R"(<c r="B1" t="n"><v>2.5e-3</v></c>)", false, true, true},
         {R"(<c r="E1"><v>1</v></c><sheetPr codeName="e1"/><c r="E-1"/><v>1e</v>)", false, false, false},
+        {R"(<c r="D2" t="b"><v>1</v></c>)", false, false, false, true},
+        {R"(<c r='D2' t='b'><v>0</v></c>)", false, false, false, true},
         {"", false, false, false},
     };
     for (const auto& c : cases) {
@@ -37,6 +39,8 @@ TEST(CellKindMarks, FoundWhereverThePiecesAreCut) {
             EXPECT_EQ(marks.NumberCells("xl/worksheets/sheet1.xml"), c.numberCells) << c.text << " " << size;
             EXPECT_EQ(marks.Exponents("xl/worksheets/sheet1.xml"), c.exponents) << c.text << " " << size;
             EXPECT_EQ(marks.AnyExponents(), c.exponents) << c.text << " " << size;
+            EXPECT_EQ(marks.Booleans("xl/worksheets/sheet1.xml"), c.booleans) << c.text << " " << size;
+            EXPECT_EQ(marks.AnyBooleans(), c.booleans) << c.text << " " << size;
             EXPECT_TRUE(marks.AnyInlineStrings() && marks.AnyNumberCells());
             EXPECT_FALSE(marks.InlineStrings("xl/styles.xml"));
         }

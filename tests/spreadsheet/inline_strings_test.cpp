@@ -100,6 +100,9 @@ TEST(InlineStringCells, ReadsTheCellsTextsWherePlaced) {
          R"(<row r="3"><c r="B3" t="n"><v>80</v></c><c r="C3" t="n"><v>0.1000</v></c><c r="D3" t="n"><f>1+1</f></c>)"
          R"(<c r="E3" t="n"><v>x</v></c></row>)",
          {{2, 1, "80", true}, {2, 2, "0.1", true}}},
+        {"boolean cells as a spreadsheet shows them, which liborcus leaves out",
+         R"(<row r="2"><c r="D2" t="b"><v>1</v></c><c r="E2" t='b'><v>0</v></c><c r="F2" t="b"><v>2</v></c></row>)",
+         {{1, 3, "TRUE", false}, {1, 4, "FALSE", false}}},
         {"empty texts skipped", R"(<row r="1"><c r="A1" t="inlineStr"><is><t></t></is></c></row>)", {}},
         {"cut short: what came before the fault",
          R"(<row r="1"><c r="A1" t="inlineStr"><is><t>a</t></is></c><c r="B1" t="inlineStr"><is><t>b)",

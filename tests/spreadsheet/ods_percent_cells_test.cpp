@@ -201,7 +201,7 @@ TEST(OdsPercentMark, NotesAMergedCellToo) {
     }
 }
 
-// A repeated row with a valued cell, and a currency cell, are noted
+// A repeated row with a valued cell, a currency and a boolean cell are noted
 // wherever the pieces are cut; a repeated row of empty cells (the rows to a
 // sheet's end) and a row repeated once are not.
 TEST(OdsPercentMark, NotesRepeatedRowsWithValuesAndCurrencyWhereverThePiecesAreCut) {
@@ -212,13 +212,15 @@ TEST(OdsPercentMark, NotesRepeatedRowsWithValuesAndCurrencyWhereverThePiecesAreC
     };
     const struct {
         std::string content;
-        bool repeated, currency;
+        bool repeated, currency, boolean = false;
     } cases[] = {
         {row(R"( table:style-name="ro1" table:number-rows-repeated="3")", valued), true, false},
         {row(R"( table:number-rows-repeated='12')", "<table:table-cell/>" + valued), true, false},
         {row(R"( table:number-rows-repeated="1048570")", empty) + row("", valued), false, false},
         {row(R"( table:number-rows-repeated="1")", valued), false, false},
         {row("", R"(<table:table-cell office:value-type="currency" office:value="5"/>)"), false, true},
+        {row("", R"(<table:table-cell office:value-type="boolean" office:boolean-value="true"/>)"), false,
+         false, true},
     };
     for (const auto& c : cases) {
         for (std::size_t size = 1; size <= c.content.size(); ++size) {
@@ -227,6 +229,7 @@ TEST(OdsPercentMark, NotesRepeatedRowsWithValuesAndCurrencyWhereverThePiecesAreC
                 mark.See("content.xml", std::string_view(c.content).substr(at, size));
             EXPECT_EQ(mark.RepeatedRow(), c.repeated) << c.content << " in pieces of " << size;
             EXPECT_EQ(mark.Currency(), c.currency) << c.content << " in pieces of " << size;
+            EXPECT_EQ(mark.Boolean(), c.boolean) << c.content << " in pieces of " << size;
         }
     }
 }

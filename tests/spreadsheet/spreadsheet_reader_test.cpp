@@ -133,8 +133,8 @@ TEST_F(SpreadsheetReader, OdsTextsKeepTheirSpacesTabsAndLineBreaks) {
 }
 
 // liborcus 0.17 places a repeated row's cells in its first row only and
-// leaves out currency cells: every row the element stands for comes in,
-// with its amounts as numbers.
+// leaves out currency and boolean cells: every row the element stands for
+// comes in, with its amounts as numbers and its booleans as TRUE and FALSE.
 TEST_F(SpreadsheetReader, OdsRepeatedRowsAndCurrencyCellsComeInWhole) {
     const SpreadsheetBook book = ReadSpreadsheetBook(Slurp(kData / "repeated.ods"), "repeated.ods");
     ASSERT_EQ(book.sheets.size(), 1u);
@@ -143,9 +143,10 @@ TEST_F(SpreadsheetReader, OdsRepeatedRowsAndCurrencyCellsComeInWhole) {
         ASSERT_LT(cell.row, rows.size());
         rows[cell.row] += (cell.column == 0 ? "" : "|") + cell.text + (cell.isNumber ? "#" : "");
     }
-    EXPECT_EQ(rows, (std::vector<std::string>{"名前|国語|費用|出席率", "同じ  名前|70#|1500#|50%",
-                                              "同じ  名前|70#|1500#|50%", "同じ  名前|70#|1500#|50%",
-                                              "鈴木|80#|2000.5#|100%"}));
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{"名前|国語|費用|出席率|提出", "同じ  名前|70#|1500#|50%|TRUE",
+                                        "同じ  名前|70#|1500#|50%|TRUE", "同じ  名前|70#|1500#|50%|TRUE",
+                                        "鈴木|80#|2000.5#|100%|FALSE"}));
 }
 
 // `xlsx` with one bit of a part's packed data flipped: the archive itself
