@@ -363,7 +363,9 @@
 
   function tsvCell(value) {
     const text = value === null || value === undefined ? ''
-      : value instanceof Date ? dateText(value) : String(value);
+      : value instanceof Date ? dateText(value)
+      : typeof value === 'number' ? VorlentNumberText.shortestNumberText(value)
+      : typeof value === 'boolean' ? (value ? 'TRUE' : 'FALSE') : String(value);
     return /[\t\n\r"]/.test(text) ? '"' + text.replace(/"/g, '""') + '"' : text;
   }
 

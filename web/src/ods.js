@@ -1,6 +1,7 @@
 // The first sheet of an OpenDocument spreadsheet (.ods) as rows of cell
 // texts: the archive opened with fflate, its content.xml read with the
-// browser's DOMParser. A number cell gives its value's shortest decimal text.
+// browser's DOMParser. A number cell gives its value's shortest decimal text,
+// a boolean TRUE or FALSE, as vorlent-cli reads them.
 (function (root) {
   'use strict';
 
@@ -42,7 +43,10 @@
     const shown = paragraphs.map(paragraphText).join('\n');
     if (type === 'percentage')
       return shown || `${Math.round(Number(cell.getAttributeNS(OFFICE, 'value')) * 100)}%`;
-    if (NUMBER_TYPES.has(type)) return String(Number(cell.getAttributeNS(OFFICE, 'value')));
+    if (NUMBER_TYPES.has(type))
+      return VorlentNumberText.shortestNumberText(Number(cell.getAttributeNS(OFFICE, 'value')));
+    const truth = cell.getAttributeNS(OFFICE, 'boolean-value');
+    if (type === 'boolean' && (truth === 'true' || truth === 'false')) return truth.toUpperCase();
     return shown;
   }
 

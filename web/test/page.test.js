@@ -198,6 +198,18 @@ book.save(sys.argv[1])`, timed]);
   assert.strictEqual(timedWritten.status, 0, timedWritten.stderr.toString());
   assert.strictEqual(await open('timed.xlsx', fs.readFileSync(timed)),
     '名前\t開始\t終了\t日\t国語\n佐藤\t08:30\t09:45:10\t2026/01/05\t80\n');
+  // Numbers written as vorlent-cli writes them (plain from 0.00001 to below 10^16), booleans as TRUE and FALSE.
+  const numbers = path.join(scratch, 'numbers.xlsx');
+  const numbersWritten = spawnSync(python, ['-c', `import sys, openpyxl
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.append(['名前', '小', '大', '提出', '国語'])
+sheet.append(['佐藤', 0.000001, 1e16, True, 80])
+sheet.append(['鈴木', -0.0, 1.5e20, False, 70])
+book.save(sys.argv[1])`, numbers]);
+  assert.strictEqual(numbersWritten.status, 0, numbersWritten.stderr.toString());
+  assert.strictEqual(await open('numbers.xlsx', fs.readFileSync(numbers)),
+    '名前\t小\t大\t提出\t国語\n佐藤\t1e-06\t1e+16\tTRUE\t80\n鈴木\t-0\t1.5e+20\tFALSE\t70\n');
 });
 
 test('opening an .ods: numbers, texts, repeated and spanned cells, a million empty rows', async () => {
@@ -215,7 +227,9 @@ test('opening an .ods: numbers, texts, repeated and spanned cells, a million emp
 <table:table-row table:number-rows-repeated="2"><table:table-cell/></table:table-row>
 <table:table-row><table:table-cell office:value-type="string"><text:p>鈴木</text:p></table:table-cell>
 <table:table-cell office:value-type="percentage" office:value="0.1"><text:p>10%</text:p></table:table-cell>
-<table:covered-table-cell/><table:table-cell office:value-type="string"><text:p>=1+1</text:p></table:table-cell></table:table-row>
+<table:covered-table-cell/><table:table-cell office:value-type="string"><text:p>=1+1</text:p></table:table-cell>
+<table:table-cell office:value-type="boolean" office:boolean-value="true"><text:p>真</text:p></table:table-cell>
+<table:table-cell office:value-type="float" office:value="0.000001"><text:p>0.000001</text:p></table:table-cell></table:table-row>
 <table:table-row table:number-rows-repeated="1048570"><table:table-cell table:number-columns-repeated="1024"/></table:table-row>
 </table:table><table:table table:name="二枚目"><table:table-row><table:table-cell office:value-type="string"><text:p>x</text:p></table:table-cell></table:table-row></table:table>
 </office:spreadsheet></office:body></office:document-content>`;
@@ -228,7 +242,7 @@ with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
   const input = await page.$('#file');
   await input.uploadFile(ods);
   await page.waitForFunction(() => document.getElementById('file-status').textContent.includes('made.ods'));
-  assert.strictEqual(await page.$eval('#data', (d) => d.value), '名前\t国語\n佐藤  花子\t72.5\n\n\n鈴木\t10%\t\t=1+1\n');
+  assert.strictEqual(await page.$eval('#data', (d) => d.value), '名前\t国語\n佐藤  花子\t72.5\n\n\n鈴木\t10%\t\t=1+1\tTRUE\t1e-06\n');
 
   // A damaged archive is refused with a message, and the box keeps its text.
   const damaged = fs.readFileSync(ods);
