@@ -13,6 +13,12 @@
 #include "spreadsheet/orcus_import.h"
 #include "spreadsheet/spreadsheet_reader.h"
 
+// The import reads an .ods as the import program does.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    vorlent::ReadOdsContentInOneThread();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     vorlent::SpreadsheetBook book;

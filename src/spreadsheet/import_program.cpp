@@ -16,12 +16,7 @@
 #include "spreadsheet/orcus_import.h"
 
 int main() {
-    // liborcus parses an .ods's content.xml in a thread of its own unless
-    // told otherwise here; that thread runs ahead of the cells' reading and
-    // keeps every token of the part at once (300 MiB for 10^5 rows, three
-    // times the part), where the reading in one thread needs none of it and
-    // is faster. Set before any thread exists.
-    ::setenv("ORCUS_ODS_USE_THREADS", "0", 1);
+    vorlent::ReadOdsContentInOneThread();
     std::string bytes;
     // The programs hand over the file in a file of its own: its size is
     // known, and the bytes are not copied as the text doubles.

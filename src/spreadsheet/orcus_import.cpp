@@ -1,5 +1,6 @@
 #include "spreadsheet/orcus_import.h"
 
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -38,6 +39,8 @@ private:
 };
 
 }  // namespace
+
+void ReadOdsContentInOneThread() { ::setenv("ORCUS_ODS_USE_THREADS", "0", 1); }
 
 SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileName) {
     CellKindMarks marks;
