@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <orcus/zip_archive.hpp>
 #include <orcus/zip_archive_stream.hpp>
@@ -36,17 +37,40 @@ std::size_t RepeatCount(std::string_view text) {
     return std::min(count, kSheetRows);
 }
 
+// An ISO 8601 duration as a time of day: PT08H30M00S -> "08:30:00" (a
+// fraction of a second left out, as a time shows); empty for anything else.
+std::string TimeValueText(std::string_view value) {
+    if (!value.starts_with("PT")) return {};
+    value.remove_prefix(2);
+    unsigned parts[3] = {0, 0, 0};
+    constexpr char kUnits[3] = {'H', 'M', 'S'};
+    for (int i = 0; i < 3 && !value.empty(); ++i) {
+        const std::size_t at = value.find(kUnits[i]);
+        if (at == std::string_view::npos) continue;
+        std::string_view number = value.substr(0, at);
+        if (i == 2) number = number.substr(0, number.find('.'));
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), parts[i]);
+        if (number.empty() || error != std::errc() || end != number.data() + number.size()) return {};
+        value.remove_prefix(at + 1);
+    }
+    if (!value.empty() || parts[0] > 9999 || parts[1] > 59 || parts[2] > 59) return {};
+    char text[32];
+    std::snprintf(text, sizeof text, "%02u:%02u:%02u", parts[0], parts[1], parts[2]);
+    return text;
+}
+
 struct ContentReader : spreadsheet_import::IgnoringHandler {
     std::map<std::string, std::vector<SpreadsheetCell>> found;
     std::map<std::string, std::vector<SpreadsheetCell>> spacedTexts;
     std::map<std::string, std::vector<CoveredCells>> covered;
     std::map<std::string, std::vector<SpreadsheetCell>> currencies;
     std::map<std::string, std::vector<SpreadsheetCell>> booleans;
+    std::map<std::string, std::vector<SpreadsheetCell>> times;
     std::map<std::string, std::vector<RepeatedRows>> repeatedRows;
     std::size_t cellCount = 0;
 
     // Attributes of the element to come.
-    std::string name, valueType, value, booleanValue;
+    std::string name, valueType, value, booleanValue, timeValue;
     std::size_t repeat = 1;
     std::size_t spaces = 1;  // of a text:s
 
@@ -62,6 +86,7 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
     bool inStringCell = false;
     bool inCurrencyCell = false;
     bool inBooleanCell = false;
+    bool inTimeCell = false;
     bool rowHasValue = false;  // a cell of the row has a value type: liborcus reads it once
     bool spaced = false;       // the cell's text holds what liborcus leaves out
     std::string cellValue;     // the percentage cell's office:value
@@ -79,6 +104,7 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
             if (attribute.name == "value-type") valueType = attribute.value;
             if (attribute.name == "value") value = attribute.value;
             if (attribute.name == "boolean-value") booleanValue = attribute.value;
+            if (attribute.name == "time-value") timeValue = attribute.value;
         } else if (InNamespace(attribute.ns, kTextNamespace) && attribute.name == "c") {
             spaces = RepeatCount(attribute.value);
         }
@@ -108,10 +134,12 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
                     inStringCell = element.name == "table-cell" && valueType == "string";
                     inCurrencyCell = element.name == "table-cell" && valueType == "currency";
                     inBooleanCell = element.name == "table-cell" && valueType == "boolean";
+                    inTimeCell = element.name == "table-cell" && valueType == "time";
                     rowHasValue = rowHasValue || (element.name == "table-cell" && !valueType.empty());
                     spaced = false;
                     cellValue = inPercentCell || inCurrencyCell ? value
                                 : inBooleanCell                 ? booleanValue
+                                : inTimeCell                    ? timeValue
                                                                 : std::string();
                     paragraphs = 0;
                     text.clear();
@@ -119,7 +147,7 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
             }
         } else if (InNamespace(element.ns, kOfficeNamespace) && element.name == "annotation") {
             ++annotationDepth;
-        } else if ((inPercentCell || inStringCell) && tableDepth == 1 && annotationDepth == 0 &&
+        } else if ((inPercentCell || inStringCell || inTimeCell) && tableDepth == 1 && annotationDepth == 0 &&
                    InNamespace(element.ns, kTextNamespace) && element.name == "p") {
             if (paragraphs++ > 0) {
                 text += '\n';
@@ -133,6 +161,7 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
         name.clear();
         value.clear();
         booleanValue.clear();
+        timeValue.clear();
         valueType.clear();
         repeat = 1;
     }
@@ -160,13 +189,14 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
             if (inPercentCell) AddPercentCell();
             if (inCurrencyCell) AddCurrencyCell();
             if (inBooleanCell) AddBooleanCell();
+            if (inTimeCell) AddTimeCell();
             if (inStringCell && spaced && !text.empty()) AddCell(spacedTexts);
             if (element.name == "covered-table-cell" && readingTable && row < kSheetRows &&
                 column < kSheetColumns)
                 covered[table].push_back(
                     {row, rowRepeat, column, std::min(cellRepeat, kSheetColumns - column)});
             column += cellRepeat;
-            inPercentCell = inStringCell = inCurrencyCell = inBooleanCell = inParagraph = false;
+            inPercentCell = inStringCell = inCurrencyCell = inBooleanCell = inTimeCell = inParagraph = false;
         }
     }
 
@@ -197,6 +227,13 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
         if (read.ec != std::errc() || read.ptr != end || !std::isfinite(number)) return;
         text = spreadsheet_import::ShortestNumberText(number);
         AddCell(currencies, true);
+    }
+
+    // A time as the text the spreadsheet shows (08:30), or from its value
+    // (PT08H30M00S) as 08:30:00 when the cell has no text.
+    void AddTimeCell() {
+        if (text.empty()) text = TimeValueText(cellValue);
+        if (!text.empty()) AddCell(times);
     }
 
     // TRUE or FALSE, as a .xlsx's boolean cell reads.
@@ -244,11 +281,13 @@ std::map<std::string, std::vector<SpreadsheetCell>> ContentSpacedTextCells(std::
 }
 
 void OdsPercentMark::See(std::string_view part, std::string_view piece) {
-    if ((found_ && covered_ && spaced_ && currency_ && boolean_ && repeatedRow_) || part != "content.xml")
+    if ((found_ && covered_ && spaced_ && currency_ && boolean_ && time_ && repeatedRow_) ||
+        part != "content.xml")
         return;
     found_ = found_ || seam_.Has(piece, "percentage");
     currency_ = currency_ || seam_.Has(piece, "\"currency\"");
     boolean_ = boolean_ || seam_.Has(piece, "\"boolean\"");
+    time_ = time_ || seam_.Has(piece, "\"time\"");
     if (!covered_ || !spaced_) {
         SeeTags(seam_.Seam(piece));
         SeeTags(piece);
@@ -438,6 +477,7 @@ void FillOdsPercentCells(std::string_view bytes, SpreadsheetBook& book) {
     AddSheetCells(std::move(reader.found), book);
     AddSheetCells(std::move(reader.currencies), book);
     AddSheetCells(std::move(reader.booleans), book);
+    AddSheetCells(std::move(reader.times), book);
     AddSheetCells(std::move(reader.spacedTexts), book, AddedCells::kReplacing);
 }
 

@@ -84,10 +84,14 @@ public:
     // liborcus leaves out.
     bool Currency() const { return currency_; }
     bool Boolean() const { return boolean_; }
+    // Whether it holds the value type "time", which liborcus leaves out too.
+    bool Time() const { return time_; }
     // Whether a row element with table:number-rows-repeated other than 1
     // holds a cell with office:value-type.
     bool RepeatedRow() const { return repeatedRow_; }
-    bool Any() const { return found_ || covered_ || spaced_ || currency_ || boolean_ || repeatedRow_; }
+    bool Any() const {
+        return found_ || covered_ || spaced_ || currency_ || boolean_ || time_ || repeatedRow_;
+    }
 
 private:
     // The tags looked for, found in one pass over the part's '<'s.
@@ -102,6 +106,7 @@ private:
     bool spaced_ = false;
     bool currency_ = false;
     bool boolean_ = false;
+    bool time_ = false;
     bool repeatedRow_ = false;
     bool inRepeatedRow_ = false;
     std::string cutTag_;

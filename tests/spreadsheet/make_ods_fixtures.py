@@ -7,8 +7,8 @@ as LibreOffice writes them), merged.ods (a name merged across two
 columns, and a merged title, as LibreOffice writes merged cells) and
 spaces.ods (names with runs of spaces, a tab, a line break and two
 paragraphs, as LibreOffice writes them) and repeated.ods (a row element
-repeated three times, currency and boolean cells, the empty rows to the
-sheet's end).
+repeated three times, currency, boolean and time cells, the empty rows to
+the sheet's end).
 Run from this folder: python3 make_ods_fixtures.py"""
 
 import zipfile
@@ -115,10 +115,17 @@ def boolean(v):
             f'<text:p>{v.upper()}</text:p></table:table-cell>')
 
 
+def time(value, shown=None):
+    p = f"<text:p>{shown}</text:p>" if shown is not None else ""
+    return f'<table:table-cell office:value-type="time" office:time-value="{value}">{p}</table:table-cell>'
+
+
 REPEATED = table("繰り返し", [
-    row(text("名前"), text("国語"), text("費用"), text("出席率"), text("提出")),
-    repeated_row(3, text("同じ <text:s/>名前"), number("70"), currency("1500"), percent("0.5", "50%"), boolean("true")),
-    row(text("鈴木"), number("80"), currency("2000.5"), percent("1", "100%"), boolean("false")),
+    row(text("名前"), text("国語"), text("費用"), text("出席率"), text("提出"), text("開始")),
+    repeated_row(3, text("同じ <text:s/>名前"), number("70"), currency("1500"), percent("0.5", "50%"), boolean("true"),
+                 time("PT08H30M00S", "08:30")),
+    row(text("鈴木"), number("80"), currency("2000.5"), percent("1", "100%"), boolean("false"),
+        time("PT09H45M10.5S")),
     repeated_row(1048570, '<table:table-cell table:number-columns-repeated="1024"/>'),
 ])
 SECOND = table("二組", [row(text("名前"), text("理科")), row(text("伊藤"), number("50")),

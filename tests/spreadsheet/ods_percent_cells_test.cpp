@@ -201,9 +201,9 @@ TEST(OdsPercentMark, NotesAMergedCellToo) {
     }
 }
 
-// A repeated row with a valued cell, a currency and a boolean cell are noted
-// wherever the pieces are cut; a repeated row of empty cells (the rows to a
-// sheet's end) and a row repeated once are not.
+// A repeated row with a valued cell, a currency, a boolean and a time cell
+// are noted wherever the pieces are cut; a repeated row of empty cells (the
+// rows to a sheet's end) and a row repeated once are not.
 TEST(OdsPercentMark, NotesRepeatedRowsWithValuesAndCurrencyWhereverThePiecesAreCut) {
     const std::string valued = R"(<table:table-cell office:value-type="float" office:value="7"/>)";
     const std::string empty = R"(<table:table-cell table:number-columns-repeated="1024"/>)";
@@ -212,7 +212,7 @@ TEST(OdsPercentMark, NotesRepeatedRowsWithValuesAndCurrencyWhereverThePiecesAreC
     };
     const struct {
         std::string content;
-        bool repeated, currency, boolean = false;
+        bool repeated, currency, boolean = false, time = false;
     } cases[] = {
         {row(R"( table:style-name="ro1" table:number-rows-repeated="3")", valued), true, false},
         {row(R"( table:number-rows-repeated='12')", "<table:table-cell/>" + valued), true, false},
@@ -221,6 +221,8 @@ TEST(OdsPercentMark, NotesRepeatedRowsWithValuesAndCurrencyWhereverThePiecesAreC
         {row("", R"(<table:table-cell office:value-type="currency" office:value="5"/>)"), false, true},
         {row("", R"(<table:table-cell office:value-type="boolean" office:boolean-value="true"/>)"), false,
          false, true},
+        {row("", R"(<table:table-cell office:value-type="time" office:time-value="PT08H30M00S"/>)"), false,
+         false, false, true},
     };
     for (const auto& c : cases) {
         for (std::size_t size = 1; size <= c.content.size(); ++size) {
@@ -230,6 +232,7 @@ TEST(OdsPercentMark, NotesRepeatedRowsWithValuesAndCurrencyWhereverThePiecesAreC
             EXPECT_EQ(mark.RepeatedRow(), c.repeated) << c.content << " in pieces of " << size;
             EXPECT_EQ(mark.Currency(), c.currency) << c.content << " in pieces of " << size;
             EXPECT_EQ(mark.Boolean(), c.boolean) << c.content << " in pieces of " << size;
+            EXPECT_EQ(mark.Time(), c.time) << c.content << " in pieces of " << size;
         }
     }
 }

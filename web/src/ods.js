@@ -35,6 +35,16 @@
     return text;
   }
 
+  // A time cell without text of its own, from its value as vorlent-cli
+  // writes it: PT09H45M10.5S -> 09:45:10.
+  function timeValueText(value) {
+    const match = /^PT(?:(\d+)H)?(?:(\d+)M)?(?:(\d+)(?:\.[^S]*)?S)?$/.exec(value || '');
+    if (!match) return '';
+    const [hours, minutes, seconds] = match.slice(1).map((part) => Number(part || 0));
+    if (hours > 9999 || minutes > 59 || seconds > 59) return '';
+    return [hours, minutes, seconds].map((part) => String(part).padStart(2, '0')).join(':');
+  }
+
   // A percentage is no score: it comes as the text the spreadsheet shows
   // (95%), as vorlent-cli reads it.
   function cellText(cell) {
@@ -45,6 +55,7 @@
       return shown || `${Math.round(Number(cell.getAttributeNS(OFFICE, 'value')) * 100)}%`;
     if (NUMBER_TYPES.has(type))
       return VorlentNumberText.shortestNumberText(Number(cell.getAttributeNS(OFFICE, 'value')));
+    if (type === 'time') return shown || timeValueText(cell.getAttributeNS(OFFICE, 'time-value'));
     const truth = cell.getAttributeNS(OFFICE, 'boolean-value');
     if (type === 'boolean' && (truth === 'true' || truth === 'false')) return truth.toUpperCase();
     return shown;

@@ -229,7 +229,8 @@ test('opening an .ods: numbers, texts, repeated and spanned cells, a million emp
 <table:table-cell office:value-type="percentage" office:value="0.1"><text:p>10%</text:p></table:table-cell>
 <table:covered-table-cell/><table:table-cell office:value-type="string"><text:p>=1+1</text:p></table:table-cell>
 <table:table-cell office:value-type="boolean" office:boolean-value="true"><text:p>真</text:p></table:table-cell>
-<table:table-cell office:value-type="float" office:value="0.000001"><text:p>0.000001</text:p></table:table-cell></table:table-row>
+<table:table-cell office:value-type="float" office:value="0.000001"><text:p>0.000001</text:p></table:table-cell>
+<table:table-cell office:value-type="time" office:time-value="PT09H45M10.5S"/></table:table-row>
 <table:table-row table:number-rows-repeated="1048570"><table:table-cell table:number-columns-repeated="1024"/></table:table-row>
 </table:table><table:table table:name="二枚目"><table:table-row><table:table-cell office:value-type="string"><text:p>x</text:p></table:table-cell></table:table-row></table:table>
 </office:spreadsheet></office:body></office:document-content>`;
@@ -242,7 +243,7 @@ with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
   const input = await page.$('#file');
   await input.uploadFile(ods);
   await page.waitForFunction(() => document.getElementById('file-status').textContent.includes('made.ods'));
-  assert.strictEqual(await page.$eval('#data', (d) => d.value), '名前\t国語\n佐藤  花子\t72.5\n\n\n鈴木\t10%\t\t=1+1\tTRUE\t1e-06\n');
+  assert.strictEqual(await page.$eval('#data', (d) => d.value), '名前\t国語\n佐藤  花子\t72.5\n\n\n鈴木\t10%\t\t=1+1\tTRUE\t1e-06\t09:45:10\n');
 
   // A damaged archive is refused with a message, and the box keeps its text.
   const damaged = fs.readFileSync(ods);
