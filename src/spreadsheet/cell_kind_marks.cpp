@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::string_view kInlineString = "inlineStr";
 constexpr std::string_view kNumberCellMarks[] = {"t=\"n\"", "t='n'"};
-constexpr std::string_view kBooleanMarks[] = {"t=\"b\"", "t='b'"};
+constexpr std::string_view kLeftOutMarks[] = {"t=\"b\"", "t='b'", "t=\"d\"", "t='d'"};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -52,16 +52,16 @@ void CellKindMarks::See(std::string_view part, std::string_view piece) {
     }
     const auto found = marks_.find(part);
     Marks marks = found == marks_.end() ? Marks{} : found->second;
-    if (!marks.inlineStrings || !marks.numberCells || !marks.exponents || !marks.booleans) {
+    if (!marks.inlineStrings || !marks.numberCells || !marks.exponents || !marks.leftOut) {
         marks.inlineStrings = marks.inlineStrings || seam_.Has(piece, kInlineString);
         marks.numberCells =
             marks.numberCells || std::any_of(std::begin(kNumberCellMarks), std::end(kNumberCellMarks),
                                              [&](std::string_view mark) { return seam_.Has(piece, mark); });
         marks.exponents = marks.exponents || HasExponent(piece) || HasExponent(seam_.Seam(piece));
-        marks.booleans =
-            marks.booleans || std::any_of(std::begin(kBooleanMarks), std::end(kBooleanMarks),
-                                          [&](std::string_view mark) { return seam_.Has(piece, mark); });
-        if (marks.inlineStrings || marks.numberCells || marks.exponents || marks.booleans)
+        marks.leftOut =
+            marks.leftOut || std::any_of(std::begin(kLeftOutMarks), std::end(kLeftOutMarks),
+                                         [&](std::string_view mark) { return seam_.Has(piece, mark); });
+        if (marks.inlineStrings || marks.numberCells || marks.exponents || marks.leftOut)
             marks_[part_] = marks;
     }
     seam_.Passed(piece);
@@ -72,13 +72,13 @@ bool CellKindMarks::InlineStrings(std::string_view part) const {
     return found != marks_.end() && found->second.inlineStrings;
 }
 
-bool CellKindMarks::Booleans(std::string_view part) const {
+bool CellKindMarks::LeftOutCells(std::string_view part) const {
     const auto found = marks_.find(part);
-    return found != marks_.end() && found->second.booleans;
+    return found != marks_.end() && found->second.leftOut;
 }
 
-bool CellKindMarks::AnyBooleans() const {
-    return std::any_of(marks_.begin(), marks_.end(), [](const auto& entry) { return entry.second.booleans; });
+bool CellKindMarks::AnyLeftOutCells() const {
+    return std::any_of(marks_.begin(), marks_.end(), [](const auto& entry) { return entry.second.leftOut; });
 }
 
 bool CellKindMarks::NumberCells(std::string_view part) const {

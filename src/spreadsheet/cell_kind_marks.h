@@ -54,9 +54,10 @@ public:
     // t="inlineStr"), or t="n" / t='n' (a number cell that says so).
     bool InlineStrings(std::string_view part) const;
     bool NumberCells(std::string_view part) const;
-    // Whether the part holds t="b" or t='b' (a TRUE or FALSE cell), which
-    // liborcus 0.17 leaves out.
-    bool Booleans(std::string_view part) const;
+    // Whether the part holds t="b" or t="d" (quoted either way): a TRUE or
+    // FALSE cell, or a date written as ISO 8601 text, which liborcus 0.17
+    // leaves out.
+    bool LeftOutCells(std::string_view part) const;
     // Whether the part holds a number with an exponent: a digit, then 'e'
     // or 'E', then a digit or a sign (1e5, 1E+05, 2.5e-3), which liborcus
     // reads wrongly (1e5 as 99999.99999999999).
@@ -64,7 +65,7 @@ public:
     // Whether any part does.
     bool AnyInlineStrings() const;
     bool AnyNumberCells() const;
-    bool AnyBooleans() const;
+    bool AnyLeftOutCells() const;
     bool AnyExponents() const;
 
 private:
@@ -72,7 +73,7 @@ private:
         bool inlineStrings = false;
         bool numberCells = false;
         bool exponents = false;
-        bool booleans = false;
+        bool leftOut = false;
     };
     std::map<std::string, Marks, std::less<>> marks_;       // only parts with a mark
     std::string part_;                                      // the part being seen

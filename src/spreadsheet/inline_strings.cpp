@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <functional>
 #include <new>
@@ -83,12 +85,50 @@ bool ReadRowNumber(std::string_view text, std::size_t& row) {
 
 // A worksheet part: the inline-string cells, placed by their r attribute, or
 // after the row or cell before them where they have none.
+// An ISO 8601 date cell's text (t="d"), as the import writes the dates it
+// reads: 2026-12-15 -> "2026/12/15", 2026-12-16T08:30:00 -> "2026/12/16
+// 08:30:00" (a fraction of a second and a zone left out); nothing for any
+// other text.
+std::optional<std::string> IsoDateText(std::string_view text) {
+    unsigned year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    const auto field = [&text](std::size_t at, std::size_t length, unsigned& into) {
+        if (text.size() < at + length) return false;
+        const auto [end, error] = std::from_chars(text.data() + at, text.data() + at + length, into);
+        return error == std::errc() && end == text.data() + at + length;
+    };
+    if (!field(0, 4, year) || text.size() < 10 || text[4] != '-' || !field(5, 2, month) || text[7] != '-' ||
+        !field(8, 2, day))
+        return std::nullopt;
+    if (text.size() > 10) {
+        if (text[10] != 'T' || !field(11, 2, hour) || text.size() < 16 || text[13] != ':' ||
+            !field(14, 2, minute))
+            return std::nullopt;
+        if (text.size() > 16 && (text[16] != ':' || !field(17, 2, second))) return std::nullopt;
+        const std::string_view rest = text.substr(std::min<std::size_t>(text.size(), 19));
+        if (text.size() > 16 && !rest.empty() && rest.front() != '.' && rest.front() != 'Z' &&
+            rest.front() != '+' && rest.front() != '-')
+            return std::nullopt;
+    }
+    using namespace std::chrono;
+    const year_month_day date{std::chrono::year(static_cast<int>(year)), std::chrono::month(month),
+                              std::chrono::day(day)};
+    if (year == 0 || !date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    char shown[80];
+    if (hour == 0 && minute == 0 && second == 0)
+        std::snprintf(shown, sizeof shown, "%04u/%02u/%02u", year, month, day);
+    else
+        std::snprintf(shown, sizeof shown, "%04u/%02u/%02u %02u:%02u:%02u", year, month, day, hour, minute,
+                      second);
+    return std::string(shown);
+}
+
 struct WorksheetReader : IgnoringHandler {
     const ShapedNumberText* shaped = nullptr;
     std::vector<SpreadsheetCell> cells;
     std::size_t row = 0, column = 0;
     bool rowSeen = false, cellSeen = false;
-    bool inCell = false, inlineCell = false, numberCell = false, booleanCell = false, inText = false;
+    bool inCell = false, inlineCell = false, numberCell = false, booleanCell = false, dateCell = false;
+    bool inText = false;
     // Number cells with an exponent, whatever their t says, to put in place
     // of liborcus's reading of them.
     bool readExponents = false;
@@ -117,6 +157,7 @@ struct WorksheetReader : IgnoringHandler {
             inlineCell = type == "inlineStr";
             numberCell = type == "n";
             booleanCell = type == "b";
+            dateCell = type == "d";
             plainNumber = type.empty() || type == "n";
             xf = 0;
             if (const auto read = std::from_chars(style.data(), style.data() + style.size(), xf);
@@ -128,7 +169,7 @@ struct WorksheetReader : IgnoringHandler {
         } else if (element.name == "t") {
             inText = inCell && inlineCell && phoneticDepth == 0;
         } else if (element.name == "v") {
-            inText = inCell && (numberCell || booleanCell || (readExponents && plainNumber));
+            inText = inCell && (numberCell || booleanCell || dateCell || (readExponents && plainNumber));
         }
         reference.clear();
         type.clear();
@@ -152,7 +193,10 @@ struct WorksheetReader : IgnoringHandler {
             // As a spreadsheet shows them; liborcus's own boolean cells read the same.
             if (booleanCell && (text == "1" || text == "0"))
                 cells.push_back({row, column, text == "1" ? "TRUE" : "FALSE", false});
-            inCell = inlineCell = numberCell = booleanCell = plainNumber = false;
+            if (dateCell)
+                if (std::optional<std::string> date = IsoDateText(text))
+                    cells.push_back({row, column, *date, false});
+            inCell = inlineCell = numberCell = booleanCell = dateCell = plainNumber = false;
         }
     }
 
@@ -244,15 +288,18 @@ std::vector<SpreadsheetCell> WorksheetExponentCells(std::string_view xml, const 
     return std::move(sheet.exponentCells);
 }
 
+// The cell types the filler reads besides inline strings.
+constexpr std::string_view kTypeMarks[] = {"t=\"n\"", "t='n'", "t=\"b\"", "t='b'", "t=\"d\"", "t='d'"};
+
 std::map<std::string, std::vector<SpreadsheetCell>> InlineStringCells(std::string_view bytes) {
     return CellsOfSheets(
                bytes, [](const std::string&, const std::string&) { return true; },
                [](const std::string& xml) {
                    // The common case, a part without either kind of cell, is not parsed.
                    return xml.find("inlineStr") != std::string::npos ||
-                          xml.find("t=\"n\"") != std::string::npos ||
-                          xml.find("t='n'") != std::string::npos ||
-                          xml.find("t=\"b\"") != std::string::npos || xml.find("t='b'") != std::string::npos;
+                          std::any_of(
+                              std::begin(kTypeMarks), std::end(kTypeMarks),
+                              [&xml](std::string_view mark) { return xml.find(mark) != std::string::npos; });
                })
         .added;
 }
@@ -271,13 +318,13 @@ void FillInlineStrings(std::string_view bytes, SpreadsheetBook& book, const Cell
         std::all_of(book.sheets.begin(), book.sheets.end(),
                     [](const SpreadsheetSheet& sheet) { return !sheet.cells.empty(); });
     if (!marks.AnyInlineStrings() && (!marks.AnyNumberCells() || everySheetHasCells) &&
-        !marks.AnyExponents() && !marks.AnyBooleans())
+        !marks.AnyExponents() && !marks.AnyLeftOutCells())
         return;
     SheetsCells found = CellsOfSheets(
         bytes,
         [&](const std::string& sheet, const std::string& part) {
             return marks.InlineStrings(part) || (marks.NumberCells(part) && !sheetHasCells(sheet)) ||
-                   marks.Exponents(part) || marks.Booleans(part);
+                   marks.Exponents(part) || marks.LeftOutCells(part);
         },
         [](const std::string&) { return true; }, shaped,
         [&marks](const std::string& part) { return marks.Exponents(part); });

@@ -24,8 +24,9 @@ inline constexpr std::string_view kXlsxWorkbookPart = "xl/workbook.xml";
 // The inline-string cells of every worksheet of the .xlsx archive `bytes`,
 // by sheet name (as xl/workbook.xml names the sheets): the cell's text runs
 // joined, phonetic runs left out, empty texts skipped; t="n" cells as
-// number cells (the shortest text of their value); t="b" cells, which
-// liborcus leaves out too, as TRUE and FALSE. A part that is not
+// number cells (the shortest text of their value); t="b" and t="d" cells,
+// which liborcus leaves out too, as TRUE and FALSE and as the import writes
+// dates (2026-12-16T08:30:00 -> 2026/12/16 08:30:00). A part that is not
 // well-formed XML gives what was read before the fault; the import reports
 // the fault itself.
 //   <c r="B2" t="inlineStr"><is><t>佐藤</t></is></c> -> {row 1, column 1, "佐藤"}
@@ -53,7 +54,7 @@ std::vector<SpreadsheetCell> WorksheetExponentCells(std::string_view xml,
 // liborcus read them) of the same name, keeping each sheet's cells in row,
 // then column order; a place that already holds a cell keeps it. `marks`,
 // from the archive check, tell which parts to parse: those with inline
-// strings or boolean cells, and those with number cells that liborcus
+// strings, boolean or date cells, and those with number cells that liborcus
 // gave no cell (it reads every number cell of a part it reads). Throws
 // spreadsheet_import::TooManyCells when the book would hold more than
 // kMaxCells cells.

@@ -13,7 +13,7 @@ namespace {
 TEST(CellKindMarks, FoundWhereverThePiecesAreCut) {
     const struct {
         std::string text;
-        bool inlineStrings, numberCells, exponents, booleans = false;
+        bool inlineStrings, numberCells, exponents, leftOut = false;
     } cases[] = {
         {R"(<c r="A1" t="inlineStr"><is><t>a</t></is></c>)", true, false, false},
         {R"(<c r="B1" t="n"><v>80</v></c>)", false, true, false},
@@ -25,6 +25,7 @@ TEST(CellKindMarks, FoundWhereverThePiecesAreCut) {
         {R"(<c r="E1"><v>1</v></c><sheetPr codeName="e1"/><c r="E-1"/><v>1e</v>)", false, false, false},
         {R"(<c r="D2" t="b"><v>1</v></c>)", false, false, false, true},
         {R"(<c r='D2' t='b'><v>0</v></c>)", false, false, false, true},
+        {R"(<c r="C2" s="1" t="d"><v>2026-12-15T00:00:00</v></c>)", false, false, false, true},
         {"", false, false, false},
     };
     for (const auto& c : cases) {
@@ -39,8 +40,8 @@ TEST(CellKindMarks, FoundWhereverThePiecesAreCut) {
             EXPECT_EQ(marks.NumberCells("xl/worksheets/sheet1.xml"), c.numberCells) << c.text << " " << size;
             EXPECT_EQ(marks.Exponents("xl/worksheets/sheet1.xml"), c.exponents) << c.text << " " << size;
             EXPECT_EQ(marks.AnyExponents(), c.exponents) << c.text << " " << size;
-            EXPECT_EQ(marks.Booleans("xl/worksheets/sheet1.xml"), c.booleans) << c.text << " " << size;
-            EXPECT_EQ(marks.AnyBooleans(), c.booleans) << c.text << " " << size;
+            EXPECT_EQ(marks.LeftOutCells("xl/worksheets/sheet1.xml"), c.leftOut) << c.text << " " << size;
+            EXPECT_EQ(marks.AnyLeftOutCells(), c.leftOut) << c.text << " " << size;
             EXPECT_TRUE(marks.AnyInlineStrings() && marks.AnyNumberCells());
             EXPECT_FALSE(marks.InlineStrings("xl/styles.xml"));
         }

@@ -103,6 +103,13 @@ TEST(InlineStringCells, ReadsTheCellsTextsWherePlaced) {
         {"boolean cells as a spreadsheet shows them, which liborcus leaves out",
          R"(<row r="2"><c r="D2" t="b"><v>1</v></c><c r="E2" t='b'><v>0</v></c><c r="F2" t="b"><v>2</v></c></row>)",
          {{1, 3, "TRUE", false}, {1, 4, "FALSE", false}}},
+        {"dates written as ISO 8601 text, as the import writes dates; no date, no cell",
+         R"(<row r="2"><c r="A2" t="d"><v>2026-12-15</v></c><c r="B2" t="d"><v>2026-12-16T08:30:00</v></c>)"
+         R"(<c r="C2" t="d"><v>2026-12-16T08:30:05.5Z</v></c><c r="D2" t="d"><v>2026-02-30</v></c>)"
+         R"(<c r="E2" t="d"><v>x</v></c><c r="F2" t="d"><v>2026-12-16T25:00</v></c></row>)",
+         {{1, 0, "2026/12/15", false},
+          {1, 1, "2026/12/16 08:30:00", false},
+          {1, 2, "2026/12/16 08:30:05", false}}},
         {"empty texts skipped", R"(<row r="1"><c r="A1" t="inlineStr"><is><t></t></is></c></row>)", {}},
         {"cut short: what came before the fault",
          R"(<row r="1"><c r="A1" t="inlineStr"><is><t>a</t></is></c><c r="B1" t="inlineStr"><is><t>b)",

@@ -1,6 +1,6 @@
 // The shaped number cells of an .xlsx's first sheet (percentages, dates,
-// times) as the texts a spreadsheet shows and vorlent-cli reads: 95%,
-// 92.5%, 2026/12/15, 08:30. read-excel-file gives a percentage only its
+// times) and its ISO date cells as the texts a spreadsheet shows and
+// vorlent-cli reads: 95%, 92.5%, 2026/12/15, 08:30. read-excel-file gives a percentage only its
 // number, which would count as a score, and a time as a date of 1899. The
 // archive opened with fflate, its parts read with the browser's DOMParser.
 (function (root) {
@@ -180,18 +180,38 @@
     return [Number(match[2]) - 1, column - 1];
   }
 
+  // A date cell written as ISO 8601 text (t="d"), as vorlent-cli writes
+  // dates: 2026-12-15 -> 2026/12/15, 2026-12-16T08:30:00 -> 2026/12/16
+  // 08:30:00; null for any other text.
+  function isoDateText(text) {
+    const match = /^(\d{4})-(\d{2})-(\d{2})(?:T(\d{2}):(\d{2})(?::(\d{2})(?:[.Z+-].*)?)?)?$/.exec(text);
+    if (!match) return null;
+    const [year, month, day, hour, minute, second] = match.slice(1).map((part) => Number(part || 0));
+    const date = new Date(Date.UTC(2000, month - 1, day));
+    date.setUTCFullYear(year);
+    if (year === 0 || date.getUTCMonth() !== month - 1 || date.getUTCDate() !== day || hour > 23 || minute > 59 ||
+        second > 59)
+      return null;
+    const two = (n) => String(n).padStart(2, '0');
+    const dayText = `${String(year).padStart(4, '0')}/${two(month)}/${two(day)}`;
+    return hour === 0 && minute === 0 && second === 0 ? dayText : `${dayText} ${two(hour)}:${two(minute)}:${two(second)}`;
+  }
+
   // [row, column, text] for each number cell of the first sheet whose
-  // format shapes it, rows and columns counted from 0.
+  // format shapes it, and each ISO date cell, rows and columns counted from 0.
   function shapedCells(bytes) {
     const unzipped = (names) => fflate.unzipSync(bytes, { filter: (file) => names.includes(file.name) });
     const files = unzipped(['xl/styles.xml', 'xl/workbook.xml', 'xl/_rels/workbook.xml.rels']);
     const shapes = cellFormatShapes(partXml(files, 'xl/styles.xml'));
-    if (shapes.size === 0) return [];
     const workbook = partXml(files, 'xl/workbook.xml');
     const settings = workbook && workbook.getElementsByTagNameNS(MAIN, 'workbookPr')[0];
     const date1904 = !!settings && /^(1|true)$/.test(settings.getAttribute('date1904') || '');
     const name = firstSheetName(files);
-    const sheet = name && partXml(unzipped([name]), name);
+    const sheetFiles = name ? unzipped([name]) : {};
+    // A sheet without shaped formats is parsed only when it has date cells.
+    if (shapes.size === 0 && !(sheetFiles[name] && /t=["']d["']/.test(new TextDecoder('utf-8').decode(sheetFiles[name]))))
+      return [];
+    const sheet = name && partXml(sheetFiles, name);
     if (!sheet) return [];
     const cells = [];
     let row = -1;
@@ -204,6 +224,12 @@
         const place = cellPlace(cell.getAttribute('r'));
         column = place ? place[1] : column + 1;
         const type = cell.getAttribute('t');
+        if (type === 'd') {
+          const value = cell.getElementsByTagNameNS(MAIN, 'v')[0];
+          const text = value && isoDateText(value.textContent);
+          if (text) cells.push([place ? place[0] : row, column, text]);
+          continue;
+        }
         if (type !== null && type !== 'n') continue;
         // Format 0 is the sheet's plain one, whatever it says.
         const styleIndex = Number(cell.getAttribute('s') || 0);

@@ -208,6 +208,18 @@ sheet.append(['佐藤', 0.000001, 1e16, True, 80])
 sheet.append(['鈴木', -0.0, 1.5e20, False, 70])
 book.save(sys.argv[1])`, numbers]);
   assert.strictEqual(numbersWritten.status, 0, numbersWritten.stderr.toString());
+  // Dates written as ISO text (t="d"), as openpyxl writes them with iso_dates.
+  const iso = path.join(scratch, 'iso.xlsx');
+  const isoWritten = spawnSync(python, ['-c', `import sys, datetime, openpyxl
+book = openpyxl.Workbook(iso_dates=True)
+sheet = book.active
+sheet.append(['名前', '日', '国語'])
+sheet.append(['佐藤', datetime.datetime(2026, 12, 16, 8, 30), 80])
+sheet.append(['鈴木', datetime.date(2026, 1, 5), 70])
+book.save(sys.argv[1])`, iso]);
+  assert.strictEqual(isoWritten.status, 0, isoWritten.stderr.toString());
+  assert.strictEqual(await open('iso.xlsx', fs.readFileSync(iso)),
+    '名前\t日\t国語\n佐藤\t2026/12/16 08:30:00\t80\n鈴木\t2026/01/05\t70\n');
   assert.strictEqual(await open('numbers.xlsx', fs.readFileSync(numbers)),
     '名前\t小\t大\t提出\t国語\n佐藤\t1e-06\t1e+16\tTRUE\t80\n鈴木\t-0\t1.5e+20\tFALSE\t70\n');
 });
