@@ -153,25 +153,19 @@ test('opening a TSV, a Shift-JIS CSV and an .xlsx', async () => {
   assert.strictEqual(made.status, 0);
   const text = await open('book.xlsx', fs.readFileSync(xlsx));
   assert.match(text, /^名前\t国語\t国語偏差値\t国語順位\n佐藤\t72\.5\t/);
-  // Date cells as vorlent-cli shows them: text in the cell format's shape (openpyxl's has the time).
-  const dated = path.join(scratch, 'dated.xlsx');
-  // Debian's python3, whose openpyxl comes from its packages.
+  // Workbooks written by Debian's openpyxl, each read as vorlent-cli reads it.
   const python = fs.existsSync('/usr/bin/python3') ? '/usr/bin/python3' : 'python3';
-  const written = spawnSync(python, ['-c', `import sys, datetime, openpyxl
-book = openpyxl.Workbook()
+  const workbooks = [
+    // Date cells: text in the cell format's shape (openpyxl's has the time).
+    ['dated.xlsx', `book = openpyxl.Workbook()
 sheet = book.active
 sheet.append(['名前', '日付', '国語'])
 sheet.append(['佐藤', datetime.datetime(2026, 12, 15), 80])
-sheet.append(['鈴木', datetime.datetime(2026, 12, 16, 8, 30), 70])
-book.save(sys.argv[1])`, dated]);
-  assert.strictEqual(written.status, 0, written.stderr.toString());
-  assert.strictEqual(await open('dated.xlsx', fs.readFileSync(dated)),
-    '名前\t日付\t国語\n佐藤\t2026/12/15 00:00:00\t80\n鈴木\t2026/12/16 08:30:00\t70\n');
-  // Percentage cells as their texts, as vorlent-cli reads them (an exact half to the even
-  // digit, as C's printf rounds); a "%" in a format's quoted text makes no percentage.
-  const percent = path.join(scratch, 'percent.xlsx');
-  const percentWritten = spawnSync(python, ['-c', `import sys, openpyxl
-book = openpyxl.Workbook()
+sheet.append(['鈴木', datetime.datetime(2026, 12, 16, 8, 30), 70])`,
+    '名前\t日付\t国語\n佐藤\t2026/12/15 00:00:00\t80\n鈴木\t2026/12/16 08:30:00\t70\n'],
+    // Percentages as their texts (an exact half to the even digit, as C's printf rounds);
+    // a "%" in a format's quoted text makes no percentage.
+    ['percent.xlsx', `book = openpyxl.Workbook()
 sheet = book.active
 sheet.append(['名前', '出席率', '正答率', '国語', '得点'])
 sheet.append(['佐藤', 0.95, 0.925, 80, 0.5])
@@ -179,49 +173,37 @@ sheet.append(['鈴木', 0.125, 1, 70, 0.25])
 for row in (2, 3):
     sheet.cell(row, 2).number_format = '0%'
     sheet.cell(row, 3).number_format = '0.0%'
-    sheet.cell(row, 5).number_format = '0"%"'
-book.save(sys.argv[1])`, percent]);
-  assert.strictEqual(percentWritten.status, 0, percentWritten.stderr.toString());
-  assert.strictEqual(await open('percent.xlsx', fs.readFileSync(percent)),
-    '名前\t出席率\t正答率\t国語\t得点\n佐藤\t95%\t92.5%\t80\t0.5\n鈴木\t12%\t100.0%\t70\t0.25\n');
-  // Times as vorlent-cli shows them (seconds where the format has them), not as dates of 1899.
-  const timed = path.join(scratch, 'timed.xlsx');
-  const timedWritten = spawnSync(python, ['-c', `import sys, datetime, openpyxl
-book = openpyxl.Workbook()
+    sheet.cell(row, 5).number_format = '0"%"'`,
+    '名前\t出席率\t正答率\t国語\t得点\n佐藤\t95%\t92.5%\t80\t0.5\n鈴木\t12%\t100.0%\t70\t0.25\n'],
+    // Times (seconds where the format has them), not dates of 1899.
+    ['timed.xlsx', `book = openpyxl.Workbook()
 sheet = book.active
 sheet.append(['名前', '開始', '終了', '日', '国語'])
 sheet.append(['佐藤', datetime.time(8, 30), datetime.time(9, 45, 10), datetime.datetime(2026, 1, 5), 80])
-for row in (1, 2):
-    sheet.cell(row + 1, 2).number_format = 'h:mm'
-    sheet.cell(row + 1, 4).number_format = 'm"月"d"日"'
-book.save(sys.argv[1])`, timed]);
-  assert.strictEqual(timedWritten.status, 0, timedWritten.stderr.toString());
-  assert.strictEqual(await open('timed.xlsx', fs.readFileSync(timed)),
-    '名前\t開始\t終了\t日\t国語\n佐藤\t08:30\t09:45:10\t2026/01/05\t80\n');
-  // Numbers written as vorlent-cli writes them (plain from 0.00001 to below 10^16), booleans as TRUE and FALSE.
-  const numbers = path.join(scratch, 'numbers.xlsx');
-  const numbersWritten = spawnSync(python, ['-c', `import sys, openpyxl
-book = openpyxl.Workbook()
-sheet = book.active
-sheet.append(['名前', '小', '大', '提出', '国語'])
-sheet.append(['佐藤', 0.000001, 1e16, True, 80])
-sheet.append(['鈴木', -0.0, 1.5e20, False, 70])
-book.save(sys.argv[1])`, numbers]);
-  assert.strictEqual(numbersWritten.status, 0, numbersWritten.stderr.toString());
-  // Dates written as ISO text (t="d"), as openpyxl writes them with iso_dates.
-  const iso = path.join(scratch, 'iso.xlsx');
-  const isoWritten = spawnSync(python, ['-c', `import sys, datetime, openpyxl
-book = openpyxl.Workbook(iso_dates=True)
+sheet.cell(2, 2).number_format = 'h:mm'
+sheet.cell(2, 4).number_format = 'm"月"d"日"'`,
+    '名前\t開始\t終了\t日\t国語\n佐藤\t08:30\t09:45:10\t2026/01/05\t80\n'],
+    // Dates written as ISO text (t="d").
+    ['iso.xlsx', `book = openpyxl.Workbook(iso_dates=True)
 sheet = book.active
 sheet.append(['名前', '日', '国語'])
 sheet.append(['佐藤', datetime.datetime(2026, 12, 16, 8, 30), 80])
-sheet.append(['鈴木', datetime.date(2026, 1, 5), 70])
-book.save(sys.argv[1])`, iso]);
-  assert.strictEqual(isoWritten.status, 0, isoWritten.stderr.toString());
-  assert.strictEqual(await open('iso.xlsx', fs.readFileSync(iso)),
-    '名前\t日\t国語\n佐藤\t2026/12/16 08:30:00\t80\n鈴木\t2026/01/05\t70\n');
-  assert.strictEqual(await open('numbers.xlsx', fs.readFileSync(numbers)),
-    '名前\t小\t大\t提出\t国語\n佐藤\t1e-06\t1e+16\tTRUE\t80\n鈴木\t-0\t1.5e+20\tFALSE\t70\n');
+sheet.append(['鈴木', datetime.date(2026, 1, 5), 70])`,
+    '名前\t日\t国語\n佐藤\t2026/12/16 08:30:00\t80\n鈴木\t2026/01/05\t70\n'],
+    // Numbers plain from 0.00001 to below 10^16, booleans as TRUE and FALSE.
+    ['numbers.xlsx', `book = openpyxl.Workbook()
+sheet = book.active
+sheet.append(['名前', '小', '大', '提出', '国語'])
+sheet.append(['佐藤', 0.000001, 1e16, True, 80])
+sheet.append(['鈴木', -0.0, 1.5e20, False, 70])`,
+    '名前\t小\t大\t提出\t国語\n佐藤\t1e-06\t1e+16\tTRUE\t80\n鈴木\t-0\t1.5e+20\tFALSE\t70\n'],
+  ];
+  for (const [name, body, expected] of workbooks) {
+    const file = path.join(scratch, name);
+    const written = spawnSync(python, ['-c', `import sys, datetime, openpyxl\n${body}\nbook.save(sys.argv[1])`, file]);
+    assert.strictEqual(written.status, 0, written.stderr.toString());
+    assert.strictEqual(await open(name, fs.readFileSync(file)), expected, name);
+  }
 });
 
 test('opening an .ods: numbers, texts, repeated and spanned cells, a million empty rows', async () => {
