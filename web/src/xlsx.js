@@ -245,5 +245,5 @@
     return cells;
   }
 
-  root.VorlentXlsx = { shapedCells, percentText, serialDateText, numberShape };
+  root.VorlentXlsx = { shapedCells };
 })(this);
