@@ -37,8 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(marks.NumberCells(part) == numberCells, "number cells of %s", part.c_str());
         const bool leftOut =
             text.find("t=\"b\"") != std::string::npos || text.find("t='b'") != std::string::npos ||
-            text.find("t=\"d\"") != std::string::npos || text.find("t='d'") != std::string::npos;
-        FUZZ_REQUIRE(marks.LeftOutCells(part) == leftOut, "boolean or date cells of %s", part.c_str());
+            text.find("t=\"d\"") != std::string::npos || text.find("t='d'") != std::string::npos ||
+            text.find("t=\"e\"") != std::string::npos || text.find("t='e'") != std::string::npos;
+        FUZZ_REQUIRE(marks.LeftOutCells(part) == leftOut, "boolean, date or error cells of %s", part.c_str());
         bool exponent = false;
         for (std::size_t at = 1; at + 1 < text.size() && !exponent; ++at)
             exponent = (text[at] == 'e' || text[at] == 'E') &&

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(whole.Found() == pieces.Found() && whole.Covered() == pieces.Covered() &&
                          whole.Spaced() == pieces.Spaced() && whole.Currency() == pieces.Currency() &&
                          whole.Boolean() == pieces.Boolean() && whole.Time() == pieces.Time() &&
-                         whole.RepeatedRow() == pieces.RepeatedRow(),
+                         whole.Error() == pieces.Error() && whole.RepeatedRow() == pieces.RepeatedRow(),
                      "marks in pieces of %zu differ", piece);
     }
     if (!vorlent::XmlPartReadable(xml)) return 0;

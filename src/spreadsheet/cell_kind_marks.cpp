@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::string_view kInlineString = "inlineStr";
 constexpr std::string_view kNumberCellMarks[] = {"t=\"n\"", "t='n'"};
-constexpr std::string_view kLeftOutMarks[] = {"t=\"b\"", "t='b'", "t=\"d\"", "t='d'"};
+constexpr std::string_view kLeftOutMarks[] = {"t=\"b\"", "t='b'", "t=\"d\"", "t='d'", "t=\"e\"", "t='e'"};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 

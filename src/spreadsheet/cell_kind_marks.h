@@ -54,9 +54,9 @@ public:
     // t="inlineStr"), or t="n" / t='n' (a number cell that says so).
     bool InlineStrings(std::string_view part) const;
     bool NumberCells(std::string_view part) const;
-    // Whether the part holds t="b" or t="d" (quoted either way): a TRUE or
-    // FALSE cell, or a date written as ISO 8601 text, which liborcus 0.17
-    // leaves out.
+    // Whether the part holds t="b", t="d" or t="e" (quoted either way): a
+    // TRUE or FALSE cell, a date written as ISO 8601 text, or a formula's
+    // error (#DIV/0!), which liborcus 0.17 leaves out.
     bool LeftOutCells(std::string_view part) const;
     // Whether the part holds a number with an exponent: a digit, then 'e'
     // or 'E', then a digit or a sign (1e5, 1E+05, 2.5e-3), which liborcus

@@ -127,7 +127,8 @@ struct WorksheetReader : IgnoringHandler {
     std::vector<SpreadsheetCell> cells;
     std::size_t row = 0, column = 0;
     bool rowSeen = false, cellSeen = false;
-    bool inCell = false, inlineCell = false, numberCell = false, booleanCell = false, dateCell = false;
+    bool inCell = false, inlineCell = false, numberCell = false, booleanCell = false, dateCell = false,
+         errorCell = false;
     bool inText = false;
     // Number cells with an exponent, whatever their t says, to put in place
     // of liborcus's reading of them.
@@ -158,6 +159,7 @@ struct WorksheetReader : IgnoringHandler {
             numberCell = type == "n";
             booleanCell = type == "b";
             dateCell = type == "d";
+            errorCell = type == "e";
             plainNumber = type.empty() || type == "n";
             xf = 0;
             if (const auto read = std::from_chars(style.data(), style.data() + style.size(), xf);
@@ -169,7 +171,8 @@ struct WorksheetReader : IgnoringHandler {
         } else if (element.name == "t") {
             inText = inCell && inlineCell && phoneticDepth == 0;
         } else if (element.name == "v") {
-            inText = inCell && (numberCell || booleanCell || dateCell || (readExponents && plainNumber));
+            inText = inCell &&
+                     (numberCell || booleanCell || dateCell || errorCell || (readExponents && plainNumber));
         }
         reference.clear();
         type.clear();
@@ -196,7 +199,9 @@ struct WorksheetReader : IgnoringHandler {
             if (dateCell)
                 if (std::optional<std::string> date = IsoDateText(text))
                     cells.push_back({row, column, *date, false});
-            inCell = inlineCell = numberCell = booleanCell = dateCell = plainNumber = false;
+            // A formula's error as the spreadsheet shows it (#DIV/0!), as its CSV holds it.
+            if (errorCell && !text.empty()) cells.push_back({row, column, text, false});
+            inCell = inlineCell = numberCell = booleanCell = dateCell = errorCell = plainNumber = false;
         }
     }
 
@@ -289,7 +294,8 @@ std::vector<SpreadsheetCell> WorksheetExponentCells(std::string_view xml, const 
 }
 
 // The cell types the filler reads besides inline strings.
-constexpr std::string_view kTypeMarks[] = {"t=\"n\"", "t='n'", "t=\"b\"", "t='b'", "t=\"d\"", "t='d'"};
+constexpr std::string_view kTypeMarks[] = {"t=\"n\"", "t='n'", "t=\"b\"", "t='b'",
+                                           "t=\"d\"", "t='d'", "t=\"e\"", "t='e'"};
 
 std::map<std::string, std::vector<SpreadsheetCell>> InlineStringCells(std::string_view bytes) {
     return CellsOfSheets(

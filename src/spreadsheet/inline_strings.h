@@ -24,9 +24,10 @@ inline constexpr std::string_view kXlsxWorkbookPart = "xl/workbook.xml";
 // The inline-string cells of every worksheet of the .xlsx archive `bytes`,
 // by sheet name (as xl/workbook.xml names the sheets): the cell's text runs
 // joined, phonetic runs left out, empty texts skipped; t="n" cells as
-// number cells (the shortest text of their value); t="b" and t="d" cells,
-// which liborcus leaves out too, as TRUE and FALSE and as the import writes
-// dates (2026-12-16T08:30:00 -> 2026/12/16 08:30:00). A part that is not
+// number cells (the shortest text of their value); t="b", t="d" and t="e"
+// cells, which liborcus leaves out too, as TRUE and FALSE, as the import
+// writes dates (2026-12-16T08:30:00 -> 2026/12/16 08:30:00) and as the
+// error a spreadsheet shows (#DIV/0!). A part that is not
 // well-formed XML gives what was read before the fault; the import reports
 // the fault itself.
 //   <c r="B2" t="inlineStr"><is><t>佐藤</t></is></c> -> {row 1, column 1, "佐藤"}

@@ -21,6 +21,9 @@ namespace {
 constexpr std::string_view kTableNamespace = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
 constexpr std::string_view kOfficeNamespace = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
 constexpr std::string_view kTextNamespace = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
+// LibreOffice's own attributes: calcext:value-type="error" marks a formula's error.
+constexpr std::string_view kCalcExtNamespace =
+    "urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0";
 
 bool InNamespace(orcus::xmlns_id_t ns, std::string_view uri) { return ns != nullptr && uri == ns; }
 
@@ -66,11 +69,13 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
     std::map<std::string, std::vector<SpreadsheetCell>> currencies;
     std::map<std::string, std::vector<SpreadsheetCell>> booleans;
     std::map<std::string, std::vector<SpreadsheetCell>> times;
+    std::map<std::string, std::vector<SpreadsheetCell>> errors;
     std::map<std::string, std::vector<RepeatedRows>> repeatedRows;
     std::size_t cellCount = 0;
 
     // Attributes of the element to come.
     std::string name, valueType, value, booleanValue, timeValue;
+    bool errorValue = false;
     std::size_t repeat = 1;
     std::size_t spaces = 1;  // of a text:s
 
@@ -87,6 +92,7 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
     bool inCurrencyCell = false;
     bool inBooleanCell = false;
     bool inTimeCell = false;
+    bool inErrorCell = false;
     bool rowHasValue = false;  // a cell of the row has a value type: liborcus reads it once
     bool spaced = false;       // the cell's text holds what liborcus leaves out
     std::string cellValue;     // the percentage cell's office:value
@@ -107,6 +113,8 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
             if (attribute.name == "time-value") timeValue = attribute.value;
         } else if (InNamespace(attribute.ns, kTextNamespace) && attribute.name == "c") {
             spaces = RepeatCount(attribute.value);
+        } else if (InNamespace(attribute.ns, kCalcExtNamespace) && attribute.name == "value-type") {
+            errorValue = attribute.value == "error";
         }
     }
 
@@ -135,6 +143,7 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
                     inCurrencyCell = element.name == "table-cell" && valueType == "currency";
                     inBooleanCell = element.name == "table-cell" && valueType == "boolean";
                     inTimeCell = element.name == "table-cell" && valueType == "time";
+                    inErrorCell = element.name == "table-cell" && errorValue;
                     rowHasValue = rowHasValue || (element.name == "table-cell" && !valueType.empty());
                     spaced = false;
                     cellValue = inPercentCell || inCurrencyCell ? value
@@ -147,8 +156,8 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
             }
         } else if (InNamespace(element.ns, kOfficeNamespace) && element.name == "annotation") {
             ++annotationDepth;
-        } else if ((inPercentCell || inStringCell || inTimeCell) && tableDepth == 1 && annotationDepth == 0 &&
-                   InNamespace(element.ns, kTextNamespace) && element.name == "p") {
+        } else if ((inPercentCell || inStringCell || inTimeCell || inErrorCell) && tableDepth == 1 &&
+                   annotationDepth == 0 && InNamespace(element.ns, kTextNamespace) && element.name == "p") {
             if (paragraphs++ > 0) {
                 text += '\n';
                 spaced = true;
@@ -162,6 +171,7 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
         value.clear();
         booleanValue.clear();
         timeValue.clear();
+        errorValue = false;
         valueType.clear();
         repeat = 1;
     }
@@ -190,13 +200,15 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
             if (inCurrencyCell) AddCurrencyCell();
             if (inBooleanCell) AddBooleanCell();
             if (inTimeCell) AddTimeCell();
-            if (inStringCell && spaced && !text.empty()) AddCell(spacedTexts);
+            if (inErrorCell && !text.empty()) AddCell(errors);
+            if (inStringCell && !inErrorCell && spaced && !text.empty()) AddCell(spacedTexts);
             if (element.name == "covered-table-cell" && readingTable && row < kSheetRows &&
                 column < kSheetColumns)
                 covered[table].push_back(
                     {row, rowRepeat, column, std::min(cellRepeat, kSheetColumns - column)});
             column += cellRepeat;
-            inPercentCell = inStringCell = inCurrencyCell = inBooleanCell = inTimeCell = inParagraph = false;
+            inPercentCell = inStringCell = inCurrencyCell = inBooleanCell = inTimeCell = inErrorCell =
+                inParagraph = false;
         }
     }
 
@@ -281,13 +293,14 @@ std::map<std::string, std::vector<SpreadsheetCell>> ContentSpacedTextCells(std::
 }
 
 void OdsPercentMark::See(std::string_view part, std::string_view piece) {
-    if ((found_ && covered_ && spaced_ && currency_ && boolean_ && time_ && repeatedRow_) ||
+    if ((found_ && covered_ && spaced_ && currency_ && boolean_ && time_ && error_ && repeatedRow_) ||
         part != "content.xml")
         return;
     found_ = found_ || seam_.Has(piece, "percentage");
     currency_ = currency_ || seam_.Has(piece, "\"currency\"");
     boolean_ = boolean_ || seam_.Has(piece, "\"boolean\"");
     time_ = time_ || seam_.Has(piece, "\"time\"");
+    error_ = error_ || seam_.Has(piece, "\"error\"");
     if (!covered_ || !spaced_) {
         SeeTags(seam_.Seam(piece));
         SeeTags(piece);
@@ -478,6 +491,8 @@ void FillOdsPercentCells(std::string_view bytes, SpreadsheetBook& book) {
     AddSheetCells(std::move(reader.currencies), book);
     AddSheetCells(std::move(reader.booleans), book);
     AddSheetCells(std::move(reader.times), book);
+    // An error's text in place of whatever value liborcus took from the cell.
+    AddSheetCells(std::move(reader.errors), book, AddedCells::kReplacing);
     AddSheetCells(std::move(reader.spacedTexts), book, AddedCells::kReplacing);
 }
 

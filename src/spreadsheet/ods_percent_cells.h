@@ -86,11 +86,14 @@ public:
     bool Boolean() const { return boolean_; }
     // Whether it holds the value type "time", which liborcus leaves out too.
     bool Time() const { return time_; }
+    // Whether it holds the value type "error" (a formula's error, #DIV/0!),
+    // whose cell liborcus reads as an empty text.
+    bool Error() const { return error_; }
     // Whether a row element with table:number-rows-repeated other than 1
     // holds a cell with office:value-type.
     bool RepeatedRow() const { return repeatedRow_; }
     bool Any() const {
-        return found_ || covered_ || spaced_ || currency_ || boolean_ || time_ || repeatedRow_;
+        return found_ || covered_ || spaced_ || currency_ || boolean_ || time_ || error_ || repeatedRow_;
     }
 
 private:
@@ -107,6 +110,7 @@ private:
     bool currency_ = false;
     bool boolean_ = false;
     bool time_ = false;
+    bool error_ = false;
     bool repeatedRow_ = false;
     bool inRepeatedRow_ = false;
     std::string cutTag_;
@@ -116,7 +120,8 @@ private:
 // Moves liborcus's cells past the covered cells (ShiftPastCoveredCells),
 // adds the percentage cells of the .ods archive `bytes` to the sheets of
 // `book` (AddSheetCells) and puts the whole text in place of liborcus's of
-// the cells it shortens (ContentSpacedTextCells). A broken archive adds
+// the cells it shortens (ContentSpacedTextCells), and a formula's error as
+// the text it shows (#DIV/0!) in place of liborcus's reading of the cell. A broken archive adds
 // nothing: the import reports it.
 void FillOdsPercentCells(std::string_view bytes, SpreadsheetBook& book);
 

@@ -217,6 +217,19 @@ TEST_F(SheetCli, TheClassTableFromEveryWriterGivesTheSheetOfItsTsv) {
         EXPECT_EQ(fromFile.err, fromTsv.err);
     }
     // Our own --format xlsx: SpreadsheetFilesGiveTheSheetOfTheirTable reads it back.
+
+    // A formula's error comes in as the text it shows, and is named as a score that is no number.
+    const Outcome errorsFromTsv = Run("", Slurp(data / "errors.tsv"));
+    ASSERT_EQ(errorsFromTsv.exitCode, 0);
+    EXPECT_NE(errorsFromTsv.err.find("3行目の国語「#DIV/0!」は数値でないので除きました。"), std::string::npos)
+        << errorsFromTsv.err;
+    for (const char* file : {"libreoffice-errors.xlsx", "libreoffice-errors.ods", "openpyxl-errors.xlsx"}) {
+        SCOPED_TRACE(file);
+        const Outcome fromFile = Run("'" + (data / file).string() + "'", "");
+        EXPECT_EQ(fromFile.exitCode, 0);
+        EXPECT_EQ(fromFile.out, errorsFromTsv.out);
+        EXPECT_EQ(fromFile.err, errorsFromTsv.err);
+    }
 }
 
 // Spreadsheet files: tests/spreadsheet/class_xlsx_fixture.h and data/class.ods.

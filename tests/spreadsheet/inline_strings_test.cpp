@@ -110,6 +110,10 @@ TEST(InlineStringCells, ReadsTheCellsTextsWherePlaced) {
          {{1, 0, "2026/12/15", false},
           {1, 1, "2026/12/16 08:30:00", false},
           {1, 2, "2026/12/16 08:30:05", false}}},
+        {"a formula's error as a spreadsheet shows it, with or without its formula",
+         R"(<row r="3"><c r="B3" t="e"><f>1/0</f><v>#DIV/0!</v></c><c r="C3" t='e'><v>#N/A</v></c>)"
+         R"(<c r="D3" t="e"><f>1/0</f></c></row>)",
+         {{2, 1, "#DIV/0!", false}, {2, 2, "#N/A", false}}},
         {"empty texts skipped", R"(<row r="1"><c r="A1" t="inlineStr"><is><t></t></is></c></row>)", {}},
         {"cut short: what came before the fault",
          R"(<row r="1"><c r="A1" t="inlineStr"><is><t>a</t></is></c><c r="B1" t="inlineStr"><is><t>b)",

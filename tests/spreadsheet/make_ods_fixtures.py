@@ -7,7 +7,8 @@ as LibreOffice writes them), merged.ods (a name merged across two
 columns, and a merged title, as LibreOffice writes merged cells) and
 spaces.ods (names with runs of spaces, a tab, a line break and two
 paragraphs, as LibreOffice writes them) and repeated.ods (a row element
-repeated three times, currency, boolean and time cells, the empty rows to
+repeated three times, currency, boolean and time cells, formula errors
+written the way of LibreOffice 7 and of older versions, the empty rows to
 the sheet's end).
 Run from this folder: python3 make_ods_fixtures.py"""
 
@@ -120,12 +121,21 @@ def time(value, shown=None):
     return f'<table:table-cell office:value-type="time" office:time-value="{value}">{p}</table:table-cell>'
 
 
+# A formula's error: LibreOffice 7 writes an empty string value, older
+# versions the value 0 (which liborcus would read as a score).
+def error(shown, value_type):
+    value = 'office:value-type="string" office:string-value=""' if value_type == "string" else \
+        'office:value-type="float" office:value="0"'
+    return (f'<table:table-cell table:formula="of:=1/0" {value} calcext:value-type="error">'
+            f'<text:p>{shown}</text:p></table:table-cell>')
+
+
 REPEATED = table("繰り返し", [
-    row(text("名前"), text("国語"), text("費用"), text("出席率"), text("提出"), text("開始")),
+    row(text("名前"), text("国語"), text("費用"), text("出席率"), text("提出"), text("開始"), text("判定")),
     repeated_row(3, text("同じ <text:s/>名前"), number("70"), currency("1500"), percent("0.5", "50%"), boolean("true"),
-                 time("PT08H30M00S", "08:30")),
+                 time("PT08H30M00S", "08:30"), error("#DIV/0!", "float")),
     row(text("鈴木"), number("80"), currency("2000.5"), percent("1", "100%"), boolean("false"),
-        time("PT09H45M10.5S")),
+        time("PT09H45M10.5S"), error("#N/A", "string")),
     repeated_row(1048570, '<table:table-cell table:number-columns-repeated="1024"/>'),
 ])
 SECOND = table("二組", [row(text("名前"), text("理科")), row(text("伊藤"), number("50")),

@@ -201,7 +201,7 @@ TEST(OdsPercentMark, NotesAMergedCellToo) {
     }
 }
 
-// A repeated row with a valued cell, a currency, a boolean and a time cell
+// A repeated row with a valued cell, a currency, a boolean, a time and an error cell
 // are noted wherever the pieces are cut; a repeated row of empty cells (the
 // rows to a sheet's end) and a row repeated once are not.
 TEST(OdsPercentMark, NotesRepeatedRowsWithValuesAndCurrencyWhereverThePiecesAreCut) {
@@ -212,7 +212,7 @@ TEST(OdsPercentMark, NotesRepeatedRowsWithValuesAndCurrencyWhereverThePiecesAreC
     };
     const struct {
         std::string content;
-        bool repeated, currency, boolean = false, time = false;
+        bool repeated, currency, boolean = false, time = false, error = false;
     } cases[] = {
         {row(R"( table:style-name="ro1" table:number-rows-repeated="3")", valued), true, false},
         {row(R"( table:number-rows-repeated='12')", "<table:table-cell/>" + valued), true, false},
@@ -223,6 +223,8 @@ TEST(OdsPercentMark, NotesRepeatedRowsWithValuesAndCurrencyWhereverThePiecesAreC
          false, true},
         {row("", R"(<table:table-cell office:value-type="time" office:time-value="PT08H30M00S"/>)"), false,
          false, false, true},
+        {row("", R"(<table:table-cell office:value-type="string" calcext:value-type="error"/>)"), false,
+         false, false, false, true},
     };
     for (const auto& c : cases) {
         for (std::size_t size = 1; size <= c.content.size(); ++size) {
@@ -233,6 +235,7 @@ TEST(OdsPercentMark, NotesRepeatedRowsWithValuesAndCurrencyWhereverThePiecesAreC
             EXPECT_EQ(mark.Currency(), c.currency) << c.content << " in pieces of " << size;
             EXPECT_EQ(mark.Boolean(), c.boolean) << c.content << " in pieces of " << size;
             EXPECT_EQ(mark.Time(), c.time) << c.content << " in pieces of " << size;
+            EXPECT_EQ(mark.Error(), c.error) << c.content << " in pieces of " << size;
         }
     }
 }

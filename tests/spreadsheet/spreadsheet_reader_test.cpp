@@ -133,9 +133,10 @@ TEST_F(SpreadsheetReader, OdsTextsKeepTheirSpacesTabsAndLineBreaks) {
 }
 
 // liborcus 0.17 places a repeated row's cells in its first row only and
-// leaves out currency, boolean and time cells: every row the element
-// stands for comes in, with its amounts as numbers, its booleans as TRUE
-// and FALSE, its times as shown (or from their value when not shown).
+// leaves out currency, boolean and time cells and formula errors (or
+// reads an error as 0): every row the element stands for comes in, with
+// its amounts as numbers, its booleans as TRUE and FALSE, its times as
+// shown (or from their value when not shown), its errors as shown.
 TEST_F(SpreadsheetReader, OdsRepeatedRowsAndCurrencyCellsComeInWhole) {
     const SpreadsheetBook book = ReadSpreadsheetBook(Slurp(kData / "repeated.ods"), "repeated.ods");
     ASSERT_EQ(book.sheets.size(), 1u);
@@ -144,10 +145,11 @@ TEST_F(SpreadsheetReader, OdsRepeatedRowsAndCurrencyCellsComeInWhole) {
         ASSERT_LT(cell.row, rows.size());
         rows[cell.row] += (cell.column == 0 ? "" : "|") + cell.text + (cell.isNumber ? "#" : "");
     }
-    EXPECT_EQ(rows, (std::vector<std::string>{
-                        "名前|国語|費用|出席率|提出|開始", "同じ  名前|70#|1500#|50%|TRUE|08:30",
-                        "同じ  名前|70#|1500#|50%|TRUE|08:30", "同じ  名前|70#|1500#|50%|TRUE|08:30",
-                        "鈴木|80#|2000.5#|100%|FALSE|09:45:10"}));
+    EXPECT_EQ(rows, (std::vector<std::string>{"名前|国語|費用|出席率|提出|開始|判定",
+                                              "同じ  名前|70#|1500#|50%|TRUE|08:30|#DIV/0!",
+                                              "同じ  名前|70#|1500#|50%|TRUE|08:30|#DIV/0!",
+                                              "同じ  名前|70#|1500#|50%|TRUE|08:30|#DIV/0!",
+                                              "鈴木|80#|2000.5#|100%|FALSE|09:45:10|#N/A"}));
 }
 
 // `xlsx` with one bit of a part's packed data flipped: the archive itself

@@ -8,6 +8,7 @@
   const TABLE = 'urn:oasis:names:tc:opendocument:xmlns:table:1.0';
   const OFFICE = 'urn:oasis:names:tc:opendocument:xmlns:office:1.0';
   const TEXT = 'urn:oasis:names:tc:opendocument:xmlns:text:1.0';
+  const CALCEXT = 'urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0';
   const NUMBER_TYPES = new Set(['float', 'currency']);
 
   function contentXml(bytes) {
@@ -51,6 +52,8 @@
     const type = cell.getAttributeNS(OFFICE, 'value-type');
     const paragraphs = [...cell.childNodes].filter((n) => n.namespaceURI === TEXT && n.localName === 'p');
     const shown = paragraphs.map(paragraphText).join('\n');
+    // A formula's error as it shows (#DIV/0!): older writers give it the value 0.
+    if (cell.getAttributeNS(CALCEXT, 'value-type') === 'error') return shown;
     if (type === 'percentage')
       return shown || `${Math.round(Number(cell.getAttributeNS(OFFICE, 'value')) * 100)}%`;
     if (NUMBER_TYPES.has(type))

@@ -198,7 +198,8 @@
   }
 
   // [row, column, text] for each number cell of the first sheet whose
-  // format shapes it, and each ISO date cell, rows and columns counted from 0.
+  // format shapes it, each ISO date cell and each error cell, rows and
+  // columns counted from 0.
   function shapedCells(bytes) {
     const unzipped = (names) => fflate.unzipSync(bytes, { filter: (file) => names.includes(file.name) });
     const files = unzipped(['xl/styles.xml', 'xl/workbook.xml', 'xl/_rels/workbook.xml.rels']);
@@ -208,8 +209,8 @@
     const date1904 = !!settings && /^(1|true)$/.test(settings.getAttribute('date1904') || '');
     const name = firstSheetName(files);
     const sheetFiles = name ? unzipped([name]) : {};
-    // A sheet without shaped formats is parsed only when it has date cells.
-    if (shapes.size === 0 && !(sheetFiles[name] && /t=["']d["']/.test(new TextDecoder('utf-8').decode(sheetFiles[name]))))
+    // A sheet without shaped formats is parsed only when it has date or error cells.
+    if (shapes.size === 0 && !(sheetFiles[name] && /t=["'][de]["']/.test(new TextDecoder('utf-8').decode(sheetFiles[name]))))
       return [];
     const sheet = name && partXml(sheetFiles, name);
     if (!sheet) return [];
@@ -224,9 +225,10 @@
         const place = cellPlace(cell.getAttribute('r'));
         column = place ? place[1] : column + 1;
         const type = cell.getAttribute('t');
-        if (type === 'd') {
+        if (type === 'd' || type === 'e') {
           const value = cell.getElementsByTagNameNS(MAIN, 'v')[0];
-          const text = value && isoDateText(value.textContent);
+          // A formula's error as the spreadsheet shows it (#DIV/0!).
+          const text = value && (type === 'd' ? isoDateText(value.textContent) : value.textContent);
           if (text) cells.push([place ? place[0] : row, column, text]);
           continue;
         }

@@ -197,6 +197,13 @@ sheet.append(['名前', '小', '大', '提出', '国語'])
 sheet.append(['佐藤', 0.000001, 1e16, True, 80])
 sheet.append(['鈴木', -0.0, 1.5e20, False, 70])`,
     '名前\t小\t大\t提出\t国語\n佐藤\t1e-06\t1e+16\tTRUE\t80\n鈴木\t-0\t1.5e+20\tFALSE\t70\n'],
+    // A formula's error as it shows (openpyxl writes the texts as error cells, t="e").
+    ['errors.xlsx', `book = openpyxl.Workbook()
+sheet = book.active
+sheet.append(['名前', '国語', '数学'])
+sheet.append(['佐藤', '#DIV/0!', 70])
+sheet.append(['鈴木', 80, '#N/A'])`,
+    '名前\t国語\t数学\n佐藤\t#DIV/0!\t70\n鈴木\t80\t#N/A\n'],
   ];
   for (const [name, body, expected] of workbooks) {
     const file = path.join(scratch, name);
@@ -211,7 +218,8 @@ test('opening an .ods: numbers, texts, repeated and spanned cells, a million emp
   const content = `<?xml version="1.0" encoding="UTF-8"?>
 <office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
  xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
- xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" office:version="1.2">
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:calcext="urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0" office:version="1.2">
 <office:body><office:spreadsheet><table:table table:name="成績">
 <table:table-row><table:table-cell office:value-type="string"><text:p>名前</text:p></table:table-cell>
 <table:table-cell office:value-type="string"><text:p>国語</text:p></table:table-cell>
@@ -224,7 +232,8 @@ test('opening an .ods: numbers, texts, repeated and spanned cells, a million emp
 <table:covered-table-cell/><table:table-cell office:value-type="string"><text:p>=1+1</text:p></table:table-cell>
 <table:table-cell office:value-type="boolean" office:boolean-value="true"><text:p>真</text:p></table:table-cell>
 <table:table-cell office:value-type="float" office:value="0.000001"><text:p>0.000001</text:p></table:table-cell>
-<table:table-cell office:value-type="time" office:time-value="PT09H45M10.5S"/></table:table-row>
+<table:table-cell office:value-type="time" office:time-value="PT09H45M10.5S"/>
+<table:table-cell table:formula="of:=1/0" office:value-type="float" office:value="0" calcext:value-type="error"><text:p>#DIV/0!</text:p></table:table-cell></table:table-row>
 <table:table-row table:number-rows-repeated="1048570"><table:table-cell table:number-columns-repeated="1024"/></table:table-row>
 </table:table><table:table table:name="二枚目"><table:table-row><table:table-cell office:value-type="string"><text:p>x</text:p></table:table-cell></table:table-row></table:table>
 </office:spreadsheet></office:body></office:document-content>`;
@@ -237,7 +246,7 @@ with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
   const input = await page.$('#file');
   await input.uploadFile(ods);
   await page.waitForFunction(() => document.getElementById('file-status').textContent.includes('made.ods'));
-  assert.strictEqual(await page.$eval('#data', (d) => d.value), '名前\t国語\n佐藤  花子\t72.5\n\n\n鈴木\t10%\t\t=1+1\tTRUE\t1e-06\t09:45:10\n');
+  assert.strictEqual(await page.$eval('#data', (d) => d.value), '名前\t国語\n佐藤  花子\t72.5\n\n\n鈴木\t10%\t\t=1+1\tTRUE\t1e-06\t09:45:10\t#DIV/0!\n');
 
   // A damaged archive is refused with a message, and the box keeps its text.
   const damaged = fs.readFileSync(ods);
