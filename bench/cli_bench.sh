@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Times vorlent-cli end to end side by side with its peers, in one run, on
-# generated input: a one-pass awk script doing the same sums (awk_deviation.awk,
+# generated input: a one-pass awk script doing the same sums (awk_summary.awk,
 # awk_pairs.awk) and the floor, a program that only reads the file and parses
 # every number (floor_parse). Records the median wall time of five runs and
 # the largest peak memory (maximum resident set size, GNU time %M) as a
@@ -46,10 +46,10 @@ run() {  # kind lines command awk-script
     echo "| $kind ($cmd) | $n | $size | $cs | $cm | $as | $am | $fs | $fm | $(ratio "$cs" "$as") | $(ratio "$cs" "$fs") |"
 }
 for kind in values pairs; do
-    cmd=deviation script=awk_deviation.awk
+    cmd=deviation script=awk_summary.awk
     [ "$kind" = pairs ] && cmd=pairs script=awk_pairs.awk
     for n in 10000 100000 1000000 10000000; do
         (( n <= largest )) && run "$kind" "$n" "$cmd" "$script"
     done
 done
-run distinct 1000000 deviation awk_deviation.awk
+run distinct 1000000 deviation awk_summary.awk

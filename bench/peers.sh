@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Times vorlent-cli side by side with the programs a student or teacher might
 # use instead, in one run, on generated input: R, numpy and mawk doing the
-# same work (bench/peers/, bench/awk_*.awk), datamash computing only the mean
-# and standard deviation, pandas for the class sheet, and the floor
+# same work (bench/peers/, bench/awk_deviation.awk and awk_pairs.awk),
+# datamash and mawk (bench/awk_summary.awk) computing only the summary
+# figures of a deviation, with no value's line, pandas for the class sheet, and the floor
 # (bench/floor_parse: read the file and convert every number, nothing else).
 # A peer that is not installed is skipped and named. Prints a Markdown table
 # (median wall time of five runs and peak memory of Vorlent; peer time /
@@ -85,13 +86,13 @@ peer_ratio() {
 
 table=$work/table.md
 {
-    echo "| job | Vorlent | MiB | R | numpy | awk | datamash (mean and sd only) | pandas | Vorlent / floor |"
-    echo "|---|---|---|---|---|---|---|---|---|"
+    echo "| job | Vorlent | MiB | R | numpy | awk | awk (summary only) | datamash (mean and sd only) | pandas | Vorlent / floor |"
+    echo "|---|---|---|---|---|---|---|---|---|---|"
 } > "$table"
 row() {  # label kind lines command
     local label=$1 kind=$2 n=$3 cmd=$4
     "$gen" "$kind" "$n" > "$work/in.txt"
-    local wall _user peak fw r np aw dm pd=""
+    local wall _user peak fw r np aw as dm pd=""
     small=false
     [ "$n" -le 100000 ] && small=true
     read -r wall _user peak < <(measure "$cli" "$cmd" "$work/in.txt")
@@ -105,21 +106,23 @@ row() {  # label kind lines command
         r=$(peer_ratio "$have_r" "$wall" Rscript bench/peers/deviation.R "$work/in.txt")
         np=$(peer_ratio "$have_numpy" "$wall" "$py" bench/peers/deviation_numpy.py "$work/in.txt")
         aw=$(peer_ratio "$have_awk" "$wall" mawk -f bench/awk_deviation.awk "$work/in.txt")
+        as=$(peer_ratio "$have_awk" "$wall" mawk -f bench/awk_summary.awk "$work/in.txt")
         dm=$(peer_ratio "$have_datamash" "$wall" sh -c 'datamash mean 1 sstdev 1 < "$1"' sh "$work/in.txt")
         ;;
     pairs)
         r=$(peer_ratio "$have_r" "$wall" Rscript bench/peers/pairs.R "$work/in.txt")
         np=$(peer_ratio "$have_numpy" "$wall" "$py" bench/peers/pairs_numpy.py "$work/in.txt")
         aw=$(peer_ratio "$have_awk" "$wall" mawk -f bench/awk_pairs.awk "$work/in.txt")
+        as=""
         dm=$(peer_ratio "$have_datamash" "$wall" sh -c 'datamash -t, mean 1 sstdev 1 mean 2 sstdev 2 scov 1:2 spearson 1:2 < "$1"' sh "$work/in.txt")
         ;;
     sheet)
-        r="" np="" aw="" dm=""
+        r="" np="" aw="" as="" dm=""
         pd=$(peer_ratio "$have_pandas" "$wall" "$py" bench/peers/sheet_pandas.py "$work/in.txt")
         ;;
     esac
     fw=$(wall "$floor" "$work/in.txt")
-    echo "| $label | $(shown_time "$shown") | $peak | $r | $np | $aw | $dm | $pd | $(ratio "$wall" "$fw") |" >> "$table"
+    echo "| $label | $(shown_time "$shown") | $peak | $r | $np | $aw | $as | $dm | $pd | $(ratio "$wall" "$fw") |" >> "$table"
 }
 for n in 10000 100000 1000000 10000000; do
     row "deviation $n" values "$n" deviation
