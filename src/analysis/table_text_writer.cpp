@@ -48,6 +48,15 @@ bool NeedsQuotes(std::string_view cell, char separator) {
     return quote && (separator == ',' || HasQuoteAfterComma(cell));
 }
 
+// Digits and full stops alone, as most of a class sheet's cells are: no
+// quotes and no apostrophe, whatever the style.
+bool IsPlainNumberText(std::string_view cell) {
+    if (cell.empty()) return false;
+    for (const char c : cell)
+        if ((c < '0' || c > '9') && c != '.') return false;
+    return true;
+}
+
 bool RunsAsFormula(std::string_view cell, std::string_view decimalSeparator) {
     if (cell.empty()) return false;
     const char first = cell.front();
@@ -58,6 +67,10 @@ bool RunsAsFormula(std::string_view cell, std::string_view decimalSeparator) {
 }  // namespace
 
 std::size_t AppendTableCell(std::string_view cell, const TableTextStyle& style, std::string& out) {
+    if (IsPlainNumberText(cell)) {
+        out += cell;
+        return 0;
+    }
     const bool apostrophe = style.guardFormulas && RunsAsFormula(cell, style.decimalSeparator);
     if (!NeedsQuotes(cell, style.separator)) {
         if (apostrophe) out += '\'';
@@ -108,7 +121,10 @@ void TableTextWriter::Flush() {
 }
 
 void TableTextWriter::AppendSeparators() {
-    text_.append(separators_, style_.separator);
+    if (separators_ == 1)
+        text_ += style_.separator;
+    else if (separators_ > 1)
+        text_.append(separators_, style_.separator);
     separators_ = 0;
 }
 
