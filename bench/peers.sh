@@ -25,6 +25,10 @@ floor=$build/bench/floor_parse
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 runs=5
+# One untimed run of every command first: on this kind of virtual machine the
+# first program to touch memory just given back by another pays up to 0.3 s
+# of the kernel zeroing pages (clear_page), whoever it is.
+warmups=1
 # Debian's python3, whose numpy and pandas come from its packages
 py=python3
 [ -x /usr/bin/python3 ] && py=/usr/bin/python3
