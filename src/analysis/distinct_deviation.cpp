@@ -212,7 +212,7 @@ std::optional<DeviationLines> DeviationOfPlainDecimals(std::string_view text, in
                                                        std::string_view separator, Divisor divisor,
                                                        const HalvesRunner& runner, std::size_t blockLines) {
     // A count must fit its 44 bits; every line takes at least one byte.
-    if (separator != "." || text.size() > kCountMask) return std::nullopt;
+    if (separator != "." || std::uint64_t{text.size()} > kCountMask) return std::nullopt;
     try {
         const std::size_t middle =
             runner.SideBySide() ? MiddleLineStart(text.data(), text.size()) : text.size();
