@@ -25,9 +25,8 @@ floor=$build/bench/floor_parse
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 runs=5
-# One untimed run of every command first: on this kind of virtual machine the
-# first program to touch memory just given back by another pays up to 0.3 s
-# of the kernel zeroing pages (clear_page), whoever it is.
+# One untimed run of every command first, as hyperfine's warm-ups: the
+# program and its input in the page cache before the timed runs.
 warmups=1
 # Debian's python3, whose numpy and pandas come from its packages
 py=python3
