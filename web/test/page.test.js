@@ -84,7 +84,14 @@ async function downloaded(name, click) {
   const file = path.join(downloads, name);
   fs.rmSync(file, { force: true });
   await page.click(click);
-  for (let i = 0; i < 100 && !fs.existsSync(file); i++) await new Promise((r) => setTimeout(r, 50));
+  // Chromium may show the file before its bytes are in: wait until it has some and they stop growing.
+  let last = -1;
+  for (let i = 0; i < 100; i++) {
+    const size = fs.existsSync(file) ? fs.statSync(file).size : -1;
+    if (size > 0 && size === last) break;
+    last = size;
+    await new Promise((r) => setTimeout(r, 50));
+  }
   return fs.readFileSync(file);
 }
 
