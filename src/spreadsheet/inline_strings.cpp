@@ -83,8 +83,6 @@ bool ReadRowNumber(std::string_view text, std::size_t& row) {
     return true;
 }
 
-// A worksheet part: the inline-string cells, placed by their r attribute, or
-// after the row or cell before them where they have none.
 // An ISO 8601 date cell's text (t="d"), as the import writes the dates it
 // reads: 2026-12-15 -> "2026/12/15", 2026-12-16T08:30:00 -> "2026/12/16
 // 08:30:00" (a fraction of a second and a zone left out); nothing for any
@@ -122,6 +120,8 @@ std::optional<std::string> IsoDateText(std::string_view text) {
     return std::string(shown);
 }
 
+// A worksheet part: the inline-string cells, placed by their r attribute, or
+// after the row or cell before them where they have none.
 struct WorksheetReader : IgnoringHandler {
     const ShapedNumberText* shaped = nullptr;
     std::vector<SpreadsheetCell> cells;
@@ -293,19 +293,14 @@ std::vector<SpreadsheetCell> WorksheetExponentCells(std::string_view xml, const 
     return std::move(sheet.exponentCells);
 }
 
-// The cell types the filler reads besides inline strings.
-constexpr std::string_view kTypeMarks[] = {"t=\"n\"", "t='n'", "t=\"b\"", "t='b'",
-                                           "t=\"d\"", "t='d'", "t=\"e\"", "t='e'"};
-
 std::map<std::string, std::vector<SpreadsheetCell>> InlineStringCells(std::string_view bytes) {
     return CellsOfSheets(
                bytes, [](const std::string&, const std::string&) { return true; },
                [](const std::string& xml) {
-                   // The common case, a part without either kind of cell, is not parsed.
-                   return xml.find("inlineStr") != std::string::npos ||
-                          std::any_of(
-                              std::begin(kTypeMarks), std::end(kTypeMarks),
-                              [&xml](std::string_view mark) { return xml.find(mark) != std::string::npos; });
+                   // The common case, a part without any such cell, is not parsed.
+                   CellKindMarks marks;
+                   marks.See("", xml);
+                   return marks.InlineStrings("") || marks.NumberCells("") || marks.LeftOutCells("");
                })
         .added;
 }

@@ -66,9 +66,8 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
     std::map<std::string, std::vector<SpreadsheetCell>> found;
     std::map<std::string, std::vector<SpreadsheetCell>> spacedTexts;
     std::map<std::string, std::vector<CoveredCells>> covered;
-    std::map<std::string, std::vector<SpreadsheetCell>> currencies;
-    std::map<std::string, std::vector<SpreadsheetCell>> booleans;
-    std::map<std::string, std::vector<SpreadsheetCell>> times;
+    // Currency, boolean and time cells, which liborcus leaves out.
+    std::map<std::string, std::vector<SpreadsheetCell>> leftOut;
     std::map<std::string, std::vector<SpreadsheetCell>> errors;
     std::map<std::string, std::vector<RepeatedRows>> repeatedRows;
     std::size_t cellCount = 0;
@@ -238,21 +237,21 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
         const auto read = std::from_chars(cellValue.data(), end, number);
         if (read.ec != std::errc() || read.ptr != end || !std::isfinite(number)) return;
         text = spreadsheet_import::ShortestNumberText(number);
-        AddCell(currencies, true);
+        AddCell(leftOut, true);
     }
 
     // A time as the text the spreadsheet shows (08:30), or from its value
     // (PT08H30M00S) as 08:30:00 when the cell has no text.
     void AddTimeCell() {
         if (text.empty()) text = TimeValueText(cellValue);
-        if (!text.empty()) AddCell(times);
+        if (!text.empty()) AddCell(leftOut);
     }
 
     // TRUE or FALSE, as a .xlsx's boolean cell reads.
     void AddBooleanCell() {
         if (cellValue != "true" && cellValue != "false") return;
         text = cellValue == "true" ? "TRUE" : "FALSE";
-        AddCell(booleans);
+        AddCell(leftOut);
     }
 
     // The cell, as often as it is repeated, within the sheet's bounds.
@@ -484,13 +483,11 @@ void FillOdsPercentCells(std::string_view bytes, SpreadsheetBook& book) {
     ContentReader reader;
     spreadsheet_import::ParseXmlPart(xml, reader);
     ShiftPastCoveredCells(reader.covered, book);
-    // The percentage and currency cells are read for every row they stand
-    // for; the repeated rows' other cells are copied from liborcus's first.
+    // The cells read here stand in every row their element stands for; the
+    // repeated rows' other cells are copied from liborcus's first.
     RepeatRowCells(reader.repeatedRows, book);
     AddSheetCells(std::move(reader.found), book);
-    AddSheetCells(std::move(reader.currencies), book);
-    AddSheetCells(std::move(reader.booleans), book);
-    AddSheetCells(std::move(reader.times), book);
+    AddSheetCells(std::move(reader.leftOut), book);
     // An error's text in place of whatever value liborcus took from the cell.
     AddSheetCells(std::move(reader.errors), book, AddedCells::kReplacing);
     AddSheetCells(std::move(reader.spacedTexts), book, AddedCells::kReplacing);
