@@ -1,8 +1,9 @@
 // The shaped number cells of an .xlsx's first sheet (percentages, dates,
 // times), its ISO date cells and its error cells as the texts a
 // spreadsheet shows and vorlent-cli reads: 95%, 92.5%, 2026/12/15, 08:30,
-// #DIV/0!. read-excel-file gives a percentage only its number, which would count as a score, and a time as a date of 1899. The
-// archive opened with fflate, its parts read with the browser's DOMParser.
+// #DIV/0!. read-excel-file gives a percentage only its number, which would
+// count as a score, and a time as a date of 1899. The archive opened with
+// fflate, its parts read with the browser's DOMParser.
 (function (root) {
   'use strict';
 
