@@ -97,8 +97,8 @@ std::string Pairs(std::string_view text, bool fast, int precision, std::string_v
         if (fast) {
             const PairText pairs = ReadPairColumns(text, separator, halves);
             if (!pairs.Passed()) return std::to_string(pairs.commaFault) + std::to_string(pairs.contentFault);
-            lines =
-                PairStatisticsLines(FiguresOf(pairs.columns, divisor), precision, "", "", separator, divisor);
+            lines = PairStatisticsLines(FiguresOf(pairs.columns, divisor, halves), precision, "", "",
+                                        separator, divisor);
         } else {
             const PairCheck check = CheckPairedLines(SplitDataLines(text));
             if (!check.Passed()) return std::to_string(check.commaFault) + std::to_string(check.contentFault);

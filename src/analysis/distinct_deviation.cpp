@@ -113,7 +113,13 @@ bool ForEachDecimalLine(std::string_view text, F&& f) {
 // the distinct values, not the lines.
 class RecordSorter {
 public:
-    explicit RecordSorter(std::size_t blockLines) : blockLines_(blockLines) {}
+    // Room for the records of `text` from the start when its values are
+    // distinct, as the text is expected to hold: growing the block copied
+    // every record again and took fresh pages each time. At most two bytes of
+    // room for each byte of text, in case the values repeat after all.
+    RecordSorter(std::string_view text, std::size_t blockLines) : blockLines_(blockLines) {
+        records_.reserve(std::min(scan::CountDataLines(text), std::max(blockLines, text.size() / 8)));
+    }
 
     void Add(const Record& r) {
         records_.push_back(r);
@@ -122,7 +128,7 @@ public:
         if (records_.size() - sorted_ >= std::max(blockLines_, sorted_)) Merge();
     }
 
-    std::vector<Record> Take() {
+    pmr::vector<Record> Take() {
         Merge();
         return std::move(records_);
     }
@@ -144,14 +150,14 @@ private:
     }
 
     std::size_t blockLines_;
-    std::vector<Record> records_;
+    pmr::vector<Record> records_;
     std::size_t sorted_ = 0;  // records_[0, sorted_) are in order, without equal texts
 };
 
 }  // namespace
 
-DistinctValueLines::DistinctValueLines(Halves<std::vector<Record>> records,
-                                       Halves<std::vector<std::int64_t>> rounded, std::int32_t factor,
+DistinctValueLines::DistinctValueLines(Halves<pmr::vector<Record>> records,
+                                       Halves<pmr::vector<std::int64_t>> rounded, std::int32_t factor,
                                        std::string separator)
     : records_(std::move(records)),
       rounded_(std::move(rounded)),
@@ -218,7 +224,7 @@ std::optional<DeviationLines> DeviationOfPlainDecimals(std::string_view text, in
             runner.SideBySide() ? MiddleLineStart(text.data(), text.size()) : text.size();
         const std::string_view halves[2] = {text.substr(0, middle), text.substr(middle)};
         bool read[2] = {false, false};
-        DistinctValueLines::Halves<std::vector<Record>> records;
+        DistinctValueLines::Halves<pmr::vector<Record>> records;
         // The sum runs in input order: over the first half as it is read,
         // over the second after it.
         ColumnSum sum;
@@ -227,7 +233,7 @@ std::optional<DeviationLines> DeviationOfPlainDecimals(std::string_view text, in
             return true;
         };
         runner.Run([&](int h) {
-            RecordSorter sorter(blockLines);
+            RecordSorter sorter(halves[h], blockLines);
             read[h] = ForEachDecimalLine(halves[h], [&](const scan::Decimal& d, std::string_view line) {
                 const std::optional<Record> r = RecordOf(d, line);
                 if (!r) return false;
@@ -250,7 +256,7 @@ std::optional<DeviationLines> DeviationOfPlainDecimals(std::string_view text, in
         const ColumnFigures figures = ComputeColumnFiguresOf(sum.count, sum, divisor, forEachValue);
 
         const std::int32_t factor = PrecisionFactor(precisionIndex);
-        DistinctValueLines::Halves<std::vector<std::int64_t>> rounded;
+        DistinctValueLines::Halves<pmr::vector<std::int64_t>> rounded;
         runner.Run([&](int h) {
             rounded[h].reserve(records[h].size());
             for (const Record& r : records[h])

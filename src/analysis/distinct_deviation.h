@@ -14,6 +14,7 @@
 
 #include "analysis/deviation.h"
 #include "analysis/halves.h"
+#include "analysis/pmr.h"
 #include "analysis/value_text_record.h"
 
 namespace vorlent {
@@ -26,11 +27,12 @@ public:
     using Record = ValueTextRecord;
 
     // Per half of the input: its records in output order, and their
-    // deviation values, RoundedMultiple(g, factor).
+    // deviation values, RoundedMultiple(g, factor). In pmr vectors, whose
+    // large blocks the program may give to huge pages.
     template <class T>
     using Halves = std::array<T, 2>;
 
-    DistinctValueLines(Halves<std::vector<Record>> records, Halves<std::vector<std::int64_t>> rounded,
+    DistinctValueLines(Halves<pmr::vector<Record>> records, Halves<pmr::vector<std::int64_t>> rounded,
                        std::int32_t factor, std::string separator);
 
     std::size_t LineCount() const;
@@ -38,8 +40,8 @@ public:
     void ForEach(const PerValueLineVisitor& f) const;
 
 private:
-    Halves<std::vector<Record>> records_;
-    Halves<std::vector<std::int64_t>> rounded_;
+    Halves<pmr::vector<Record>> records_;
+    Halves<pmr::vector<std::int64_t>> rounded_;
     std::int32_t factor_;
     std::string separator_;
     std::size_t width_ = 0;  // the longest value text

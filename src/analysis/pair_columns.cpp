@@ -141,10 +141,22 @@ PairText ReadPairColumns(std::string_view text, std::string_view separator, cons
         rejected = read[1].rejectedText;
     }
     if (converted == 2 * n) {
-        c.ForEachPair([&c](Extended x, Extended y) {
-            c.xSum.Add(x);
-            c.ySum.Add(y);
-        });
+        // Each column's sum in its own order: side by side when the runner
+        // gives two threads.
+        if (runner.SideBySide()) {
+            // Each sum kept on its thread's own stack until the end: the two
+            // sit in one cache line.
+            runner.Run([&c](int h) {
+                ColumnSum sum;
+                c.ForEachPair([&sum, h](Extended x, Extended y) { sum.Add(h == 0 ? x : y); });
+                (h == 0 ? c.xSum : c.ySum) = sum;
+            });
+        } else {
+            c.ForEachPair([&c](Extended x, Extended y) {
+                c.xSum.Add(x);
+                c.ySum.Add(y);
+            });
+        }
         return result;
     }
     std::size_t k = 0;
@@ -163,9 +175,10 @@ PairText ReadPairColumns(std::string_view text, std::string_view separator, cons
     return result;
 }
 
-PairFigures FiguresOf(const PairColumns& columns, Divisor divisor) {
-    return ComputePairFiguresOf(columns.size(), columns.xSum, columns.ySum, divisor,
-                                [&](auto&& f) { columns.ForEachPair(f); });
+PairFigures FiguresOf(const PairColumns& columns, Divisor divisor, const HalvesRunner& runner) {
+    return ComputePairFiguresOf(
+        columns.size(), columns.xSum, columns.ySum, divisor, [&](auto&& f) { columns.ForEachPair(f); },
+        runner);
 }
 
 }  // namespace vorlent

@@ -48,7 +48,8 @@ struct PairText {
 // side by side, the two halves of the text are read at the same time; the sums always run
 // in input order.
 // ComputePairFiguresOf the pairs.
-PairFigures FiguresOf(const PairColumns& columns, Divisor divisor);
+PairFigures FiguresOf(const PairColumns& columns, Divisor divisor,
+                      const HalvesRunner& runner = HalvesInOrder());
 
 PairText ReadPairColumns(std::string_view text, std::string_view separator = ".",
                          const HalvesRunner& runner = HalvesInOrder());

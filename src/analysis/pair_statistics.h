@@ -10,6 +10,7 @@
 
 #include "analysis/column_figures.h"
 #include "analysis/extended.h"
+#include "analysis/halves.h"
 
 namespace vorlent {
 
@@ -42,21 +43,50 @@ struct PairFigures {
 
 template <class ForEachPair>
 PairFigures ComputePairFiguresOf(std::size_t count, const ColumnSum& xSum, const ColumnSum& ySum,
-                                 Divisor divisor, ForEachPair&& forEachPair) {
+                                 Divisor divisor, ForEachPair&& forEachPair,
+                                 const HalvesRunner& runner = HalvesInOrder()) {
     // Each column's figures in the steps of the deviation command; a column
     // of equal values has that value as its mean exactly. The three sums of
-    // a pair's terms run in one pass: each in input order, as one pass each
-    // would add them, and an overflow in any is the same OverflowError.
+    // a pair's terms each run in input order, and an overflow in any is the
+    // same OverflowError: in one pass, or, when `runner` runs them side by
+    // side, x's on one thread and y's with the co-variation on the other.
     PairFigures p;
     p.x = StartColumnFigures(count, xSum);
     p.y = StartColumnFigures(count, ySum);
-    forEachPair([&p](Extended x, Extended y) {
-        const Extended d = ext::Sub(x, p.x.mean);
-        p.x.variation = ext::Add(ext::Mul(d, d), p.x.variation);
-        const Extended e = ext::Sub(y, p.y.mean);
+    auto addX = [&p](Extended d) { p.x.variation = ext::Add(ext::Mul(d, d), p.x.variation); };
+    auto addYAndCo = [&p](Extended d, Extended e) {
         p.y.variation = ext::Add(ext::Mul(e, e), p.y.variation);
         p.coVariation = ext::Add(p.coVariation, ext::Mul(d, e));
-    });
+    };
+    if (runner.SideBySide()) {
+        // Each thread sums into a figures of its own, merged at the end: the
+        // sums of one PairFigures share a cache line.
+        PairFigures yAndCo = p;
+        runner.Run([&](int h) {
+            PairFigures mine = h == 0 ? p : yAndCo;
+            if (h == 0)
+                forEachPair([&mine](Extended x, Extended) {
+                    const Extended d = ext::Sub(x, mine.x.mean);
+                    mine.x.variation = ext::Add(ext::Mul(d, d), mine.x.variation);
+                });
+            else
+                forEachPair([&mine](Extended x, Extended y) {
+                    const Extended d = ext::Sub(x, mine.x.mean);
+                    const Extended e = ext::Sub(y, mine.y.mean);
+                    mine.y.variation = ext::Add(ext::Mul(e, e), mine.y.variation);
+                    mine.coVariation = ext::Add(mine.coVariation, ext::Mul(d, e));
+                });
+            (h == 0 ? p : yAndCo) = mine;
+        });
+        p.y = yAndCo.y;
+        p.coVariation = yAndCo.coVariation;
+    } else {
+        forEachPair([&](Extended x, Extended y) {
+            const Extended d = ext::Sub(x, p.x.mean);
+            addX(d);
+            addYAndCo(d, ext::Sub(y, p.y.mean));
+        });
+    }
     FinishColumnFigures(p.x, divisor);
     FinishColumnFigures(p.y, divisor);
     return p;

@@ -13,15 +13,17 @@ CommandResult RunPairsCommand(std::string_view text, const CommandChoices& choic
                               std::string_view yName) {
     CommandResult result;
     try {
-        const PairText pairs = ReadPairColumns(text, choices.separator, HalvesFor(text));
+        const HalvesRunner& runner = HalvesFor(text);
+        const PairText pairs = ReadPairColumns(text, choices.separator, runner);
         if (!pairs.Passed()) {
             if (pairs.commaFault) result.checkMessages.emplace_back(kCommaFaultMessage);
             if (pairs.contentFault) result.checkMessages.emplace_back(kContentFaultMessage);
             result.faultyLine = FirstFaultyPairLine(SplitDataLines(text));
             return result;
         }
-        result.lines = PairStatisticsLines(FiguresOf(pairs.columns, choices.divisor), choices.precisionIndex,
-                                           xName, yName, choices.separator, choices.divisor);
+        result.lines =
+            PairStatisticsLines(FiguresOf(pairs.columns, choices.divisor, runner), choices.precisionIndex,
+                                xName, yName, choices.separator, choices.divisor);
     } catch (const CommandError&) {
         result.error = std::current_exception();
     }

@@ -23,8 +23,7 @@ void AdviseHugePages(void* p, std::size_t bytes) {
     if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
-void* HugePageMemory::do_allocate(std::size_t bytes, std::size_t alignment) {
-    if (bytes < kHugePage) return pmr::new_delete_resource()->allocate(bytes, alignment);
+void* MapHugePages(std::size_t& bytes) {
     if (bytes > SIZE_MAX - 2 * kHugePage) throw std::bad_alloc();
     const std::size_t mapped = Mapped(bytes);
     // One huge page more than needed, so that an aligned start lies inside.
@@ -37,7 +36,13 @@ void* HugePageMemory::do_allocate(std::size_t bytes, std::size_t alignment) {
     if (const std::size_t tail = raw + kHugePage - start)
         ::munmap(reinterpret_cast<void*>(start + mapped), tail);
     ::madvise(reinterpret_cast<void*>(start), mapped, MADV_HUGEPAGE);
+    bytes = mapped;
     return reinterpret_cast<void*>(start);
+}
+
+void* HugePageMemory::do_allocate(std::size_t bytes, std::size_t alignment) {
+    if (bytes < kHugePage) return pmr::new_delete_resource()->allocate(bytes, alignment);
+    return MapHugePages(bytes);
 }
 
 void HugePageMemory::do_deallocate(void* p, std::size_t bytes, std::size_t alignment) {

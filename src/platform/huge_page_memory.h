@@ -14,6 +14,11 @@ namespace vorlent {
 // more than it saves on a small block.
 void AdviseHugePages(void* p, std::size_t bytes);
 
+// A private block of `bytes` (2 MiB or more) rounded up to whole huge pages,
+// aligned to 2 MiB and given to huge pages; `bytes` becomes the rounded size,
+// which munmap takes back. Throws std::bad_alloc.
+void* MapHugePages(std::size_t& bytes);
+
 // For the working buffers of one run over many values: a block of 2 MiB or
 // more is mapped on its own, aligned to 2 MiB and given to huge pages, so
 // that filling it takes one page fault per 2 MiB instead of one per 4 KiB

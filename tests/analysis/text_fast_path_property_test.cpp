@@ -164,7 +164,7 @@ Outcome FastPairs(const std::string& text, int precision, std::string_view separ
         o.commaFault = pairs.commaFault;
         if (!pairs.Passed()) return o;
         const PairColumns& c = pairs.columns;
-        o.lines = PairStatisticsLines(FiguresOf(c, divisor), precision, "", "x", separator, divisor);
+        o.lines = PairStatisticsLines(FiguresOf(c, divisor, halves), precision, "", "x", separator, divisor);
     } catch (const CommandError& e) {
         o.error = Described(e);
     }

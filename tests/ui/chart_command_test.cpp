@@ -138,10 +138,14 @@ private slots:
     void tooltipUsesTheNames() {
         Chart(kSamplePairs, "身長(cm)", "");
         ScatterChartView& chart = chartWindow().Chart();
-        QTest::qWait(50);
-        const QPointF first = chart.Points().first();
-        const QString tip = chart.PointTipText(chart.chart()->mapToPosition(first, chart.PointSeries()));
-        QVERIFY2(tip.startsWith("身長(cm) = ") && tip.contains("\ny = "), qPrintable(tip));
+        // The point has a place once the chart is laid out, which a slow
+        // (sanitized) build may not have done within a fixed wait.
+        auto tipOfFirst = [&chart] {
+            const QPointF first = chart.Points().first();
+            return chart.PointTipText(chart.chart()->mapToPosition(first, chart.PointSeries()));
+        };
+        QTRY_VERIFY2(tipOfFirst().startsWith("身長(cm) = ") && tipOfFirst().contains("\ny = "),
+                     qPrintable(tipOfFirst()));
     }
 
     // A fault of the check changes nothing but the window's position, whether
