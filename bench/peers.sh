@@ -5,6 +5,9 @@
 # datamash and mawk (bench/awk_summary.awk) computing only the summary
 # figures of a deviation, with no value's line, pandas for the class sheet, and the floor
 # (bench/floor_parse: read the file and convert every number, nothing else).
+# For the jobs that write a line for every value or row (all-distinct values,
+# the class sheet) also the writing floor (floor_parse --lines: the same, then
+# a line per number with its standard score).
 # A peer that is not installed is skipped and named. Prints a Markdown table
 # (median wall time of five runs and peak memory of Vorlent; peer time /
 # Vorlent time, above 1 means Vorlent is faster) and, with --write, puts it in
@@ -89,8 +92,8 @@ peer_ratio() {
 
 table=$work/table.md
 {
-    echo "| job | Vorlent | MiB | R | numpy | awk | awk (summary only) | datamash (mean and sd only) | pandas | Vorlent / floor |"
-    echo "|---|---|---|---|---|---|---|---|---|---|"
+    echo "| job | Vorlent | MiB | R | numpy | awk | awk (summary only) | datamash (mean and sd only) | pandas | Vorlent / floor | Vorlent / writing floor |"
+    echo "|---|---|---|---|---|---|---|---|---|---|---|"
 } > "$table"
 row() {  # label kind lines command
     local label=$1 kind=$2 n=$3 cmd=$4
@@ -125,7 +128,9 @@ row() {  # label kind lines command
         ;;
     esac
     fw=$(wall "$floor" "$work/in.txt")
-    echo "| $label | $(shown_time "$shown") | $peak | $r | $np | $aw | $as | $dm | $pd | $(ratio "$wall" "$fw") |" >> "$table"
+    local lw=""
+    case $label in *distinct* | sheet*) lw=$(ratio "$wall" "$(wall "$floor" --lines "$work/in.txt")") ;; esac
+    echo "| $label | $(shown_time "$shown") | $peak | $r | $np | $aw | $as | $dm | $pd | $(ratio "$wall" "$fw") | $lw |" >> "$table"
 }
 for n in 10000 100000 1000000 10000000; do
     row "deviation $n" values "$n" deviation

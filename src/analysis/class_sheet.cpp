@@ -9,6 +9,7 @@
 #include "analysis/extended_bits.h"
 #include "analysis/number_cell.h"
 #include "analysis/number_text.h"
+#include "analysis/pmr.h"
 #include "analysis/rounding.h"
 #include "analysis/score_columns.h"
 
@@ -150,7 +151,7 @@ private:
     }
 
     ScoreFigures& column_;
-    std::vector<Extended> values_;
+    pmr::vector<Extended> values_;  // a large block goes to huge pages
     ColumnSum sum_;
     std::unordered_map<Extended, std::uint32_t, ValueHash> index_;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/errors.h"
+#include "analysis/pmr.h"
 
 namespace vorlent {
 
@@ -53,10 +54,11 @@ private:
 
     std::string_view source_;
     std::string own_;
-    std::vector<std::uint32_t> cellStarts_;
-    std::vector<std::uint8_t> cellSizes_;
+    // pmr vectors: the program may give their large blocks to huge pages.
+    pmr::vector<std::uint32_t> cellStarts_;
+    pmr::vector<std::uint8_t> cellSizes_;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> longCells_;  // cell index, length; ascending
-    std::vector<Row> rows_;
+    pmr::vector<Row> rows_;
     std::size_t columnCount_ = 0;
 };
 
