@@ -16,11 +16,17 @@
 # after 20 warm-ups): Vorlent's time run directly, the ratios with every
 # command of the row run through the same shell.
 #   bench/peers.sh [--write] [BUILD_DIR]     (default: build)
+# PEERS_ONLY=TEXT runs only the rows whose label holds TEXT (not with --write).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 write=false
 [ "${1:-}" = --write ] && { write=true; shift; }
 build=${1:-build}
+only=${PEERS_ONLY:-}
+if "$write" && [ -n "$only" ]; then
+    echo "peers.sh: PEERS_ONLY leaves rows out, so the table is not written" >&2
+    exit 64
+fi
 cmake --build "$build" --target vorlent-cli make_bench_data floor_parse > /dev/null
 cli=$build/src/cli/vorlent-cli
 gen=$build/bench/make_bench_data
@@ -97,6 +103,7 @@ table=$work/table.md
 } > "$table"
 row() {  # label kind lines command
     local label=$1 kind=$2 n=$3 cmd=$4
+    [[ $label == *"$only"* ]] || return 0
     "$gen" "$kind" "$n" > "$work/in.txt"
     local wall _user peak fw r np aw as dm pd=""
     small=false

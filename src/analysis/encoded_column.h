@@ -25,8 +25,10 @@ struct DecimalDigits {
 };
 
 // One part of a column (the lines of one half of the text), filled in line
-// order by one runner of a half.
-class EncodedPart {
+// order by one runner of a half. Each part is on cache lines of its own: the
+// two threads fill the two parts of a column side by side, and parts that
+// shared a line took five times as long.
+class alignas(64) EncodedPart {
 public:
     explicit EncodedPart(std::size_t lines);
 
