@@ -53,29 +53,24 @@ PairFigures ComputePairFiguresOf(std::size_t count, const ColumnSum& xSum, const
     PairFigures p;
     p.x = StartColumnFigures(count, xSum);
     p.y = StartColumnFigures(count, ySum);
-    auto addX = [&p](Extended d) { p.x.variation = ext::Add(ext::Mul(d, d), p.x.variation); };
-    auto addYAndCo = [&p](Extended d, Extended e) {
-        p.y.variation = ext::Add(ext::Mul(e, e), p.y.variation);
-        p.coVariation = ext::Add(p.coVariation, ext::Mul(d, e));
+    // The terms of a pair whose x lies d from x's mean, added to `f`: x's,
+    // then y's with the co-variation.
+    auto addX = [](PairFigures& f, Extended d) { f.x.variation = ext::Add(ext::Mul(d, d), f.x.variation); };
+    auto addYAndCo = [](PairFigures& f, Extended d, Extended y) {
+        const Extended e = ext::Sub(y, f.y.mean);
+        f.y.variation = ext::Add(ext::Mul(e, e), f.y.variation);
+        f.coVariation = ext::Add(f.coVariation, ext::Mul(d, e));
     };
     if (runner.SideBySide()) {
-        // Each thread sums into a figures of its own, merged at the end: the
-        // sums of one PairFigures share a cache line.
+        // Each thread sums into figures of its own, kept apart until the end:
+        // the sums of one PairFigures share a cache line.
         PairFigures yAndCo = p;
         runner.Run([&](int h) {
             PairFigures mine = h == 0 ? p : yAndCo;
             if (h == 0)
-                forEachPair([&mine](Extended x, Extended) {
-                    const Extended d = ext::Sub(x, mine.x.mean);
-                    mine.x.variation = ext::Add(ext::Mul(d, d), mine.x.variation);
-                });
+                forEachPair([&](Extended x, Extended) { addX(mine, ext::Sub(x, mine.x.mean)); });
             else
-                forEachPair([&mine](Extended x, Extended y) {
-                    const Extended d = ext::Sub(x, mine.x.mean);
-                    const Extended e = ext::Sub(y, mine.y.mean);
-                    mine.y.variation = ext::Add(ext::Mul(e, e), mine.y.variation);
-                    mine.coVariation = ext::Add(mine.coVariation, ext::Mul(d, e));
-                });
+                forEachPair([&](Extended x, Extended y) { addYAndCo(mine, ext::Sub(x, mine.x.mean), y); });
             (h == 0 ? p : yAndCo) = mine;
         });
         p.y = yAndCo.y;
@@ -83,8 +78,8 @@ PairFigures ComputePairFiguresOf(std::size_t count, const ColumnSum& xSum, const
     } else {
         forEachPair([&](Extended x, Extended y) {
             const Extended d = ext::Sub(x, p.x.mean);
-            addX(d);
-            addYAndCo(d, ext::Sub(y, p.y.mean));
+            addX(p, d);
+            addYAndCo(p, d, y);
         });
     }
     FinishColumnFigures(p.x, divisor);
