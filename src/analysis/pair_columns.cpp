@@ -141,11 +141,10 @@ PairText ReadPairColumns(std::string_view text, std::string_view separator, cons
         rejected = read[1].rejectedText;
     }
     if (converted == 2 * n) {
-        // Each column's sum in its own order: side by side when the runner
-        // gives two threads.
+        // Each column's sum in its own order, side by side when the runner
+        // gives two threads; then each kept on its thread's own stack until
+        // the end, as the two sums sit in one cache line.
         if (runner.SideBySide()) {
-            // Each sum kept on its thread's own stack until the end: the two
-            // sit in one cache line.
             runner.Run([&c](int h) {
                 ColumnSum sum;
                 c.ForEachPair([&sum, h](Extended x, Extended y) { sum.Add(h == 0 ? x : y); });

@@ -8,9 +8,7 @@
 namespace vorlent {
 namespace {
 
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
-
-std::size_t Mapped(std::size_t bytes) { return (bytes + kHugePage - 1) & ~(kHugePage - 1); }
+std::size_t Mapped(std::size_t bytes) { return (bytes + kHugePageBytes - 1) & ~(kHugePageBytes - 1); }
 
 }  // namespace
 
@@ -24,16 +22,16 @@ void AdviseHugePages(void* p, std::size_t bytes) {
 }
 
 void* MapHugePages(std::size_t& bytes) {
-    if (bytes > SIZE_MAX - 2 * kHugePage) throw std::bad_alloc();
+    if (bytes > SIZE_MAX - 2 * kHugePageBytes) throw std::bad_alloc();
     const std::size_t mapped = Mapped(bytes);
     // One huge page more than needed, so that an aligned start lies inside.
     void* const p =
-        ::mmap(nullptr, mapped + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        ::mmap(nullptr, mapped + kHugePageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) throw std::bad_alloc();
     const auto raw = reinterpret_cast<std::uintptr_t>(p);
-    const std::uintptr_t start = (raw + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t start = (raw + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
     if (start > raw) ::munmap(p, start - raw);
-    if (const std::size_t tail = raw + kHugePage - start)
+    if (const std::size_t tail = raw + kHugePageBytes - start)
         ::munmap(reinterpret_cast<void*>(start + mapped), tail);
     ::madvise(reinterpret_cast<void*>(start), mapped, MADV_HUGEPAGE);
     bytes = mapped;
@@ -41,12 +39,12 @@ void* MapHugePages(std::size_t& bytes) {
 }
 
 void* HugePageMemory::do_allocate(std::size_t bytes, std::size_t alignment) {
-    if (bytes < kHugePage) return pmr::new_delete_resource()->allocate(bytes, alignment);
+    if (bytes < kHugePageBytes) return pmr::new_delete_resource()->allocate(bytes, alignment);
     return MapHugePages(bytes);
 }
 
 void HugePageMemory::do_deallocate(void* p, std::size_t bytes, std::size_t alignment) {
-    if (bytes < kHugePage)
+    if (bytes < kHugePageBytes)
         pmr::new_delete_resource()->deallocate(p, bytes, alignment);
     else
         ::munmap(p, Mapped(bytes));

@@ -14,7 +14,9 @@ namespace vorlent {
 // more than it saves on a small block.
 void AdviseHugePages(void* p, std::size_t bytes);
 
-// A private block of `bytes` (2 MiB or more) rounded up to whole huge pages,
+inline constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
+
+// A private block of `bytes` (kHugePageBytes or more) rounded up to whole huge pages,
 // aligned to 2 MiB and given to huge pages; `bytes` becomes the rounded size,
 // which munmap takes back. Throws std::bad_alloc.
 void* MapHugePages(std::size_t& bytes);

@@ -24,8 +24,7 @@ namespace {
 // to them): a page fault per 4 KiB, where each is a trap to the host of a
 // virtual machine, took longer than reading the file.
 char* Grow(char* data, std::size_t oldCapacity, std::size_t& capacity) {
-    constexpr std::size_t kHugePage = std::size_t{2} << 20;
-    if (!data && capacity >= kHugePage) return static_cast<char*>(MapHugePages(capacity));
+    if (!data && capacity >= kHugePageBytes) return static_cast<char*>(MapHugePages(capacity));
     void* grown = data
                       ? ::mremap(data, oldCapacity, capacity, MREMAP_MAYMOVE)
                       : ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
