@@ -3,7 +3,8 @@
 // archive it passes has parts that libzip unpacks whole. The marks it notes
 // on the way (CellKindMarks) are those of each part's whole text, however
 // the parts were cut into pieces, and so is its reading of XML parts
-// (XmlPartCheck): a part it passes is readable when read whole.
+// (XmlPartCheck): a part it passes is readable when read whole, and nests
+// no deeper than the limit.
 
 #include <cctype>
 #include <cstdint>
@@ -47,8 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        (std::isdigit(static_cast<unsigned char>(text[at + 1])) || text[at + 1] == '+' ||
                         text[at + 1] == '-');
         FUZZ_REQUIRE(marks.Exponents(part) == exponent, "exponents of %s", part.c_str());
-        if (part.ends_with(".xml") || part.ends_with(".rels"))
+        if (part.ends_with(".xml") || part.ends_with(".rels")) {
             FUZZ_REQUIRE(vorlent::XmlPartReadable(text), "%s passed, not readable whole", part.c_str());
+            vorlent::XmlPartCheck whole;
+            whole.See(text);
+            FUZZ_REQUIRE(whole.Deepest() <= vorlent::kMaxXmlNesting, "%s passed, nested too deep",
+                         part.c_str());
+        }
     }
     return 0;
 }

@@ -2,6 +2,8 @@
 // and no other control character than tab and form feed; UTF-8 input without
 // a mark, CR or control characters comes back unchanged. The command line's
 // decoding (DecodeInputOrRefuse) gives the text the windows' Open gives.
+// Bytes that are refused have their first unreadable byte inside them, on a
+// line no later than the line breaks before it allow.
 
 #include <cstdint>
 #include <string>
@@ -25,6 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto opened = vorlent::DecodeTextFile(bytes, vorlent::ControlCharacters::kKept)) {
         const vorlent::DecodedInput input = vorlent::DecodeInputOrRefuse(bytes, "-");
         FUZZ_REQUIRE(input.text() == opened->utf8, "the command line reads another text than Open");
+    }
+    if (!vorlent::DecodeInput(bytes)) {
+        const vorlent::UnreadablePlace place = vorlent::FirstUnreadableByte(bytes);
+        FUZZ_REQUIRE(place.offset < size, "unreadable byte %zu past the end %zu", place.offset, size);
+        FUZZ_REQUIRE(place.line >= 1 && place.line <= place.offset + 1, "line %zu for byte %zu", place.line,
+                     place.offset);
     }
     const auto decoded = vorlent::DecodeTextFile(bytes);
     if (!decoded) return 0;

@@ -5,13 +5,16 @@
 #include <numeric>
 #include <unordered_map>
 
+#include "analysis/exact_decimal_sum.h"
 #include "analysis/extended.h"
+#include "analysis/header_words.h"
 #include "analysis/extended_bits.h"
 #include "analysis/number_cell.h"
 #include "analysis/number_text.h"
 #include "analysis/pmr.h"
 #include "analysis/rounding.h"
 #include "analysis/score_columns.h"
+#include "analysis/visible_text.h"
 
 namespace vorlent {
 
@@ -186,7 +189,10 @@ void ComputeScoreColumn(ClassSheet& sheet, ScoreColumn& column, const SheetOptio
         const auto number = ReadNumberCell(cell, options.separator);
         if (!number) {
             sheet.leftOut.push_back({sheet.table.LineNumber(sheet.TableRow(r)), r, column.inputColumn});
-        } else if (builder) {
+            continue;
+        }
+        if (number->fullWidth) ++sheet.reading.fullWidthNumbers;
+        if (builder) {
             builder->Add(r, number->value);
         } else if (firstRow == ScoreColumn::kNoScore) {
             firstRow = static_cast<std::uint32_t>(r);
@@ -207,32 +213,87 @@ void ComputeScoreColumn(ClassSheet& sheet, ScoreColumn& column, const SheetOptio
     });
 }
 
-// Each row's scores added from left to right, for rows that have all of them.
+// A score's exact decimal text: the cell itself when it is ASCII.
+std::string_view DecimalText(std::string_view cell, std::string_view separator, std::string& buffer) {
+    for (const char c : cell)
+        if ((c & 0x80) != 0) {
+            buffer = ReadNumberCell(cell, separator)->text;
+            return buffer;
+        }
+    return cell;
+}
+
+// A row's scores added exactly from their decimals, or from left to right in
+// Extended where one is no plain decimal; nothing when a score is missing.
+std::optional<Extended> RowTotal(const ClassSheet& sheet, std::size_t row, std::string_view separator,
+                                 std::string& buffer) {
+    ExactDecimalSum exact;
+    Extended sum = 0;
+    for (std::size_t i = 0; i < sheet.scoreColumns.size(); ++i) {
+        const ScoreColumn& column = sheet.scoreColumns[i];
+        const std::optional<ScoreCell> s = sheet.ScoreAt(column, row);
+        if (!s) return std::nullopt;
+        if (exact.Usable()) exact.Add(DecimalText(sheet.InputCell(row, column.inputColumn), separator, buffer), separator);
+        sum = i == 0 ? s->value : ext::Add(sum, s->value);
+    }
+    if (exact.Usable()) {
+        try {
+            return exact.Value();
+        } catch (const CommandError&) {
+            // out of range: the Extended additions say how
+        }
+    }
+    return sum;
+}
+
+// Each row's total, for rows that have every score.
 ScoreColumn ComputeTotals(const ClassSheet& sheet, const SheetOptions& options) {
     ScoreColumn total;
     ScoreFigures& figures = total.MakeFigures();
     const std::size_t rows = sheet.BodyRowCount();
     ColumnBuilder builder(figures, rows);
+    std::string buffer;
     for (std::size_t r = 0; r < rows; ++r) {
-        Extended sum = 0;
-        bool complete = true;
         try {
-            for (std::size_t i = 0; i < sheet.scoreColumns.size() && complete; ++i) {
-                const std::optional<ScoreCell> s = sheet.ScoreAt(sheet.scoreColumns[i], r);
-                if (!s)
-                    complete = false;
-                else
-                    sum = i == 0 ? s->value : ext::Add(sum, s->value);
-            }
+            if (const std::optional<Extended> sum = RowTotal(sheet, r, options.separator, buffer))
+                builder.Add(r, *sum);
         } catch (const CommandError& e) {
             if (!figures.error) figures.error = e.fault();
-            complete = false;
         }
-        if (complete) builder.Add(r, sum);
     }
     for (SheetScore& s : figures.scores) s.valueText = NumberText(s.value, options.separator);
     builder.Finish(options, [](const SheetScore& s) { return s.valueText; });
     return total;
+}
+
+// Leaves out the rows at the bottom whose first non-empty cell labels a
+// summary of the rows above (never the first row).
+std::vector<SummaryRow> DropSummaryRows(Table& table) {
+    std::vector<SummaryRow> dropped;
+    std::size_t rows = table.RowCount();
+    while (rows > 1) {
+        std::string_view label;
+        for (std::size_t c = 0; c < table.CellCount(rows - 1) && label.empty(); ++c) label = table.Cell(rows - 1, c);
+        if (label.empty() || !IsSummaryLabel(label)) break;
+        dropped.push_back({table.LineNumber(rows - 1), std::string(label)});
+        --rows;
+    }
+    table.DropLastRows(dropped.size());
+    std::reverse(dropped.begin(), dropped.end());
+    return dropped;
+}
+
+// The cells that run over several lines of the input.
+std::vector<MultiLineCell> FindMultiLineCells(const Table& table) {
+    std::vector<MultiLineCell> cells;
+    for (std::size_t r = 0; r < table.RowCount(); ++r)
+        for (std::size_t c = 0; c < table.CellCount(r); ++c) {
+            const std::string_view cell = table.Cell(r, c);
+            if (cell.find('\n') == std::string_view::npos) continue;
+            const auto breaks = static_cast<std::size_t>(std::count(cell.begin(), cell.end(), '\n'));
+            cells.push_back({table.LineNumber(r), table.LineNumber(r) + breaks});
+        }
+    return cells;
 }
 
 }  // namespace
@@ -241,9 +302,14 @@ ClassSheet ComputeClassSheet(Table table, const SheetOptions& options) {
     PrecisionFactor(options.precisionIndex);  // a wrong index fails before any work
     ClassSheet sheet;
     sheet.table = std::move(table);
-    ScoreColumnLayout layout = FindScoreColumns(sheet.table, options.separator, options.picks);
-    if (layout.scoreColumns.empty()) throw NoScoreColumnError();
+    sheet.reading.summaryRows = DropSummaryRows(sheet.table);
+    sheet.reading.multiLineCells = FindMultiLineCells(sheet.table);
+    ScoreColumnLayout layout = FindScoreColumns(sheet.table, options.separator,
+                                                {options.picks, options.onlyPicked, options.header});
+    if (layout.scoreColumns.empty()) throw NoScoreColumnError(!options.picks.empty());
     sheet.hasHeader = layout.hasHeader;
+    sheet.reading.headerGuessedOverNumbers = layout.headerGuessedOverNumbers;
+    sheet.reading.ownOutput = layout.ownOutput;
     sheet.notScored = std::move(layout.notScored);
     sheet.precisionFactor = PrecisionFactor(options.precisionIndex);
     sheet.separator = options.separator;
@@ -345,9 +411,9 @@ std::string ShortenedText(std::string_view text, std::size_t maxCharacters) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // inside a character
-        if (characters++ == maxCharacters) return std::string(text.substr(0, i)) + "…";
+        if (characters++ == maxCharacters) return VisibleText(text.substr(0, i)) + "…";
     }
-    return std::string(text);
+    return VisibleText(text);
 }
 
 }  // namespace vorlent

@@ -26,6 +26,31 @@ struct SheetOptions {
     Divisor divisor = Divisor::kSampleMinusOne;
     std::string separator = ".";         // the decimal separator of numbers read and written
     std::vector<ColumnPick> picks = {};  // the user's choice of subjects, applied in order
+    bool onlyPicked = false;             // the picks as subjects name every subject (--scores)
+    HeaderChoice header = HeaderChoice::kGuess;
+};
+
+// A row at the bottom of the table that summarises the rows above it
+// (平均, 合計, …): left out of the sheet.
+struct SummaryRow {
+    std::size_t lineNumber;  // as in the input, from 1
+    std::string label;
+};
+
+// A cell that runs over several lines of the input (a quoted cell with line
+// breaks): rare in a class table, where a stray quote may have paired up.
+struct MultiLineCell {
+    std::size_t firstLine;
+    std::size_t lastLine;
+};
+
+// How the table was read, beyond its columns: what the user is told.
+struct SheetReading {
+    bool headerGuessedOverNumbers = false;   // the first row holds numbers over subjects
+    bool ownOutput = false;                  // the table is this program's own output
+    std::vector<SummaryRow> summaryRows;     // left out, in input order
+    std::vector<MultiLineCell> multiLineCells;
+    std::size_t fullWidthNumbers = 0;        // score cells read from full-width digits
 };
 
 // One distinct value of a score column.
@@ -139,6 +164,7 @@ struct ClassSheet {
     std::optional<ScoreColumn> total;        // the totals, when there are two or more score columns
     std::vector<LeftOutCell> leftOut;        // in row order, then column order
     std::vector<NotScoredColumn> notScored;  // columns of numbers not computed, in column order
+    SheetReading reading;
 
     std::size_t BodyRowCount() const { return table.RowCount() - (hasHeader ? 1 : 0); }
     std::size_t TableRow(std::size_t bodyRow) const { return bodyRow + (hasHeader ? 1 : 0); }
@@ -165,10 +191,13 @@ struct ClassSheet {
     std::string separator = ".";
 };
 
-// Thrown when no column of the table holds scores.
+// Thrown when no column of the table holds scores, or when the user's choice
+// of columns (`byChoice`) left none.
 class NoScoreColumnError : public CommandError {
 public:
-    NoScoreColumnError() : CommandError(ComputationFault::kNoScoreColumn, "no score column") {}
+    explicit NoScoreColumnError(bool byChoice = false)
+        : CommandError(byChoice ? ComputationFault::kNoSubjectLeft : ComputationFault::kNoScoreColumn,
+                       "no score column") {}
 };
 
 // Reads a table (see ReadTableText and ReadNumberCell) as a class sheet:
@@ -184,8 +213,12 @@ public:
 //    (or fewer than two numbers) is kept as the column's error and the
 //    column has no deviation values;
 //  - rank 1 + the number of greater values (ties share the best rank);
+//  - rows at the bottom whose first cell labels a summary (平均, 合計, …) are
+//    left out before anything else;
 //  - with two or more score columns, the total of each row that has every
-//    score (Extended additions from left to right) as a column of its own;
+//    score, as a column of its own: the exact sum of the typed decimals,
+//    rounded once (ExactDecimalSum), so that equal totals are equal; Extended
+//    additions from left to right where a score is no plain decimal;
 //  - median: the middle value, or for an even count the two middle values
 //    added and divided by 2, rounded like the other figures.
 //   45, 60, 72, 38, 85 -> deviation values 42.2, 50, 56.24, 38.56, 63.01; ranks 4, 3, 2, 5, 1
@@ -201,7 +234,8 @@ ClassSheet ComputeClassSheet(Table table, const SheetOptions& options);
 inline constexpr std::size_t kListedNoticeLimit = 100;
 
 // `text` cut after `maxCharacters` characters (UTF-8 code points), with "…"
-// where it was cut: a cell or a header of any length fits in a message.
+// where it was cut, and its hidden characters written out (VisibleText): a
+// cell or a header of any length fits in a message and reads as it is.
 std::string ShortenedText(std::string_view text, std::size_t maxCharacters = 40);
 
 }  // namespace vorlent

@@ -19,6 +19,7 @@ enum class ComputationFault {
     kOverflow,          // a result beyond the range of Extended
     kTooFewNumbers,     // a score column with fewer than two numbers
     kNoScoreColumn,     // a table without a column of scores
+    kNoSubjectLeft,     // the user's choice of columns left no subject
     kUnknownColumn,     // a chosen column that the table does not have
     kOwnMessage,        // an error of another layer: what() is its message
 };

@@ -10,8 +10,9 @@ namespace vorlent {
 namespace {
 
 // U+FF10..U+FF19 (digits), U+FF0E (full stop), U+FF0D and U+2212 (minus).
-bool MadeAscii(std::string_view cell, std::string& out) {
+bool MadeAscii(std::string_view cell, std::string& out, bool& changed) {
     out.clear();
+    changed = false;
     out.reserve(cell.size());
     for (std::size_t i = 0; i < cell.size();) {
         const auto byte = static_cast<unsigned char>(cell[i]);
@@ -30,9 +31,19 @@ bool MadeAscii(std::string_view cell, std::string& out) {
             out += '-';
         else
             return false;
+        changed = true;
         i += 3;
     }
     return true;
+}
+
+// A digit stands before the exponent, if any: ".", "-." and ".e5" hold none.
+bool HasMantissaDigit(std::string_view text) {
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') return true;
+        if (c == 'e' || c == 'E') return false;
+    }
+    return false;
 }
 
 // Whether ParseNumber could accept the text at all: only the characters of
@@ -58,7 +69,7 @@ bool MayBeNumber(std::string_view text, std::string_view separator) {
 
 std::optional<NumberCell> ReadNumberCell(std::string_view cell, std::string_view separator) {
     NumberCell number;
-    if (!MadeAscii(cell, number.text)) return std::nullopt;
+    if (!MadeAscii(cell, number.text, number.fullWidth) || !HasMantissaDigit(number.text)) return std::nullopt;
     // The common score, read without the general path: the same exact value.
     if (const std::optional<Extended> value = scan::ShortDecimalValue(number.text, separator == ".")) {
         number.value = *value;

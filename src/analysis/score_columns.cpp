@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <bit>
 #include <optional>
 
+#include "analysis/extended.h"
+#include "analysis/header_words.h"
 #include "analysis/number_cell.h"
 
 namespace vorlent {
@@ -14,69 +17,159 @@ UnknownColumnError::UnknownColumnError(std::string_view name)
 
 namespace {
 
-// How many non-empty cells and numbers a column holds; small, as a table of
-// one long line has one for each of its cells.
-struct CellTally {
+// A cell a spreadsheet shows as a number but that is no number here: 95%,
+// 1,000 (a thousands separator beside the full stop).
+bool LooksLikeNumber(std::string_view cell, std::string_view separator) {
+    if (cell.ends_with("%")) return ReadNumberCell(cell.substr(0, cell.size() - 1), separator).has_value();
+    if (cell.ends_with("％")) return ReadNumberCell(cell.substr(0, cell.size() - 3), separator).has_value();
+    if (separator != "." || cell.find(',') == std::string_view::npos) return false;
+    std::string digits;
+    for (const char c : cell)
+        if (c != ',') digits += c;
+    return ReadNumberCell(digits, separator).has_value();
+}
+
+// What a column holds; small, as a table of one long line has one for each
+// of its cells.
+struct ColumnTally {
     std::uint32_t nonEmpty = 0;
     std::uint32_t numbers = 0;
+    std::uint32_t otherForm = 0;   // numbers in another form: 95%, 1,000
+    std::uint32_t absent = 0;      // marks of absence: 欠, -, …
+    std::uint16_t smallWhole = 0;  // bit k: the whole number k (0 to 9) occurs
+    bool onlySmallWhole = true;    // every number is a whole number from 0 to 9
+    float low = 0, high = 0;       // the smallest and largest number, for the header's guess
 
     void Add(std::string_view cell, std::string_view separator) {
         if (cell.empty()) return;
         ++nonEmpty;
-        if (ReadNumberCell(cell, separator)) ++numbers;
+        const std::optional<NumberCell> number = ReadNumberCell(cell, separator);
+        if (!number) {
+            if (IsAbsenceMark(cell))
+                ++absent;
+            else if (LooksLikeNumber(cell, separator))
+                ++otherForm;
+            return;
+        }
+        const auto value = static_cast<float>(static_cast<double>(number->value));
+        low = numbers == 0 ? value : std::min(low, value);
+        high = numbers == 0 ? value : std::max(high, value);
+        ++numbers;
+        const int whole = static_cast<int>(value);
+        if (static_cast<float>(whole) == value && whole >= 0 && whole <= 9)
+            smallWhole = static_cast<std::uint16_t>(smallWhole | (1u << whole));
+        else
+            onlySmallWhole = false;
     }
     bool HoldsScores() const { return numbers > 0 && 2 * static_cast<std::uint64_t>(numbers) >= nonEmpty; }
+    // Not scores, yet mostly numbers in another form or absent: worth a word.
+    bool AlmostScores() const {
+        const std::uint64_t numberLike = static_cast<std::uint64_t>(numbers) + otherForm;
+        return !HoldsScores() && numberLike > 0 && 2 * (numberLike + absent) >= nonEmpty;
+    }
+    bool FewSmallWhole() const {
+        return onlySmallWhole && numbers >= 8 && std::popcount(static_cast<unsigned>(smallWhole)) <= 4;
+    }
 };
 
-// Full-width ASCII made half width, letters made small, blanks dropped.
-std::string FoldedName(std::string_view text) {
-    std::string folded;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
-        if (i + 2 < text.size() && byte(0) == 0xEF && (byte(1) == 0xBC || byte(1) == 0xBD) &&
-            byte(2) >= 0x80 && byte(2) <= 0xBF) {
-            // U+FF01…U+FF5E are ASCII 0x21…0x7E.
-            const unsigned code = (byte(1) == 0xBC ? 0x00 : 0x40) + (byte(2) - 0x80) + 0x20;
-            if (code >= 0x21 && code <= 0x7E) {
-                folded += static_cast<char>(code >= 'A' && code <= 'Z' ? code - 'A' + 'a' : code);
-                i += 3;
-                continue;
-            }
-        }
-        if (i + 2 < text.size() && byte(0) == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) {  // U+3000
-            i += 3;
-            continue;
-        }
-        const char c = text[i++];
-        if (c == ' ' || c == '\t') continue;
-        folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return folded;
-}
-
-// The body cells are 1, 2, …, n in row order, with n ≥ 3.
-bool IsRunningNumber(const Table& table, std::size_t column, bool hasHeader, std::string_view separator) {
+// The body cells are whole numbers that start at 0 or 1 and go up by one a
+// row (n ≥ 3); with `gaps`, they only go up.
+bool IsRunningNumber(const Table& table, std::size_t column, bool hasHeader, std::string_view separator,
+                     bool gaps) {
     const std::size_t first = hasHeader ? 1 : 0;
     if (table.RowCount() < first + 3) return false;
+    Extended previous = -1;
     for (std::size_t r = first; r < table.RowCount(); ++r) {
         const auto number = ReadNumberCell(table.Cell(r, column), separator);
-        if (!number || number->value != static_cast<Extended>(r - first + 1)) return false;
+        if (!number || ext::Floor(number->value) != number->value) return false;
+        const bool next = r == first ? number->value == 0 || number->value == 1
+                                     : (gaps ? number->value > previous : number->value == previous + 1);
+        if (!next) return false;
+        previous = number->value;
     }
     return true;
 }
 
-std::size_t ResolvePick(const ColumnPick& pick, const Table& table, bool hasHeader) {
+// Whether the column holds `text` below its first row.
+bool HoldsBelow(const Table& table, std::size_t column, std::string_view text) {
+    for (std::size_t r = 1; r < table.RowCount(); ++r)
+        if (table.Cell(r, column) == text) return true;
+    return false;
+}
+
+// Whether a number of the first row lies far outside the column's numbers
+// below it: 2024 over scores of 40 to 95, 1 over scores of 40 to 95.
+bool FarOutside(const ColumnTally& below, Extended value) {
+    if (below.numbers < 3) return false;
+    const double v = static_cast<double>(value);
+    const double span = static_cast<double>(below.high) - below.low;
+    const double margin = span > 0 ? span / 2 : 1;
+    return v < below.low - margin || v > below.high + margin;
+}
+
+// Whether the first row is the header, judged over the columns that hold
+// scores below it. Sets `overNumbers` when the row holds numbers there.
+bool GuessHeader(const Table& table, const std::vector<ColumnTally>& below, std::string_view separator,
+                 bool& overNumbers) {
+    std::size_t texts = 0, numbers = 0, farOutside = 0;
+    bool headerWord = false;
+    for (std::size_t c = 0; c < table.CellCount(0); ++c) {
+        const std::string_view first = table.Cell(0, c);
+        if (first.empty()) continue;
+        if (!below[c].HoldsScores()) {
+            headerWord = headerWord || IsHeaderWord(first);
+            continue;
+        }
+        if (const std::optional<NumberCell> number = ReadNumberCell(first, separator)) {
+            ++numbers;
+            if (FarOutside(below[c], number->value)) ++farOutside;
+        } else if (!IsAbsenceMark(first) && !HoldsBelow(table, c, first)) {
+            ++texts;
+            headerWord = headerWord || IsHeaderWord(first);
+        }
+    }
+    overNumbers = numbers > 0;
+    if (numbers == 0) return texts > 0;
+    return headerWord || texts > numbers || farOutside == numbers;
+}
+
+// Marks the columns this program adds to its output, when the header shows
+// them: C followed by C偏差値 and C順位 (and C組内順位), and 合計 with its own.
+bool MarkOwnOutput(const Table& table, std::vector<std::optional<NotScoredReason>>& reason) {
+    const std::size_t columns = table.CellCount(0);
+    bool found = false;
+    for (std::size_t c = 0; c + 2 < columns; ++c) {
+        const std::string_view name = table.Cell(0, c);
+        if (name.empty() || table.Cell(0, c + 1) != std::string(name) + "偏差値" ||
+            table.Cell(0, c + 2) != std::string(name) + "順位")
+            continue;
+        found = true;
+        reason[c + 1] = reason[c + 2] = NotScoredReason::kOwnOutput;
+        if (c + 3 < columns && table.Cell(0, c + 3) == std::string(name) + "組内順位")
+            reason[c + 3] = NotScoredReason::kOwnOutput;
+        if (name == "合計") reason[c] = NotScoredReason::kOwnOutput;
+    }
+    return found;
+}
+
+// The columns a pick names: every column of that name, or the one at its place.
+std::vector<std::size_t> ResolvePick(const ColumnPick& pick, const Table& table, bool hasHeader) {
     const std::size_t columns = table.ColumnCount();
     if (pick.index != ColumnPick::kByName) {
         if (pick.index >= columns) throw UnknownColumnError(std::to_string(pick.index + 1));
-        return pick.index;
+        return {pick.index};
     }
-    for (std::size_t c = 0; c < columns; ++c)
-        if (ColumnName(table, hasHeader, c) == pick.name) return c;
+    std::vector<std::size_t> named;
+    std::string name;
+    for (std::size_t c = 0; c < columns; ++c) {
+        AssignColumnName(table, hasHeader, c, name);
+        if (name == pick.name) named.push_back(c);
+    }
+    if (!named.empty()) return named;
     std::size_t number = 0;
     const char* end = pick.name.data() + pick.name.size();
     const auto [ptr, ec] = std::from_chars(pick.name.data(), end, number);
-    if (ec == std::errc() && ptr == end && number >= 1 && number <= columns) return number - 1;
+    if (ec == std::errc() && ptr == end && number >= 1 && number <= columns) return {number - 1};
     throw UnknownColumnError(pick.name);
 }
 
@@ -100,35 +193,23 @@ void AssignColumnName(const Table& table, bool hasHeader, std::size_t column, st
     name.assign("列").append(digits, end);
 }
 
-bool IsIdentifierName(std::string_view header) {
-    static constexpr std::array<std::string_view, 8> kWhole = {"no", "no.", "№",    "#",
-                                                               "id", "番",  "連番", "通番"};
-    static constexpr std::array<std::string_view, 5> kPrefixes = {"出席", "学籍", "学生", "生徒", "受験"};
-    static constexpr std::array<std::string_view, 5> kSuffixes = {"no", "no.", "id", "番", "№"};
-    const std::string name = FoldedName(header);
-    if (std::find(kWhole.begin(), kWhole.end(), name) != kWhole.end()) return true;
-    if (name.size() > std::string_view("番号").size() && name.ends_with("番号")) return true;
-    if (name == "番号") return true;
-    for (const std::string_view prefix : kPrefixes)
-        for (const std::string_view suffix : kSuffixes)
-            if (name.size() == prefix.size() + suffix.size() && name.starts_with(prefix) &&
-                name.ends_with(suffix))
-                return true;
-    return false;
+bool PickNamesSeveralColumns(const Table& table, bool hasHeader, const ColumnPick& pick) {
+    return pick.index == ColumnPick::kByName && ResolvePick(pick, table, hasHeader).size() > 1;
 }
 
 ScoreColumnLayout FindScoreColumns(const Table& table, std::string_view separator,
-                                   const std::vector<ColumnPick>& picks) {
+                                   const ColumnChoices& choices) {
     const std::size_t columns = table.ColumnCount();
-    std::vector<CellTally> below(columns);  // the rows after the first
+    std::vector<ColumnTally> below(columns);  // the rows after the first
     for (std::size_t r = 1; r < table.RowCount(); ++r)
         for (std::size_t c = 0; c < table.CellCount(r); ++c) below[c].Add(table.Cell(r, c), separator);
 
     ScoreColumnLayout layout;
-    for (std::size_t c = 0; c < columns && table.RowCount() > 0; ++c) {
-        const std::string_view first = table.Cell(0, c);
-        if (below[c].HoldsScores() && !first.empty() && !ReadNumberCell(first, separator))
-            layout.hasHeader = true;
+    if (table.RowCount() > 0) {
+        bool overNumbers = false;
+        const bool guess = GuessHeader(table, below, separator, overNumbers);
+        layout.hasHeader = choices.header == HeaderChoice::kGuess ? guess : choices.header == HeaderChoice::kYes;
+        layout.headerGuessedOverNumbers = choices.header == HeaderChoice::kGuess && overNumbers;
     }
     if (!layout.hasHeader && table.RowCount() > 0)
         for (std::size_t c = 0; c < table.CellCount(0); ++c) below[c].Add(table.Cell(0, c), separator);
@@ -136,27 +217,53 @@ ScoreColumnLayout FindScoreColumns(const Table& table, std::string_view separato
     // Per column: whether it is scored, and why not when it holds numbers.
     std::vector<bool> scored(columns);
     std::vector<std::optional<NotScoredReason>> reason(columns);  // two bytes a column
+    if (layout.hasHeader) layout.ownOutput = MarkOwnOutput(table, reason);
+    bool realScores = false;  // a kept column that is more than a few small whole numbers
+    for (std::size_t c = 0; c < columns; ++c)
+        realScores = realScores || (below[c].HoldsScores() && !reason[c] && !below[c].FewSmallWhole());
     std::size_t kept = 0;
     for (std::size_t c = 0; c < columns; ++c) {
-        if (!below[c].HoldsScores()) continue;
-        if (layout.hasHeader && !table.Cell(0, c).empty() && IsIdentifierName(table.Cell(0, c)))
+        if (!below[c].HoldsScores()) {
+            if (below[c].AlmostScores()) reason[c] = NotScoredReason::kTooFewNumbers;
+            continue;
+        }
+        const std::string_view header = layout.hasHeader ? table.Cell(0, c) : std::string_view();
+        const bool unnamed = header.empty();
+        if (reason[c]) {
+            // this program's own output
+        } else if (!unnamed && IsIdentifierName(header)) {
             reason[c] = NotScoredReason::kIdentifierName;
-        else if (IsRunningNumber(table, c, layout.hasHeader, separator))
+        } else if (const CodeNameKind code = unnamed ? CodeNameKind::kNone : CodeNameOf(header);
+                   code != CodeNameKind::kNone) {
+            reason[c] = code == CodeNameKind::kGroup ? NotScoredReason::kGroupCode : NotScoredReason::kDateOrRate;
+        } else if (IsRunningNumber(table, c, layout.hasHeader, separator, c == 0 && unnamed)) {
             reason[c] = NotScoredReason::kRunningNumber;
-        else
+        } else if (layout.hasHeader && c >= table.CellCount(0)) {
+            reason[c] = NotScoredReason::kUnnamedExtra;
+        } else if (realScores && below[c].FewSmallWhole()) {
+            reason[c] = NotScoredReason::kFewSmallIntegers;
+        } else {
             ++kept;
+        }
         scored[c] = !reason[c];
     }
     // The rules leave a column out only beside another subject.
     for (std::size_t c = 0; c < columns && kept == 0; ++c) {
         scored[c] = below[c].HoldsScores();
-        reason[c].reset();
+        if (scored[c]) reason[c].reset();
     }
-    for (const ColumnPick& pick : picks) {
-        const std::size_t c = ResolvePick(pick, table, layout.hasHeader);
-        scored[c] = pick.score;
-        reason[c].reset();
-        if (!pick.score && below[c].HoldsScores()) reason[c] = NotScoredReason::kUserChoice;
+    if (choices.onlyPicked)
+        for (std::size_t c = 0; c < columns; ++c)
+            if (scored[c]) {
+                scored[c] = false;
+                reason[c] = NotScoredReason::kNotNamed;
+            }
+    for (const ColumnPick& pick : choices.picks) {
+        for (const std::size_t c : ResolvePick(pick, table, layout.hasHeader)) {
+            scored[c] = pick.score;
+            reason[c].reset();
+            if (!pick.score && below[c].HoldsScores()) reason[c] = NotScoredReason::kUserChoice;
+        }
     }
     for (std::size_t c = 0; c < columns; ++c) {
         if (scored[c])

@@ -39,6 +39,18 @@ void Table::AddSourceCell(std::string_view text) {
     AddRef(static_cast<std::size_t>(text.data() - source_.data()), text.size(), 0);
 }
 
+void Table::DropLastRows(std::size_t count) {
+    count = std::min(count, rows_.size());
+    if (count == 0) return;
+    const std::uint32_t firstDropped = rows_[rows_.size() - count].firstCell;
+    rows_.resize(rows_.size() - count);
+    cellStarts_.resize(firstDropped);
+    cellSizes_.resize(firstDropped);
+    while (!longCells_.empty() && longCells_.back().first >= firstDropped) longCells_.pop_back();
+    columnCount_ = 0;
+    for (std::size_t r = 0; r < rows_.size(); ++r) columnCount_ = std::max(columnCount_, CellCount(r));
+}
+
 std::size_t Table::CellCount(std::size_t row) const {
     const std::size_t end = row + 1 < rows_.size() ? rows_[row + 1].firstCell : cellStarts_.size();
     return end - rows_[row].firstCell;

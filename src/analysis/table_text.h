@@ -31,6 +31,9 @@ public:
     // Adds to the last row a cell that is `text`, a part of the source text.
     void AddSourceCell(std::string_view text);
 
+    // Removes the last `count` rows (at most all of them) with their cells.
+    void DropLastRows(std::size_t count);
+
     std::size_t RowCount() const { return rows_.size(); }
     // The most cells any row has.
     std::size_t ColumnCount() const { return columnCount_; }

@@ -34,6 +34,7 @@ void SetDivisor(Options& options, const std::string& text) {
 }
 
 void SetSheetFormat(Options& options, const std::string& text) {
+    options.sheetFormatGiven = true;
     options.sheetXlsx = text == "xlsx";
     if (options.sheetXlsx)
         return;
@@ -64,16 +65,33 @@ const OptionSpec kOutput{"--output", "FILE",
                          "                        byte-order mark, CR LF); - is standard output",
                          [](Options& o, const std::string& v) { o.outputPath = v; }};
 const OptionSpec kFormat{"--format", "tsv|csv|xlsx",
-                         "the class sheet as tab- or comma-separated text (default\n"
-                         "                        tsv), or as a workbook (xlsx, needs --output FILE)",
+                         "the class sheet as tab- or comma-separated text, or as a\n"
+                         "                        workbook (xlsx, needs --output FILE); without it, as\n"
+                         "                        the --output file's extension says (.xlsx, .csv, .tsv\n"
+                         "                        or .txt), otherwise tsv",
                          SetSheetFormat};
-const OptionSpec kSheet{"--sheet", "NAME|N",
-                        "the sheet of a .xlsx or .ods file, by name or number from 1\n"
-                        "                        (default the first)",
-                        [](Options& o, const std::string& v) { o.sheetName = v; }};
+// The sheet as "N" (a number from 1), "name:TEXT", or a name that is not all digits.
+void SetSheet(Options& options, const std::string& text) {
+    const bool number = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    if (text.empty() || text == "name:")
+        throw UsageError{"--sheet にはシートの番号か名前を指定します（名前は name:名前 とも書けます）"};
+    if (number && text.find_first_not_of('0') == std::string::npos)
+        throw UsageError{"--sheet の番号は 1 から数えます（'" + ShownText(text) + "' は使えません）"};
+    options.sheetName = text;
+}
 
-// Columns named by header or number from 1, separated by commas.
+const OptionSpec kSheet{"--sheet", "N|name:NAME",
+                        "the sheet of a .xlsx or .ods file: the N-th from 1, or the\n"
+                        "                        one named NAME (name: may be left out when NAME\n"
+                        "                        is not all digits); default the sheet the file\n"
+                        "                        opens on, never a hidden one; the sheet read is\n"
+                        "                        said on standard error",
+                        SetSheet};
+
+// Columns named by header or number from 1, separated by commas; a list
+// that names none is refused rather than taken as no choice.
 void AddColumnPicks(Options& options, const std::string& list, bool score) {
+    const std::size_t before = options.columnPicks.size();
     std::size_t start = 0;
     while (start <= list.size()) {
         const std::size_t comma = std::min(list.find(',', start), list.size());
@@ -81,14 +99,45 @@ void AddColumnPicks(Options& options, const std::string& list, bool score) {
             options.columnPicks.push_back({list.substr(start, comma - start), ColumnPick::kByName, score});
         start = comma + 1;
     }
+    if (options.columnPicks.size() == before)
+        throw UsageError{std::string(score ? "--scores" : "--not-scores") +
+                         " には列の見出しか番号を指定します（'" + ShownText(list) + "' は使えません）"};
 }
 
 const OptionSpec kScores{"--scores", "COLUMNS",
                          "科目として計算する列（見出しか 1 からの列番号、コンマ区切り）",
-                         [](Options& o, const std::string& v) { AddColumnPicks(o, v, true); }};
+                         [](Options& o, const std::string& v) {
+                             AddColumnPicks(o, v, true);
+                             o.onlyPicked = true;
+                         }};
 const OptionSpec kNotScores{"--not-scores", "COLUMNS",
                             "科目として計算しない列（出席番号など。見出しか列番号）",
                             [](Options& o, const std::string& v) { AddColumnPicks(o, v, false); }};
+
+// The sheet's format as the output file's extension names it, when --format
+// does not: a .csv file that is TSV inside opens as one column.
+void TakeFormatFromExtension(Options& options) {
+    if (options.command != Command::Sheet || options.sheetFormatGiven || !options.outputPath) return;
+    const std::string& name = *options.outputPath;
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || name.find('/', dot) != std::string::npos) return;
+    std::string extension = name.substr(dot + 1);
+    for (char& c : extension)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (extension == "xlsx")
+        options.sheetXlsx = true;
+    else if (extension == "csv")
+        options.sheetFormat = SheetFormat::kCsv;
+}
+void SetHeader(Options& options, const std::string& text) {
+    if (text != "yes" && text != "no")
+        throw UsageError{"--header には yes か no を指定します（'" + ShownText(text) + "' は使えません）"};
+    options.header = text == "yes" ? HeaderChoice::kYes : HeaderChoice::kNo;
+}
+const OptionSpec kHeader{"--header", "yes|no",
+                         "1行目を見出しとして読むか（yes）、データとして読むか（no）。\n"
+                         "                        なければ表から判断し、判断を標準エラーに書く",
+                         SetHeader};
 const OptionSpec kFixed{"--fixed", "", "偏差値・平均値などを精度の桁数そろえで書く（63.30、50.00）",
                         [](Options& o, const std::string&) { o.fixedDecimals = true; }, false};
 
@@ -104,7 +153,7 @@ const std::vector<CommandSpec>& Commands() {
         {"pairs", Command::Pairs, {&kPrecision, &kDivisor, &kXName, &kYName, &kOutput}},
         {"sheet",
          Command::Sheet,
-         {&kPrecision, &kDivisor, &kFormat, &kSheet, &kScores, &kNotScores, &kFixed, &kOutput}},
+         {&kPrecision, &kDivisor, &kFormat, &kSheet, &kHeader, &kScores, &kNotScores, &kFixed, &kOutput}},
     };
     return commands;
 }
@@ -175,8 +224,9 @@ const char* CommandSummary(Command command) {
                    "per-row total too. Cells the score columns cannot use are reported on\n"
                    "standard error.\n"
                    "\n"
-                   "Input: a table, tab- or comma-separated (names and scores, a header row\n"
-                   "optional), or a .xlsx or .ods file.\n";
+                   "Input: a table (names and scores, a header row optional), its cells\n"
+                   "separated by tabs when a tab stands outside the quoted cells, otherwise by\n"
+                   "commas; or a .xlsx or .ods file.\n";
         case Command::Help:
         case Command::Version:
             break;
@@ -185,9 +235,9 @@ const char* CommandSummary(Command command) {
 }
 
 const char* const kInputAndOutput =
-    "FILE, or standard input when FILE is omitted or -, is UTF-8 text; lines end\n"
-    "with LF or CR LF; a leading byte-order mark is ignored. The results are written\n"
-    "to standard output in UTF-8.\n";
+    "FILE, or standard input when FILE is omitted or -, is text in UTF-8 (with or\n"
+    "without a byte-order mark), Shift-JIS, or UTF-16 with a byte-order mark; lines\n"
+    "end with LF, CR LF or CR. The results are written to standard output in UTF-8.\n";
 
 }  // namespace
 
@@ -230,6 +280,7 @@ Options ParseArguments(const std::vector<std::string>& args) {
         throw UsageError{Reason(error)};
     }
     if (options.outputPath && options.outputPath->empty()) throw UsageError{"--output のファイル名が空です"};
+    TakeFormatFromExtension(options);
     if (options.sheetXlsx && (!options.outputPath || *options.outputPath == "-"))
         throw UsageError{
             "--format xlsx はファイルに書き出します: --output FILE で書き出すファイルを指定してください"};
@@ -270,13 +321,15 @@ std::string HelpText(Command topic) {
         "  --help                show this text (after a command, that command's own)\n"
         "  --version             show the version\n"
         "\n"
-        "Input: FILE, or standard input when FILE is omitted or -. UTF-8 text, one\n"
-        "value per line for deviation (digits and \".\" only, at least two lines), one\n"
-        "x,y pair per line for pairs, a table (tab- or comma-separated, names and\n"
-        "scores) for sheet; lines end with LF or CR LF; a leading byte-order mark is\n"
-        "ignored. The results are written to standard output in UTF-8: for deviation\n"
-        "and pairs the same lines the window shows, for sheet the table with the\n"
-        "deviation values and ranks, and its left-out cells on standard error.\n"
+        "Input: FILE, or standard input when FILE is omitted or -. Text in UTF-8 (with\n"
+        "or without a byte-order mark), Shift-JIS, or UTF-16 with a byte-order mark;\n"
+        "lines end with LF, CR LF or CR. One value per line for deviation (digits and\n"
+        "\".\" only, at least two lines), one x,y pair per line for pairs, a table for\n"
+        "sheet (names and scores; cells separated by tabs when a tab stands outside\n"
+        "the quoted cells, otherwise by commas), or a .xlsx or .ods file. The results\n"
+        "are written to standard output in UTF-8: for deviation and pairs the same\n"
+        "lines the window shows, for sheet the table with the deviation values and\n"
+        "ranks, and its left-out cells on standard error.\n"
         "\n";
     return text + ExitCodeLines();
 }

@@ -22,19 +22,31 @@ struct Options {
     std::string inputPath = "-";            // "-" is standard input
     std::optional<std::string> outputPath;  // "-" is standard output
     SheetFormat sheetFormat = SheetFormat::kTsv;
-    bool sheetXlsx = false;                // --format xlsx, which needs --output FILE
-    std::optional<std::string> sheetName;  // --sheet NAME|N
-    std::vector<ColumnPick> columnPicks;   // --scores and --not-scores, in their order
-    bool fixedDecimals = false;            // --fixed
+    bool sheetXlsx = false;                      // --format xlsx, which needs --output FILE
+    bool sheetFormatGiven = false;               // --format given; otherwise the --output file's extension
+    std::optional<std::string> sheetName;        // --sheet NAME|N
+    std::vector<ColumnPick> columnPicks;         // --scores and --not-scores, in their order
+    bool onlyPicked = false;                     // --scores names every subject
+    HeaderChoice header = HeaderChoice::kGuess;  // --header yes|no
+    bool fixedDecimals = false;                  // --fixed
 };
 
 // The arguments after the program name. An option's value follows it as the
 // next argument or after "=" ("--precision 3", "--precision=3"). Throws
 // UsageError with a one-line reason for an unknown command or option, an
-// option of another command, a missing or bad value, or more than one file.
+// option of another command, a missing or bad value (an empty --scores list
+// among them), or more than one file. For sheet without --format, the
+// --output file's extension chooses the format: .xlsx, .csv, .tsv or .txt
+// (in any case of letters); any other is TSV.
 Options ParseArguments(const std::vector<std::string>& args);
 
 struct UsageError {
+    std::string reason;
+};
+
+// The input file cannot be read or is not text: said in one line, with no
+// usage text after it, since the command line itself was right (exit 64).
+struct InputFileError {
     std::string reason;
 };
 

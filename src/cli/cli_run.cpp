@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "analysis/errors.h"
@@ -95,13 +96,23 @@ int DeliverReportingFailures(const std::function<void()>& write, std::string_vie
 
 namespace {
 
-// An input that cannot be read is a usage error (exit 64).
+// An input that cannot be read ends the run as bad usage does (exit 64).
 InputText ReadInputOrRefuse(const std::string& path) {
     try {
         return ReadInput(path, InputBudget());
     } catch (const InputReadError& error) {
-        throw UsageError{ReadErrorMessage(error.path(), error.error())};
+        throw InputFileError{ReadErrorMessage(error.path(), error.error())};
     }
+}
+
+// Writing the result over the input would lose the class's own file (or,
+// as a workbook, the input's other sheets): refused before anything is
+// computed or written, whatever name or link leads to the file.
+bool OutputIsTheInput(const InputText& input, const Options& options, std::FILE* err) {
+    if (!options.outputPath || *options.outputPath == "-" || !input.identity()) return false;
+    if (RegularFileIdentity(*options.outputPath) != input.identity()) return false;
+    WriteMessage(SameAsInputMessage(*options.outputPath), err);
+    return true;
 }
 
 }  // namespace
@@ -110,7 +121,7 @@ DecodedInput DecodedText(std::string_view bytes, const std::string& path) {
     try {
         return DecodeInputOrRefuse(bytes, path);
     } catch (const NotTextError& error) {
-        throw UsageError{error.what()};
+        throw InputFileError{error.what()};
     }
 }
 
@@ -122,13 +133,14 @@ int Run(const Options& options, const std::string& separator, OutputStream& out,
         case Command::Version:
             out.Write("vorlent-cli " VORLENT_VERSION "\n");
             return kExitComplete;
-        case Command::Sheet:
-            return RunSheet(ReadInputOrRefuse(options.inputPath), options, separator, out, err);
         case Command::Deviation:
         case Command::Pairs:
+        case Command::Sheet:
             break;
     }
-    const InputText input = ReadInputOrRefuse(options.inputPath);
+    InputText input = ReadInputOrRefuse(options.inputPath);
+    if (OutputIsTheInput(input, options, err)) return kExitCannotCreate;
+    if (options.command == Command::Sheet) return RunSheet(std::move(input), options, separator, out, err);
     const DecodedInput text = DecodedText(input.bytes(), options.inputPath);
     const CommandChoices choices{options.precisionIndex, options.divisor, separator};
     return Finish(options.command == Command::Deviation
@@ -146,14 +158,19 @@ int Main(int argc, char** argv, int outFd, std::FILE* err) {
     const std::string& separator = LocaleDecimalSeparator();
     OutputStream out(outFd);
     int code = kExitComplete;
+    std::string inputPath = "-";  // for the message when memory runs out
     try {
         const Options options = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+        inputPath = options.inputPath;
         code = Run(options, separator, out, err);
     } catch (const UsageError& usage) {
         std::fprintf(err, "vorlent-cli: %s\n%s", usage.reason.c_str(), UsageText().c_str());
         return kExitUsage;
+    } catch (const InputFileError& error) {
+        std::fprintf(err, "vorlent-cli: %s\n", error.reason.c_str());
+        return kExitUsage;
     } catch (const std::bad_alloc&) {
-        std::fputs("vorlent-cli: out of memory\n", err);
+        std::fprintf(err, "vorlent-cli: %s\n", TooLargeForMemoryMessage(inputPath).c_str());
         return kExitOutOfMemory;
     }
     if (!out.Flush()) {

@@ -16,8 +16,8 @@ namespace vorlent::cli {
 // exit code. A write error on `out` is left in it for the caller.
 int Run(const Options& options, const std::string& separator, OutputStream& out, std::FILE* err);
 
-// The input's bytes as text (DecodeInput); a UsageError naming `path` when
-// they are not text.
+// The input's bytes as text (DecodeInput); an InputFileError naming `path`
+// and the first byte that is not text when they are not text.
 DecodedInput DecodedText(std::string_view bytes, const std::string& path);
 
 // Runs `write`, which delivers a complete result to `target`, an output file

@@ -10,6 +10,7 @@
 #include "analysis/table_as_text.h"
 #include "app/sheet_bytes.h"
 #include "app/sheet_file.h"
+#include "app/sheet_notices.h"
 #include "app/sheet_results.h"
 #include "cli/cli_run.h"
 #include "output/message_catalog.h"
@@ -35,8 +36,16 @@ std::string SheetInputText(std::string_view bytes, const Options& options,
 #if VORLENT_SPREADSHEET
     if (LooksLikeSpreadsheet(bytes)) {
         const SpreadsheetBook book = ReadSpreadsheetBook(bytes, fileName);
-        return TableAsText(
-            SheetTable(book.sheets[FindSheet(book, options.sheetName.value_or("1"), fileName)], separator));
+        const SheetChoice chosen =
+            options.sheetName ? AskedSheet(book, *options.sheetName, fileName) : DefaultSheet(book);
+        // Which sheet was read goes first among the notices, on the standard
+        // error Main is given by the program (the page reads no workbook here).
+        WriteMessage(SheetReadNotice(book, chosen.index), stderr);
+        if (const std::string skipped = SkippedHiddenNotice(book, chosen); !skipped.empty())
+            WriteMessage(
+                skipped + "（読むには --sheet name:" + book.sheets[chosen.skippedHidden.front()].name + "）",
+                stderr);
+        return TableAsText(SheetTable(book.sheets[chosen.index], separator));
     }
 #endif
     if (options.sheetName)
@@ -91,7 +100,9 @@ int RunSheet(InputText input, const Options& options, const std::string& separat
         results = ComputeSheetResults(std::move(text), {.precisionIndex = options.precisionIndex,
                                                         .divisor = options.divisor,
                                                         .separator = separator,
-                                                        .picks = options.columnPicks});
+                                                        .picks = options.columnPicks,
+                                                        .onlyPicked = options.onlyPicked,
+                                                        .header = options.header});
     } catch (const UnknownColumnError& error) {
         throw UsageError{CommandErrorMessage(error) + "（--scores・--not-scores）"};
     }
@@ -109,38 +120,14 @@ int RunSheet(InputText input, const Options& options, const std::string& separat
         return kExitCheckFailed;
     }
     const ClassSheet& sheet = results->sheet;
-    std::size_t notScoredReports = 0;
-    for (const NotScoredColumn& column : sheet.notScored) {
-        const std::string report = NotScoredReport(sheet, column);
-        if (report.empty() || ++notScoredReports > kListedNoticeLimit) continue;
-        WriteMessage(
-            report + "（計算するには --scores " + ShortenedText(sheet.ColumnName(column.column)) + "）", err);
-    }
-    if (notScoredReports > kListedNoticeLimit)
-        WriteMessage(
-            MoreNoticesText(notScoredReports - kListedNoticeLimit) + "の列を科目として計算しませんでした。",
-            err);
-    for (std::size_t i = 0; i < sheet.leftOut.size() && i < kListedNoticeLimit; ++i)
-        WriteMessage(LeftOutCellReport(sheet, sheet.leftOut[i]), err);
-    if (sheet.leftOut.size() > kListedNoticeLimit)
-        WriteMessage(
-            MoreNoticesText(sheet.leftOut.size() - kListedNoticeLimit) + "の数値でないセルを除きました。",
-            err);
+    const SheetNotices notices = CollectSheetNotices(*results, SheetHints::kCommandLine);
+    for (const SheetNotice& notice : notices.reading) WriteMessage(notice.text, err);
 
     if (const int delivered = DeliverSheet(sheet, options, separator, out, err); delivered != kExitComplete)
         return delivered;
 
-    std::size_t errors = 0;
-    const auto report = [&](const ScoreColumn& column) {
-        if (!column.HasDeviationValues() && ++errors <= kListedNoticeLimit)
-            WriteMessage(ColumnErrorReport(sheet, column), err);
-    };
-    for (const ScoreColumn& column : sheet.scoreColumns) report(column);
-    if (sheet.total) report(*sheet.total);
-    if (errors > kListedNoticeLimit)
-        WriteMessage(MoreNoticesText(errors - kListedNoticeLimit) + "の列で偏差値を計算できませんでした。",
-                     err);
-    return errors == 0 ? kExitComplete : kExitComputationError;
+    for (const SheetNotice& notice : notices.columnErrors) WriteMessage(notice.text, err);
+    return notices.columnErrors.empty() ? kExitComplete : kExitComputationError;
 }
 
 }  // namespace vorlent::cli

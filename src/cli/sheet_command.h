@@ -21,7 +21,8 @@ namespace vorlent::cli {
 // written); kExitUsage when the file cannot be read as a spreadsheet or has no
 // such sheet (the reason on `err`); kExitCannotCreate or kExitWriteError when
 // the output file cannot be created or written. Throws UsageError for --sheet
-// with table text, bytes that are not text, or xlsx to a terminal or device.
+// with table text or xlsx to a terminal or device, InputFileError for bytes
+// that are not text.
 // The input is let go once its table text is taken.
 int RunSheet(InputText input, const Options& options, const std::string& separator, OutputStream& out,
              std::FILE* err);

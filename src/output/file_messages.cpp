@@ -44,6 +44,15 @@ std::string ReadErrorMessage(const std::string& path, int error) {
     return shownName + "を読み込めません（" + ReadFaultText(error) + "）";
 }
 
+std::string SameAsInputMessage(std::string_view target) {
+    return "入力と同じファイルには書き込みません: " + std::string(target);
+}
+
+std::string TooLargeForMemoryMessage(const std::string& path) {
+    return (path == "-" ? std::string("標準入力") : path + " ") +
+           "は大きすぎて、使えるメモリーに収まりません";
+}
+
 std::string CreationMessage(const FileCreationError& error) {
     return WithReason(error.what(), error.Reason());
 }

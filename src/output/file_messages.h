@@ -22,4 +22,12 @@ std::string WriteErrorMessage(std::string_view target, const std::string& reason
 //   ("in.txt", ENOENT) -> "ファイル 'in.txt' を読み込めません（ファイルがありません）"
 std::string ReadErrorMessage(const std::string& path, int error);
 
+// An output file that is the input itself, refused before anything is written:
+//   "a.csv" -> "入力と同じファイルには書き込みません: a.csv"
+std::string SameAsInputMessage(std::string_view target);
+
+// An input, or "-" for standard input, whose run did not fit in memory:
+//   "in.csv" -> "in.csv は大きすぎて、使えるメモリーに収まりません"
+std::string TooLargeForMemoryMessage(const std::string& path);
+
 }  // namespace vorlent

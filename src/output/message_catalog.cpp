@@ -50,6 +50,8 @@ std::string ComputationFaultMessage(ComputationFault fault, std::string_view tex
             return "数値が２つ以上ありません";
         case ComputationFault::kNoScoreColumn:
             return kNoScoreColumnMessage;
+        case ComputationFault::kNoSubjectLeft:
+            return "選んだ列を除くと、科目として計算する列が残りません。科目の選び方を見直して下さい。";
         case ComputationFault::kUnknownColumn:
             return "列「" + std::string(text) + "」がありません";
         case ComputationFault::kOwnMessage:
@@ -68,8 +70,7 @@ std::string CommandErrorMessage(const CommandError& error) {
 }
 
 std::string ColumnErrorReport(const ClassSheet& sheet, const ScoreColumn& column) {
-    return ShortenedText(sheet.NameOf(column)) + "：" +
-           ErrorReportText(ComputationFaultMessage(sheet.ErrorOf(column)));
+    return ShortenedText(sheet.NameOf(column)) + "：" + ComputationFaultMessage(sheet.ErrorOf(column)) + "。";
 }
 
 std::string MoreNoticesText(std::size_t more) { return "ほか " + std::to_string(more) + " 件"; }
@@ -85,24 +86,41 @@ std::string NotScoredReport(const ClassSheet& sheet, const NotScoredColumn& colu
         case NotScoredReason::kIdentifierName:
             return name + "は番号の列とみなし、科目として計算しませんでした。";
         case NotScoredReason::kRunningNumber:
-            return name + "は 1 から順に並ぶ番号の列とみなし、科目として計算しませんでした。";
+            return name + "は 0 または 1 から順に並ぶ番号の列とみなし、科目として計算しませんでした。";
+        case NotScoredReason::kGroupCode:
+            return name + "は学年・組・性別などの区分の列とみなし、科目として計算しませんでした。";
+        case NotScoredReason::kDateOrRate:
+            return name + "は日付や率の列とみなし、科目として計算しませんでした。";
+        case NotScoredReason::kFewSmallIntegers:
+            return name + "は数種類の小さな整数だけの列なので区分の列とみなし、科目として計算しませんでした。";
+        case NotScoredReason::kUnnamedExtra:
+            return name + "は見出しのない余分な列とみなし、科目として計算しませんでした。";
+        case NotScoredReason::kTooFewNumbers:
+            return name + "は数値が半分に満たないので科目にしませんでした";
+        case NotScoredReason::kOwnOutput:
         case NotScoredReason::kUserChoice:
+        case NotScoredReason::kNotNamed:
             break;
     }
     return {};
 }
 
-std::string SheetCountsText(const ClassSheet& sheet) {
-    std::string text =
-        std::to_string(sheet.BodyRowCount()) + "人、" + std::to_string(sheet.scoreColumns.size()) + "科目";
-    if (sheet.notScored.empty()) return text;
-    text += "（";
+std::string NotComputedNames(const ClassSheet& sheet) {
     constexpr std::size_t kNamed = 10;  // a status line, not a list
-    for (std::size_t i = 0; i < sheet.notScored.size() && i < kNamed; ++i)
-        text += (i == 0 ? "" : "・") + ShortenedText(sheet.ColumnName(sheet.notScored[i].column));
-    if (sheet.notScored.size() > kNamed)
-        text += "・ほか " + std::to_string(sheet.notScored.size() - kNamed) + " 列";
-    return text + "は計算しない）";
+    std::string names;
+    std::size_t named = 0;
+    for (const NotScoredColumn& column : sheet.notScored) {
+        if (column.reason == NotScoredReason::kTooFewNumbers || column.reason == NotScoredReason::kOwnOutput)
+            continue;
+        if (++named <= kNamed) names += (named == 1 ? "" : "・") + ShortenedText(sheet.ColumnName(column.column));
+    }
+    if (named > kNamed) names += "・ほか " + std::to_string(named - kNamed) + " 列";
+    return names.empty() ? names : "（" + names + "は計算しない）";
+}
+
+std::string SheetCountsText(const ClassSheet& sheet) {
+    return std::to_string(sheet.BodyRowCount()) + "人、" + std::to_string(sheet.scoreColumns.size()) + "科目" +
+           NotComputedNames(sheet);
 }
 
 std::string TidyMessage(const TidyResult& result) {

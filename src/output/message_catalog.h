@@ -41,9 +41,8 @@ std::string CommandErrorMessage(const CommandError& error);
 // number of a conversion, the name of an unknown column.
 std::string ComputationFaultMessage(ComputationFault fault, std::string_view text = {});
 
-// A score column whose computation ended with an error, the error report's
-// full stop added:
-//   "国語：数値が２つ以上ありません."
+// A score column whose computation ended with an error:
+//   "国語：数値が２つ以上ありません。"
 std::string ColumnErrorReport(const ClassSheet& sheet, const ScoreColumn& column);
 
 // "ほか 12 件": what is left after kListedNoticeLimit notices.
@@ -53,8 +52,14 @@ std::string MoreNoticesText(std::size_t more);
 std::string LeftOutCellReport(const ClassSheet& sheet, const LeftOutCell& cell);
 
 // "出席番号は番号の列とみなし、科目として計算しませんでした。" (by the rules
-// only: empty for the user's choice)
+// only: empty for the user's choice and this program's own columns; the
+// front end adds how to compute the column after all)
 std::string NotScoredReport(const ClassSheet& sheet, const NotScoredColumn& column);
+
+// "（出席番号・学年は計算しない）": the number columns the rules or the user
+// left out (not those with too few numbers, nor this program's own columns),
+// or an empty text.
+std::string NotComputedNames(const ClassSheet& sheet);
 
 // "40人、5科目（出席番号は計算しない）"
 std::string SheetCountsText(const ClassSheet& sheet);

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -18,8 +19,9 @@ constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
 
 // The whole of `bytes` converted to UTF-8, or nullopt at the first sequence
-// the source encoding cannot read.
-std::optional<std::string> Convert(const char* from, std::string_view bytes) {
+// the source encoding cannot read, whose offset goes to `failedAt`.
+std::optional<std::string> Convert(const char* from, std::string_view bytes,
+                                   std::size_t* failedAt = nullptr) {
     const iconv_t descriptor = iconv_open("UTF-8", from);
     if (descriptor == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
     std::string out(bytes.size() * 2 + 16, '\0');
@@ -42,6 +44,7 @@ std::optional<std::string> Convert(const char* from, std::string_view bytes) {
             continue;
         }
         ok = false;  // EILSEQ or EINVAL: unreadable or cut off
+        if (failedAt) *failedAt = static_cast<std::size_t>(in - bytes.data());
         break;
     }
     iconv_close(descriptor);
@@ -71,7 +74,63 @@ bool NormaliseLineEnds(std::string& text, ControlCharacters controls) {
     return true;
 }
 
+// The offset of the first byte of `bytes` that is not well-formed UTF-8,
+// or the size when there is none.
+std::size_t Utf8Prefix(std::string_view bytes) {
+    const auto* begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = begin + bytes.size();
+    for (const unsigned char* p = begin; p < end;) {
+        const std::size_t length = WellFormedUtf8Length(p, end);
+        if (length == 0) return static_cast<std::size_t>(p - begin);
+        p += length;
+    }
+    return bytes.size();
+}
+
+// The line (from 1) of the code unit at `offset`: LF, CR LF and a lone CR
+// end a line. `unit` is 1 for the byte encodings, 2 for UTF-16 (`bigEndian`
+// telling the byte order), whose units are counted from `start`.
+std::size_t LineAt(std::string_view bytes, std::size_t start, std::size_t offset, std::size_t unit = 1,
+                   bool bigEndian = false) {
+    const auto unitAt = [&](std::size_t i) -> unsigned {
+        if (unit == 1) return static_cast<unsigned char>(bytes[i]);
+        const auto low = static_cast<unsigned char>(bytes[i + (bigEndian ? 1 : 0)]);
+        const auto high = static_cast<unsigned char>(bytes[i + (bigEndian ? 0 : 1)]);
+        return low | (high << 8);
+    };
+    std::size_t line = 1;
+    for (std::size_t i = start; i + unit <= offset; i += unit) {
+        const unsigned c = unitAt(i);
+        if (c == '\n' || (c == '\r' && (i + 2 * unit > bytes.size() || unitAt(i + unit) != '\n'))) ++line;
+    }
+    return line;
+}
+
 }  // namespace
+
+UnreadablePlace FirstUnreadableByte(std::string_view bytes) {
+    std::size_t offset = 0;
+    if (bytes.starts_with(kUtf8ByteOrderMark)) {
+        offset = kUtf8ByteOrderMark.size() + Utf8Prefix(bytes.substr(kUtf8ByteOrderMark.size()));
+    } else if (bytes.starts_with(kUtf16LeMark) || bytes.starts_with(kUtf16BeMark)) {
+        const bool bigEndian = bytes.starts_with(kUtf16BeMark);
+        std::size_t failedAt = bytes.size() - kUtf16LeMark.size();
+        Convert(bigEndian ? "UTF-16BE" : "UTF-16LE", bytes.substr(kUtf16LeMark.size()), &failedAt);
+        offset = kUtf16LeMark.size() + failedAt;
+        return {offset, LineAt(bytes, kUtf16LeMark.size(), offset, 2, bigEndian)};
+    } else {
+        // Read as DecodeInput reads it: UTF-8 when UTF-8 characters come
+        // before the fault, otherwise Shift-JIS, which reads past any ASCII.
+        offset = Utf8Prefix(bytes);
+        const std::string_view before = bytes.substr(0, offset);
+        if (std::all_of(before.begin(), before.end(), [](char c) { return (c & 0x80) == 0; })) {
+            std::size_t failedAt = bytes.size();
+            Convert("CP932", bytes, &failedAt);
+            offset = std::max(offset, failedAt);
+        }
+    }
+    return {offset, LineAt(bytes, 0, offset)};
+}
 
 std::optional<DecodedInput> DecodeInput(std::string_view bytes) {
     DecodedInput input;
@@ -107,10 +166,14 @@ std::optional<DecodedText> DecodeTextFile(std::string_view bytes, ControlCharact
 
 DecodedInput DecodeInputOrRefuse(std::string_view bytes, const std::string& path) {
     std::optional<DecodedInput> decoded = DecodeInput(bytes);
-    if (!decoded)
+    if (!decoded) {
+        const UnreadablePlace place = FirstUnreadableByte(bytes);
         throw NotTextError((path == "-" ? std::string("標準入力") : "ファイル '" + ShownText(path) + "' ") +
-                           "は文字のデータではありません（UTF-8、Shift-JIS、バイト順マーク付きの UTF-16 の"
-                           "どれでもありません）");
+                           "の" + std::to_string(place.line) + "行目（先頭から " +
+                           std::to_string(place.offset + 1) +
+                           " バイト目）に文字でないバイトがあります（UTF-8、Shift-JIS、バイト順マーク付きの "
+                           "UTF-16 のどれでもありません）");
+    }
     if (decoded->converted_) {
         NormaliseLineEnds(*decoded->converted_, ControlCharacters::kKept);
     } else if (decoded->view_.find('\r') != std::string_view::npos) {

@@ -2,6 +2,7 @@
 // Recognising the encoding of a text file from its bytes and turning it into
 // UTF-8 with LF line ends, for the input box.
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,9 +42,23 @@ private:
 //   "45\r\n60" -> the same bytes, UTF-8      82 54 82 4F -> "５０", Shift-JIS
 std::optional<DecodedInput> DecodeInput(std::string_view bytes);
 
-// Input that is not text in any of DecodeInput's encodings; what() names it:
-//   "標準入力は文字のデータではありません（UTF-8、Shift-JIS、バイト順マーク付きの UTF-16
-//   のどれでもありません）"
+// Where bytes that DecodeInput refuses stop being text: the offset of the
+// first byte that the encoding they are read in cannot read, and its line
+// (from 1; LF, CR LF and a lone CR end a line). After a byte-order mark that
+// is the mark's encoding; without one, UTF-8 when UTF-8 characters beyond
+// ASCII come before the fault, otherwise Shift-JIS.
+//   "1\n2\n3\xFF" -> {5, 3}     "名\n\x82" -> {4, 2}
+//   "\x82\x54\n\xFF" -> {3, 2}   FF FE "1" 00 0A 00 00 D8 -> {6, 2}
+struct UnreadablePlace {
+    std::size_t offset;
+    std::size_t line;
+};
+UnreadablePlace FirstUnreadableByte(std::string_view bytes);
+
+// Input that is not text in any of DecodeInput's encodings; what() names it
+// and the place of its first unreadable byte (FirstUnreadableByte):
+//   "標準入力の3行目（先頭から 57 バイト目）に文字でないバイトがあります（UTF-8、
+//   Shift-JIS、バイト順マーク付きの UTF-16 のどれでもありません）"
 class NotTextError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -51,7 +66,8 @@ public:
 
 // DecodeInput of a file's bytes with CR LF and a lone CR made LF, as the
 // windows open a file (still a view when there is no CR), or NotTextError
-// naming `path` ("-" for standard input).
+// naming `path` ("-" for standard input) and the place of the first byte
+// that is not text.
 DecodedInput DecodeInputOrRefuse(std::string_view bytes, const std::string& path);
 
 // What DecodeTextFile does with control characters: the data lines refuse

@@ -57,16 +57,24 @@ InputText::~InputText() {
 InputText::InputText(InputText&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)),
       size_(std::exchange(other.size_, 0)),
-      capacity_(std::exchange(other.capacity_, 0)) {}
+      capacity_(std::exchange(other.capacity_, 0)),
+      identity_(std::exchange(other.identity_, std::nullopt)) {}
 
 InputText& InputText::operator=(InputText&& other) noexcept {
     std::swap(data_, other.data_);
     std::swap(size_, other.size_);
     std::swap(capacity_, other.capacity_);
+    std::swap(identity_, other.identity_);
     return *this;
 }
 
 std::string_view InputText::bytes() const { return {data_ ? data_ : "", size_}; }
+
+std::optional<FileIdentity> RegularFileIdentity(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino};
+}
 
 std::size_t InputBudget() {
     const long pages = ::sysconf(_SC_PHYS_PAGES);
@@ -90,8 +98,10 @@ InputText ReadInput(const std::string& path, std::size_t budget) {
     InputText input;
     struct stat info {};
     std::size_t expected = 0;
-    if (::fstat(file.fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+    if (::fstat(file.fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        input.identity_ = FileIdentity{info.st_dev, info.st_ino};
         expected = static_cast<std::size_t>(info.st_size);
+    }
     if (expected > budget) throw std::bad_alloc();
     // One byte more than a regular file's size, so that its end is seen
     // without growing the block.

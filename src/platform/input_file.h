@@ -1,7 +1,10 @@
 #pragma once
 // Reading the whole input into one buffer.
 
+#include <sys/types.h>
+
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +24,18 @@ private:
     int error_;
 };
 
+// Which file a regular file is, whatever the name it is reached by (a link,
+// another hard link, standard input redirected from it).
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The identity of the regular file `path` leads to, links followed; nullopt
+// when there is none (no such file, a folder, a pipe, a device).
+std::optional<FileIdentity> RegularFileIdentity(const std::string& path);
+
 // The bytes of a file or of standard input, in one block of memory that the
 // lines and numbers are read from in place.
 class InputText {
@@ -32,12 +47,15 @@ public:
 
     // The bytes as read (DecodeInput makes them text).
     std::string_view bytes() const;
+    // The file read, when it is a regular file (standard input too).
+    const std::optional<FileIdentity>& identity() const { return identity_; }
 
 private:
     friend InputText ReadInput(const std::string& path, std::size_t budget);
     char* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
+    std::optional<FileIdentity> identity_;
 };
 
 // How many input bytes a run takes on: a quarter of the memory the process

@@ -23,6 +23,8 @@ constexpr std::size_t kMaxCellsReserved = 1 << 20;
 
 constexpr char kSheet = 'S';
 constexpr char kCell = 'C';
+constexpr char kHidden = 'H';
+constexpr char kActive = 'A';
 constexpr char kComplete = 'Z';
 constexpr char kError = 'E';
 constexpr char kOutOfMemory = 'M';
@@ -97,6 +99,11 @@ void WriteBook(const SpreadsheetBook& book, const Sink& sink) {
         out.Number(sheet.cells.size());
         out.Text(sheet.name);
         for (const SpreadsheetCell& cell : sheet.cells) out.Cell(cell);
+        if (sheet.hidden) out.Byte(kHidden);
+    }
+    if (book.activeSheet != 0) {
+        out.Byte(kActive);
+        out.Number(book.activeSheet);
     }
     out.Byte(kComplete);
     out.Flush();
@@ -155,6 +162,8 @@ std::optional<std::size_t> Reader::TakeRecord(std::string_view bytes) {
         if (bytes.size() < at + 4 + length) return std::nullopt;
         return at + 4 + length;
     };
+    if (book_.activeSheet != 0 && bytes[0] != kComplete && bytes[0] != kError && bytes[0] != kOutOfMemory)
+        throw BadWire("a record after the active sheet");
     switch (bytes[0]) {
         case kSheet: {
             const std::optional<std::size_t> end = textEnd(5, kMaxNameLength);
@@ -185,6 +194,19 @@ std::optional<std::size_t> Reader::TakeRecord(std::string_view bytes) {
             cells.push_back({row, column, std::string(bytes.substr(14, *end - 14)), flags == kNumberFlag});
             return end;
         }
+        case kHidden:
+            if (book_.sheets.empty()) throw BadWire("a hidden mark before the first sheet");
+            CheckSheetComplete();
+            if (book_.sheets.back().hidden) throw BadWire("a sheet marked hidden twice");
+            book_.sheets.back().hidden = true;
+            return 1;
+        case kActive:
+            // As WriteBook writes it: once, last, and only for a sheet after the first.
+            if (bytes.size() < 5) return std::nullopt;
+            if (book_.activeSheet != 0) throw BadWire("a second active sheet");
+            book_.activeSheet = NumberAt(bytes, 1);
+            if (book_.activeSheet == 0) throw BadWire("the first sheet named active");
+            return 5;
         case kError: {
             const std::optional<std::size_t> end = textEnd(1, kMaxNameLength);
             if (end) {
@@ -195,6 +217,8 @@ std::optional<std::size_t> Reader::TakeRecord(std::string_view bytes) {
         }
         case kComplete:
             CheckSheetComplete();
+            if (book_.activeSheet != 0 && book_.activeSheet >= book_.sheets.size())
+                throw BadWire("an active sheet beyond the last");
             end_ = End::kBook;
             return 1;
         case kOutOfMemory:

@@ -5,6 +5,9 @@
 //   S count name                a sheet and the number of its cells (32 bits),
 //                               which follow it
 //   C row column flags text     a cell (row, column: 32 bits; flags: 1 = number)
+//   H                           the last sheet is hidden (after its cells)
+//   A index                     the sheet the book opens on (32 bits), after
+//                               the last sheet; without it the first
 //   Z                           the book is complete
 //   E reason                    the import ended with SpreadsheetError(reason)
 //   M                           the import ran out of memory

@@ -69,12 +69,15 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
     // Currency, boolean and time cells, which liborcus leaves out.
     std::map<std::string, std::vector<SpreadsheetCell>> leftOut;
     std::map<std::string, std::vector<SpreadsheetCell>> errors;
+    // Booleans, TRUE or FALSE in place of the 1 or 0 liborcus may read.
+    std::map<std::string, std::vector<SpreadsheetCell>> booleans;
     std::map<std::string, std::vector<RepeatedRows>> repeatedRows;
     std::size_t cellCount = 0;
 
     // Attributes of the element to come.
-    std::string name, valueType, value, booleanValue, timeValue;
+    std::string name, valueType, value, booleanValue, timeValue, formula;
     bool errorValue = false;
+    bool booleanMark = false;  // calcext:value-type="boolean"
     std::size_t repeat = 1;
     std::size_t spaces = 1;  // of a text:s
 
@@ -92,9 +95,11 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
     bool inBooleanCell = false;
     bool inTimeCell = false;
     bool inErrorCell = false;
-    bool rowHasValue = false;  // a cell of the row has a value type: liborcus reads it once
-    bool spaced = false;       // the cell's text holds what liborcus leaves out
-    std::string cellValue;     // the percentage cell's office:value
+    bool inFloatCell = false;
+    bool floatBoolean = false;  // a number cell that says it is a boolean
+    bool rowHasValue = false;   // a cell of the row has a value type: liborcus reads it once
+    bool spaced = false;        // the cell's text holds what liborcus leaves out
+    std::string cellValue;      // the cell's office:value (or its boolean or time value)
     int paragraphs = 0;
     bool inParagraph = false;
     std::string text;
@@ -103,6 +108,7 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
     void attribute(const orcus::sax_ns_parser_attribute& attribute) {
         if (InNamespace(attribute.ns, kTableNamespace)) {
             if (attribute.name == "name") name = attribute.value;
+            if (attribute.name == "formula") formula = attribute.value;
             if (attribute.name == "number-rows-repeated" || attribute.name == "number-columns-repeated")
                 repeat = RepeatCount(attribute.value);
         } else if (InNamespace(attribute.ns, kOfficeNamespace)) {
@@ -114,6 +120,7 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
             spaces = RepeatCount(attribute.value);
         } else if (InNamespace(attribute.ns, kCalcExtNamespace) && attribute.name == "value-type") {
             errorValue = attribute.value == "error";
+            booleanMark = attribute.value == "boolean";
         }
     }
 
@@ -143,20 +150,23 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
                     inBooleanCell = element.name == "table-cell" && valueType == "boolean";
                     inTimeCell = element.name == "table-cell" && valueType == "time";
                     inErrorCell = element.name == "table-cell" && errorValue;
+                    inFloatCell = element.name == "table-cell" && valueType == "float";
+                    floatBoolean = booleanMark || IsBooleanFormula(formula);
                     rowHasValue = rowHasValue || (element.name == "table-cell" && !valueType.empty());
                     spaced = false;
-                    cellValue = inPercentCell || inCurrencyCell ? value
-                                : inBooleanCell                 ? booleanValue
-                                : inTimeCell                    ? timeValue
-                                                                : std::string();
+                    cellValue = inPercentCell || inCurrencyCell || inFloatCell ? value
+                                : inBooleanCell                                ? booleanValue
+                                : inTimeCell                                   ? timeValue
+                                                                               : std::string();
                     paragraphs = 0;
                     text.clear();
                 }
             }
         } else if (InNamespace(element.ns, kOfficeNamespace) && element.name == "annotation") {
             ++annotationDepth;
-        } else if ((inPercentCell || inStringCell || inTimeCell || inErrorCell) && tableDepth == 1 &&
-                   annotationDepth == 0 && InNamespace(element.ns, kTextNamespace) && element.name == "p") {
+        } else if ((inPercentCell || inStringCell || inTimeCell || inErrorCell || inFloatCell) &&
+                   tableDepth == 1 && annotationDepth == 0 && InNamespace(element.ns, kTextNamespace) &&
+                   element.name == "p") {
             if (paragraphs++ > 0) {
                 text += '\n';
                 spaced = true;
@@ -171,6 +181,8 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
         booleanValue.clear();
         timeValue.clear();
         errorValue = false;
+        booleanMark = false;
+        formula.clear();
         valueType.clear();
         repeat = 1;
     }
@@ -198,6 +210,7 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
             if (inPercentCell) AddPercentCell();
             if (inCurrencyCell) AddCurrencyCell();
             if (inBooleanCell) AddBooleanCell();
+            if (inFloatCell && !inErrorCell) AddFloatBooleanCell();
             if (inTimeCell) AddTimeCell();
             if (inErrorCell && !text.empty()) AddCell(errors);
             if (inStringCell && !inErrorCell && spaced && !text.empty()) AddCell(spacedTexts);
@@ -207,7 +220,7 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
                     {row, rowRepeat, column, std::min(cellRepeat, kSheetColumns - column)});
             column += cellRepeat;
             inPercentCell = inStringCell = inCurrencyCell = inBooleanCell = inTimeCell = inErrorCell =
-                inParagraph = false;
+                inFloatCell = floatBoolean = inParagraph = false;
         }
     }
 
@@ -247,11 +260,34 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
         if (!text.empty()) AddCell(leftOut);
     }
 
-    // TRUE or FALSE, as a .xlsx's boolean cell reads.
+    // TRUE or FALSE, as a .xlsx's boolean cell reads. liborcus leaves out
+    // a plain boolean cell, and reads a formula's one as a number.
     void AddBooleanCell() {
         if (cellValue != "true" && cellValue != "false") return;
         text = cellValue == "true" ? "TRUE" : "FALSE";
-        AddCell(leftOut);
+        AddCell(booleans);
+    }
+
+    // A number cell that is a boolean in all but its value type: one that
+    // LibreOffice marks as boolean, the formula =TRUE() or =FALSE() (which
+    // it makes of a .xlsx's boolean cell), or a 1 or 0 shown as TRUE or FALSE.
+    void AddFloatBooleanCell() {
+        double number = 0;
+        const char* end = cellValue.data() + cellValue.size();
+        const auto read = std::from_chars(cellValue.data(), end, number);
+        if (read.ec != std::errc() || read.ptr != end || (number != 0 && number != 1)) return;
+        const bool shownAsBoolean = (number == 1 && text == "TRUE") || (number == 0 && text == "FALSE");
+        if (!floatBoolean && !shownAsBoolean) return;
+        text = number == 1 ? "TRUE" : "FALSE";
+        AddCell(booleans);
+    }
+
+    // of:=TRUE(), of:=FALSE(), as LibreOffice writes them.
+    static bool IsBooleanFormula(std::string_view formula) {
+        if (const std::size_t colon = formula.find(':'); colon != std::string_view::npos && colon < 4)
+            formula.remove_prefix(colon + 1);
+        if (formula.starts_with('=')) formula.remove_prefix(1);
+        return formula == "TRUE()" || formula == "FALSE()";
     }
 
     // The cell, as often as it is repeated, within the sheet's bounds.
@@ -297,7 +333,8 @@ void OdsPercentMark::See(std::string_view part, std::string_view piece) {
         return;
     found_ = found_ || seam_.Has(piece, "percentage");
     currency_ = currency_ || seam_.Has(piece, "\"currency\"");
-    boolean_ = boolean_ || seam_.Has(piece, "\"boolean\"");
+    boolean_ = boolean_ || seam_.Has(piece, "\"boolean\"") || seam_.Has(piece, "TRUE()") ||
+               seam_.Has(piece, "FALSE()") || seam_.Has(piece, ">TRUE<") || seam_.Has(piece, ">FALSE<");
     time_ = time_ || seam_.Has(piece, "\"time\"");
     error_ = error_ || seam_.Has(piece, "\"error\"");
     if (!covered_ || !spaced_) {
@@ -488,6 +525,7 @@ void FillOdsPercentCells(std::string_view bytes, SpreadsheetBook& book) {
     RepeatRowCells(reader.repeatedRows, book);
     AddSheetCells(std::move(reader.found), book);
     AddSheetCells(std::move(reader.leftOut), book);
+    AddSheetCells(std::move(reader.booleans), book, AddedCells::kReplacing);
     // An error's text in place of whatever value liborcus took from the cell.
     AddSheetCells(std::move(reader.errors), book, AddedCells::kReplacing);
     AddSheetCells(std::move(reader.spacedTexts), book, AddedCells::kReplacing);

@@ -81,7 +81,8 @@ public:
     // </text:p><text:p (a second paragraph): text that liborcus shortens.
     bool Spaced() const { return spaced_; }
     // Whether it holds the value type "currency" or "boolean", which
-    // liborcus leaves out.
+    // liborcus leaves out; Boolean() also for TRUE() or FALSE() and a cell
+    // shown as TRUE or FALSE, a boolean liborcus reads as a number.
     bool Currency() const { return currency_; }
     bool Boolean() const { return boolean_; }
     // Whether it holds the value type "time", which liborcus leaves out too.

@@ -5,15 +5,20 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <orcus/exception.hpp>
 #include <orcus/format_detection.hpp>
 #include <orcus/orcus_ods.hpp>
 #include <orcus/orcus_xlsx.hpp>
+#include <orcus/parser_base.hpp>
+#include <orcus/zip_archive.hpp>
+#include <stdexcept>
 
 #include "spreadsheet/book_collector.h"
 #include "spreadsheet/inline_strings.h"
 #include "spreadsheet/ods_percent_cells.h"
 #include "spreadsheet/unpacked_size.h"
 #include "spreadsheet/unreadable_reasons.h"
+#include "spreadsheet/workbook_looks.h"
 
 namespace vorlent {
 namespace {
@@ -38,6 +43,28 @@ private:
     std::streambuf* err_;
 };
 
+// A small part's bytes as they come; a part larger than any such part is
+// let go.
+class SmallPart {
+public:
+    explicit SmallPart(std::string_view name) : name_(name) {}
+    void See(std::string_view part, std::string_view piece) {
+        if (part != name_ || tooLarge_) return;
+        tooLarge_ = bytes_.size() + piece.size() > kLargest;
+        if (tooLarge_)
+            bytes_ = {};
+        else
+            bytes_ += piece;
+    }
+    const std::string& Bytes() const { return bytes_; }
+
+private:
+    static constexpr std::size_t kLargest = 16 * 1024 * 1024;
+    std::string_view name_;
+    std::string bytes_;
+    bool tooLarge_ = false;
+};
+
 }  // namespace
 
 void ReadOdsContentInOneThread() { ::setenv("ORCUS_ODS_USE_THREADS", "0", 1); }
@@ -50,12 +77,21 @@ SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileNam
     OdsPercentMark percentMark;
     // An encrypted .ods lists the encryption of its parts in the manifest.
     PartTextMark encryptionMark("META-INF/manifest.xml", "encryption-data");
+    // What the book looks like on opening: its parts are read on the way.
+    SmallPart workbookPart(kXlsxWorkbookPart);
+    SmallPart settingsPart("settings.xml");
+    OdsHiddenTables hiddenTables;
     if (HasPart(bytes, kXlsxWorkbookPart))
-        seePiece = [&marks](std::string_view part, std::string_view piece) { marks.See(part, piece); };
+        seePiece = [&](std::string_view part, std::string_view piece) {
+            marks.See(part, piece);
+            workbookPart.See(part, piece);
+        };
     else
         seePiece = [&](std::string_view part, std::string_view piece) {
             percentMark.See(part, piece);
             encryptionMark.See(part, piece);
+            settingsPart.See(part, piece);
+            if (part == "content.xml") hiddenTables.See(piece);
         };
     CheckUnpackedSize(bytes, fileName, seePiece);
     spreadsheet_import::BookCollector collector;
@@ -73,7 +109,17 @@ SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileNam
             throw SpreadsheetError(fileName, unreadable::kNotSpreadsheet);
         }
         filter->read_stream(bytes);
+        XlsxWorkbookLooks looks;
+        if (format == orcus::format_t::xlsx) {
+            looks = ReadXlsxWorkbookLooks(workbookPart.Bytes());
+            // liborcus keeps to the 1900 system whatever the workbook says.
+            if (looks.date1904) collector.get_global_settings()->set_origin_date(1904, 1, 1);
+        }
         SpreadsheetBook book = collector.TakeBook();
+        if (format == orcus::format_t::xlsx)
+            ApplyLooks(book, looks.activeTab, std::nullopt, looks.hiddenSheets);
+        else
+            ApplyLooks(book, std::nullopt, OdsActiveTable(settingsPart.Bytes()), hiddenTables.Names());
         if (format == orcus::format_t::xlsx)
             FillInlineStrings(bytes, book, marks, [&collector](double value, std::size_t xf) {
                 return collector.ShapedNumberText(value, xf);
@@ -86,8 +132,17 @@ SpreadsheetBook ImportWithOrcus(std::string_view bytes, std::string_view fileNam
         throw SpreadsheetError(fileName, unreadable::kTooManyCells);
     } catch (const std::bad_alloc&) {
         throw;
-    } catch (const std::exception& error) {
-        throw SpreadsheetError(fileName, unreadable::Broken(error.what()));
+    } catch (const orcus::parse_error&) {
+        throw SpreadsheetError(fileName, unreadable::Broken("XML として読めません"));
+    } catch (const orcus::xml_structure_error&) {
+        throw SpreadsheetError(fileName, unreadable::Broken("表計算ファイルの XML の形になっていません"));
+    } catch (const orcus::zip_error&) {
+        throw SpreadsheetError(fileName, unreadable::Broken("ZIP として読めません"));
+    } catch (const std::invalid_argument&) {
+        throw SpreadsheetError(fileName, unreadable::Broken("読めない値があります"));
+    } catch (const std::exception&) {
+        // liborcus's texts are English, and some quote the file's bytes.
+        throw SpreadsheetError(fileName, unreadable::Broken("表計算ファイルとして読めません"));
     }
 }
 

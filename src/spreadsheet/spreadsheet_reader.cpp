@@ -1,7 +1,6 @@
 #include "spreadsheet/spreadsheet_reader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "analysis/blanks.h"
@@ -63,17 +62,6 @@ SpreadsheetBook ReadSpreadsheetBook(std::string_view bytes, std::string_view fil
     SpreadsheetBook book = ImportInProgram(fileName, *program, bytes);
     RefuseImportedBook(book, fileName);
     return book;
-}
-
-std::size_t FindSheet(const SpreadsheetBook& book, std::string_view choice, std::string_view fileName) {
-    for (std::size_t i = 0; i < book.sheets.size(); ++i)
-        if (book.sheets[i].name == choice) return i;
-    std::size_t number = 0;
-    const auto result = std::from_chars(choice.data(), choice.data() + choice.size(), number);
-    if (result.ec == std::errc() && result.ptr == choice.data() + choice.size() && number >= 1 &&
-        number <= book.sheets.size())
-        return number - 1;
-    throw SpreadsheetError(fileName, "シート「" + std::string(choice) + "」がありません");
 }
 
 Table SheetTable(const SpreadsheetSheet& sheet, std::string_view separator) {

@@ -39,12 +39,15 @@ struct SpreadsheetCell {
 struct SpreadsheetSheet {
     std::string name;
     std::vector<SpreadsheetCell> cells;  // non-empty cells in row order, then column order
+    bool hidden = false;                 // hidden in the spreadsheet (Excel's hidden and very hidden alike)
 
     friend bool operator==(const SpreadsheetSheet&, const SpreadsheetSheet&) = default;
 };
 
 struct SpreadsheetBook {
     std::vector<SpreadsheetSheet> sheets;  // in the file's order; at least one
+    // The sheet the spreadsheet shows on opening the file (its index).
+    std::size_t activeSheet = 0;
 
     std::vector<std::string> SheetNames() const;
 
@@ -74,10 +77,32 @@ SpreadsheetBook ReadSpreadsheetBook(std::string_view bytes, std::string_view fil
 void RefuseBeforeImport(std::string_view bytes, std::string_view fileName);
 void RefuseImportedBook(const SpreadsheetBook& book, std::string_view fileName);
 
-// The sheet `choice` names: a sheet of that exact name, otherwise a number
-// from 1 counting the sheets in order. Throws SpreadsheetError when there is
-// no such sheet.
-std::size_t FindSheet(const SpreadsheetBook& book, std::string_view choice, std::string_view fileName);
+// Which sheet of a workbook the class sheet reads (sheet_choice.cpp): the one
+// the spreadsheet shows on opening, or the one the teacher names.
+struct SheetChoice {
+    std::size_t index = 0;
+    // Hidden sheets the default passed over: those before the one read, and
+    // the active sheet when it is hidden. Empty for a sheet asked for.
+    std::vector<std::size_t> skippedHidden;
+};
+
+// The sheet a workbook opens on, unless it is hidden: then the first sheet
+// that is not (the first sheet, when every one is hidden).
+SheetChoice DefaultSheet(const SpreadsheetBook& book);
+
+// The sheet `choice` asks for:
+//   "3"          the third sheet, hidden or not
+//   "name:1組"   the sheet named 1組 ("name:3" the sheet named 3)
+//   "1組"        the same, for a choice that is not all digits
+// Throws SpreadsheetError naming `fileName` when there is no such sheet.
+SheetChoice AskedSheet(const SpreadsheetBook& book, std::string_view choice, std::string_view fileName);
+
+// "シート「1組」を読みました（3枚のうち2枚目）"
+std::string SheetReadNotice(const SpreadsheetBook& book, std::size_t index);
+
+// "非表示のシート「設定」は読みませんでした", the sheets named one after
+// another ("「設定」「名簿」"); empty when none was skipped.
+std::string SkippedHiddenNotice(const SpreadsheetBook& book, const SheetChoice& chosen);
 
 // The sheet's cells as a table, row numbers as in the spreadsheet (from 1),
 // rows without a non-blank cell skipped, cells trimmed of blanks like table

@@ -2,8 +2,8 @@
 
 #include <zip.h>
 
-#include <algorithm>
 #include <memory>
+#include <new>
 #include <orcus/zip_archive.hpp>
 #include <orcus/zip_archive_stream.hpp>
 #include <string>
@@ -17,41 +17,99 @@ namespace {
 
 constexpr std::string_view kXmlUnreadable = "XML として読めません";
 
+// libzip's error `code` as the reason the user reads, in place of its English text.
+std::string ZipReason(int code) {
+    switch (code) {
+        case ZIP_ER_NOZIP:
+            return "ZIP 形式ではありません";
+        case ZIP_ER_CRC:
+            return "CRC が合いません";
+        case ZIP_ER_EOF:
+            return "途中で切れています";
+        case ZIP_ER_INCONS:
+            return "ZIP の目次と中身が食い違っています";
+        case ZIP_ER_MULTIDISK:
+            return "複数のファイルに分かれた ZIP です";
+        case ZIP_ER_COMPNOTSUPP:
+            return "対応していない圧縮方式です";
+        case ZIP_ER_ENCRNOTSUPP:
+        case ZIP_ER_NOPASSWD:
+        case ZIP_ER_WRONGPASSWD:
+            return "暗号化されています";
+        case ZIP_ER_ZLIB:
+        case ZIP_ER_COMPRESSED_DATA:
+            return "圧縮されたデータが壊れています";
+        case ZIP_ER_SEEK:
+        case ZIP_ER_READ:
+        case ZIP_ER_TELL:
+            return "読み取りに失敗しました";
+        case ZIP_ER_MEMORY:
+            throw std::bad_alloc();
+        default:
+            return "ZIP として読めません（libzip のエラー " + std::to_string(code) + "）";
+    }
+}
+
+std::string ZipReason(zip_error_t* error) { return ZipReason(zip_error_code_zip(error)); }
+
 struct PartCloser {
     void operator()(zip_file_t* part) const { zip_fclose(part); }
 };
 
+std::uint64_t PartLimit(std::string_view name) {
+    return name == kOdsContentPart ? kMaxOdsContentBytes : kMaxPartBytes;
+}
+
+std::string TooLarge(std::string_view name) {
+    return unreadable::PrintableText(name) + " は展開すると " + std::to_string(PartLimit(name) >> 20) +
+           " MiB を超えます";
+}
+
+std::string NestedTooDeep(std::string_view name) {
+    return unreadable::PrintableText(name) + " の入れ子が深すぎます";
+}
+
 // Every part unpacked to its end, where libzip compares the CRC, and its
-// length compared with the size the archive states: the first part that
-// fails, as "name: reason", or an empty text when all are whole.
-std::string DamagedPart(zip_t* archive, const PartPieceReader& seePiece) {
+// length compared with the size the archive states: the reason the first
+// part that fails is refused for, or an empty text when all are whole.
+std::string RefusedPart(zip_t* archive, const PartPieceReader& seePiece) {
     std::string piece(64 * 1024, '\0');
     const zip_int64_t entries = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < entries; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
         zip_stat_t stat;
         zip_stat_init(&stat);
-        if (zip_stat_index(archive, index, 0, &stat) != 0) return zip_strerror(archive);
+        if (zip_stat_index(archive, index, 0, &stat) != 0)
+            return unreadable::Broken(ZipReason(zip_get_error(archive)));
         const std::string name = (stat.valid & ZIP_STAT_NAME) ? stat.name : "#" + std::to_string(i);
         if (name.ends_with('/') && (stat.valid & ZIP_STAT_SIZE) && stat.size == 0) continue;  // a folder
+        const auto broken = [&name](std::string_view reason) {
+            return unreadable::Broken(name + ": " + std::string(reason));
+        };
         const std::unique_ptr<zip_file_t, PartCloser> part(zip_fopen_index(archive, index, 0));
-        if (!part) return name + ": " + zip_strerror(archive);
+        if (!part) return broken(ZipReason(zip_get_error(archive)));
         const char* rawName = seePiece ? zip_get_name(archive, index, ZIP_FL_ENC_RAW) : nullptr;
         const bool xml = name.ends_with(".xml") || name.ends_with(".rels");
         XmlPartCheck xmlCheck;
         std::uint64_t length = 0;
         for (;;) {
             const zip_int64_t read = zip_fread(part.get(), piece.data(), piece.size());
-            if (read < 0) return name + ": " + zip_file_strerror(part.get());
+            if (read < 0) return broken(ZipReason(zip_file_get_error(part.get())));
             if (read == 0) break;
             length += static_cast<std::uint64_t>(read);
+            // A part whose size the archive does not state is held to the limit as it unpacks.
+            if (length > PartLimit(name)) return TooLarge(name);
             const std::string_view bytes(piece.data(), static_cast<std::size_t>(read));
-            if (xml) xmlCheck.See(bytes);
+            if (xml) {
+                xmlCheck.See(bytes);
+                if (xmlCheck.Deepest() > kMaxXmlNesting) return NestedTooDeep(name);
+            }
             if (rawName != nullptr) seePiece(rawName, bytes);
         }
         if ((stat.valid & ZIP_STAT_SIZE) && length != stat.size)
-            return name + ": " + std::to_string(length) + " bytes of " + std::to_string(stat.size);
-        if (xml && !xmlCheck.Readable()) return name + ": " + std::string(kXmlUnreadable);
+            return broken(length < stat.size ? ZipReason(ZIP_ER_EOF)
+                                             : "記録された大きさより長くなっています");
+        if (xml && !xmlCheck.Readable()) return broken(kXmlUnreadable);
     }
     return {};
 }
@@ -82,15 +140,6 @@ bool SameParts(zip_t* archive, std::string_view bytes) {
     }
 }
 
-// libzip's own text for an inconsistent archive.
-std::string InconsistentArchive() {
-    zip_error_t error;
-    zip_error_init_with_code(&error, ZIP_ER_INCONS);
-    std::string text = zip_error_strerror(&error);
-    zip_error_fini(&error);
-    return text;
-}
-
 }  // namespace
 
 void CheckUnpackedSize(std::string_view bytes, std::string_view fileName, const PartPieceReader& seePiece) {
@@ -101,31 +150,41 @@ void CheckUnpackedSize(std::string_view bytes, std::string_view fileName, const 
         source == nullptr ? nullptr : zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
     if (archive == nullptr) {
         if (source != nullptr) zip_source_free(source);
-        const std::string reason = unreadable::Broken(zip_error_strerror(&error));
+        int code = zip_error_code_zip(&error);
         zip_error_fini(&error);
+        // The bytes begin as a zip archive does (RefuseBeforeImport): one
+        // without the directory at its end was cut short.
+        if (code == ZIP_ER_NOZIP && bytes.starts_with(std::string_view("PK\x03\x04", 4))) code = ZIP_ER_EOF;
+        const std::string reason = unreadable::Broken(ZipReason(code));
         throw SpreadsheetError(fileName, reason);
     }
     zip_error_fini(&error);
     if (!SameParts(archive, bytes)) {
         zip_discard(archive);
-        throw SpreadsheetError(fileName, unreadable::Broken(InconsistentArchive()));
+        throw SpreadsheetError(fileName, unreadable::Broken(ZipReason(ZIP_ER_INCONS)));
     }
 
     std::uint64_t total = 0;
     const zip_int64_t entries = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < entries && total <= kMaxUnpackedBytes; ++i) {
         zip_stat_t stat;
-        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) == 0 &&
-            (stat.valid & ZIP_STAT_SIZE))
-            total += std::min<std::uint64_t>(stat.size, kMaxUnpackedBytes + 1);
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
+            !(stat.valid & ZIP_STAT_SIZE))
+            continue;
+        const std::string name = (stat.valid & ZIP_STAT_NAME) ? stat.name : "#" + std::to_string(i);
+        if (stat.size > PartLimit(name)) {
+            zip_discard(archive);  // frees the source too
+            throw SpreadsheetError(fileName, TooLarge(name));
+        }
+        total += stat.size;
     }
     if (total > kMaxUnpackedBytes) {
-        zip_discard(archive);  // frees the source too
+        zip_discard(archive);
         throw SpreadsheetError(fileName, "展開すると大きすぎます（1 GiB 超）");
     }
-    const std::string damage = DamagedPart(archive, seePiece);
+    const std::string refusal = RefusedPart(archive, seePiece);
     zip_discard(archive);
-    if (!damage.empty()) throw SpreadsheetError(fileName, unreadable::Broken(damage));
+    if (!refusal.empty()) throw SpreadsheetError(fileName, refusal);
 }
 
 bool HasPart(std::string_view bytes, std::string_view name) {

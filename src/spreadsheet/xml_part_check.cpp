@@ -195,6 +195,7 @@ void XmlPartCheck::EntityByte(char c) {
 
 void XmlPartCheck::EndTag() {
     at_ = At::kText;
+    if (tag_ == Tag::kOpen) deepest_ = std::max(deepest_, depth_ + 1);
     if (tag_ == Tag::kOpen && lastTagByte_ != '/') {
         ++depth_;
     } else if ((tag_ == Tag::kOpen && depth_ == 0) || (tag_ == Tag::kClose && depth_ <= 1)) {

@@ -44,6 +44,8 @@ public:
     void See(std::string_view piece);
     // After the last piece.
     bool Readable() const;
+    // The most elements open at once so far: <a><b/><c><d/></c></a> -> 3.
+    std::size_t Deepest() const { return deepest_; }
 
 private:
     enum class At {
@@ -69,6 +71,7 @@ private:
     At at_ = At::kText;
     Tag tag_ = Tag::kOpen;
     std::size_t depth_ = 0;    // open elements
+    std::size_t deepest_ = 0;  // the most at once, <b/> counted as one
     char quote_ = 0;           // of the value being read
     char lastTagByte_ = 0;     // '/' before the '>' of a tag that closes itself
     std::size_t matched_ = 0;  // of "CDATA[", or the run of '-' or ']' before a closing '>'

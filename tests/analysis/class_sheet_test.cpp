@@ -232,14 +232,14 @@ TEST(ComputeClassSheet, ColumnErrorsLeaveTheOtherColumns) {
         "C,,5,7\n");
     ASSERT_EQ(sheet.scoreColumns.size(), 3u);
     const ScoreColumn& japanese = sheet.scoreColumns[0];
-    EXPECT_EQ(ColumnErrorReport(sheet, japanese), "国語：数値が２つ以上ありません.");
+    EXPECT_EQ(ColumnErrorReport(sheet, japanese), "国語：数値が２つ以上ありません。");
     EXPECT_FALSE(japanese.HasDeviationValues());
     EXPECT_EQ(sheet.ScoreAt(japanese, 0)->deviationText, "");
     EXPECT_EQ(sheet.ScoreAt(japanese, 0)->rank, 1u);  // ranks need no arithmetic
     EXPECT_EQ(sheet.SummaryOf(japanese).mean, "");
     EXPECT_EQ(sheet.SummaryOf(japanese).highest, "50");
 
-    EXPECT_EQ(ColumnErrorReport(sheet, sheet.scoreColumns[1]), "数学：浮動小数点数のオーバーフロー.");
+    EXPECT_EQ(ColumnErrorReport(sheet, sheet.scoreColumns[1]), "数学：浮動小数点数のオーバーフロー。");
     EXPECT_EQ(sheet.ScoreAt(sheet.scoreColumns[2], 0)->deviationText, "50");  // equal values
     ASSERT_TRUE(sheet.total.has_value());
     EXPECT_FALSE(sheet.total->HasDeviationValues());
@@ -262,9 +262,10 @@ std::vector<std::string> SubjectNames(const ClassSheet& sheet) {
 TEST(ComputeClassSheet, HomeroomTableHasFiveSubjects) {
     const ClassSheet sheet = Sheet(testing::kHomeroomTsv);
     EXPECT_EQ(SubjectNames(sheet), (std::vector<std::string>{"国語", "数学", "英語", "理科", "社会"}));
-    ASSERT_EQ(sheet.notScored.size(), 1u);
+    ASSERT_EQ(sheet.notScored.size(), 2u);
     EXPECT_EQ(NotScoredReport(sheet, sheet.notScored[0]),
               "出席番号は番号の列とみなし、科目として計算しませんでした。");
+    EXPECT_EQ(NotScoredReport(sheet, sheet.notScored[1]), "出席率は数値が半分に満たないので科目にしませんでした");
     EXPECT_EQ(SheetCountsText(sheet), "8人、5科目（出席番号は計算しない）");
     ASSERT_TRUE(sheet.total.has_value());
     for (std::size_t r = 0; r < sheet.BodyRowCount(); ++r) {

@@ -41,7 +41,7 @@ TEST(ColumnErrorReport, TheColumnAndItsErrorWithTheReportsFullStop) {
     const ClassSheet sheet =
         ComputeClassSheet(ReadTableText("名前\t国語\t数学\n佐藤\t80\t70\n鈴木\t欠\t60\n"), {});
     ASSERT_EQ(sheet.scoreColumns.size(), 2u);
-    EXPECT_EQ(ColumnErrorReport(sheet, sheet.scoreColumns[0]), "国語：数値が２つ以上ありません.");
+    EXPECT_EQ(ColumnErrorReport(sheet, sheet.scoreColumns[0]), "国語：数値が２つ以上ありません。");
 }
 
 TEST(PairCheckMessages, CommaFaultComesFirst) {

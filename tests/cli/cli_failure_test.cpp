@@ -104,20 +104,22 @@ TEST_F(Cli, OutOfMemoryExitsSeventyOneWithOneLine) {
     struct Case {
         const char* why;
         std::string command;
+        std::string input;  // as the message names it
     };
     // A sparse file takes no disk: a gigabyte of nothing.
     const std::string sparse = File("sparse.txt", "");
     fs::resize_file(sparse, std::uintmax_t{1} << 30);
     const Case cases[] = {
-        {"endless input", "ulimit -v 200000; $CLI deviation /dev/zero"},
-        {"endless input on standard input", "ulimit -v 200000; $CLI pairs < /dev/zero"},
-        {"a file larger than the memory allows", "ulimit -v 1000000; $CLI deviation '" + sparse + "'"},
+        {"endless input", "ulimit -v 200000; $CLI deviation /dev/zero", "/dev/zero "},
+        {"endless input on standard input", "ulimit -v 200000; $CLI pairs < /dev/zero", "標準入力"},
+        {"a file larger than the memory allows", "ulimit -v 1000000; $CLI deviation '" + sparse + "'",
+         sparse + " "},
     };
     for (const auto& c : cases) {
         const Outcome o = RunShell(c.command);
         EXPECT_EQ(o.exitCode, 71) << c.why;
         EXPECT_EQ(o.out, "") << c.why;
-        EXPECT_EQ(o.err, "vorlent-cli: out of memory\n") << c.why;
+        EXPECT_EQ(o.err, "vorlent-cli: " + c.input + "は大きすぎて、使えるメモリーに収まりません\n") << c.why;
     }
 }
 

@@ -107,8 +107,8 @@ TEST_F(SheetCli, FailuresAndTheirExitCodes) {
     EXPECT_NE(tooFew.out.find("中央値\t50\t\t\t1.5\t\t\t51\t\t\n"), std::string::npos) << tooFew.out;
     EXPECT_EQ(tooFew.err,
               "3行目の国語「欠」は数値でないので除きました。\n"
-              "国語：数値が２つ以上ありません.\n"
-              "合計：数値が２つ以上ありません.\n");
+              "国語：数値が２つ以上ありません。\n"
+              "合計：数値が２つ以上ありません。\n");
 
     for (const char* args : {"--divisor 2", "--format xlsx", "--x-name a", "a b"})
         EXPECT_EQ(Run(args, kClass).exitCode, 64) << args;
@@ -177,7 +177,9 @@ TEST_F(SheetCli, EveryEncodingOfTheWindowsGivesTheSameSheet) {
 
     const Outcome notText = Run("", std::string("\xFF\xFE\x00\xD8", 4));  // a lone surrogate
     EXPECT_EQ(notText.exitCode, 64);
-    EXPECT_TRUE(notText.err.starts_with("vorlent-cli: 標準入力は文字のデータではありません")) << notText.err;
+    EXPECT_TRUE(notText.err.starts_with(
+        "vorlent-cli: 標準入力の1行目（先頭から 3 バイト目）に文字でないバイトがあります"))
+        << notText.err;
 }
 
 // The class table written by other programs: tests/spreadsheet/data/interop/README.md.
@@ -460,7 +462,7 @@ TEST_F(SheetCli, OneLongLineGivesEachOfItsColumnsItsFigures) {
     EXPECT_EQ(run.exitCode, 1);  // the columns without deviation values
     ASSERT_EQ(run.out.size(), expected.size());
     EXPECT_TRUE(run.out == expected);  // not printed: some megabytes
-    EXPECT_TRUE(run.err.starts_with("列3：数値が２つ以上ありません.\n列5：数値が２つ以上ありません.\n"))
+    EXPECT_TRUE(run.err.starts_with("列3：数値が２つ以上ありません。\n列5：数値が２つ以上ありません。\n"))
         << run.err.substr(0, 200);
     EXPECT_TRUE(run.err.ends_with("ほか " + std::to_string(numbers + 1 - 100) +
                                   " 件の列で偏差値を計算できませんでした。\n"))
@@ -490,6 +492,66 @@ TEST_F(SheetCli, XlsxFormatsReadBackWithOpenpyxl) {
               "C3=81:0 D2=52.17:0.00 E2=4:0 T2=324:0 U2=47.03:0.00 V2=5:0 R2='2026/12/15':General\n"
               "C2=8:0 C3=69:0.00 C5=90:0\n"
               "A=10 B=8 D=12 U=12\n");
+}
+
+// A workbook is read at the sheet it opens on, never a hidden one unless
+// asked for; which sheet was read is said first on standard error.
+TEST_F(SheetCli, TheSheetReadIsTheOneTheBookOpensOnAndIsSaid) {
+    const fs::path data(VORLENT_SPREADSHEET_TEST_DATA);
+    for (const char* file : {"hidden-first.xlsx", "hidden-first.ods"}) {
+        SCOPED_TRACE(file);
+        const std::string path = "'" + (data / file).string() + "'";
+        const Outcome opened = Run(path, "");
+        EXPECT_EQ(opened.exitCode, 0);
+        EXPECT_TRUE(opened.out.starts_with("名前\t国語\t国語偏差値\t国語順位\n佐藤\t80\t")) << opened.out;
+        EXPECT_TRUE(opened.err.starts_with(
+            "シート「1組」を読みました（3枚のうち2枚目）\n"
+            "非表示のシート「設定」は読みませんでした（読むには --sheet name:設定）\n"))
+            << opened.err;
+        const struct {
+            const char* choice;
+            const char* notice;
+        } asked[] = {
+            {"1", "シート「設定」を読みました（3枚のうち1枚目）\n"},
+            {"3", "シート「2組」を読みました（3枚のうち3枚目）\n"},
+            {"name:2組", "シート「2組」を読みました（3枚のうち3枚目）\n"},
+            {"2組", "シート「2組」を読みました（3枚のうち3枚目）\n"},
+        };
+        for (const auto& c : asked) {
+            const Outcome run = Run("--sheet " + std::string(c.choice) + " " + path, "");
+            EXPECT_TRUE(run.err.starts_with(c.notice)) << c.choice << ": " << run.err;
+            EXPECT_EQ(run.err.find("非表示"), std::string::npos) << c.choice;
+        }
+    }
+    for (const char* choice : {"0", "name:", "''"}) {
+        const Outcome refused = Run("--sheet " + std::string(choice) + " -", "");
+        EXPECT_EQ(refused.exitCode, 64) << choice;
+        EXPECT_TRUE(refused.err.starts_with("vorlent-cli: --sheet ")) << refused.err;
+    }
+}
+
+// The same book as .xlsx and as .ods gives the same sheet: its booleans
+// are texts, neither a subject nor part of the total; a 1904 book's dates
+// as they show.
+TEST_F(SheetCli, BooleansAndDatesOfWorkbooksAsTheyShow) {
+    const fs::path data(VORLENT_SPREADSHEET_TEST_DATA);
+    const Outcome xlsx = Run("'" + (data / "booleans.xlsx").string() + "'", "");
+    const Outcome ods = Run("'" + (data / "booleans.ods").string() + "'", "");
+    EXPECT_EQ(ods.exitCode, 0);
+    EXPECT_EQ(ods.out, xlsx.out);
+    EXPECT_NE(ods.out.find("\t60\t41.73\t3\tTRUE\t132.5\t"), std::string::npos) << ods.out;
+
+    const Outcome dated = Run("'" + (data / "date-1904.xlsx").string() + "'", "");
+    EXPECT_TRUE(dated.out.starts_with("名前\t面談日\t国語\t国語偏差値\t国語順位\n佐藤\t2026/12/15\t80\t"))
+        << dated.out;
+}
+
+TEST_F(SheetCli, ADamagedWorkbookIsSaidToBeSoInJapanese) {
+    const std::string xlsx = Slurp(fs::path(VORLENT_SPREADSHEET_TEST_DATA) / "hidden-first.xlsx");
+    const Outcome cut = Run("", xlsx.substr(0, xlsx.size() - 40));
+    EXPECT_EQ(cut.exitCode, 64);
+    EXPECT_EQ(cut.err,
+              "ファイル （標準入力） を読み込めません：ファイルが壊れています（途中で切れています）\n");
 }
 
 }  // namespace

@@ -97,5 +97,56 @@ TEST(DecodeTextFile, RefusesWhatIsNotText) {
     for (const auto& bytes : cases) EXPECT_FALSE(DecodeTextFile(bytes)) << "bytes of length " << bytes.size();
 }
 
+TEST(FirstUnreadableByte, IsPlacedInTheEncodingTheBytesAreReadIn) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::size_t offset;
+        std::size_t line;
+    };
+    const Case cases[] = {
+        {"ASCII, then a byte of neither", "1\n2\n3\xFF", 5, 3},
+        {"UTF-8 with a stray byte",
+         "名前,点\nA,80\nB,\xFF"
+         "70\n",
+         18, 3},
+        {"UTF-8 cut in a character", "名\n\xE5\x90", 4, 2},
+        {"UTF-8 that Shift-JIS reads further", "名\n\x82\x54\n\x82\x54\xFF", 4, 2},
+        {"Shift-JIS with a byte it does not use", "\x96\xBC\x91\x4F,\x93\x5F\r\nA,\xFF", 11, 2},
+        {"Shift-JIS cut in a character", "\x82\x54\n\x82", 3, 2},
+        {"lone CRs end lines", "1\r2\r\n3\r\xA0", 7, 4},
+        {"UTF-8 mark, then Shift-JIS",
+         "\xEF\xBB\xBF"
+         "1\n\x82\x54",
+         5, 2},
+        {"UTF-16 LE lone surrogate",
+         "\xFF\xFE"
+         "1\0\n\0\0\xD8"s,
+         6, 2},
+        {"UTF-16 BE cut in a unit",
+         "\xFE\xFF\0"
+         "1\0\r\0"
+         "2\0"s,
+         8, 2},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(DecodeInput(c.bytes)) << c.name;
+        const UnreadablePlace place = FirstUnreadableByte(c.bytes);
+        EXPECT_EQ(place.offset, c.offset) << c.name;
+        EXPECT_EQ(place.line, c.line) << c.name;
+    }
+}
+
+TEST(DecodeInputOrRefuse, NamesTheInputAndThePlace) {
+    try {
+        DecodeInputOrRefuse("a\nb\n\xFF", "in.csv");
+        FAIL() << "no error";
+    } catch (const NotTextError& error) {
+        EXPECT_STREQ(error.what(),
+                     "ファイル 'in.csv' の3行目（先頭から 5 バイト目）に文字でないバイトがあります（UTF-8、"
+                     "Shift-JIS、バイト順マーク付きの UTF-16 のどれでもありません）");
+    }
+}
+
 }  // namespace
 }  // namespace vorlent

@@ -47,6 +47,8 @@ TEST(BookWire, BooksComeBackAsTheyWere) {
         {"a text longer than a piece", {{{"S", {{0, 0, kLongText, false}, {0, 1, "1", true}}}}}},
         {"a long sheet name", {{{kLongText, {{0, 0, "1", true}}}}}},
         {"many cells", ManyCells(50'000)},
+        {"hidden sheets, the book opening on the third",
+         {{{"設定", {{0, 0, "x", false}}, true}, {"1組", {}}, {"2組", {}, false}, {"4", {}, true}}, 2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,6 +115,14 @@ TEST(BookWire, GarbledStreamsAreRefused) {
         {"more cells than a book holds", "VBW1" + Sheet(20'000'000) + Sheet(1) + "Z"},
         {"bytes after the end", "VBW1" + Sheet(0) + "Z" + Sheet(0)},
         {"two ends", "VBW1ZZ"},
+        {"a hidden mark before a sheet", "VBW1HZ"},
+        {"a hidden mark inside a sheet's cells", "VBW1" + Sheet(1) + "H" + Cell(0, 0, 0, "a") + "Z"},
+        {"an active sheet beyond the last", "VBW1" + Sheet(0) + "A" + std::string("\x01\0\0\0", 4) + "Z"},
+        // Streams WriteBook never writes, which would not be written back the same.
+        {"the first sheet named active", "VBW1" + Sheet(0) + Sheet(0) + "A" + std::string(4, '\0') + "Z"},
+        {"a sheet after the active one",
+         "VBW1" + Sheet(0) + Sheet(0) + "A" + std::string("\x01\0\0\0", 4) + Sheet(0) + "Z"},
+        {"a sheet hidden twice", "VBW1" + Sheet(0) + "HHZ"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

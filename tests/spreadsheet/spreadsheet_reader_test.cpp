@@ -70,20 +70,97 @@ TEST_F(SpreadsheetReader, RecognisedByContentNotByName) {
               "渡辺");
 }
 
-TEST_F(SpreadsheetReader, SheetChosenByNameOrNumber) {
-    const SpreadsheetBook book = ReadSpreadsheetBook(Slurp(dir_ / "class.xlsx"), "class.xlsx");
-    EXPECT_EQ(FindSheet(book, "二組", "class.xlsx"), 1u);
-    EXPECT_EQ(FindSheet(book, "1", "class.xlsx"), 0u);
-    EXPECT_EQ(FindSheet(book, "2", "class.xlsx"), 1u);
-    for (const char* missing : {"3", "0", "三組", ""}) {
+TEST_F(SpreadsheetReader, SheetAskedForByNumberOrName) {
+    SpreadsheetBook book = ReadSpreadsheetBook(Slurp(dir_ / "class.xlsx"), "class.xlsx");
+    book.sheets.push_back({"1", {}});  // a sheet named like the first one's number
+    const struct {
+        const char* choice;
+        std::size_t index;
+    } found[] = {{"二組", 1}, {"name:二組", 1}, {"1", 0}, {"2", 1}, {"3", 2}, {"name:1", 2}, {"003", 2}};
+    for (const auto& c : found) EXPECT_EQ(AskedSheet(book, c.choice, "f").index, c.index) << c.choice;
+    const struct {
+        const char* choice;
+        const char* reason;
+    } missing[] = {
+        {"4", "4枚目のシートはありません（シートは3枚です）"},
+        {"99999999999999999999999", "99999999999999999999999枚目のシートはありません（シートは3枚です）"},
+        {"三組", "シート「三組」がありません"},
+        {"name:三組", "シート「三組」がありません"},
+    };
+    for (const auto& c : missing) {
         try {
-            FindSheet(book, missing, "class.xlsx");
-            ADD_FAILURE() << missing;
+            AskedSheet(book, c.choice, "f");
+            ADD_FAILURE() << c.choice;
         } catch (const SpreadsheetError& error) {
-            EXPECT_EQ(error.what(), "ファイル class.xlsx を読み込めません：シート「" + std::string(missing) +
-                                        "」がありません");
+            EXPECT_EQ(error.reason(), c.reason);
         }
     }
+}
+
+// The sheet a spreadsheet opens on is read, a hidden one never by default;
+// saying which, and what was passed over.
+TEST_F(SpreadsheetReader, TheBookIsReadAtTheSheetItOpensOn) {
+    for (const char* file : {"hidden-first.xlsx", "hidden-first.ods"}) {
+        SCOPED_TRACE(file);
+        const SpreadsheetBook book = ReadSpreadsheetBook(Slurp(kData / file), file);
+        ASSERT_EQ(book.SheetNames(), (std::vector<std::string>{"設定", "1組", "2組"}));
+        EXPECT_TRUE(book.sheets[0].hidden);
+        EXPECT_FALSE(book.sheets[1].hidden || book.sheets[2].hidden);
+        EXPECT_EQ(book.activeSheet, 1u);
+        const SheetChoice chosen = DefaultSheet(book);
+        EXPECT_EQ(chosen.index, 1u);
+        EXPECT_EQ(SheetReadNotice(book, chosen.index), "シート「1組」を読みました（3枚のうち2枚目）");
+        EXPECT_EQ(SkippedHiddenNotice(book, chosen), "非表示のシート「設定」は読みませんでした");
+        EXPECT_EQ(AskedSheet(book, "設定", file).index, 0u);  // named, a hidden sheet is read
+    }
+}
+
+TEST(SheetChoice, TheDefaultPassesOverHiddenSheets) {
+    const auto bookOf = [](std::vector<bool> hidden, std::size_t active) {
+        SpreadsheetBook book;
+        for (std::size_t i = 0; i < hidden.size(); ++i)
+            book.sheets.push_back({std::string(1, static_cast<char>('A' + i)), {}, hidden[i]});
+        book.activeSheet = active;
+        return book;
+    };
+    const struct {
+        std::vector<bool> hidden;
+        std::size_t active, chosen;
+        std::vector<std::size_t> skipped;
+    } cases[] = {
+        {{false}, 0, 0, {}},
+        {{false, false}, 1, 1, {}},
+        {{true, false, false}, 1, 1, {0}},
+        {{false, true, false}, 2, 2, {1}},
+        {{false, false, true}, 0, 0, {}},     // a hidden sheet after the one read is not in the way
+        {{true, false, true}, 2, 1, {0, 2}},  // the active sheet hidden: the first shown one
+        {{true, true}, 1, 0, {1}},            // all hidden: the first
+        {{true, false}, 7, 1, {0}},           // an active sheet beyond the book: the first shown one
+    };
+    for (const auto& c : cases) {
+        const SheetChoice chosen = DefaultSheet(bookOf(c.hidden, c.active));
+        EXPECT_EQ(chosen.index, c.chosen) << c.active;
+        EXPECT_EQ(chosen.skippedHidden, c.skipped) << c.active;
+    }
+}
+
+// A .xlsx in the 1904 date system (LibreOffice writes it, and Excel for the
+// Mac did) shows its dates as the spreadsheet does, not four years early.
+TEST_F(SpreadsheetReader, DatesOfThe1904SystemAsShown) {
+    const SpreadsheetBook book = ReadSpreadsheetBook(Slurp(kData / "date-1904.xlsx"), "date-1904.xlsx");
+    const Table table = SheetTable(book.sheets[0]);
+    EXPECT_EQ(table.Cell(1, 1), "2026/12/15");
+    EXPECT_EQ(table.Cell(2, 1), "2026/12/16 08:30:00");
+}
+
+// The booleans of an .ods in each form it may hold them are texts, as the
+// same book's .xlsx gives them, not 1 and 0 that would count as a subject.
+TEST_F(SpreadsheetReader, BooleansOfAnOdsAreTheTextsOfItsXlsx) {
+    const SpreadsheetBook ods = ReadSpreadsheetBook(Slurp(kData / "booleans.ods"), "booleans.ods");
+    const SpreadsheetBook xlsx = ReadSpreadsheetBook(Slurp(kData / "booleans.xlsx"), "booleans.xlsx");
+    const Table table = SheetTable(ods.sheets[0]);
+    for (std::size_t row = 1; row <= 3; ++row) EXPECT_EQ(table.Cell(row, 3), row == 2 ? "FALSE" : "TRUE");
+    EXPECT_EQ(ods.sheets[0].cells, xlsx.sheets[0].cells);
 }
 
 TEST_F(SpreadsheetReader, NumbersUseTheChosenSeparator) {
@@ -194,9 +271,9 @@ TEST_F(SpreadsheetReader, UnreadableFilesNameTheFileAndTheReason) {
         std::string message;
     } cases[] = {
         {"truncated", xlsx.substr(0, xlsx.size() / 2),
-         "ファイル f を読み込めません：ファイルが壊れています（"},
+         "ファイル f を読み込めません：ファイルが壊れています（途中で切れています）"},
         {"zip magic, then nothing", std::string("PK\x03\x04", 4) + std::string(100, 'x'),
-         "ファイル f を読み込めません：ファイルが壊れています（"},
+         "ファイル f を読み込めません：ファイルが壊れています（途中で切れています）"},
         {"password-protected workbook", encryptedOffice,
          "ファイル f を読み込めません：パスワードで保護されています"},
         {"old .xls", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(512, '\0'),
@@ -209,10 +286,12 @@ TEST_F(SpreadsheetReader, UnreadableFilesNameTheFileAndTheReason) {
         // Found by fuzzing: an end record stating no parts, where liborcus's
         // zip reader still finds a part stating 4 GB.
         {"parts hidden from libzip", Slurp(kData / "hidden-parts.ods"),
-         "ファイル f を読み込めません：ファイルが壊れています（Zip archive inconsistent）"},
+         "ファイル f を読み込めません：ファイルが壊れています（ZIP の目次と中身が食い違っています）"},
         {"text", "名前\t国語\n", "ファイル f を読み込めません：.xlsx や .ods の表計算ファイルではありません"},
+        {"a flipped bit in a stored part", WithFlippedBit(Slurp(kData / "class.ods"), "mimetype"),
+         "ファイル f を読み込めません：ファイルが壊れています（mimetype: CRC が合いません）"},
         {"a flipped bit in the sheet", WithFlippedBit(xlsx, "xl/worksheets/sheet1.xml"),
-         "ファイル f を読み込めません：ファイルが壊れています（xl/worksheets/sheet1.xml: "},
+         "ファイル f を読み込めません：ファイルが壊れています（xl/worksheets/sheet1.xml: CRC が合いません）"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -33,8 +33,8 @@ std::optional<QString> ScriptedDialogs::InputText(const QString& caption, const 
 }
 
 std::optional<int> ScriptedDialogs::ChooseItem(const QString& caption, const QString& prompt,
-                                               const QStringList& items) {
-    shown_.push_back({Kind::Choice, caption, prompt, {}, 0, items});
+                                               const QStringList& items, int current) {
+    shown_.push_back({Kind::Choice, caption, prompt, {}, 0, items, current});
     if (choiceAnswers_.empty()) return std::nullopt;
     const std::optional<int> answer = choiceAnswers_.front();
     choiceAnswers_.pop_front();

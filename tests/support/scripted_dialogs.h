@@ -20,6 +20,7 @@ public:
         QString defaultText = {};  // text input only
         int maxLength = 0;         // text input only
         QStringList items = {};    // choice only
+        int current = 0;           // choice only: the item chosen when it opens
     };
 
     // Answers are taken in order; with none queued, Confirm answers No and
@@ -41,8 +42,8 @@ public:
     bool Confirm(const QString& text) override;
     std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                      const QString& defaultText, int maxLength) override;
-    std::optional<int> ChooseItem(const QString& caption, const QString& prompt,
-                                  const QStringList& items) override;
+    std::optional<int> ChooseItem(const QString& caption, const QString& prompt, const QStringList& items,
+                                  int current = 0) override;
     std::optional<QString> OpenFileName(const QString& folder) override;
     std::optional<SaveChoice> SaveFileName(const QString& suggestedPath) override;
 

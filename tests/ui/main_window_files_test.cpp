@@ -146,6 +146,22 @@ private slots:
         QCOMPARE(Controls(mainWindow()).dataEdit->toPlainText(), QString("50\n70"));
     }
 
+    // The chooser marks hidden sheets and starts at the sheet the book opens on.
+    void sheetChooserStartsAtTheSheetTheBookOpensOn_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow(".xlsx") << "hidden-first.xlsx";
+        QTest::newRow(".ods") << "hidden-first.ods";
+    }
+    void sheetChooserStartsAtTheSheetTheBookOpensOn() {
+        QFETCH(QString, name);
+        QVERIFY(QFile::copy(QStringLiteral(VORLENT_SPREADSHEET_TEST_DATA "/") + name, PathOf(name)));
+        QVERIFY(!mainWindow().OpenFile(PathOf(name)));  // the sheet chooser cancelled
+        const ScriptedDialogs::Shown& choice = dialogs_->shown().back();
+        QCOMPARE(choice.kind, Kind::Choice);
+        QCOMPARE(choice.items, (QStringList{"設定（非表示）", "1組", "2組"}));
+        QCOMPARE(choice.current, 1);
+    }
+
     void unreadableSpreadsheetIsNamedWithTheReason() {
         Put(PathOf("broken.xlsx"), QByteArray("PK\x03\x04", 4) + QByteArray(200, 'x'));
         Controls(mainWindow()).dataEdit->setPlainText("45\n60");

@@ -343,6 +343,29 @@ private slots:
         QCOMPARE(Slurp(path), QByteArray("old"));
     }
 
+    // 保存 never writes over the file the table was opened from, by any name;
+    // once another table is taken in, that file may be written again.
+    void saveRefusesTheFileTheTableCameFrom() {
+        const QString path = folder_->filePath("class.csv");
+        Put(path, kClass.toUtf8());
+        QVERIFY(sheet().OpenFile(path));
+        const QString link = folder_->filePath("link.xlsx");
+        QVERIFY(QFile::link(path, link));
+        for (const QString& target : {path, link}) {
+            files_->saveAnswers.push_back(SheetSaveChoice{target, SheetFileFormat::kXlsx});
+            sheet().Save();
+            QCOMPARE(dialogs_->TextsOf(Kind::Information).last(),
+                     QString("入力と同じファイルには書き込みません: ") + target);
+        }
+        QCOMPARE(Slurp(path), kClass.toUtf8());
+        QVERIFY(dialogs_->TextsOf(Kind::ErrorReport).isEmpty());
+
+        sheet().TakeTable(kClass);
+        files_->saveAnswers.push_back(SheetSaveChoice{path, SheetFileFormat::kCsvUtf8WithMark});
+        sheet().Save();
+        QVERIFY(Slurp(path).startsWith("\xEF\xBB\xBF名前,国語,国語偏差値"));
+    }
+
     void openedFilesAreReadInTheirEncoding_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("UTF-8") << QByteArray("名前,国語\r\n佐藤,40\r\n鈴木,60\r\n");
@@ -504,9 +527,9 @@ private slots:
         sheet().TakeTable("名前\t国語\t数学\nA\t50\t欠\nB\t60\t70\n");
         // Only B has both scores, so the totals have one value too.
         QCOMPARE(dialogs_->TextsOf(Kind::Information),
-                 QStringList({"数学：数値が２つ以上ありません.\n合計：数値が２つ以上ありません."}));
+                 QStringList({"数学：数値が２つ以上ありません。\n合計：数値が２つ以上ありません。"}));
         QCOMPARE(Controls(sheet()).noticeList->model()->index(0, 0).data().toString(),
-                 QString("数学：数値が２つ以上ありません."));
+                 QString("数学：数値が２つ以上ありません。"));
         QCOMPARE(Cell(0, "国語偏差値"), QString("42.93"));
         QCOMPARE(Cell(1, "数学偏差値"), QString());
         // Said once, not again for another precision.

@@ -206,9 +206,13 @@
   // The table shows the window's report form (63.30, 50.00); the copy (as
   // the window's, in the form the scores were typed) and the CSV file are
   // made when asked for.
+  // The user's word on the first row, for the table it was given for.
+  let headerChoice = null;  // { text, header: 'yes' | 'no' }
+
   async function runSheet() {
     const input = encoder.encode($('data').value);
-    const choices = { precision: precision(), divisor: divisor() };
+    if (headerChoice && headerChoice.text !== $('data').value) headerChoice = null;
+    const choices = { precision: precision(), divisor: divisor(), header: headerChoice?.header };
     const shown = await ask('run', 'sheet', input, { ...choices, fixed: true });
     const computed = shown.code === 0 || shown.code === 1;
     $('message').textContent = computed ? '' : shown.stderr.trim();
@@ -234,6 +238,8 @@
     $('sheet-caption').textContent =
       `${body.length}人、${Math.max(subjects - (rows[0].includes('合計偏差値') ? 1 : 0), 0)}科目。列の見出しをクリックすると並べ替えます（コピーは元の順のまま）。`;
     $('sheet-section').hidden = false;
+    // Columns named 列1, 列2, … only when the first row was taken as data.
+    $('sheet-header').checked = !rows[0].every((name) => name === '' || name === '合計' || /^(列\d+|合計)(偏差値|順位)?$/.test(name));
     drawSheet();
     // Another table: the classes set for its subjects start afresh.
     const text = $('data').value;
@@ -377,8 +383,12 @@
         if (odsName.test(file.name)) {
           rows = VorlentOds.readOdsRows(new Uint8Array(await file.arrayBuffer()));
         } else {
+          // The sheet vorlent-cli reads: the one the workbook opens on, never a hidden one.
+          const chosen = VorlentXlsx.chosenSheet(new Uint8Array(await file.arrayBuffer()));
           const sheets = await readXlsxFile(file);
-          rows = Array.isArray(sheets[0] && sheets[0].data) ? sheets[0].data : sheets;
+          const sheet = Array.isArray(sheets[0] && sheets[0].data)
+            ? sheets.find((s) => s.sheet === chosen.name) || sheets[chosen.index] || sheets[0] : null;
+          rows = sheet ? sheet.data : sheets;
           // A percentage, a date or a time is no score: its text, as vorlent-cli reads it.
           for (const [row, column, text] of VorlentXlsx.shapedCells(new Uint8Array(await file.arrayBuffer())))
             if (rows[row]) rows[row][column] = text;
@@ -412,6 +422,10 @@
   $('deviation').addEventListener('click', guarded(() => runLines('deviation')));
   $('pairs').addEventListener('click', guarded(() => runLines('pairs')));
   $('sheet').addEventListener('click', guarded(runSheet));
+  $('sheet-header').addEventListener('change', guarded(async () => {
+    headerChoice = { text: $('data').value, header: $('sheet-header').checked ? 'yes' : 'no' };
+    await runSheet();
+  }));
   $('chart').addEventListener('click', guarded(runChart));
   $('clear').addEventListener('click', () => {
     $('data').value = '';

@@ -70,6 +70,7 @@
     }
     if (command === 'sheet' && options.format) args.push('--format', options.format);
     if (command === 'sheet' && options.fixed) args.push('--fixed');
+    if (command === 'sheet' && options.header) args.push('--header', options.header);
     if (outputPath) args.push('--output', outputPath);
     args.push(IN);
     return args;

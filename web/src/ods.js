@@ -1,7 +1,10 @@
-// The first sheet of an OpenDocument spreadsheet (.ods) as rows of cell
+// The chosen sheet of an OpenDocument spreadsheet (.ods) as rows of cell
 // texts: the archive opened with fflate, its content.xml read with the
-// browser's DOMParser. A number cell gives its value's shortest decimal text,
-// a boolean TRUE or FALSE, as vorlent-cli reads them.
+// browser's DOMParser. The sheet is the one vorlent-cli reads by default: the
+// one the file opens on (settings.xml's ActiveTable), unless it is hidden
+// (its table style's table:display="false"), then the first sheet shown. A
+// number cell gives its value's shortest decimal text, a boolean TRUE or
+// FALSE, as vorlent-cli reads them.
 (function (root) {
   'use strict';
 
@@ -9,17 +12,51 @@
   const OFFICE = 'urn:oasis:names:tc:opendocument:xmlns:office:1.0';
   const TEXT = 'urn:oasis:names:tc:opendocument:xmlns:text:1.0';
   const CALCEXT = 'urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0';
+  const STYLE = 'urn:oasis:names:tc:opendocument:xmlns:style:1.0';
+  const CONFIG = 'urn:oasis:names:tc:opendocument:xmlns:config:1.0';
   const NUMBER_TYPES = new Set(['float', 'currency']);
 
-  function contentXml(bytes) {
-    let declared = -1;
+  // The texts of content.xml and settings.xml (null when there is none).
+  function partTexts(bytes) {
+    const declared = {};
     const files = fflate.unzipSync(bytes, {
-      filter: (file) => file.name === 'content.xml' && ((declared = file.originalSize), true),
+      filter: (file) => (file.name === 'content.xml' || file.name === 'settings.xml') &&
+        ((declared[file.name] = file.originalSize), true),
     });
     const content = files['content.xml'];
     if (!content) throw new Error('content.xml がありません');
-    if (content.length !== declared) throw new Error('content.xml が壊れています');
-    return new TextDecoder('utf-8', { fatal: true }).decode(content);
+    for (const name of Object.keys(files))
+      if (files[name].length !== declared[name]) throw new Error(name + ' が壊れています');
+    const text = (part) => part ? new TextDecoder('utf-8', { fatal: true }).decode(part) : null;
+    return { content: text(content), settings: text(files['settings.xml']) };
+  }
+
+  // The name of the table the file opens on, from settings.xml's first view.
+  function activeTableName(settings) {
+    if (!settings) return null;
+    const xml = new DOMParser().parseFromString(settings, 'application/xml');
+    if (xml.getElementsByTagName('parsererror').length) return null;
+    for (const item of xml.getElementsByTagNameNS(CONFIG, 'config-item'))
+      if (item.getAttributeNS(CONFIG, 'name') === 'ActiveTable') return item.textContent;
+    return null;
+  }
+
+  // The sheets' table elements (not tables inside cells), and the one to read.
+  function chosenTable(xml, settings) {
+    const tables = [...xml.getElementsByTagNameNS(TABLE, 'table')].filter(
+      (table) => !table.parentNode || table.parentNode.namespaceURI !== TABLE ||
+        !/^(covered-)?table-cell$/.test(table.parentNode.localName));
+    if (!tables.length) return null;
+    const hiddenStyles = new Set();
+    for (const style of xml.getElementsByTagNameNS(STYLE, 'style')) {
+      if (style.getAttributeNS(STYLE, 'family') !== 'table') continue;
+      for (const properties of style.getElementsByTagNameNS(STYLE, 'table-properties'))
+        if (properties.getAttributeNS(TABLE, 'display') === 'false') hiddenStyles.add(style.getAttributeNS(STYLE, 'name'));
+    }
+    const hidden = (table) => hiddenStyles.has(table.getAttributeNS(TABLE, 'style-name'));
+    const active = activeTableName(settings);
+    const opened = tables.find((table) => table.getAttributeNS(TABLE, 'name') === active) || tables[0];
+    return hidden(opened) ? tables.find((table) => !hidden(table)) || tables[0] : opened;
   }
 
   // The text of a paragraph: spaces (text:s), tabs and line breaks as written.
@@ -54,6 +91,15 @@
     const shown = paragraphs.map(paragraphText).join('\n');
     // A formula's error as it shows (#DIV/0!): older writers give it the value 0.
     if (cell.getAttributeNS(CALCEXT, 'value-type') === 'error') return shown;
+    // A boolean in a number cell: marked so by LibreOffice, the formula
+    // =TRUE() or =FALSE() (which it makes of a .xlsx's boolean cell), or a 1
+    // or 0 shown as TRUE or FALSE.
+    const value = Number(cell.getAttributeNS(OFFICE, 'value'));
+    if (type === 'float' && (value === 1 || value === 0) &&
+        (cell.getAttributeNS(CALCEXT, 'value-type') === 'boolean' ||
+         /^(of:)?=?(TRUE|FALSE)\(\)$/.test(cell.getAttributeNS(TABLE, 'formula') || '') ||
+         shown === (value === 1 ? 'TRUE' : 'FALSE')))
+      return value === 1 ? 'TRUE' : 'FALSE';
     if (type === 'percentage')
       return shown || `${Math.round(Number(cell.getAttributeNS(OFFICE, 'value')) * 100)}%`;
     if (NUMBER_TYPES.has(type))
@@ -66,12 +112,13 @@
 
   const repeat = (node, name) => Math.max(1, Number(node.getAttributeNS(TABLE, name)) || 1);
 
-  // Rows of the first sheet; repeated empty cells and rows count only where
+  // Rows of the chosen sheet; repeated empty cells and rows count only where
   // something follows them (a sheet may repeat an empty row a million times).
   function readOdsRows(bytes) {
-    const xml = new DOMParser().parseFromString(contentXml(bytes), 'application/xml');
+    const parts = partTexts(bytes);
+    const xml = new DOMParser().parseFromString(parts.content, 'application/xml');
     if (xml.getElementsByTagName('parsererror').length) throw new Error('content.xml を読めません');
-    const sheet = xml.getElementsByTagNameNS(TABLE, 'table')[0];
+    const sheet = chosenTable(xml, parts.settings);
     if (!sheet) return [];
     const rows = [];
     let emptyRows = 0;

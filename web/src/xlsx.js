@@ -1,4 +1,4 @@
-// The shaped number cells of an .xlsx's first sheet (percentages, dates,
+// The shaped number cells of an .xlsx's chosen sheet (percentages, dates,
 // times), its ISO date cells and its error cells as the texts a
 // spreadsheet shows and vorlent-cli reads: 95%, 92.5%, 2026/12/15, 08:30,
 // #DIV/0!. read-excel-file gives a percentage only its number, which would
@@ -136,14 +136,40 @@
     return xml;
   }
 
-  // The first sheet's part, as the workbook lists its sheets.
-  function firstSheetName(files) {
+  // The sheet vorlent-cli reads by default: the one the workbook opens on
+  // (the first view's activeTab), unless it is hidden (state="hidden" or
+  // "veryHidden"): then the first sheet shown. { index, name, element }, or
+  // null for a workbook without sheets.
+  function defaultSheet(workbook) {
+    const sheets = [...workbook.getElementsByTagNameNS(MAIN, 'sheet')];
+    if (!sheets.length) return null;
+    const hidden = (sheet) => /^(hidden|veryHidden)$/.test(sheet.getAttribute('state') || '');
+    const view = workbook.getElementsByTagNameNS(MAIN, 'workbookView')[0];
+    const tab = view && /^\d+$/.test(view.getAttribute('activeTab') || '') ? Number(view.getAttribute('activeTab')) : 0;
+    let index = tab < sheets.length ? tab : 0;
+    if (hidden(sheets[index])) {
+      const shown = sheets.findIndex((sheet) => !hidden(sheet));
+      index = shown < 0 ? 0 : shown;
+    }
+    return { index, name: sheets[index].getAttribute('name') || '', element: sheets[index] };
+  }
+
+  // The chosen sheet of the .xlsx `bytes` (defaultSheet), for the reader of its cells.
+  function chosenSheet(bytes) {
+    const files = fflate.unzipSync(bytes, { filter: (file) => file.name === 'xl/workbook.xml' });
+    const workbook = partXml(files, 'xl/workbook.xml');
+    const sheet = workbook && defaultSheet(workbook);
+    return sheet ? { index: sheet.index, name: sheet.name } : { index: 0, name: '' };
+  }
+
+  // The chosen sheet's part, as the workbook lists its sheets.
+  function chosenSheetPart(files) {
     const workbook = partXml(files, 'xl/workbook.xml');
     const relations = partXml(files, 'xl/_rels/workbook.xml.rels');
     if (!workbook || !relations) return null;
-    const sheet = workbook.getElementsByTagNameNS(MAIN, 'sheet')[0];
-    if (!sheet) return null;
-    const id = sheet.getAttributeNS(RELATIONSHIPS, 'id');
+    const chosen = defaultSheet(workbook);
+    if (!chosen) return null;
+    const id = chosen.element.getAttributeNS(RELATIONSHIPS, 'id');
     for (const relation of relations.getElementsByTagNameNS(PACKAGE_RELATIONSHIPS, 'Relationship')) {
       if (relation.getAttribute('Id') !== id) continue;
       const target = relation.getAttribute('Target') || '';
@@ -198,7 +224,7 @@
     return hour === 0 && minute === 0 && second === 0 ? dayText : `${dayText} ${two(hour)}:${two(minute)}:${two(second)}`;
   }
 
-  // [row, column, text] for each number cell of the first sheet whose
+  // [row, column, text] for each number cell of the chosen sheet whose
   // format shapes it, each ISO date cell and each error cell, rows and
   // columns counted from 0.
   function shapedCells(bytes) {
@@ -208,7 +234,7 @@
     const workbook = partXml(files, 'xl/workbook.xml');
     const settings = workbook && workbook.getElementsByTagNameNS(MAIN, 'workbookPr')[0];
     const date1904 = !!settings && /^(1|true)$/.test(settings.getAttribute('date1904') || '');
-    const name = firstSheetName(files);
+    const name = chosenSheetPart(files);
     const sheetFiles = name ? unzipped([name]) : {};
     // A sheet without shaped formats is parsed only when it has date or error cells.
     if (shapes.size === 0 && !(sheetFiles[name] && /t=["'][de]["']/.test(new TextDecoder('utf-8').decode(sheetFiles[name]))))
@@ -248,5 +274,5 @@
     return cells;
   }
 
-  root.VorlentXlsx = { shapedCells };
+  root.VorlentXlsx = { shapedCells, chosenSheet };
 })(this);

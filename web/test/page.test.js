@@ -211,6 +211,23 @@ sheet.append(['名前', '国語', '数学'])
 sheet.append(['佐藤', '#DIV/0!', 70])
 sheet.append(['鈴木', 80, '#N/A'])`,
     '名前\t国語\t数学\n佐藤\t#DIV/0!\t70\n鈴木\t80\t#N/A\n'],
+    // Dates of the 1904 system as they show, not four years and a day early.
+    ['date-1904.xlsx', `book = openpyxl.Workbook()
+book.epoch = openpyxl.utils.datetime.CALENDAR_MAC_1904
+sheet = book.active
+sheet.append(['名前', '日付', '国語'])
+sheet.append(['佐藤', datetime.datetime(2026, 12, 15), 80])`,
+    '名前\t日付\t国語\n佐藤\t2026/12/15 00:00:00\t80\n'],
+    // The sheet the book opens on, not the hidden first one.
+    ['hidden-first.xlsx', `book = openpyxl.Workbook()
+book.active.title = '設定'
+book.active.append(['係数', 3])
+book.active.sheet_state = 'hidden'
+for name, score in (('1組', 80), ('2組', 60)):
+    book.create_sheet(name).append(['名前', '国語'])
+    book[name].append(['佐藤', score])
+book.active = 1`,
+    '名前\t国語\n佐藤\t80\n'],
   ];
   for (const [name, body, expected] of workbooks) {
     const file = path.join(scratch, name);
@@ -279,6 +296,18 @@ with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
   assert.strictEqual(want.status, 0, want.stderr.toString());
   const wantRows = want.stdout.toString().split('\n').filter(Boolean).map((l) => l.split('\t'));
   assert.deepStrictEqual(rows.slice(1), wantRows.slice(1));
+
+  // The sheet the file opens on, not the hidden first one; booleans in each
+  // form an .ods holds them as TRUE and FALSE, as vorlent-cli reads them.
+  const fixtures = path.join(root, 'tests', 'spreadsheet', 'data');
+  for (const [name, expected] of [
+    ['hidden-first.ods', '名前\t国語\n佐藤\t80\n鈴木\t70\n'],
+    ['booleans.ods', '名前\t国語\t数学\t提出\n佐藤\t72.5\t60\tTRUE\n鈴木\t55.4\t68.4\tFALSE\n高橋\t80\t90\tTRUE\n'],
+  ]) {
+    await input.uploadFile(path.join(fixtures, name));
+    await page.waitForFunction((n) => document.getElementById('file-status').textContent.includes(n), {}, name);
+    assert.strictEqual(await page.$eval('#data', (d) => d.value), expected, name);
+  }
 });
 
 test('度数分布: the window\'s table for each subject, classes set by hand', async () => {

@@ -59,14 +59,17 @@ std::optional<Table> ChosenSheet(QWidget* parent, const QString& path, const QBy
     }
     if (!imported) return std::nullopt;
     const SpreadsheetBook& book = *imported;
-    std::size_t chosen = 0;
+    // The sheet the file opens on in a spreadsheet, unless it is hidden.
+    std::size_t chosen = DefaultSheet(book).index;
     if (book.sheets.size() > 1) {
         QStringList names;
-        for (const SpreadsheetSheet& sheet : book.sheets) names << QString::fromStdString(sheet.name);
+        for (const SpreadsheetSheet& sheet : book.sheets)
+            names << QString::fromStdString(sheet.name) +
+                         (sheet.hidden ? QStringLiteral("（非表示）") : QString());
         const std::optional<int> index = dialogs.ChooseItem(
             QStringLiteral("シートを選ぶ"),
             name + QStringLiteral(" にはシートが%1枚あります。開くシートを選んで下さい。").arg(names.size()),
-            names);
+            names, static_cast<int>(chosen));
         if (!index) return std::nullopt;
         chosen = static_cast<std::size_t>(*index);
     }

@@ -37,11 +37,12 @@ public:
     virtual std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                              const QString& defaultText, int maxLength) = 0;
 
-    // Modal; `prompt` over a list of `items` with the first one chosen; "OK"
-    // (default; a double click or Enter takes the item too) and "キャンセル".
-    // The chosen item's index; nullopt on Cancel, Escape or closing the box.
+    // Modal; `prompt` over a list of `items` with the item `current` chosen;
+    // "OK" (default; a double click or Enter takes the item too) and
+    // "キャンセル". The chosen item's index; nullopt on Cancel, Escape or
+    // closing the box.
     virtual std::optional<int> ChooseItem(const QString& caption, const QString& prompt,
-                                          const QStringList& items) = 0;
+                                          const QStringList& items, int current = 0) = 0;
 
     // Modal file chooser for opening, starting in `folder`. The chosen file;
     // nullopt when cancelled.

@@ -99,7 +99,7 @@ std::optional<QString> QtDialogs::InputText(const QString& caption, const QStrin
 }
 
 std::optional<int> QtDialogs::ChooseItem(const QString& caption, const QString& prompt,
-                                         const QStringList& items) {
+                                         const QStringList& items, int current) {
     CentredBox<QDialog> dialog;
     dialog.setWindowTitle(caption);
     auto* layout = new QVBoxLayout(&dialog);
@@ -108,7 +108,7 @@ std::optional<int> QtDialogs::ChooseItem(const QString& caption, const QString& 
     layout->addWidget(label);
     auto* list = new QListWidget(&dialog);
     list->addItems(items);
-    list->setCurrentRow(0);
+    list->setCurrentRow(current >= 0 && current < items.size() ? current : 0);
     label->setBuddy(list);
     layout->addWidget(list);
     QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);

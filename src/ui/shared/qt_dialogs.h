@@ -11,8 +11,8 @@ public:
     bool Confirm(const QString& text) override;
     std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                      const QString& defaultText, int maxLength) override;
-    std::optional<int> ChooseItem(const QString& caption, const QString& prompt,
-                                  const QStringList& items) override;
+    std::optional<int> ChooseItem(const QString& caption, const QString& prompt, const QStringList& items,
+                                  int current = 0) override;
     std::optional<QString> OpenFileName(const QString& folder) override;
     std::optional<SaveChoice> SaveFileName(const QString& suggestedPath) override;
 

@@ -1,9 +1,7 @@
 #include "ui/sheet/sheet_notice_model.h"
 
-#include <unordered_map>
-
+#include "app/sheet_notices.h"
 #include "app/sheet_results.h"
-#include "output/message_catalog.h"
 
 namespace vorlent {
 
@@ -12,31 +10,13 @@ void SheetNoticeModel::SetResults(const SheetResults* results) {
     notices_.clear();
     columnErrorLines_ = 0;
     if (results != nullptr) {
-        const ClassSheet& sheet = results->sheet;
-        std::size_t errors = 0;
-        const auto addError = [&](const ScoreColumn& column) {
-            if (column.HasDeviationValues() || ++errors > kListedNoticeLimit) return;
-            notices_.push_back({QString::fromStdString(ColumnErrorReport(sheet, column)),
-                                {-1, static_cast<int>(results->columns.OutputOf(column.inputColumn))}});
+        const SheetNotices notices = CollectSheetNotices(*results, SheetHints::kMenus);
+        const auto add = [this](const SheetNotice& notice) {
+            notices_.push_back({QString::fromStdString(notice.text), {notice.bodyRow, notice.outputColumn}});
         };
-        for (const ScoreColumn& column : sheet.scoreColumns) addError(column);
-        if (sheet.total) addError(*sheet.total);
-        if (errors > kListedNoticeLimit)
-            notices_.push_back({QString::fromStdString(MoreNoticesText(errors - kListedNoticeLimit) +
-                                                       "の列で偏差値を計算できませんでした。"),
-                                {-1, -1}});
+        for (const SheetNotice& notice : notices.columnErrors) add(notice);
         columnErrorLines_ = static_cast<int>(notices_.size());
-
-        for (std::size_t i = 0; i < sheet.leftOut.size() && i < kListedNoticeLimit; ++i) {
-            const LeftOutCell& cell = sheet.leftOut[i];
-            notices_.push_back({QString::fromStdString(LeftOutCellReport(sheet, cell)),
-                                {static_cast<int>(cell.bodyRow), results->OutputColumnOf(cell.column)}});
-        }
-        if (sheet.leftOut.size() > kListedNoticeLimit)
-            notices_.push_back(
-                {QString::fromStdString(MoreNoticesText(sheet.leftOut.size() - kListedNoticeLimit) +
-                                        "の数値でないセルを除きました。"),
-                 {-1, -1}});
+        for (const SheetNotice& notice : notices.reading) add(notice);
     }
     endResetModel();
 }

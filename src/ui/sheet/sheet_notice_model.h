@@ -1,8 +1,8 @@
 #pragma once
 // What the user must know about a computed class sheet, as a list: each
-// column that has no deviation values, with its error, then each left-out
-// cell, with the place of the cell it is about; of each kind the first
-// kListedNoticeLimit, then a line that counts the rest.
+// column that has no deviation values, with its error, then how the table
+// was read (CollectSheetNotices: the subjects, the header's guess, the rows
+// and columns left out, each left-out cell), with the place each is about.
 
 #include <QAbstractListModel>
 #include <QStringList>

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -34,8 +35,11 @@
 #include "analysis/table_as_text.h"
 #include "app/sheet_copy_text.h"
 #include "app/sheet_file.h"
+#include "app/sheet_notices.h"
 #include "app/sheet_results.h"
+#include "output/file_messages.h"
 #include "output/message_catalog.h"
+#include "platform/input_file.h"
 #include "platform/locale_separator.h"
 #include "ui/distribution/distribution_window.h"
 #include "ui/main/opened_text_file.h"
@@ -54,7 +58,7 @@ const char* const kPrecisionTexts[] = {"整数表示",     "小数点第１位",
                                        "小数点第３位", "小数点第４位", "小数点第５位"};
 
 QString ResultsStatus(const SheetResults& results) {
-    return QString::fromStdString(SheetCountsText(results.sheet)) +
+    return QString::fromStdString(SheetCountsText(results.sheet) + "。" + SubjectNamesText(results.sheet)) +
            QStringLiteral(
                "。列の見出しをクリックすると並べ替え、右クリックで科目にするかを選べます（コピーは元の順のま"
                "ま）。");
@@ -101,6 +105,10 @@ SheetWindow::SheetWindow(Dialogs& dialogs)
     choices->addSpacing(16);
     choices->addWidget(divisorLabel);
     choices->addWidget(ui_.divisorBox);
+    choices->addSpacing(16);
+    ui_.headerBox = new QCheckBox(QStringLiteral("1行目は見出し(&H)"), central);
+    ui_.headerBox->setEnabled(false);
+    choices->addWidget(ui_.headerBox);
     choices->addStretch();
     layout->addLayout(choices);
 
@@ -145,7 +153,7 @@ SheetWindow::SheetWindow(Dialogs& dialogs)
     auto* noticeLayout = new QVBoxLayout(noticePane);
     noticeLayout->setContentsMargins(0, 0, 0, 0);
     noticeLayout->addWidget(
-        new QLabel(QStringLiteral("計算から除いたセル（クリックでそのセルへ）："), noticePane));
+        new QLabel(QStringLiteral("表の読み方（クリックでその場所へ）："), noticePane));
     ui_.noticeList = new QListView(noticePane);
     ui_.noticeList->setModel(notices_);
     ui_.noticeList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -183,10 +191,16 @@ SheetWindow::SheetWindow(Dialogs& dialogs)
     };
     connect(ui_.precisionBox, &QComboBox::currentIndexChanged, this, recompute);
     connect(ui_.divisorBox, &QComboBox::currentIndexChanged, this, recompute);
+    // Only the user's click: Show sets the box to the guess with signals blocked.
+    connect(ui_.headerBox, &QCheckBox::toggled, this, [this, recompute](bool checked) {
+        header_ = checked ? HeaderChoice::kYes : HeaderChoice::kNo;
+        recompute();
+    });
     CreateMenus();
 
     const std::pair<QObject*, const char*> named[] = {
         {ui_.precisionBox, "precisionBox"},   {ui_.divisorBox, "divisorBox"},
+        {ui_.headerBox, "headerBox"},
         {ui_.statusLabel, "statusLabel"},     {ui_.tabs, "tabs"},
         {ui_.tableView, "tableView"},         {ui_.summaryView, "summaryView"},
         {ui_.noticeList, "noticeList"},       {ui_.inputEdit, "inputEdit"},
@@ -241,6 +255,7 @@ void SheetWindow::CreateMenus() {
 
 void SheetWindow::StartNewTable() {
     picks_.clear();
+    header_ = HeaderChoice::kGuess;
     ui_.tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     proxy_->sort(-1);
     ui_.tableView->scrollToTop();
@@ -248,6 +263,7 @@ void SheetWindow::StartNewTable() {
 
 void SheetWindow::TakeTable(const QString& text) {
     StartNewTable();
+    openedFile_.reset();
     pendingInput_ = text;
     if (ui_.tabs->currentIndex() == 1) FillInputEdit();
     Compute(text.toStdString());
@@ -277,13 +293,14 @@ void SheetWindow::Compute(std::string text, bool sayColumnErrors) {
         options.divisor = static_cast<Divisor>(ui_.divisorBox->currentData().toInt());
         options.separator = LocaleDecimalSeparator();
         options.picks = picks_;
+        options.header = header_;
         std::unique_ptr<const SheetResults> results;
         try {
             results = WorkBesideEvents([&] { return ComputeSheetResults(std::move(text), options); });
-        } catch (const NoScoreColumnError&) {
+        } catch (const NoScoreColumnError& error) {
             Show(nullptr);
             ui_.tabs->setCurrentIndex(1);
-            dialogs_.Information(QString::fromUtf8(kNoScoreColumnMessage));
+            dialogs_.Information(QString::fromStdString(CommandErrorMessage(error)));
             return;
         } catch (const TableTextError& error) {
             Show(nullptr);
@@ -337,6 +354,9 @@ void SheetWindow::Show(std::unique_ptr<const SheetResults> results) {
     } else {
         ui_.statusLabel->setText(kHint);
     }
+    const QSignalBlocker guessShown(ui_.headerBox);
+    ui_.headerBox->setEnabled(results_ != nullptr);
+    ui_.headerBox->setChecked(results_ && results_->sheet.hasHeader);
 }
 
 void SheetWindow::Paste() {
@@ -390,6 +410,7 @@ bool SheetWindow::OpenFile(const QString& path) {
     const std::string table =
         file->sheet ? WorkBesideEvents([&] { return TableAsText(*file->sheet); }) : std::move(file->text);
     TakeTable(QString::fromStdString(table));
+    openedFile_ = RegularFileIdentity(QFile::encodeName(path).toStdString());
     return true;
 }
 
@@ -405,6 +426,11 @@ void SheetWindow::Save() {
     }
     const std::optional<SheetSaveChoice> choice = files_->SaveSheetFile(QStringLiteral("成績表.csv"));
     if (!choice) return;
+    const std::string target = QFile::encodeName(choice->path).toStdString();
+    if (openedFile_ && RegularFileIdentity(target) == openedFile_) {
+        dialogs_.Information(QString::fromStdString(SameAsInputMessage(choice->path.toStdString())));
+        return;
+    }
     RunCommand(dialogs_, [&] {
         const SheetFileForm form{.workbook = choice->format == SheetFileFormat::kXlsx,
                                  .text = choice->format == SheetFileFormat::kCsvShiftJis
@@ -414,8 +440,7 @@ void SheetWindow::Save() {
             OtherFiles::kRefused, saveWriter_, [this](const std::vector<std::string>& unsaved) {
                 return dialogs_.Confirm(QString::fromStdString(ShiftJisQuestion(unsaved)));
             }};
-        SaveSheetFile(QFile::encodeName(choice->path).toStdString(), results_->sheet, form, results_->Form(),
-                      writing);
+        SaveSheetFile(target, results_->sheet, form, results_->Form(), writing);
     });
 }
 

@@ -10,7 +10,9 @@
 #include "analysis/column_figures.h"
 #include "analysis/score_columns.h"
 #include "output/write_result_file.h"
+#include "platform/input_file.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListView;
@@ -71,7 +73,8 @@ public slots:
     void Paste();
     void Copy();
     void Open();
-    // Saves the sheet as CSV or as a .xlsx workbook.
+    // Saves the sheet as CSV or as a .xlsx workbook; never over the file
+    // the table was opened from (a message says so).
     void Save();
     // Computes again from the text in the 入力 tab.
     void ComputeInput();
@@ -102,6 +105,7 @@ private:
     struct Controls {
         QComboBox* precisionBox;
         QComboBox* divisorBox;
+        QCheckBox* headerBox;  // 1行目は見出し: shows the guess, and the user's word is final
         QLabel* statusLabel;
         QTabWidget* tabs;
         QTableView* tableView;
@@ -127,6 +131,9 @@ private:
     // to lay out there, so that waits until the tab is shown.
     std::optional<QString> pendingInput_;
     std::vector<ColumnPick> picks_;  // the user's choice of subjects for this table
+    HeaderChoice header_ = HeaderChoice::kGuess;  // the user's word on the first row, for this table
+    // The file the table was opened from, which 保存 never writes over.
+    std::optional<FileIdentity> openedFile_;
 };
 
 }  // namespace vorlent
