@@ -7,8 +7,8 @@
 
 #include "analysis/exact_decimal_sum.h"
 #include "analysis/extended.h"
-#include "analysis/header_words.h"
 #include "analysis/extended_bits.h"
+#include "analysis/header_words.h"
 #include "analysis/number_cell.h"
 #include "analysis/number_text.h"
 #include "analysis/pmr.h"
@@ -233,7 +233,8 @@ std::optional<Extended> RowTotal(const ClassSheet& sheet, std::size_t row, std::
         const ScoreColumn& column = sheet.scoreColumns[i];
         const std::optional<ScoreCell> s = sheet.ScoreAt(column, row);
         if (!s) return std::nullopt;
-        if (exact.Usable()) exact.Add(DecimalText(sheet.InputCell(row, column.inputColumn), separator, buffer), separator);
+        if (exact.Usable())
+            exact.Add(DecimalText(sheet.InputCell(row, column.inputColumn), separator, buffer), separator);
         sum = i == 0 ? s->value : ext::Add(sum, s->value);
     }
     if (exact.Usable()) {
@@ -273,7 +274,8 @@ std::vector<SummaryRow> DropSummaryRows(Table& table) {
     std::size_t rows = table.RowCount();
     while (rows > 1) {
         std::string_view label;
-        for (std::size_t c = 0; c < table.CellCount(rows - 1) && label.empty(); ++c) label = table.Cell(rows - 1, c);
+        for (std::size_t c = 0; c < table.CellCount(rows - 1) && label.empty(); ++c)
+            label = table.Cell(rows - 1, c);
         if (label.empty() || !IsSummaryLabel(label)) break;
         dropped.push_back({table.LineNumber(rows - 1), std::string(label)});
         --rows;
@@ -281,6 +283,20 @@ std::vector<SummaryRow> DropSummaryRows(Table& table) {
     table.DropLastRows(dropped.size());
     std::reverse(dropped.begin(), dropped.end());
     return dropped;
+}
+
+// The table without the columns this program added to its own output.
+Table WithoutOwnOutputColumns(const Table& table, const std::vector<NotScoredColumn>& notScored) {
+    std::vector<bool> added(table.ColumnCount());
+    for (const NotScoredColumn& column : notScored)
+        if (column.reason == NotScoredReason::kOwnOutput) added[column.column] = true;
+    Table kept;
+    for (std::size_t r = 0; r < table.RowCount(); ++r) {
+        kept.AddRow(table.LineNumber(r));
+        for (std::size_t c = 0; c < table.CellCount(r); ++c)
+            if (!added[c]) kept.AddCell(table.Cell(r, c));
+    }
+    return kept;
 }
 
 // The cells that run over several lines of the input.
@@ -304,8 +320,15 @@ ClassSheet ComputeClassSheet(Table table, const SheetOptions& options) {
     sheet.table = std::move(table);
     sheet.reading.summaryRows = DropSummaryRows(sheet.table);
     sheet.reading.multiLineCells = FindMultiLineCells(sheet.table);
-    ScoreColumnLayout layout = FindScoreColumns(sheet.table, options.separator,
-                                                {options.picks, options.onlyPicked, options.header});
+    const ColumnChoices choices{options.picks, options.onlyPicked, options.header};
+    ScoreColumnLayout layout = FindScoreColumns(sheet.table, options.separator, choices);
+    if (layout.ownOutput) {
+        // Read again without the columns this program added: the sheet is
+        // then the one the original table gives.
+        sheet.table = WithoutOwnOutputColumns(sheet.table, layout.notScored);
+        layout = FindScoreColumns(sheet.table, options.separator, choices);
+        layout.ownOutput = true;
+    }
     if (layout.scoreColumns.empty()) throw NoScoreColumnError(!options.picks.empty());
     sheet.hasHeader = layout.hasHeader;
     sheet.reading.headerGuessedOverNumbers = layout.headerGuessedOverNumbers;

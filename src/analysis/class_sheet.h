@@ -46,11 +46,11 @@ struct MultiLineCell {
 
 // How the table was read, beyond its columns: what the user is told.
 struct SheetReading {
-    bool headerGuessedOverNumbers = false;   // the first row holds numbers over subjects
-    bool ownOutput = false;                  // the table is this program's own output
-    std::vector<SummaryRow> summaryRows;     // left out, in input order
+    bool headerGuessedOverNumbers = false;  // the first row holds numbers over subjects
+    bool ownOutput = false;                 // the table is this program's own output
+    std::vector<SummaryRow> summaryRows;    // left out, in input order
     std::vector<MultiLineCell> multiLineCells;
-    std::size_t fullWidthNumbers = 0;        // score cells read from full-width digits
+    std::size_t fullWidthNumbers = 0;  // score cells read from full-width digits
 };
 
 // One distinct value of a score column.

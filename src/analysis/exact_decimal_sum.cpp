@@ -29,7 +29,8 @@ bool ReadDecimal(std::string_view text, std::string_view separator, __int128& ma
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (c >= '0' && c <= '9') {
-            if (__builtin_mul_overflow(mantissa, 10, &mantissa) || __builtin_add_overflow(mantissa, c - '0', &mantissa))
+            if (__builtin_mul_overflow(mantissa, 10, &mantissa) ||
+                __builtin_add_overflow(mantissa, c - '0', &mantissa))
                 return false;
             digits = true;
             if (point) --exponent;
@@ -90,10 +91,12 @@ bool ExactDecimalSum::Add(std::string_view text, std::string_view separator) {
 Extended ExactDecimalSum::Value() const {
     const bool negative = mantissa_ < 0;
     const auto magnitude = static_cast<unsigned __int128>(negative ? -mantissa_ : mantissa_);
-    if (magnitude >> 64 == 0 && exponent_ >= -kLargestExactPowerOfTen && exponent_ <= kLargestExactPowerOfTen) {
+    if (magnitude >> 64 == 0 && exponent_ >= -kLargestExactPowerOfTen &&
+        exponent_ <= kLargestExactPowerOfTen) {
         // One exact factor: a single rounding, as ParseNumber gives it.
         const auto whole = static_cast<Extended>(static_cast<std::uint64_t>(magnitude));
-        const Extended value = exponent_ < 0 ? whole / ExactPowerOfTen(-exponent_) : whole * ExactPowerOfTen(exponent_);
+        const Extended value =
+            exponent_ < 0 ? whole / ExactPowerOfTen(-exponent_) : whole * ExactPowerOfTen(exponent_);
         return negative ? -value : value;
     }
     const std::string text = (negative ? "-" : "") + DigitsOf(magnitude) + "e" + std::to_string(exponent_);

@@ -64,8 +64,9 @@ bool IsIdentifierName(std::string_view header) {
 }
 
 CodeNameKind CodeNameOf(std::string_view header) {
-    static constexpr std::array<std::string_view, 13> kGroups = {
-        "学年", "組", "クラス", "学級", "性別", "男女", "class", "grade", "sex", "gender", "年齢", "年組", "学年組"};
+    static constexpr std::array<std::string_view, 13> kGroups = {"学年", "組",    "クラス", "学級", "性別",
+                                                                 "男女", "class", "grade",  "sex",  "gender",
+                                                                 "年齢", "年組",  "学年組"};
     static constexpr std::array<std::string_view, 5> kDates = {"生年月日", "誕生日", "日付", "年度", "date"};
     const std::string name = FoldedName(header);
     if (OneOf(kGroups, name)) return CodeNameKind::kGroup;
@@ -81,11 +82,11 @@ bool IsClassName(std::string_view header) {
 
 bool IsSummaryLabel(std::string_view label) {
     static constexpr std::array<std::string_view, 38> kLabels = {
-        "平均",    "平均点",    "平均値",    "合計",      "合計点",     "計",      "総計",    "小計",
-        "総合計",  "最高点",    "最高",      "最低点",    "最低",       "最大",    "最大値",  "最小",
-        "最小値",  "標準偏差",  "分散",      "中央値",    "人数",       "受験者数", "範囲",   "最頻値",
-        "第1四分位数", "第3四分位数", "四分位範囲", "四分位偏差", "total",   "sum",     "average", "mean",
-        "max",     "min",       "median",    "sd",        "count",      "stdev"};
+        "平均",        "平均点",      "平均値",     "合計",       "合計点", "計",       "総計",    "小計",
+        "総合計",      "最高点",      "最高",       "最低点",     "最低",   "最大",     "最大値",  "最小",
+        "最小値",      "標準偏差",    "分散",       "中央値",     "人数",   "受験者数", "範囲",    "最頻値",
+        "第1四分位数", "第3四分位数", "四分位範囲", "四分位偏差", "total",  "sum",      "average", "mean",
+        "max",         "min",         "median",     "sd",         "count",  "stdev"};
     const std::string name = FoldedName(label);
     return OneOf(kLabels, name) || name.ends_with("平均") || name.ends_with("平均点");
 }
@@ -99,8 +100,8 @@ bool IsHeaderWord(std::string_view header) {
 
 bool IsAbsenceMark(std::string_view cell) {
     static constexpr std::array<std::string_view, 20> kMarks = {
-        "欠", "欠席", "公欠", "病欠", "忌引", "未", "未受験", "未提出", "休", "出停",
-        "免除", "-",  "ー",   "－",   "―",    "‐",  "×",      "/",      "／", "*"};
+        "欠",   "欠席", "公欠", "病欠", "忌引", "未", "未受験", "未提出", "休", "出停",
+        "免除", "-",    "ー",   "－",   "―",    "‐",  "×",      "/",      "／", "*"};
     return OneOf(kMarks, FoldedName(cell));
 }
 

@@ -69,7 +69,8 @@ bool MayBeNumber(std::string_view text, std::string_view separator) {
 
 std::optional<NumberCell> ReadNumberCell(std::string_view cell, std::string_view separator) {
     NumberCell number;
-    if (!MadeAscii(cell, number.text, number.fullWidth) || !HasMantissaDigit(number.text)) return std::nullopt;
+    if (!MadeAscii(cell, number.text, number.fullWidth) || !HasMantissaDigit(number.text))
+        return std::nullopt;
     // The common score, read without the general path: the same exact value.
     if (const std::optional<Extended> value = scan::ShortDecimalValue(number.text, separator == ".")) {
         number.value = *value;

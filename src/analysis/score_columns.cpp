@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <bit>
+#include <charconv>
 #include <optional>
 
 #include "analysis/extended.h"
@@ -208,7 +208,8 @@ ScoreColumnLayout FindScoreColumns(const Table& table, std::string_view separato
     if (table.RowCount() > 0) {
         bool overNumbers = false;
         const bool guess = GuessHeader(table, below, separator, overNumbers);
-        layout.hasHeader = choices.header == HeaderChoice::kGuess ? guess : choices.header == HeaderChoice::kYes;
+        layout.hasHeader =
+            choices.header == HeaderChoice::kGuess ? guess : choices.header == HeaderChoice::kYes;
         layout.headerGuessedOverNumbers = choices.header == HeaderChoice::kGuess && overNumbers;
     }
     if (!layout.hasHeader && table.RowCount() > 0)
@@ -235,7 +236,8 @@ ScoreColumnLayout FindScoreColumns(const Table& table, std::string_view separato
             reason[c] = NotScoredReason::kIdentifierName;
         } else if (const CodeNameKind code = unnamed ? CodeNameKind::kNone : CodeNameOf(header);
                    code != CodeNameKind::kNone) {
-            reason[c] = code == CodeNameKind::kGroup ? NotScoredReason::kGroupCode : NotScoredReason::kDateOrRate;
+            reason[c] =
+                code == CodeNameKind::kGroup ? NotScoredReason::kGroupCode : NotScoredReason::kDateOrRate;
         } else if (IsRunningNumber(table, c, layout.hasHeader, separator, c == 0 && unnamed)) {
             reason[c] = NotScoredReason::kRunningNumber;
         } else if (layout.hasHeader && c >= table.CellCount(0)) {
@@ -253,11 +255,14 @@ ScoreColumnLayout FindScoreColumns(const Table& table, std::string_view separato
         if (scored[c]) reason[c].reset();
     }
     if (choices.onlyPicked)
-        for (std::size_t c = 0; c < columns; ++c)
+        for (std::size_t c = 0; c < columns; ++c) {
             if (scored[c]) {
                 scored[c] = false;
                 reason[c] = NotScoredReason::kNotNamed;
+            } else if (reason[c] == NotScoredReason::kTooFewNumbers) {
+                reason[c].reset();  // the user named the subjects: nothing to suggest
             }
+        }
     for (const ColumnPick& pick : choices.picks) {
         for (const std::size_t c : ResolvePick(pick, table, layout.hasHeader)) {
             scored[c] = pick.score;

@@ -15,8 +15,9 @@ namespace vorlent {
 
 // Why a column that holds numbers is not computed as a subject.
 enum class NotScoredReason : std::uint8_t {
-    kIdentifierName,    // its header names an identifier: 出席番号, 番号, No., ID, …
-    kRunningNumber,     // its values are 1, 2, …, n in row order (or 0, 1, …; gaps allowed in an unnamed first column)
+    kIdentifierName,  // its header names an identifier: 出席番号, 番号, No., ID, …
+    kRunningNumber,  // its values are 1, 2, …, n in row order (or 0, 1, …; gaps allowed in an unnamed first
+                     // column)
     kUserChoice,        // the user said so
     kGroupCode,         // its header names a code: 学年, 組, クラス, 性別, …
     kDateOrRate,        // its header names a date or a rate: 生年月日, 日付, …日, …率
@@ -111,6 +112,5 @@ bool PickNamesSeveralColumns(const Table& table, bool hasHeader, const ColumnPic
 std::string ColumnName(const Table& table, bool hasHeader, std::size_t column);
 // The same in `name`, reusing its room.
 void AssignColumnName(const Table& table, bool hasHeader, std::size_t column, std::string& name);
-
 
 }  // namespace vorlent

@@ -28,8 +28,9 @@ void AddHeaderAndRows(const ClassSheet& sheet, std::vector<SheetNotice>& notices
     if (reading.headerGuessedOverNumbers)
         notices.push_back({sheet.hasHeader ? "1行目を見出しとしました" : "1行目をデータとしました"});
     if (reading.ownOutput)
-        notices.push_back({"Vorlent が書き出した成績表とみなし、元の点数の列だけを読みました"
-                           "（偏差値・順位・合計の列と集計の行は除きました）"});
+        notices.push_back(
+            {"Vorlent が書き出した成績表とみなし、元の点数の列だけを読みました"
+             "（偏差値・順位・合計の列と集計の行は除きました）"});
     AddListed(notices, reading.summaryRows.size(), "の集計の行を除きました。", [&](std::size_t i) {
         const SummaryRow& row = reading.summaryRows[i];
         return SheetNotice{std::to_string(row.lineNumber) + "行目「" + ShortenedText(row.label) +
@@ -46,12 +47,15 @@ void AddDuplicatePicks(const SheetResults& results, std::vector<SheetNotice>& no
     const ClassSheet& sheet = results.sheet;
     for (const ColumnPick& pick : results.options.picks)
         if (PickNamesSeveralColumns(sheet.table, sheet.hasHeader, pick))
-            notices.push_back({"「" + ShortenedText(pick.name) + "」という名前の列が複数あるので、そのすべてに指定を当てはめました"});
+            notices.push_back({"「" + ShortenedText(pick.name) +
+                               "」という名前の列が複数あるので、そのすべてに指定を当てはめました"});
 }
 
 }  // namespace
 
-std::string SubjectsText(const ClassSheet& sheet) { return SubjectNamesText(sheet) + NotComputedNames(sheet); }
+std::string SubjectsText(const ClassSheet& sheet) {
+    return SubjectNamesText(sheet) + NotComputedNames(sheet);
+}
 
 std::string SubjectNamesText(const ClassSheet& sheet) {
     std::string text = "科目：";
@@ -76,11 +80,13 @@ SheetNotices CollectSheetNotices(const SheetResults& results, SheetHints hints) 
     AddListed(reading, reported.size(), "の列を科目として計算しませんでした。", [&](std::size_t i) {
         const NotScoredColumn& column = *reported[i];
         return SheetNotice{
-            NotScoredReport(sheet, column) + ComputeHint(hints, ShortenedText(sheet.ColumnName(column.column)), column.reason),
+            NotScoredReport(sheet, column) +
+                ComputeHint(hints, ShortenedText(sheet.ColumnName(column.column)), column.reason),
             -1, results.OutputColumnOf(column.column)};
     });
     if (sheet.reading.fullWidthNumbers > 0)
-        reading.push_back({"全角の数字を数値として読みました（" + std::to_string(sheet.reading.fullWidthNumbers) + "件）"});
+        reading.push_back(
+            {"全角の数字を数値として読みました（" + std::to_string(sheet.reading.fullWidthNumbers) + "件）"});
     AddListed(reading, sheet.leftOut.size(), "の数値でないセルを除きました。", [&](std::size_t i) {
         const LeftOutCell& cell = sheet.leftOut[i];
         return SheetNotice{LeftOutCellReport(sheet, cell), static_cast<int>(cell.bodyRow),
@@ -91,11 +97,12 @@ SheetNotices CollectSheetNotices(const SheetResults& results, SheetHints hints) 
     for (const ScoreColumn& column : sheet.scoreColumns)
         if (!column.HasDeviationValues()) failed.push_back(&column);
     if (sheet.total && !sheet.total->HasDeviationValues()) failed.push_back(&*sheet.total);
-    AddListed(notices.columnErrors, failed.size(), "の列で偏差値を計算できませんでした。", [&](std::size_t i) {
-        const ScoreColumn& column = *failed[i];
-        return SheetNotice{ColumnErrorReport(sheet, column), -1,
-                           static_cast<int>(results.columns.OutputOf(column.inputColumn))};
-    });
+    AddListed(notices.columnErrors, failed.size(), "の列で偏差値を計算できませんでした。",
+              [&](std::size_t i) {
+                  const ScoreColumn& column = *failed[i];
+                  return SheetNotice{ColumnErrorReport(sheet, column), -1,
+                                     static_cast<int>(results.columns.OutputOf(column.inputColumn))};
+              });
     return notices;
 }
 

@@ -92,7 +92,8 @@ std::string NotScoredReport(const ClassSheet& sheet, const NotScoredColumn& colu
         case NotScoredReason::kDateOrRate:
             return name + "は日付や率の列とみなし、科目として計算しませんでした。";
         case NotScoredReason::kFewSmallIntegers:
-            return name + "は数種類の小さな整数だけの列なので区分の列とみなし、科目として計算しませんでした。";
+            return name +
+                   "は数種類の小さな整数だけの列なので区分の列とみなし、科目として計算しませんでした。";
         case NotScoredReason::kUnnamedExtra:
             return name + "は見出しのない余分な列とみなし、科目として計算しませんでした。";
         case NotScoredReason::kTooFewNumbers:
@@ -112,15 +113,16 @@ std::string NotComputedNames(const ClassSheet& sheet) {
     for (const NotScoredColumn& column : sheet.notScored) {
         if (column.reason == NotScoredReason::kTooFewNumbers || column.reason == NotScoredReason::kOwnOutput)
             continue;
-        if (++named <= kNamed) names += (named == 1 ? "" : "・") + ShortenedText(sheet.ColumnName(column.column));
+        if (++named <= kNamed)
+            names += (named == 1 ? "" : "・") + ShortenedText(sheet.ColumnName(column.column));
     }
     if (named > kNamed) names += "・ほか " + std::to_string(named - kNamed) + " 列";
     return names.empty() ? names : "（" + names + "は計算しない）";
 }
 
 std::string SheetCountsText(const ClassSheet& sheet) {
-    return std::to_string(sheet.BodyRowCount()) + "人、" + std::to_string(sheet.scoreColumns.size()) + "科目" +
-           NotComputedNames(sheet);
+    return std::to_string(sheet.BodyRowCount()) + "人、" + std::to_string(sheet.scoreColumns.size()) +
+           "科目" + NotComputedNames(sheet);
 }
 
 std::string TidyMessage(const TidyResult& result) {

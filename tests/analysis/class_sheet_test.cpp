@@ -265,7 +265,8 @@ TEST(ComputeClassSheet, HomeroomTableHasFiveSubjects) {
     ASSERT_EQ(sheet.notScored.size(), 2u);
     EXPECT_EQ(NotScoredReport(sheet, sheet.notScored[0]),
               "出席番号は番号の列とみなし、科目として計算しませんでした。");
-    EXPECT_EQ(NotScoredReport(sheet, sheet.notScored[1]), "出席率は数値が半分に満たないので科目にしませんでした");
+    EXPECT_EQ(NotScoredReport(sheet, sheet.notScored[1]),
+              "出席率は数値が半分に満たないので科目にしませんでした");
     EXPECT_EQ(SheetCountsText(sheet), "8人、5科目（出席番号は計算しない）");
     ASSERT_TRUE(sheet.total.has_value());
     for (std::size_t r = 0; r < sheet.BodyRowCount(); ++r) {

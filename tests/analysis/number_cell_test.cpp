@@ -41,9 +41,8 @@ TEST(ReadNumberCell, NumbersAndTheirTexts) {
 }
 
 TEST(ReadNumberCell, OtherCellsAreNoNumbers) {
-    for (const char* cell :
-         {"", "欠", "-", "--5", "72点", "7 2", "1.2.3", "１２a", "e5", "\xEF\xBC", "1e99999", ".", "．",
-          "-.", "+.", ".e5", "-.e2"})
+    for (const char* cell : {"", "欠", "-", "--5", "72点", "7 2", "1.2.3", "１２a", "e5", "\xEF\xBC",
+                             "1e99999", ".", "．", "-.", "+.", ".e5", "-.e2"})
         EXPECT_FALSE(ReadNumberCell(cell).has_value()) << cell;
 }
 

@@ -25,7 +25,8 @@ std::vector<std::string> Subjects(const ClassSheet& sheet) {
 
 std::vector<std::pair<std::string, NotScoredReason>> NotScored(const ClassSheet& sheet) {
     std::vector<std::pair<std::string, NotScoredReason>> columns;
-    for (const NotScoredColumn& c : sheet.notScored) columns.emplace_back(sheet.ColumnName(c.column), c.reason);
+    for (const NotScoredColumn& c : sheet.notScored)
+        columns.emplace_back(sheet.ColumnName(c.column), c.reason);
     return columns;
 }
 
@@ -87,12 +88,14 @@ TEST(TableReading, TheHeaderIsJudgedFromTheWholeTable) {
         std::size_t students;
     };
     const Case cases[] = {
-        {"a first student with 欠", "佐藤,80,欠\n鈴木,70,60\n高橋,90,75\n田中,65,80\n", HeaderChoice::kGuess, false,
-         true, 4},
-        {"quiz numbers under 名前", "名前,1,2,3\nA,5,7,9\nB,6,8,4\nC,9,3,5\n", HeaderChoice::kGuess, true, true, 3},
-        {"years under 氏名", "氏名,2024,2025\nA,70,60\nB,80,65\nC,75,90\n", HeaderChoice::kGuess, true, true, 3},
-        {"years far outside the scores", ",2024,2025\nA,70,60\nB,80,65\nC,75,90\n", HeaderChoice::kGuess, true,
+        {"a first student with 欠", "佐藤,80,欠\n鈴木,70,60\n高橋,90,75\n田中,65,80\n", HeaderChoice::kGuess,
+         false, true, 4},
+        {"quiz numbers under 名前", "名前,1,2,3\nA,5,7,9\nB,6,8,4\nC,9,3,5\n", HeaderChoice::kGuess, true,
          true, 3},
+        {"years under 氏名", "氏名,2024,2025\nA,70,60\nB,80,65\nC,75,90\n", HeaderChoice::kGuess, true, true,
+         3},
+        {"years far outside the scores", ",2024,2025\nA,70,60\nB,80,65\nC,75,90\n", HeaderChoice::kGuess,
+         true, true, 3},
         {"plain words over scores", "名前,国語\nA,50\nB,60\n", HeaderChoice::kGuess, true, false, 2},
         {"numbers alone", "72,80\n65,70\n", HeaderChoice::kGuess, false, true, 2},
         {"the user says yes", "A,50,60\nB,60,70\nC,70,80\n", HeaderChoice::kYes, true, false, 2},
@@ -125,16 +128,20 @@ TEST(TableReading, CodeColumnsAreNotSubjects) {
          "名前,生年月日,提出率,国語,数学\nA,20110110,0.8,70,60\nB,20110512,1,80,65\nC,20101203,0.9,75,90\n",
          {"国語", "数学"},
          {{"生年月日", R::kDateOrRate}, {"提出率", R::kDateOrRate}}},
-        {"Student ID", "Student ID,name,math,english\n1001,A,70,60\n1005,B,80,65\n1002,C,75,90\n",
+        {"Student ID",
+         "Student ID,name,math,english\n1001,A,70,60\n1005,B,80,65\n1002,C,75,90\n",
          {"math", "english"},
          {{"Student ID", R::kIdentifierName}}},
-        {"pandas' unnamed index from 0", ",名前,国語,数学\n0,A,70,60\n1,B,80,65\n2,C,75,90\n",
+        {"pandas' unnamed index from 0",
+         ",名前,国語,数学\n0,A,70,60\n1,B,80,65\n2,C,75,90\n",
          {"国語", "数学"},
          {{"列1", R::kRunningNumber}}},
-        {"a headerless number with a gap", "1,A,70,60\n2,B,80,65\n4,C,75,90\n5,D,60,70\n",
+        {"a headerless number with a gap",
+         "1,A,70,60\n2,B,80,65\n4,C,75,90\n5,D,60,70\n",
          {"列3", "列4"},
          {{"列1", R::kRunningNumber}}},
-        {"an unnamed extra column on long rows", "名前,国語,数学\nA,70,60,1\nB,80,65,2\nC,75,90,9\n",
+        {"an unnamed extra column on long rows",
+         "名前,国語,数学\nA,70,60,1\nB,80,65,2\nC,75,90,9\n",
          {"国語", "数学"},
          {{"列4", R::kUnnamedExtra}}},
         {"few small whole numbers beside scores",
@@ -154,9 +161,8 @@ TEST(TableReading, ScoresOptionNamesExactlyTheSubjects) {
     const ClassSheet sheet = Sheet(text, {.picks = {{"国語"}, {"数学"}}, .onlyPicked = true});
     EXPECT_EQ(Subjects(sheet), (std::vector<std::string>{"国語", "数学"}));
     // A name that two columns share picks both.
-    const ClassSheet twice =
-        Sheet("名前,国語,国語,数学\nA,70,60,50\nB,80,65,55\nC,75,90,60\n",
-              {.picks = {{"国語", ColumnPick::kByName, false}}});
+    const ClassSheet twice = Sheet("名前,国語,国語,数学\nA,70,60,50\nB,80,65,55\nC,75,90,60\n",
+                                   {.picks = {{"国語", ColumnPick::kByName, false}}});
     EXPECT_EQ(Subjects(twice), (std::vector<std::string>{"数学"}));
     EXPECT_TRUE(PickNamesSeveralColumns(twice.table, true, {"国語"}));
     // Leaving out every subject is the user's doing, and said so.

@@ -25,6 +25,7 @@
 #include "app/pairs_command.h"
 #include "app/result_bytes.h"
 #include "app/sheet_bytes.h"
+#include "app/sheet_notices.h"
 #include "app/sheet_results.h"
 #include "cli_fixture.h"
 #include "output/message_catalog.h"
@@ -264,7 +265,12 @@ TEST_F(Differential, ClassSheetInEveryEncodingThroughTheCommandLineAndTheSheetWi
         const Outcome tsv = Run(arguments + " " + Quoted(input));
         EXPECT_EQ(tsv.exitCode, 0);
         EXPECT_EQ(tsv.out, SheetBytes(window->sheet, SheetBytesForm::kTsv, form));
-        EXPECT_EQ(tsv.err, "3行目の数学「欠」は数値でないので除きました。\n");
+        // The window's notices, in the command line's words.
+        std::string notices;
+        for (const SheetNotice& n : CollectSheetNotices(*window, SheetHints::kCommandLine).reading)
+            notices += n.text + "\n";
+        EXPECT_EQ(tsv.err, notices);
+        EXPECT_NE(tsv.err.find("3行目の数学「欠」は数値でないので除きました。\n"), std::string::npos);
         if (firstTsv.empty()) firstTsv = tsv.out;
         EXPECT_EQ(tsv.out, firstTsv);
 

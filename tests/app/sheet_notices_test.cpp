@@ -35,7 +35,8 @@ TEST(SheetNotices, HowTheTableWasReadInOrder) {
     EXPECT_TRUE(menus.columnErrors.empty());
     const SheetNotices cli = CollectSheetNotices(*results, SheetHints::kCommandLine);
     EXPECT_EQ(cli.reading[3].text,
-              "列2は 0 または 1 から順に並ぶ番号の列とみなし、科目として計算しませんでした。（計算するには --scores 列2）");
+              "列2は 0 または 1 から順に並ぶ番号の列とみなし、科目として計算しませんでした。（計算するには "
+              "--scores 列2）");
 }
 
 TEST(SheetNotices, ColumnErrorsAndCountedRest) {
@@ -47,8 +48,9 @@ TEST(SheetNotices, ColumnErrorsAndCountedRest) {
     const SheetNotices notices = CollectSheetNotices(*results, SheetHints::kCommandLine);
     EXPECT_EQ(notices.reading.back().text, "ほか 200 件の数値でないセルを除きました。");
     const auto single = ComputeSheetResults("名前,国語,数学\nA,50,60\nB,欠,70\nC,,80\n", {});
-    EXPECT_EQ(Texts(CollectSheetNotices(*single, SheetHints::kMenus).columnErrors),
-              (std::vector<std::string>{"国語：数値が２つ以上ありません。", "合計：数値が２つ以上ありません。"}));
+    EXPECT_EQ(
+        Texts(CollectSheetNotices(*single, SheetHints::kMenus).columnErrors),
+        (std::vector<std::string>{"国語：数値が２つ以上ありません。", "合計：数値が２つ以上ありません。"}));
 }
 
 }  // namespace

@@ -72,7 +72,9 @@ TEST_F(Cli, WriteErrorsOnStandardOutputExitSeventyFour) {
     for (const auto& c : cases) {
         const Outcome o = RunShell(c.command, kScores, c.redirect);
         EXPECT_EQ(o.exitCode, 74) << c.why;
-        EXPECT_EQ(o.err, std::string("標準出力への書き込みエラー（") + c.reason + "）.\n") << c.why;
+        // The sheet's notices on how it read the table come first.
+        EXPECT_TRUE(o.err.ends_with(std::string("標準出力への書き込みエラー（") + c.reason + "）.\n"))
+            << c.why << ": " << o.err;
     }
     const Outcome help = RunShell("$CLI --help", "", "> /dev/full");
     EXPECT_EQ(help.exitCode, 74);

@@ -26,6 +26,23 @@ protected:
     }
 };
 
+// Standard error without the lines that tell how the table as a whole was
+// read (the subjects, the sheet, the header, full-width digits): the
+// notices a test is about.
+std::string Notices(const std::string& err) {
+    std::string kept;
+    for (std::size_t start = 0; start < err.size();) {
+        const std::size_t end = std::min(err.find('\n', start), err.size());
+        const std::string line = err.substr(start, end - start);
+        const bool whole = line.starts_with("科目：") || line.starts_with("シート「") ||
+                           line.starts_with("非表示のシート") || line.starts_with("全角の数字を") ||
+                           line.starts_with("1行目を");
+        if (!whole) kept += line + "\n";
+        start = end + 1;
+    }
+    return kept;
+}
+
 const char* const kClass = "名前,国語,数学\n佐藤,80,72\n鈴木,70,欠\n高橋,９０,80\n";
 
 const char* const kClassSheet =
@@ -59,7 +76,7 @@ TEST_F(SheetCli, WritesTheSheetAndReportsLeftOutCells) {
     const Outcome piped = Run("", kClass);
     EXPECT_EQ(piped.exitCode, 0);
     EXPECT_EQ(piped.out, kClassSheet);
-    EXPECT_EQ(piped.err, "3行目の数学「欠」は数値でないので除きました。\n");
+    EXPECT_EQ(Notices(piped.err), "3行目の数学「欠」は数値でないので除きました。\n");
 
     const fs::path file = dir_ / "class.csv";
     std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF" << kClass;
@@ -105,7 +122,7 @@ TEST_F(SheetCli, FailuresAndTheirExitCodes) {
     const Outcome tooFew = Run("", "名前,国語,数学\nA,50,1\nB,欠,2\n");
     EXPECT_EQ(tooFew.exitCode, 1);
     EXPECT_NE(tooFew.out.find("中央値\t50\t\t\t1.5\t\t\t51\t\t\n"), std::string::npos) << tooFew.out;
-    EXPECT_EQ(tooFew.err,
+    EXPECT_EQ(Notices(tooFew.err),
               "3行目の国語「欠」は数値でないので除きました。\n"
               "国語：数値が２つ以上ありません。\n"
               "合計：数値が２つ以上ありません。\n");
@@ -122,7 +139,7 @@ TEST_F(SheetCli, QuotedCellsAsSpreadsheetsWriteThemAndTextThatIsNoTable) {
     EXPECT_TRUE(
         quoted.out.starts_with("名前,点,点偏差値,点順位\n\"佐藤\n太郎\",80,60.00,1\n'=1+1,70,50.00,2\n"))
         << quoted.out;
-    EXPECT_EQ(quoted.err, "");
+    EXPECT_EQ(Notices(quoted.err), "2行目から3行目までを一つのセルとして読みました\n");
 
     struct Case {
         std::string input;
@@ -169,7 +186,7 @@ TEST_F(SheetCli, EveryEncodingOfTheWindowsGivesTheSameSheet) {
         const Outcome run = Run("", input);
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.out, kClassSheet);
-        EXPECT_EQ(run.err, "3行目の数学「欠」は数値でないので除きました。\n");
+        EXPECT_EQ(Notices(run.err), "3行目の数学「欠」は数値でないので除きました。\n");
     }
     // The deviation command decodes alike.
     EXPECT_EQ(Cli::Run("deviation", Encoded("CP932", "45\r\n60\r\n")).out,
@@ -216,7 +233,7 @@ TEST_F(SheetCli, TheClassTableFromEveryWriterGivesTheSheetOfItsTsv) {
         const Outcome fromFile = Run("'" + file.string() + "'", "");
         EXPECT_EQ(fromFile.exitCode, 0);
         EXPECT_EQ(fromFile.out, fromTsv.out);
-        EXPECT_EQ(fromFile.err, fromTsv.err);
+        EXPECT_EQ(Notices(fromFile.err), Notices(fromTsv.err));
     }
     // Our own --format xlsx: SpreadsheetFilesGiveTheSheetOfTheirTable reads it back.
 
@@ -230,7 +247,7 @@ TEST_F(SheetCli, TheClassTableFromEveryWriterGivesTheSheetOfItsTsv) {
         const Outcome fromFile = Run("'" + (data / file).string() + "'", "");
         EXPECT_EQ(fromFile.exitCode, 0);
         EXPECT_EQ(fromFile.out, errorsFromTsv.out);
-        EXPECT_EQ(fromFile.err, errorsFromTsv.err);
+        EXPECT_EQ(Notices(fromFile.err), Notices(errorsFromTsv.err));
     }
 }
 
@@ -245,7 +262,7 @@ TEST_F(SheetCli, SpreadsheetFilesGiveTheSheetOfTheirTable) {
         const Outcome fromFile = Run("--precision 3 '" + file + "'", "");
         EXPECT_EQ(fromFile.exitCode, 0);
         EXPECT_EQ(fromFile.out, fromTsv.out);
-        EXPECT_EQ(fromFile.err, fromTsv.err);
+        EXPECT_EQ(Notices(fromFile.err), Notices(fromTsv.err));
         for (const char* second : {"--sheet 2", "--sheet 二組"})
             EXPECT_TRUE(Run(std::string(second) + " '" + file + "'", "")
                             .out.starts_with("名前\t理科\t理科偏差値\t理科順位\n"))
@@ -275,14 +292,16 @@ TEST_F(SheetCli, WorkbookNumbersKeepTheFullStopUnderACommaLocale) {
     ASSERT_EQ(written.exitCode, 0) << written.err;
     const Outcome back = Run("", Slurp(saved));
     EXPECT_EQ(back.exitCode, 0) << back.err;
-    EXPECT_NE(back.out.find("\n佐藤\t72.5\t50\t2\t"), std::string::npos) << back.out;
+    // Read back as its own output: the original scores only.
+    EXPECT_NE(back.out.find("\n佐藤\t72.5\t50\t2\n"), std::string::npos) << back.out;
 }
 
 TEST_F(SheetCli, SpreadsheetFailuresAndTheirExitCodes) {
     const std::string ods = std::string(VORLENT_SPREADSHEET_TEST_DATA) + "/class.ods";
     const Outcome noSheet = Run("--sheet 3 '" + ods + "'", "");
     EXPECT_EQ(noSheet.exitCode, 64);
-    EXPECT_EQ(noSheet.err, "ファイル " + ods + " を読み込めません：シート「3」がありません\n");
+    EXPECT_EQ(noSheet.err,
+              "ファイル " + ods + " を読み込めません：3枚目のシートはありません（シートは2枚です）\n");
 
     const fs::path broken = dir_ / "broken.xlsx";
     std::ofstream(broken, std::ios::binary) << Slurp(ods).substr(0, 300);
@@ -349,33 +368,41 @@ TEST_F(SheetCli, HomeroomTableGivesFiveSubjects) {
               std::vector<std::string>(std::begin(vorlent::testing::kHomeroomTotals),
                                        std::end(vorlent::testing::kHomeroomTotals)));
     EXPECT_EQ(fromTsv.err,
+              "科目：国語、数学、英語、理科、社会（出席番号は計算しない）\n"
               "出席番号は番号の列とみなし、科目として計算しませんでした。（計算するには --scores 出席番号）\n"
+              "出席率は数値が半分に満たないので科目にしませんでした（--scores 出席率 で計算）\n"
+              "全角の数字を数値として読みました（4件）\n"
               "4行目の数学「欠」は数値でないので除きました。\n");
 
     const Outcome fromXlsx = Run("'" + (dir_ / "homeroom.xlsx").string() + "'", "");
     EXPECT_EQ(fromXlsx.exitCode, 0);
     EXPECT_EQ(fromXlsx.out, fromTsv.out);
-    EXPECT_EQ(fromXlsx.err, fromTsv.err);
+    EXPECT_EQ(Notices(fromXlsx.err), Notices(fromTsv.err));
     EXPECT_EQ(BodyColumn(fromXlsx.out, "提出日")[0], "2026/12/15");
     EXPECT_EQ(BodyColumn(fromXlsx.out, "出席率")[0], "95%");
 }
 
 TEST_F(SheetCli, ScoresAndNotScoresChooseTheSubjects) {
     const std::string table = vorlent::testing::kHomeroomTsv;
-    const Outcome withNumber = Run("--scores 出席番号", table);
+    // --scores names exactly the subjects.
+    const Outcome withNumber = Run("--scores 出席番号,国語", table);
     EXPECT_EQ(withNumber.exitCode, 0);
     EXPECT_NE(HeaderLine(withNumber.out).find("出席番号偏差値"), std::string::npos);
-    EXPECT_EQ(withNumber.err, "4行目の数学「欠」は数値でないので除きました。\n");
-    EXPECT_EQ(BodyColumn(withNumber.out, "合計")[0], "325");
+    EXPECT_EQ(HeaderLine(withNumber.out).find("数学偏差値"), std::string::npos);
+    EXPECT_EQ(Notices(withNumber.err), "");
+    EXPECT_EQ(BodyColumn(withNumber.out, "合計"),
+              (std::vector<std::string>{"73", "83", "58", "94", "68", "83", "55", "74"}));
 
     // By number and by name, in order: the later choice holds.
-    const Outcome three = Run("--not-scores=3,数学 --not-scores 英語 --scores 英語", table);
+    const Outcome three = Run(
+        "--not-scores=3,数学 --not-scores 英語,理科 --scores 英語,理科,社会 --not-scores 理科 --scores 理科",
+        table);
     EXPECT_EQ(three.exitCode, 0);
     EXPECT_EQ(BodyColumn(three.out, "国語偏差値"), std::vector<std::string>{});
     EXPECT_EQ(BodyColumn(three.out, "数学偏差値"), std::vector<std::string>{});
     EXPECT_EQ(BodyColumn(three.out, "合計")[0], "187");  // 80 + 58 + 49
     EXPECT_EQ(
-        three.err,
+        Notices(three.err),
         "出席番号は番号の列とみなし、科目として計算しませんでした。（計算するには --scores 出席番号）\n");
 
     const Outcome unknown = Run("--not-scores 音楽", table);
@@ -395,9 +422,10 @@ TEST_F(SheetCli, LeftOutCellsAreListedUpToAHundred) {
     const Outcome run = Run("", table);
     EXPECT_EQ(run.exitCode, 0);
     std::vector<std::string> lines;
-    for (std::size_t start = 0; start < run.err.size();) {
-        const std::size_t end = run.err.find('\n', start);
-        lines.push_back(run.err.substr(start, end - start));
+    const std::string notices = Notices(run.err);
+    for (std::size_t start = 0; start < notices.size();) {
+        const std::size_t end = notices.find('\n', start);
+        lines.push_back(notices.substr(start, end - start));
         start = end + 1;
     }
     ASSERT_EQ(lines.size(), 101u);
@@ -415,7 +443,9 @@ TEST_F(SheetCli, OneLongLineGivesEachOfItsColumnsItsFigures) {
     const std::vector<std::string> kinds = {"57", "欠", "８０", "72.5", "-3"};
     const std::vector<std::string> typed = {"57", "", "80", "72.5", "-3"};
     constexpr std::size_t kCells = 30'000;  // past the line of cells the window sizes one by one
-    std::string table = "名前,国語\nA,50\nB,60\nC,70";
+    // The header row runs as long, with empty cells: a column past its end
+    // would be an unnamed extra column, not a subject.
+    std::string table = "名前,国語" + std::string(kCells, ',') + "\nA,50\nB,60\nC,70";
     for (std::size_t i = 0; i < kCells; ++i) table += "," + kinds[i % kinds.size()];
     table += "\n";
 
@@ -462,7 +492,8 @@ TEST_F(SheetCli, OneLongLineGivesEachOfItsColumnsItsFigures) {
     EXPECT_EQ(run.exitCode, 1);  // the columns without deviation values
     ASSERT_EQ(run.out.size(), expected.size());
     EXPECT_TRUE(run.out == expected);  // not printed: some megabytes
-    EXPECT_TRUE(run.err.starts_with("列3：数値が２つ以上ありません。\n列5：数値が２つ以上ありません。\n"))
+    EXPECT_TRUE(
+        Notices(run.err).starts_with("列3：数値が２つ以上ありません。\n列5：数値が２つ以上ありません。\n"))
         << run.err.substr(0, 200);
     EXPECT_TRUE(run.err.ends_with("ほか " + std::to_string(numbers + 1 - 100) +
                                   " 件の列で偏差値を計算できませんでした。\n"))

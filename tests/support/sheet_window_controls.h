@@ -3,6 +3,7 @@
 // the window gives them (it keeps them to itself).
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
@@ -17,6 +18,7 @@ namespace vorlent::testing {
 
 struct SheetWindowControls {
     QComboBox *precisionBox, *divisorBox;
+    QCheckBox* headerBox;
     QLabel* statusLabel;
     QTabWidget* tabs;
     QTableView *tableView, *summaryView;

@@ -138,7 +138,8 @@ private slots:
         QVERIFY(controls().chartView->chart()->plotArea().width() / labels >= 20);
     }
     void subjectsWithASingleScoreAreNotOffered() {
-        QString table = "名前\t国語\nA\t50\nB\t60\nC\t70";
+        // Empty header cells over the long row: named by place, still subjects.
+        QString table = "名前\t国語" + QString(2000, '\t') + "\nA\t50\nB\t60\nC\t70";
         for (int i = 0; i < 2000; ++i) table += QString("\t%1").arg(i % 101);
         sheet_->TakeTable(table + "\n");
         QVERIFY(vorlent::testing::Controls(*sheet_).statusLabel->text().startsWith("3人、2001科目"));

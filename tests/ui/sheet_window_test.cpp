@@ -258,12 +258,13 @@ private slots:
         sheet().TakeTable(kClass + "小林\t休\t75\n");
         ClickHeader("国語");  // the view's rows are no longer the input's
         QListView* list = Controls(sheet()).noticeList;
-        QCOMPARE(list->model()->rowCount(), 2);
-        QCOMPARE(list->model()->index(0, 0).data().toString(),
-                 QString("3行目の数学「欠」は数値でないので除きました。"));
+        QCOMPARE(list->model()->rowCount(), 3);
+        QCOMPARE(list->model()->index(0, 0).data().toString(), QString("科目：国語、数学"));
         QCOMPARE(list->model()->index(1, 0).data().toString(),
+                 QString("3行目の数学「欠」は数値でないので除きました。"));
+        QCOMPARE(list->model()->index(2, 0).data().toString(),
                  QString("7行目の国語「休」は数値でないので除きました。"));
-        for (const auto& [notice, text] : {std::pair{0, QString("欠")}, std::pair{1, QString("休")}}) {
+        for (const auto& [notice, text] : {std::pair{1, QString("欠")}, std::pair{2, QString("休")}}) {
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualRect(list->model()->index(notice, 0)).center());
             const QModelIndexList selected = Controls(sheet()).tableView->selectionModel()->selectedIndexes();
@@ -421,7 +422,8 @@ private slots:
         QTest::keyClick(Controls(sheet()).tableView, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(dialogs_->TextsOf(Kind::Information), QStringList());
         QCOMPARE(WholeSheetTsv(), expected);
-        QCOMPARE(Controls(sheet()).noticeList->model()->index(0, 0).data().toString(),
+        QAbstractItemModel* notices = Controls(sheet()).noticeList->model();
+        QCOMPARE(notices->index(notices->rowCount() - 1, 0).data().toString(),
                  QString("4行目の国語「欠」は数値でないので除きました。"));
         // The 入力 tab shows the sheet as table text, computed again alike.
         Controls(sheet()).tabs->setCurrentIndex(1);
@@ -576,16 +578,33 @@ private slots:
         QCOMPARE(Controls(sheet()).tableView->horizontalHeader()->sortIndicatorSection(), -1);
     }
 
+    // The check box shows the guess; the user's click has the last word, and
+    // a new table starts with a guess again.
+    void headerBoxHasTheLastWord() {
+        QCheckBox* box = Controls(sheet()).headerBox;
+        sheet().TakeTable("佐藤\t80\t欠\n鈴木\t70\t60\n高橋\t90\t75\n");
+        QVERIFY(box->isEnabled());
+        QVERIFY(!box->isChecked());
+        QVERIFY(Controls(sheet()).statusLabel->text().startsWith("3人、"));
+        box->click();
+        QVERIFY(box->isChecked());
+        QVERIFY(Controls(sheet()).statusLabel->text().startsWith("2人、"));
+        QCOMPARE(Cell(0, "佐藤"), QString("鈴木"));
+        sheet().TakeTable("名前\t国語\nA\t50\nB\t60\n");
+        QVERIFY(box->isChecked());
+        QVERIFY(Controls(sheet()).statusLabel->text().startsWith("2人、1科目。科目：国語"));
+    }
+
     // The notice list names the first 100 left-out cells and counts the rest.
     void noticesAreListedUpToAHundred() {
         QString table = "名前\t国語\n";
         for (int i = 0; i < 130; ++i) table += QString("A\t%1\nB\t欠\n").arg(i);
         sheet().TakeTable(table);
-        QCOMPARE(Controls(sheet()).noticeList->model()->rowCount(), 101);
-        QCOMPARE(Controls(sheet()).noticeList->model()->index(100, 0).data().toString(),
+        QCOMPARE(Controls(sheet()).noticeList->model()->rowCount(), 102);  // the subjects first
+        QCOMPARE(Controls(sheet()).noticeList->model()->index(101, 0).data().toString(),
                  QString("ほか 30 件の数値でないセルを除きました。"));
-        sheet().GoToNotice(100);  // points nowhere
-        sheet().GoToNotice(99);
+        sheet().GoToNotice(101);  // points nowhere
+        sheet().GoToNotice(100);
         QCOMPARE(Controls(sheet()).tableView->currentIndex().row(), 199);
     }
 

@@ -1,8 +1,8 @@
 #include "ui/sheet/sheet_window.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -152,8 +152,7 @@ SheetWindow::SheetWindow(Dialogs& dialogs)
     auto* noticePane = new QWidget(resultsPage);
     auto* noticeLayout = new QVBoxLayout(noticePane);
     noticeLayout->setContentsMargins(0, 0, 0, 0);
-    noticeLayout->addWidget(
-        new QLabel(QStringLiteral("表の読み方（クリックでその場所へ）："), noticePane));
+    noticeLayout->addWidget(new QLabel(QStringLiteral("表の読み方（クリックでその場所へ）："), noticePane));
     ui_.noticeList = new QListView(noticePane);
     ui_.noticeList->setModel(notices_);
     ui_.noticeList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -198,13 +197,17 @@ SheetWindow::SheetWindow(Dialogs& dialogs)
     });
     CreateMenus();
 
-    const std::pair<QObject*, const char*> named[] = {
-        {ui_.precisionBox, "precisionBox"},   {ui_.divisorBox, "divisorBox"},
-        {ui_.headerBox, "headerBox"},
-        {ui_.statusLabel, "statusLabel"},     {ui_.tabs, "tabs"},
-        {ui_.tableView, "tableView"},         {ui_.summaryView, "summaryView"},
-        {ui_.noticeList, "noticeList"},       {ui_.inputEdit, "inputEdit"},
-        {ui_.computeButton, "computeButton"}, {ui_.viewOrderCopyAction, "viewOrderCopyAction"}};
+    const std::pair<QObject*, const char*> named[] = {{ui_.precisionBox, "precisionBox"},
+                                                      {ui_.divisorBox, "divisorBox"},
+                                                      {ui_.headerBox, "headerBox"},
+                                                      {ui_.statusLabel, "statusLabel"},
+                                                      {ui_.tabs, "tabs"},
+                                                      {ui_.tableView, "tableView"},
+                                                      {ui_.summaryView, "summaryView"},
+                                                      {ui_.noticeList, "noticeList"},
+                                                      {ui_.inputEdit, "inputEdit"},
+                                                      {ui_.computeButton, "computeButton"},
+                                                      {ui_.viewOrderCopyAction, "viewOrderCopyAction"}};
     for (const auto& [control, name] : named) control->setObjectName(QLatin1String(name));
 }
 

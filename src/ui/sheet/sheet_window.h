@@ -130,7 +130,7 @@ private:
     // Text taken in but not yet put into the 入力 tab: a large table is slow
     // to lay out there, so that waits until the tab is shown.
     std::optional<QString> pendingInput_;
-    std::vector<ColumnPick> picks_;  // the user's choice of subjects for this table
+    std::vector<ColumnPick> picks_;               // the user's choice of subjects for this table
     HeaderChoice header_ = HeaderChoice::kGuess;  // the user's word on the first row, for this table
     // The file the table was opened from, which 保存 never writes over.
     std::optional<FileIdentity> openedFile_;
