@@ -65,6 +65,7 @@ public:
                 sum_.Add(value);
             } catch (const CommandError& e) {
                 column_.error = e.fault();
+                column_.errorRow = static_cast<std::uint32_t>(row);
             }
         }
         const auto [it, inserted] =
@@ -122,11 +123,20 @@ private:
             column_.summary.standardDeviation = NumberText(sd, options.separator);
         } catch (const CommandError& e) {
             column_.error = e.fault();
+            column_.errorRow = LargestInSizeRow();
             for (SheetScore& s : column_.scores) s.deviation = 0;
             return;
         }
         // Equal values share one text, formed once.
         for (SheetScore& s : column_.scores) s.deviationText = NumberText(s.deviation, options.separator);
+    }
+
+    std::optional<std::uint32_t> LargestInSizeRow() const {
+        const SheetScore* largest = nullptr;
+        for (const SheetScore& s : column_.scores)
+            if (largest == nullptr || ext::Abs(s.value) > ext::Abs(largest->value)) largest = &s;
+        if (largest == nullptr) return std::nullopt;
+        return largest->firstRow;
     }
 
     // Position k (from 0) of the values in ascending order.
@@ -259,7 +269,10 @@ ScoreColumn ComputeTotals(const ClassSheet& sheet, const SheetOptions& options) 
             if (const std::optional<Extended> sum = RowTotal(sheet, r, options.separator, buffer))
                 builder.Add(r, *sum);
         } catch (const CommandError& e) {
-            if (!figures.error) figures.error = e.fault();
+            if (!figures.error) {
+                figures.error = e.fault();
+                figures.errorRow = static_cast<std::uint32_t>(r);
+            }
         }
     }
     for (SheetScore& s : figures.scores) s.valueText = NumberText(s.value, options.separator);

@@ -99,6 +99,9 @@ struct ScoreFigures {
     ScoreIndex scoreOf;                     // per body row: index into `scores`, or ScoreIndex::kNone
     std::vector<SheetScore> scores;         // distinct values in order of first appearance
     std::optional<ComputationFault> error;  // what ended its computation
+    // The body row whose value the error arose at, or, for an error after
+    // the sum, the row of the value largest in size: what the user checks.
+    std::optional<std::uint32_t> errorRow;
     SheetSummary summary;
 };
 

@@ -166,9 +166,12 @@ std::vector<std::size_t> ResolvePick(const ColumnPick& pick, const Table& table,
         if (name == pick.name) named.push_back(c);
     }
     if (!named.empty()) return named;
+    // By its place: N, or 列N as the columns without a header are named.
+    std::string_view place = pick.name;
+    if (place.starts_with("列")) place.remove_prefix(std::string_view("列").size());
     std::size_t number = 0;
-    const char* end = pick.name.data() + pick.name.size();
-    const auto [ptr, ec] = std::from_chars(pick.name.data(), end, number);
+    const char* end = place.data() + place.size();
+    const auto [ptr, ec] = std::from_chars(place.data(), end, number);
     if (ec == std::errc() && ptr == end && number >= 1 && number <= columns) return {number - 1};
     throw UnknownColumnError(pick.name);
 }

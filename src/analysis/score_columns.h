@@ -35,7 +35,7 @@ struct NotScoredColumn {
 
 // The user's choice for one column: computed as a subject (`score`) or not.
 // The column is named by `name` (its header, or 列N without one) or, when
-// no column has that name and it is a whole number from 1, by its place;
+// no column has that name and it is a whole number N from 1 or 列N, by its place;
 // `index` (from 0), when set, names it by place directly.
 struct ColumnPick {
     static constexpr std::size_t kByName = static_cast<std::size_t>(-1);

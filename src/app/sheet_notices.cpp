@@ -18,9 +18,9 @@ void AddListed(std::vector<SheetNotice>& notices, std::size_t count, const char*
 std::string ComputeHint(SheetHints hints, const std::string& name, NotScoredReason reason) {
     if (reason == NotScoredReason::kTooFewNumbers)
         return hints == SheetHints::kCommandLine ? "（--scores " + name + " で計算）"
-                                                 : "（列見出しのメニュー「科目として計算する」で計算）";
+                                                 : "（「科目として計算する」で計算）";
     return hints == SheetHints::kCommandLine ? "（計算するには --scores " + name + "）"
-                                             : "（計算するには列見出しのメニュー「科目として計算する」）";
+                                             : "（計算するには「科目として計算する」で選ぶ）";
 }
 
 void AddHeaderAndRows(const ClassSheet& sheet, std::vector<SheetNotice>& notices) {

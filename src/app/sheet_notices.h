@@ -12,7 +12,8 @@
 namespace vorlent {
 
 // How a notice tells the user to compute a column after all: by the command
-// line's option, or by the column header's menu of the window and the page.
+// line's option, or by the choice 「科目として計算する」 of the window (the
+// column header's menu) and of the page.
 enum class SheetHints { kCommandLine, kMenus };
 
 struct SheetNotice {

@@ -138,6 +138,16 @@ const OptionSpec kHeader{"--header", "yes|no",
                          "1行目を見出しとして読むか（yes）、データとして読むか（no）。\n"
                          "                        なければ表から判断し、判断を標準エラーに書く",
                          SetHeader};
+void SetHints(Options& options, const std::string& text) {
+    if (text != "option" && text != "menu")
+        throw UsageError{"--hints には option か menu を指定します（'" + ShownText(text) +
+                         "' は使えません）"};
+    options.menuHints = text == "menu";
+}
+const OptionSpec kHints{"--hints", "option|menu",
+                        "計算しなかった列の知らせに、計算する方法として --scores を書くか（option）、\n"
+                        "                        画面の「科目として計算する」を書くか（menu、ページ用）",
+                        SetHints};
 const OptionSpec kFixed{"--fixed", "", "偏差値・平均値などを精度の桁数そろえで書く（63.30、50.00）",
                         [](Options& o, const std::string&) { o.fixedDecimals = true; }, false};
 
@@ -153,7 +163,8 @@ const std::vector<CommandSpec>& Commands() {
         {"pairs", Command::Pairs, {&kPrecision, &kDivisor, &kXName, &kYName, &kOutput}},
         {"sheet",
          Command::Sheet,
-         {&kPrecision, &kDivisor, &kFormat, &kSheet, &kHeader, &kScores, &kNotScores, &kFixed, &kOutput}},
+         {&kPrecision, &kDivisor, &kFormat, &kSheet, &kHeader, &kScores, &kNotScores, &kHints, &kFixed,
+          &kOutput}},
     };
     return commands;
 }

@@ -120,7 +120,8 @@ int RunSheet(InputText input, const Options& options, const std::string& separat
         return kExitCheckFailed;
     }
     const ClassSheet& sheet = results->sheet;
-    const SheetNotices notices = CollectSheetNotices(*results, SheetHints::kCommandLine);
+    const SheetNotices notices =
+        CollectSheetNotices(*results, options.menuHints ? SheetHints::kMenus : SheetHints::kCommandLine);
     for (const SheetNotice& notice : notices.reading) WriteMessage(notice.text, err);
 
     if (const int delivered = DeliverSheet(sheet, options, separator, out, err); delivered != kExitComplete)

@@ -70,7 +70,18 @@ std::string CommandErrorMessage(const CommandError& error) {
 }
 
 std::string ColumnErrorReport(const ClassSheet& sheet, const ScoreColumn& column) {
-    return ShortenedText(sheet.NameOf(column)) + "：" + ComputationFaultMessage(sheet.ErrorOf(column)) + "。";
+    std::string report =
+        ShortenedText(sheet.NameOf(column)) + "：" + ComputationFaultMessage(sheet.ErrorOf(column));
+    if (column.HasFigures() && column.Figures().errorRow) {
+        // Where to look: the row, and the score as typed (or the row's total).
+        const std::size_t row = *column.Figures().errorRow;
+        report += "（" + std::to_string(sheet.table.LineNumber(sheet.TableRow(row))) + "行目の";
+        report += column.inputColumn == ScoreColumn::kTotal
+                      ? std::string("合計")
+                      : "「" + ShortenedText(sheet.InputCell(row, column.inputColumn)) + "」";
+        report += "）";
+    }
+    return report + "。";
 }
 
 std::string MoreNoticesText(std::size_t more) { return "ほか " + std::to_string(more) + " 件"; }

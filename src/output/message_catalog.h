@@ -41,8 +41,10 @@ std::string CommandErrorMessage(const CommandError& error);
 // number of a conversion, the name of an unknown column.
 std::string ComputationFaultMessage(ComputationFault fault, std::string_view text = {});
 
-// A score column whose computation ended with an error:
+// A score column whose computation ended with an error, with the row and
+// the value to look at when the arithmetic failed:
 //   "国語：数値が２つ以上ありません。"
+//   "数学：浮動小数点数のオーバーフロー（3行目の「1.1E4932」）。"
 std::string ColumnErrorReport(const ClassSheet& sheet, const ScoreColumn& column);
 
 // "ほか 12 件": what is left after kListedNoticeLimit notices.

@@ -239,7 +239,8 @@ TEST(ComputeClassSheet, ColumnErrorsLeaveTheOtherColumns) {
     EXPECT_EQ(sheet.SummaryOf(japanese).mean, "");
     EXPECT_EQ(sheet.SummaryOf(japanese).highest, "50");
 
-    EXPECT_EQ(ColumnErrorReport(sheet, sheet.scoreColumns[1]), "数学：浮動小数点数のオーバーフロー。");
+    EXPECT_EQ(ColumnErrorReport(sheet, sheet.scoreColumns[1]),
+              "数学：浮動小数点数のオーバーフロー（3行目の「1.1E4932」）。");
     EXPECT_EQ(sheet.ScoreAt(sheet.scoreColumns[2], 0)->deviationText, "50");  // equal values
     ASSERT_TRUE(sheet.total.has_value());
     EXPECT_FALSE(sheet.total->HasDeviationValues());

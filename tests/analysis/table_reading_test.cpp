@@ -9,6 +9,7 @@
 #include "analysis/class_sheet.h"
 #include "analysis/exact_decimal_sum.h"
 #include "analysis/table_text.h"
+#include "output/message_catalog.h"
 
 namespace vorlent {
 namespace {
@@ -160,6 +161,9 @@ TEST(TableReading, ScoresOptionNamesExactlyTheSubjects) {
     const char* const text = "名前,学年,国語,数学,英語\nA,1,70,60,50\nB,1,80,65,55\nC,1,75,90,60\n";
     const ClassSheet sheet = Sheet(text, {.picks = {{"国語"}, {"数学"}}, .onlyPicked = true});
     EXPECT_EQ(Subjects(sheet), (std::vector<std::string>{"国語", "数学"}));
+    // 列N names a column by its place when no header is 列N.
+    EXPECT_EQ(Subjects(Sheet(text, {.picks = {{"列2"}, {"列5"}}, .onlyPicked = true})),
+              (std::vector<std::string>{"学年", "英語"}));
     // A name that two columns share picks both.
     const ClassSheet twice = Sheet("名前,国語,国語,数学\nA,70,60,50\nB,80,65,55\nC,75,90,60\n",
                                    {.picks = {{"国語", ColumnPick::kByName, false}}});
@@ -225,6 +229,14 @@ TEST(TableReading, CellsOverSeveralLinesAreFound) {
     ASSERT_EQ(sheet.reading.multiLineCells.size(), 1u);
     EXPECT_EQ(sheet.reading.multiLineCells[0].firstLine, 3u);
     EXPECT_EQ(sheet.reading.multiLineCells[0].lastLine, 4u);
+}
+
+// A failed computation names the row and the value to look at.
+TEST(TableReading, ColumnErrorsNameTheirRow) {
+    const ClassSheet sheet = Sheet("名前,a,b\nA,7e4931,7e4931\nB,1,1\nC,2,2\n");
+    EXPECT_EQ(ColumnErrorReport(sheet, sheet.scoreColumns[0]),
+              "a：浮動小数点数のオーバーフロー（2行目の「7e4931」）。");
+    EXPECT_EQ(ColumnErrorReport(sheet, *sheet.total), "合計：浮動小数点数のオーバーフロー（2行目の合計）。");
 }
 
 TEST(TableReading, FullWidthNumbersAreCounted) {

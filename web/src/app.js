@@ -206,13 +206,47 @@
   // The table shows the window's report form (63.30, 50.00); the copy (as
   // the window's, in the form the scores were typed) and the CSV file are
   // made when asked for.
-  // The user's word on the first row, for the table it was given for.
+  // The user's word on the first row and on the subjects, for the table it
+  // was given for.
   let headerChoice = null;  // { text, header: 'yes' | 'no' }
+  let subjectChoice = null;  // { text, scores: '列1,列4' }
+
+  // The table's own columns in the sheet's header row, each with whether it
+  // is a subject: a subject C is followed by C偏差値 and C順位; 合計 and its
+  // two come last; an empty first header holds the summary's labels.
+  function inputColumns(header) {
+    const columns = [];
+    const end = header.length >= 3 && header[header.length - 3] === '合計'
+      && header[header.length - 2] === '合計偏差値' ? header.length - 3 : header.length;
+    for (let c = header[0] === '' ? 1 : 0; c < end; c++) {
+      const subject = header[c + 1] === header[c] + '偏差値' && header[c + 2] === header[c] + '順位';
+      columns.push({ name: header[c], subject });
+      if (subject) c += 2;
+    }
+    return columns;
+  }
+
+  function drawSubjectChoice(header) {
+    const list = $('sheet-subject-list');
+    list.textContent = '';
+    inputColumns(header).forEach((column, i) => {
+      const label = document.createElement('label');
+      label.className = 'check';
+      const box = document.createElement('input');
+      box.type = 'checkbox';
+      box.checked = column.subject;
+      box.dataset.place = `列${i + 1}`;
+      label.append(box, ' ' + column.name);
+      list.appendChild(label);
+    });
+  }
 
   async function runSheet() {
     const input = encoder.encode($('data').value);
     if (headerChoice && headerChoice.text !== $('data').value) headerChoice = null;
-    const choices = { precision: precision(), divisor: divisor(), header: headerChoice?.header };
+    if (subjectChoice && subjectChoice.text !== $('data').value) subjectChoice = null;
+    const choices = { precision: precision(), divisor: divisor(), header: headerChoice?.header,
+      scores: subjectChoice?.scores };
     const shown = await ask('run', 'sheet', input, { ...choices, fixed: true });
     const computed = shown.code === 0 || shown.code === 1;
     $('message').textContent = computed ? '' : shown.stderr.trim();
@@ -240,6 +274,7 @@
     $('sheet-section').hidden = false;
     // Columns named 列1, 列2, … only when the first row was taken as data.
     $('sheet-header').checked = !rows[0].every((name) => name === '' || name === '合計' || /^(列\d+|合計)(偏差値|順位)?$/.test(name));
+    drawSubjectChoice(rows[0]);
     drawSheet();
     // Another table: the classes set for its subjects start afresh.
     const text = $('data').value;
@@ -412,9 +447,9 @@
   }
 
   // ---- wiring ----
-  const guarded = (work) => async () => {
+  const guarded = (work) => async (...args) => {
     try {
-      await work();
+      await work(...args);
     } catch (error) {
       $('message').textContent = String(error.message || error);
     }
@@ -422,6 +457,16 @@
   $('deviation').addEventListener('click', guarded(() => runLines('deviation')));
   $('pairs').addEventListener('click', guarded(() => runLines('pairs')));
   $('sheet').addEventListener('click', guarded(runSheet));
+  $('sheet-subject-list').addEventListener('change', guarded(async (event) => {
+    const places = [...$('sheet-subject-list').querySelectorAll('input:checked')].map((box) => box.dataset.place);
+    if (places.length === 0) {
+      event.target.checked = true;
+      $('message').textContent = '科目として計算する列を一つ以上選んで下さい。';
+      return;
+    }
+    subjectChoice = { text: $('data').value, scores: places.join(',') };
+    await runSheet();
+  }));
   $('sheet-header').addEventListener('change', guarded(async () => {
     headerChoice = { text: $('data').value, header: $('sheet-header').checked ? 'yes' : 'no' };
     await runSheet();

@@ -71,6 +71,8 @@
     if (command === 'sheet' && options.format) args.push('--format', options.format);
     if (command === 'sheet' && options.fixed) args.push('--fixed');
     if (command === 'sheet' && options.header) args.push('--header', options.header);
+    if (command === 'sheet' && options.scores) args.push('--scores', options.scores);
+    if (command === 'sheet') args.push('--hints', 'menu');
     if (outputPath) args.push('--output', outputPath);
     args.push(IN);
     return args;

@@ -418,3 +418,39 @@ test('once loaded, the page opens and computes with no network', async () => {
     await page.setOfflineMode(false);
   }
 });
+
+test('the class sheet: how the table was read, the header and the subjects chosen on the page', async () => {
+  // The first student is absent in one subject: the first row is data.
+  const input = '佐藤,80,欠,1\n鈴木,70,60,2\n高橋,90,75,3\n田中,65,80,4\n';
+  await compute('sheet', input);
+  const notices = () => page.$$eval('#sheet-notices li', (items) => items.map((li) => li.textContent));
+  const guessed = await notices();
+  assert.strictEqual(guessed[0], '科目：列2、列3（列4は計算しない）');
+  assert.ok(guessed.includes('1行目をデータとしました'), guessed.join('\n'));
+  // The page names its own choice, not the command line's option.
+  assert.ok(guessed.some((n) => n.endsWith('（計算するには「科目として計算する」で選ぶ）')), guessed.join('\n'));
+  assert.ok(!guessed.some((n) => n.includes('--scores')), guessed.join('\n'));
+  assert.strictEqual(await page.$eval('#sheet-header', (b) => b.checked), false);
+  const rowsShown = () => page.$$eval('#sheet-table tbody tr', (trs) => trs.length);
+  const before = await rowsShown();
+
+  await page.click('#sheet-header');
+  await page.waitForFunction(() => document.getElementById('busy').hidden);
+  assert.strictEqual(await page.$eval('#sheet-header', (b) => b.checked), true);
+  assert.strictEqual(await rowsShown(), before - 1);
+  await page.click('#sheet-header');
+  await page.waitForFunction(() => document.getElementById('busy').hidden);
+  assert.strictEqual(await rowsShown(), before);
+
+  // 列4 made a subject, 列2 left out: the same sheet as --scores 列3,列4.
+  await page.evaluate(() => { document.getElementById('sheet-subjects').open = true; });
+  await page.click('#sheet-subject-list input[data-place="列4"]');
+  await page.waitForFunction(() => document.getElementById('busy').hidden);
+  await page.click('#sheet-subject-list input[data-place="列2"]');
+  await page.waitForFunction(() => document.getElementById('busy').hidden);
+  const want = native(['sheet', ...choices(), '--fixed', '--scores', '列3,列4'], input);
+  const rows = await page.$$eval('#sheet-table tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
+  const wantRows = want.stdout.split('\n').filter(Boolean).map((line) => line.split('\t'));
+  assert.deepStrictEqual(rows.slice(1), wantRows.slice(1));
+  assert.strictEqual((await notices())[0], '科目：列3、列4（列2は計算しない）');
+});
