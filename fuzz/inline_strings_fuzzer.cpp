@@ -3,13 +3,15 @@
 // cells escapes, nothing is read past the part's end; each cell has a text,
 // and a number cell's text reads back to a finite value that is written the
 // same way again; so do the number cells with an exponent read in place of
-// liborcus's.
+// liborcus's. Read in pieces and chunks of rows, as the import reads a part
+// while it unpacks it, the part gives the same cells as whole.
 
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "fuzz_require.h"
 #include "guarded_bytes.h"
@@ -33,7 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return value;
     };
     for (const vorlent::SpreadsheetCell& cell : vorlent::WorksheetExponentCells(xml)) checkedNumber(cell);
-    for (const vorlent::SpreadsheetCell& cell : vorlent::WorksheetInlineCells(xml)) {
+    const std::vector<vorlent::SpreadsheetCell> cells = vorlent::WorksheetInlineCells(xml);
+    const std::size_t pieceBytes = 1 + size % 7, chunkBytes = size % 64;
+    FUZZ_REQUIRE(vorlent::WorksheetInlineCellsInChunks(xml, pieceBytes, chunkBytes) == cells,
+                 "other cells in pieces of %zu, chunks of %zu", pieceBytes, chunkBytes);
+    for (const vorlent::SpreadsheetCell& cell : cells) {
         const std::optional<double> value = checkedNumber(cell);
         if (!value) continue;
         FUZZ_REQUIRE(vorlent::spreadsheet_import::ShortestNumberText(*value) == cell.text, "number text %s",

@@ -11,7 +11,6 @@
 #include "analysis/header_words.h"
 #include "analysis/number_cell.h"
 #include "analysis/number_text.h"
-#include "analysis/pmr.h"
 #include "analysis/rounding.h"
 #include "analysis/score_columns.h"
 #include "analysis/visible_text.h"
@@ -45,21 +44,32 @@ std::uint32_t ScoreIndex::operator[](std::size_t row) const {
 
 namespace {
 
+// NumberText in a string of no more room than it needs: a short figure
+// stays inside the string, as a table of one long line keeps some for each
+// of its cells.
+std::string SheetNumberText(Extended x, std::string_view separator) {
+    std::string text;
+    AppendNumberText(text, x, separator);
+    return text;
+}
+
 // 0 and -0 are one value, as in the deviation command's count of values.
 struct ValueHash {
     std::size_t operator()(Extended v) const { return HashOf(v); }
 };
 
-// Collects a column's values in row order and then computes its figures.
+// Takes a column's values in row order and then computes its figures. The
+// values are not kept: the rows' indexes into the distinct values give them
+// again in row order, as the variation adds them.
 class ColumnBuilder {
 public:
     ColumnBuilder(ScoreFigures& column, std::size_t rows) : column_(column) {
         column_.scoreOf.Assign(rows);
-        values_.reserve(rows);
+        column_.scores.reserve(std::min(rows, kFewValues));
     }
 
     void Add(std::size_t row, Extended value) {
-        values_.push_back(value);
+        ++count_;
         if (!column_.error) {
             try {
                 sum_.Add(value);
@@ -68,19 +78,19 @@ public:
                 column_.errorRow = static_cast<std::uint32_t>(row);
             }
         }
-        const auto [it, inserted] =
-            index_.try_emplace(value, static_cast<std::uint32_t>(column_.scores.size()));
-        if (inserted)
+        const std::uint32_t i = IndexOf(value);
+        if (i == column_.scores.size())
             column_.scores.push_back({value, 0, {}, {}, 0, 1, static_cast<std::uint32_t>(row)});
         else
-            ++column_.scores[it->second].count;
-        column_.scoreOf.Set(row, it->second);
+            ++column_.scores[i].count;
+        column_.scoreOf.Set(row, i);
     }
 
     // `typed(score)` gives the text a value was typed as, for the highest and lowest.
     template <typename Typed>
     void Finish(const SheetOptions& options, Typed typed) {
         index_ = {};
+        column_.scores.shrink_to_fit();  // a column of a few numbers keeps no spare room
         std::vector<std::uint32_t> order(column_.scores.size());
         std::iota(order.begin(), order.end(), 0u);
         std::sort(order.begin(), order.end(), [this](std::uint32_t a, std::uint32_t b) {
@@ -93,24 +103,47 @@ public:
         }
 
         SheetSummary& summary = column_.summary;
-        summary.count = values_.size();
+        summary.count = count_;
         if (!order.empty()) {
             summary.highest = typed(column_.scores[order.front()]);
             summary.lowest = typed(column_.scores[order.back()]);
         }
         const std::int32_t factor = PrecisionFactor(options.precisionIndex);
         summary.median = MedianText(order, factor, options.separator);
-        if (!column_.error && values_.size() < 2) column_.error = ComputationFault::kTooFewNumbers;
+        if (!column_.error && count_ < 2) column_.error = ComputationFault::kTooFewNumbers;
         if (!column_.error) ComputeDeviationValues(order, factor, options);
-        values_ = {};
     }
 
 private:
+    // Up to this many distinct values are looked up one by one, without a
+    // hash table: a table of one long line has a column of a few for each
+    // of its cells.
+    static constexpr std::size_t kFewValues = 16;
+
+    // The index of `value` among the distinct values, or their count for a new one.
+    std::uint32_t IndexOf(Extended value) {
+        auto& scores = column_.scores;
+        if (index_.empty()) {
+            for (std::size_t i = 0; i < scores.size(); ++i)
+                if (scores[i].value == value) return static_cast<std::uint32_t>(i);
+            if (scores.size() < kFewValues) return static_cast<std::uint32_t>(scores.size());
+            for (std::size_t i = 0; i < scores.size(); ++i)
+                index_.emplace(scores[i].value, static_cast<std::uint32_t>(i));
+        }
+        return index_.try_emplace(value, static_cast<std::uint32_t>(scores.size())).first->second;
+    }
+
     // The deviation command's steps after the sum, in its order.
     void ComputeDeviationValues(const std::vector<std::uint32_t>& order, std::int32_t factor,
                                 const SheetOptions& options) {
         try {
-            const ColumnFigures figures = ComputeColumnFigures(values_, sum_, options.divisor);
+            const ScoreIndex& rows = column_.scoreOf;
+            const ColumnFigures figures =
+                ComputeColumnFiguresOf(count_, sum_, options.divisor, [&](auto&& add) {
+                    for (std::size_t r = 0; r < rows.size(); ++r)
+                        if (const std::uint32_t i = rows[r]; i != ScoreIndex::kNone)
+                            add(column_.scores[i].value);
+                });
             for (const std::uint32_t i : order) {
                 SheetScore& s = column_.scores[i];
                 s.deviation = RoundToFactor(DeviationValue(s.value, figures), factor);
@@ -119,8 +152,8 @@ private:
             const Extended sd = RoundToFactor(figures.standardDeviation, factor);
             RoundToFactor(figures.variance, factor);
             RoundToFactor(figures.variation, factor);
-            column_.summary.mean = NumberText(mean, options.separator);
-            column_.summary.standardDeviation = NumberText(sd, options.separator);
+            column_.summary.mean = SheetNumberText(mean, options.separator);
+            column_.summary.standardDeviation = SheetNumberText(sd, options.separator);
         } catch (const CommandError& e) {
             column_.error = e.fault();
             column_.errorRow = LargestInSizeRow();
@@ -128,7 +161,8 @@ private:
             return;
         }
         // Equal values share one text, formed once.
-        for (SheetScore& s : column_.scores) s.deviationText = NumberText(s.deviation, options.separator);
+        for (SheetScore& s : column_.scores)
+            s.deviationText = SheetNumberText(s.deviation, options.separator);
     }
 
     std::optional<std::uint32_t> LargestInSizeRow() const {
@@ -141,7 +175,7 @@ private:
 
     // Position k (from 0) of the values in ascending order.
     Extended Ascending(const std::vector<std::uint32_t>& descending, std::size_t k) const {
-        std::size_t fromTop = values_.size() - 1 - k;
+        std::size_t fromTop = count_ - 1 - k;
         for (const std::uint32_t i : descending) {
             if (fromTop < column_.scores[i].count) return column_.scores[i].value;
             fromTop -= column_.scores[i].count;
@@ -151,20 +185,20 @@ private:
 
     std::string MedianText(const std::vector<std::uint32_t>& descending, std::int32_t factor,
                            std::string_view separator) const {
-        const std::size_t n = values_.size();
+        const std::size_t n = count_;
         if (n == 0) return {};
         try {
             const Extended low = Ascending(descending, (n - 1) / 2);
             const Extended high = Ascending(descending, n / 2);
             const Extended median = n % 2 == 1 ? low : ext::Div(ext::Add(low, high), 2);
-            return NumberText(RoundToFactor(median, factor), separator);
+            return SheetNumberText(RoundToFactor(median, factor), separator);
         } catch (const CommandError&) {
             return {};
         }
     }
 
     ScoreFigures& column_;
-    pmr::vector<Extended> values_;  // a large block goes to huge pages
+    std::size_t count_ = 0;
     ColumnSum sum_;
     std::unordered_map<Extended, std::uint32_t, ValueHash> index_;
 };
@@ -275,7 +309,7 @@ ScoreColumn ComputeTotals(const ClassSheet& sheet, const SheetOptions& options) 
             }
         }
     }
-    for (SheetScore& s : figures.scores) s.valueText = NumberText(s.value, options.separator);
+    for (SheetScore& s : figures.scores) s.valueText = SheetNumberText(s.value, options.separator);
     builder.Finish(options, [](const SheetScore& s) { return s.valueText; });
     return total;
 }

@@ -12,13 +12,26 @@ namespace vorlent {
 
 void Table::Reserve(std::size_t rows, std::size_t cells) {
     rows_.reserve(rows);
+    readAgainCells_.reserve(rows);
     cellStarts_.reserve(cells);
     cellSizes_.reserve(cells);
 }
 
 void Table::AddRow(std::size_t lineNumber) {
-    if (lineNumber > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("table too long");
-    rows_.push_back({static_cast<std::uint32_t>(cellStarts_.size()), static_cast<std::uint32_t>(lineNumber)});
+    if (lineNumber > std::numeric_limits<std::uint32_t>::max() || storedRows_.size() >= kStoredRow)
+        throw std::length_error("table too long");
+    rows_.push_back({kStoredRow | static_cast<std::uint32_t>(storedRows_.size()),
+                     static_cast<std::uint32_t>(lineNumber)});
+    readAgainCells_.push_back(0);
+    storedRows_.push_back(static_cast<std::uint32_t>(cellStarts_.size()));
+}
+
+void Table::AddReadAgainRow(std::size_t lineNumber, std::size_t offset, std::size_t cells) {
+    if (lineNumber > std::numeric_limits<std::uint32_t>::max() || offset >= kStoredRow)
+        throw std::length_error("table too long");
+    rows_.push_back({static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(lineNumber)});
+    readAgainCells_.push_back(static_cast<std::uint8_t>(cells));
+    columnCount_ = std::max(columnCount_, cells);
 }
 
 void Table::AddRef(std::size_t offset, std::size_t size, std::uint32_t flag) {
@@ -27,7 +40,7 @@ void Table::AddRef(std::size_t offset, std::size_t size, std::uint32_t flag) {
     if (size >= kLongCell) longCells_.emplace_back(cellStarts_.size(), static_cast<std::uint32_t>(size));
     cellStarts_.push_back(static_cast<std::uint32_t>(offset) | flag);
     cellSizes_.push_back(static_cast<std::uint8_t>(std::min<std::size_t>(size, kLongCell)));
-    columnCount_ = std::max(columnCount_, cellStarts_.size() - rows_.back().firstCell);
+    columnCount_ = std::max(columnCount_, cellStarts_.size() - storedRows_.back());
 }
 
 void Table::AddCell(std::string_view text) {
@@ -42,31 +55,33 @@ void Table::AddSourceCell(std::string_view text) {
 void Table::DropLastRows(std::size_t count) {
     count = std::min(count, rows_.size());
     if (count == 0) return;
-    const std::uint32_t firstDropped = rows_[rows_.size() - count].firstCell;
-    rows_.resize(rows_.size() - count);
-    cellStarts_.resize(firstDropped);
-    cellSizes_.resize(firstDropped);
-    while (!longCells_.empty() && longCells_.back().first >= firstDropped) longCells_.pop_back();
+    const std::size_t kept = rows_.size() - count;
+    for (std::size_t r = kept; r < rows_.size(); ++r) {
+        if ((rows_[r].start & kStoredRow) == 0) continue;
+        // The first stored row dropped: the stored cells end where it starts.
+        const std::uint32_t storedRow = rows_[r].start & ~kStoredRow;
+        const std::uint32_t firstDropped = storedRows_[storedRow];
+        storedRows_.resize(storedRow);
+        cellStarts_.resize(firstDropped);
+        cellSizes_.resize(firstDropped);
+        while (!longCells_.empty() && longCells_.back().first >= firstDropped) longCells_.pop_back();
+        break;
+    }
+    rows_.resize(kept);
+    readAgainCells_.resize(kept);
     columnCount_ = 0;
     for (std::size_t r = 0; r < rows_.size(); ++r) columnCount_ = std::max(columnCount_, CellCount(r));
 }
 
-std::size_t Table::CellCount(std::size_t row) const {
-    const std::size_t end = row + 1 < rows_.size() ? rows_[row + 1].firstCell : cellStarts_.size();
-    return end - rows_[row].firstCell;
+std::size_t Table::StoredCellCount(std::uint32_t storedRow) const {
+    const std::size_t end =
+        storedRow + 1 < storedRows_.size() ? storedRows_[storedRow + 1] : cellStarts_.size();
+    return end - storedRows_[storedRow];
 }
 
-std::string_view Table::Cell(std::size_t row, std::size_t column) const {
-    if (column >= CellCount(row)) return {};
-    const std::size_t cell = rows_[row].firstCell + column;
-    const std::uint32_t start = cellStarts_[cell];
-    std::size_t size = cellSizes_[cell];
-    if (size == kLongCell)
-        size = std::lower_bound(longCells_.begin(), longCells_.end(), std::make_pair(cell, 0u),
-                                [](const auto& a, const auto& b) { return a.first < b.first; })
-                   ->second;
-    const std::string_view text = (start & kOwnText) != 0 ? std::string_view(own_) : source_;
-    return text.substr(start & ~kOwnText, size);
+std::size_t Table::CellCount(std::size_t row) const {
+    const std::uint32_t start = rows_[row].start;
+    return (start & kStoredRow) != 0 ? StoredCellCount(start & ~kStoredRow) : readAgainCells_[row];
 }
 
 namespace {
@@ -90,6 +105,33 @@ std::size_t ClosingQuote(std::string_view text, std::size_t open) {
     while (close != std::string_view::npos && close + 1 < text.size() && text[close + 1] == '"')
         close = text.find('"', close + 2);
     return close;
+}
+
+// Where a cell that is not quoted ends: at the separator or a line end.
+std::size_t CellEnd(std::string_view text, std::size_t i, char separator) {
+    while (i < text.size() && text[i] != separator && text[i] != '\n' && text[i] != '\r') ++i;
+    return i;
+}
+
+// Cell `column` of a row that starts at `pos` and whose cells are all views
+// into `text`, read again as TableTextReader read them: such a row has no ""
+// and no CR in a quoted cell, and nothing after its closing quote.
+std::string_view CellReadAgain(std::string_view text, std::size_t pos, char separator, std::size_t column) {
+    for (std::size_t c = 0;; ++c) {
+        const std::size_t start = pos;
+        const std::size_t i = SkipSpaces(text, start);
+        std::string_view cell;
+        if (i < text.size() && text[i] == '"') {
+            const std::size_t close = text.find('"', i + 1);
+            cell = text.substr(i + 1, close - i - 1);
+            pos = CellEnd(text, close + 1, separator);
+        } else {
+            pos = CellEnd(text, start, separator);
+            cell = text.substr(start, pos - start);
+        }
+        if (c == column) return Trimmed(cell);
+        ++pos;  // past the separator: the row has more cells
+    }
 }
 
 // Tabs separate the cells when a tab stands outside the quoted cells, read
@@ -191,6 +233,7 @@ public:
     void Read() {
         while (pos_ < text_.size()) {
             const std::size_t rowLine = line_;
+            const std::size_t rowStart = pos_;
             cells_.Clear();
             for (;;) {
                 ReadCell();
@@ -200,7 +243,10 @@ public:
             if (pos_ < text_.size()) SkipLineEnd();
             if (cells_.AllEmpty()) continue;
             cells_.CheckControlCharacters(rowLine);
-            cells_.MoveTo(table_, rowLine);
+            if (cells_.madeCount == 0 && cells_.cells.size() <= Table::kReadAgainCells)
+                table_.AddReadAgainRow(rowLine, rowStart, cells_.cells.size());
+            else
+                cells_.MoveTo(table_, rowLine);
         }
     }
 
@@ -287,16 +333,31 @@ private:
 Table ReadTableText(std::string_view text) {
     if (text.size() >= 0x80000000u) throw std::length_error("table text of 2 GiB or more");
     if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
-    Table table(text);
+    const char separator = SeparatorOf(text);
+    Table table(text, separator);
     // At most one row a line end and one cell a separator more than the rows.
     const auto count = [&](char c) {
         return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
     };
     const std::size_t rows = count('\n') + count('\r') + 1;
-    const char separator = SeparatorOf(text);
     table.Reserve(rows, rows + count(separator));
     TableTextReader(text, separator, table).Read();
     return table;
+}
+
+std::string_view Table::Cell(std::size_t row, std::size_t column) const {
+    if (column >= CellCount(row)) return {};
+    const std::uint32_t rowStart = rows_[row].start;
+    if ((rowStart & kStoredRow) == 0) return CellReadAgain(source_, rowStart, separator_, column);
+    const std::size_t cell = storedRows_[rowStart & ~kStoredRow] + column;
+    const std::uint32_t start = cellStarts_[cell];
+    std::size_t size = cellSizes_[cell];
+    if (size == kLongCell)
+        size = std::lower_bound(longCells_.begin(), longCells_.end(), std::make_pair(cell, 0u),
+                                [](const auto& a, const auto& b) { return a.first < b.first; })
+                   ->second;
+    const std::string_view text = (start & kOwnText) != 0 ? std::string_view(own_) : source_;
+    return text.substr(start & ~kOwnText, size);
 }
 
 }  // namespace vorlent

@@ -20,7 +20,9 @@ namespace vorlent {
 class Table {
 public:
     Table() = default;
-    explicit Table(std::string_view source) : source_(source) {}
+    // A table of cells in `source`, whose cells `separator` separates (for
+    // the rows read again from it).
+    explicit Table(std::string_view source, char separator = ',') : source_(source), separator_(separator) {}
 
     // Room for this many rows and cells, so a large table grows without copies.
     void Reserve(std::size_t rows, std::size_t cells);
@@ -30,6 +32,11 @@ public:
     void AddCell(std::string_view text);
     // Adds to the last row a cell that is `text`, a part of the source text.
     void AddSourceCell(std::string_view text);
+    // Adds a row of `cells` cells that are read again from the source when
+    // asked for: it starts at `offset`, and each of its cells is a view into
+    // the source (ReadTableText reads them so). At most kReadAgainCells cells.
+    void AddReadAgainRow(std::size_t lineNumber, std::size_t offset, std::size_t cells);
+    static constexpr std::size_t kReadAgainCells = 32;
 
     // Removes the last `count` rows (at most all of them) with their cells.
     void DropLastRows(std::size_t count);
@@ -43,25 +50,34 @@ public:
     std::string_view Cell(std::size_t row, std::size_t column) const;
 
 private:
-    // Per cell: where it starts (the top bit marks a cell in `own_`) and its
-    // length, or kLongCell for a length found in `longCells_`; five bytes a
-    // cell, as a table may hold millions of short cells.
+    // A row is kept as where it starts in the source, its cells read again
+    // when asked for, as a table of millions of short rows would need more
+    // for its cells than for its text; or (kStoredRow) as the index of its
+    // first cell among the stored cells, for a long row or one with a cell
+    // the table holds. A stored cell is where it starts (the top bit marks a
+    // cell in `own_`) and its length, or kLongCell for a length found in
+    // `longCells_`: five bytes a cell.
     struct Row {
-        std::uint32_t firstCell;
+        std::uint32_t start;
         std::uint32_t lineNumber;
     };
+    static constexpr std::uint32_t kStoredRow = 0x80000000u;
     static constexpr std::uint32_t kOwnText = 0x80000000u;
     static constexpr std::uint8_t kLongCell = 0xFF;
 
     void AddRef(std::size_t offset, std::size_t size, std::uint32_t flag);
+    std::size_t StoredCellCount(std::uint32_t storedRow) const;
 
     std::string_view source_;
+    char separator_ = ',';
     std::string own_;
     // pmr vectors: the program may give their large blocks to huge pages.
     pmr::vector<std::uint32_t> cellStarts_;
     pmr::vector<std::uint8_t> cellSizes_;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> longCells_;  // cell index, length; ascending
     pmr::vector<Row> rows_;
+    pmr::vector<std::uint8_t> readAgainCells_;  // per row: how many cells a row read again has
+    std::vector<std::uint32_t> storedRows_;     // per stored row: its first cell
     std::size_t columnCount_ = 0;
 };
 

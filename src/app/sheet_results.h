@@ -8,11 +8,15 @@
 
 #include "analysis/class_sheet.h"
 #include "analysis/sheet_layout.h"
+#include "platform/input_file.h"
 
 namespace vorlent {
 
 struct SheetResults {
-    std::string text;  // the sheet's cells are views into it
+    // The sheet's cells are views into its text: `text`, made for it, or a
+    // part of the bytes of `input`, kept as they were read rather than copied.
+    std::string text;
+    InputText input;
     SheetOptions options;
     ClassSheet sheet;
     SheetOutputColumns columns;  // a view of `sheet`
@@ -27,5 +31,8 @@ struct SheetResults {
 // Reads `text` as a class sheet (see ComputeClassSheet) and lays it out.
 // Throws what ComputeClassSheet throws.
 std::unique_ptr<const SheetResults> ComputeSheetResults(std::string text, const SheetOptions& options);
+// The same for `text` that lies in the bytes of `input`, which the results keep.
+std::unique_ptr<const SheetResults> ComputeSheetResults(InputText input, std::string_view text,
+                                                        const SheetOptions& options);
 
 }  // namespace vorlent

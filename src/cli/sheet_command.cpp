@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "analysis/class_sheet.h"
@@ -29,9 +32,11 @@ void WriteMessage(const std::string& message, std::FILE* err) {
 }
 
 // The text of a .xlsx or .ods file's chosen sheet, as the sheet window
-// shows it, or the table text itself.
-std::string SheetInputText(std::string_view bytes, const Options& options,
-                           [[maybe_unused]] const std::string& separator) {
+// shows it, or the table text itself: nullopt when that is the input's bytes
+// as they stand (`view` then points into them), so that they are not copied.
+std::optional<std::string> SheetInputText(std::string_view bytes, const Options& options,
+                                          [[maybe_unused]] const std::string& separator,
+                                          std::string_view& view) {
     const std::string fileName = options.inputPath == "-" ? "（標準入力）" : options.inputPath;
 #if VORLENT_SPREADSHEET
     if (LooksLikeSpreadsheet(bytes)) {
@@ -50,7 +55,10 @@ std::string SheetInputText(std::string_view bytes, const Options& options,
 #endif
     if (options.sheetName)
         throw UsageError{"--sheet は .xlsx か .ods のファイルに使います（" + fileName + " は表の文字です）"};
-    return std::string(DecodedText(bytes, options.inputPath).text());
+    DecodedInput decoded = DecodedText(bytes, options.inputPath);
+    if (!decoded.ViewsBytes()) return std::move(decoded).TakeConverted();
+    view = decoded.text();
+    return std::nullopt;
 }
 
 // TSV for scripts as it always was, unless --fixed asks for the report's
@@ -95,14 +103,19 @@ int RunSheet(InputText input, const Options& options, const std::string& separat
         throw UsageError{"--format xlsx は端末や装置には書き出せません: " + *options.outputPath};
     std::unique_ptr<const SheetResults> results;
     try {
-        std::string text = SheetInputText(input.bytes(), options, separator);
-        input = InputText();  // the results keep their own copy of the text
-        results = ComputeSheetResults(std::move(text), {.precisionIndex = options.precisionIndex,
-                                                        .divisor = options.divisor,
-                                                        .separator = separator,
-                                                        .picks = options.columnPicks,
-                                                        .onlyPicked = options.onlyPicked,
-                                                        .header = options.header});
+        const SheetOptions sheetOptions{.precisionIndex = options.precisionIndex,
+                                        .divisor = options.divisor,
+                                        .separator = separator,
+                                        .picks = options.columnPicks,
+                                        .onlyPicked = options.onlyPicked,
+                                        .header = options.header};
+        std::string_view view;
+        if (std::optional<std::string> text = SheetInputText(input.bytes(), options, separator, view)) {
+            input = InputText();  // the text made from it is all that is read
+            results = ComputeSheetResults(std::move(*text), sheetOptions);
+        } else {
+            results = ComputeSheetResults(std::move(input), view, sheetOptions);
+        }
     } catch (const UnknownColumnError& error) {
         throw UsageError{CommandErrorMessage(error) + "（--scores・--not-scores）"};
     }

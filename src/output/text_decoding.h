@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vorlent {
 
@@ -24,6 +25,10 @@ class DecodedInput {
 public:
     std::string_view text() const { return converted_ ? std::string_view(*converted_) : view_; }
     TextEncoding encoding() const { return encoding_; }
+    // Whether text() is the decoded bytes themselves, nothing converted.
+    bool ViewsBytes() const { return !converted_; }
+    // The converted text, moved out; only when text() is not a view.
+    std::string TakeConverted() && { return std::move(*converted_); }
 
 private:
     friend std::optional<DecodedInput> DecodeInput(std::string_view bytes);

@@ -2,13 +2,16 @@
 
 #include <fcntl.h>
 #include <limits.h>
-#include <signal.h>
+#include <sys/random.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
-#include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string_view>
 #include <utility>
 
@@ -16,35 +19,6 @@ namespace vorlent {
 namespace {
 
 constexpr int kMostLinks = 40;  // as the kernel's own limit
-
-// The named temporary file being written, for RemovePendingTemporaryFile.
-int pendingFolder = -1;
-char pendingLeaf[NAME_MAX + 1];
-volatile std::sig_atomic_t hasPending = 0;
-
-// Blocks the signals that end a run while a named temporary file comes and
-// goes, so that the pending name always matches what exists.
-class SignalsHeld {
-public:
-    SignalsHeld() {
-        sigset_t held;
-        sigemptyset(&held);
-        for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, s);
-        ::pthread_sigmask(SIG_BLOCK, &held, &previous_);
-    }
-    ~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
-    SignalsHeld(const SignalsHeld&) = delete;
-    SignalsHeld& operator=(const SignalsHeld&) = delete;
-
-private:
-    sigset_t previous_;
-};
-
-void SetPending(int folder, const std::string& leaf) {
-    std::memcpy(pendingLeaf, leaf.c_str(), leaf.size() + 1);
-    pendingFolder = folder;
-    hasPending = 1;
-}
 
 [[noreturn]] void Fail(SafeFileError::Step step, int error) { throw SafeFileError(step, error); }
 [[noreturn]] void CannotCreate(int error) { Fail(SafeFileError::Step::kCreate, error); }
@@ -115,17 +89,41 @@ void SyncFolder(int folder) {
     ::close(fd);
 }
 
+// The environment variable that asks for the named temporary file even
+// where the file system has unnamed ones: for the tests of that way.
+constexpr const char* kNamedTemporaryFileVariable = "VORLENT_NAMED_TEMPORARY_FILE";
+
+bool NamedTemporaryFileAsked() {
+    const char* const asked = std::getenv(kNamedTemporaryFileVariable);
+    return asked != nullptr && std::strcmp(asked, "1") == 0;
+}
+
+// A name for a temporary file; random, so that nobody can take the names
+// in a shared folder beforehand.
+std::string TemporaryLeaf() {
+    std::uint64_t bits = 0;
+    if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits)) {
+        timespec now{};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        static std::atomic<std::uint64_t> counter{0};
+        bits = (static_cast<std::uint64_t>(now.tv_nsec) << 20) ^ static_cast<std::uint64_t>(::getpid()) ^
+               (++counter << 40);
+    }
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(bits));
+    return std::string(".vorlent-save-") + digits;
+}
+
 // A name for the unnamed file `fd` in `folder`. linkat never follows or
 // replaces what stands at the new name, so the name needs no secrecy.
 std::string NameTemporaryFile(int fd, int folder) {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     for (unsigned attempt = 0;; ++attempt) {
-        const std::string leaf =
-            ".vorlent-save-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        const std::string leaf = TemporaryLeaf();
         if (::linkat(AT_FDCWD, self.c_str(), folder, leaf.c_str(), AT_SYMLINK_FOLLOW) == 0) return leaf;
         // Without /proc, the descriptor itself (which needs a privilege).
         if (errno == ENOENT && ::linkat(fd, "", folder, leaf.c_str(), AT_EMPTY_PATH) == 0) return leaf;
-        if (errno != EEXIST || attempt == 1000) CannotCreate(errno);
+        if (errno != EEXIST || attempt == 100) CannotCreate(errno);
     }
 }
 
@@ -192,22 +190,23 @@ SafeFile::SafeFile(const std::string& name, OtherFiles others) {
         existing_ = opened;
     }
 
-    fd_ = ::openat(folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const bool namedAsked = NamedTemporaryFileAsked();
+    if (!namedAsked) fd_ = ::openat(folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd_ < 0) {
-        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) CannotCreate(errno);
+        if (!namedAsked && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) CannotCreate(errno);
         // A file system without unnamed files: a named one, removed on any
-        // way out, a signal's included.
-        std::string path = "/proc/self/fd/" + std::to_string(folder.get()) + "/.vorlent-save-XXXXXX";
-        const SignalsHeld held;
-        fd_ = ::mkostemp(path.data(), O_CLOEXEC);
-        if (fd_ < 0) CannotCreate(errno);
-        // mkstemp makes 0600; a new file gets what open(2) would give it.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        [[maybe_unused]] const int moded = ::fchmod(fd_, 0666 & ~mask);
-        named_ = true;
-        temporary_ = path.substr(path.rfind('/') + 1);
-        SetPending(folder.get(), temporary_);
+        // way out, a signal's included. open(2) gives it 0666 less the umask.
+        for (unsigned attempt = 0; fd_ < 0; ++attempt) {
+            TemporaryNamesChange change;
+            const std::string temporary = TemporaryLeaf();
+            fd_ = ::openat(folder.get(), temporary.c_str(),
+                           O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+            if (fd_ < 0 && (errno != EEXIST || attempt == 100)) CannotCreate(errno);
+            if (fd_ < 0) continue;
+            named_ = true;
+            temporary_ = temporary;
+            place_ = change.List(folder.get(), temporary_.c_str());
+        }
     }
     folder_ = folder.release();
     leaf_ = std::move(leaf);
@@ -217,9 +216,9 @@ SafeFile::SafeFile(const std::string& name, OtherFiles others) {
 SafeFile::~SafeFile() {
     if (fd_ >= 0) ::close(fd_);
     if (named_) {
-        const SignalsHeld held;
+        TemporaryNamesChange change;
         ::unlinkat(folder_, temporary_.c_str(), 0);
-        hasPending = 0;
+        change.Unlist(place_);
     }
     if (folder_ >= 0) ::close(folder_);
 }
@@ -232,23 +231,19 @@ void SafeFile::Commit() {
     }
     if (::fsync(fd_) != 0) Fail(SafeFileError::Step::kWrite, errno);
     {
-        const SignalsHeld held;
+        TemporaryNamesChange change;
         if (!named_) {
             temporary_ = NameTemporaryFile(fd_, folder_);
             named_ = true;
-            SetPending(folder_, temporary_);
+            place_ = change.List(folder_, temporary_.c_str());
         }
         if (::renameat(folder_, temporary_.c_str(), folder_, leaf_.c_str()) != 0) CannotCreate(errno);
         named_ = false;
-        hasPending = 0;
+        change.Unlist(std::exchange(place_, -1));
     }
     const int fd = std::exchange(fd_, -1);
     ::close(fd);
     SyncFolder(folder_);
-}
-
-void RemovePendingTemporaryFile() noexcept {
-    if (hasPending) ::unlinkat(pendingFolder, pendingLeaf, 0);
 }
 
 }  // namespace vorlent

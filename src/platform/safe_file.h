@@ -1,7 +1,9 @@
 #pragma once
 // Replacing a file so that a failure never damages the file it replaces,
 // with what the system guarantees: an unnamed temporary file in the
-// target's folder (O_TMPFILE, or mkstemp where the file system has none),
+// target's folder (O_TMPFILE, or a named one made with O_EXCL where the file
+// system has none, or where VORLENT_NAMED_TEMPORARY_FILE=1 asks for it, as
+// the tests of that way do),
 // the target's folder held open from the first look to the rename, links
 // walked one by one with O_NOFOLLOW, fsync before the rename.
 
@@ -10,6 +12,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "platform/pending_temporary_files.h"
 
 namespace vorlent {
 
@@ -55,6 +59,8 @@ enum class OtherFiles {
 // when neither the folder's owner nor the caller owns it (the kernel's
 // protected-symlinks rule, kept here whether or not the machine turns it
 // on); the rule is checked on the very link and folder that are then used.
+// A named temporary file is listed for RemovePendingTemporaryFile from its
+// making to its rename or removal.
 // A new file gets 0666 less the umask; a replaced file keeps its owner
 // (where the caller may give it) and permission bits.
 // Throws SafeFileError(kCreate, errno) when the folder is missing or
@@ -81,10 +87,7 @@ private:
     bool direct_ = false;    // written in place, not through a temporary file
     bool named_ = false;     // the temporary file has a name (no O_TMPFILE)
     std::string temporary_;  // that name, in folder_
+    int place_ = -1;         // its place in the list a signal handler removes
 };
-
-// Removes the temporary file of a write in progress, if it has a name.
-// Safe to call from a signal handler (the command line's Ctrl-C).
-void RemovePendingTemporaryFile() noexcept;
 
 }  // namespace vorlent

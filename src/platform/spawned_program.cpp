@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <system_error>
+#include <thread>
 
 namespace vorlent {
 namespace {
@@ -37,13 +39,31 @@ struct SpawnSetup {
     SpawnSetup& operator=(const SpawnSetup&) = delete;
 };
 
+int ExitStatus(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+
 int Reap(pid_t pid) {
     int status = 0;
     pid_t reaped;
     do {
         reaped = ::waitpid(pid, &status, 0);
     } while (reaped < 0 && errno == EINTR);
-    return reaped > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return reaped > 0 ? ExitStatus(status) : -1;
+}
+
+// The program's exit status once it has ended, by `deadline`; nothing when it
+// is still running then. A program may close its output and go on.
+std::optional<int> ReapBy(pid_t pid, std::chrono::steady_clock::time_point deadline) {
+    auto interval = std::chrono::microseconds(200);
+    for (;;) {
+        int status = 0;
+        const pid_t reaped = ::waitpid(pid, &status, WNOHANG);
+        if (reaped > 0) return ExitStatus(status);
+        if (reaped < 0 && errno != EINTR) return -1;
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= left.zero()) return std::nullopt;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(interval, left));
+        interval = std::min(interval * 2, decltype(interval)(20000));
+    }
 }
 
 }  // namespace
@@ -118,9 +138,15 @@ SpawnedProgram::Ending SpawnedProgram::ReadToTheEnd(const std::function<void(std
         if (read == 0) break;
         take(std::string_view(piece.data(), static_cast<std::size_t>(read)));
     }
-    if (ending.timedOut) ::kill(pid_, SIGKILL);
-    ending.status = Reap(pid_);
-    if (ending.timedOut) ending.status = -1;
+    if (!ending.timedOut) {
+        const std::optional<int> status = ReapBy(pid_, deadline);
+        ending.timedOut = !status.has_value();
+        if (status) ending.status = *status;
+    }
+    if (ending.timedOut) {
+        ::kill(pid_, SIGKILL);
+        Reap(pid_);
+    }
     pid_ = -1;
     return ending;
 }

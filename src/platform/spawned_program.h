@@ -34,7 +34,7 @@ public:
 
     // Gives each piece of the output, as it comes, to `take`, until the
     // program closes its output; then waits for it to end. Kills it when it
-    // has not ended within `limit`. An exception from `take` kills the
+    // has not ended within `limit`, whether or not its output is closed. An exception from `take` kills the
     // program and passes through.
     Ending ReadToTheEnd(const std::function<void(std::string_view)>& take, std::chrono::milliseconds limit);
 

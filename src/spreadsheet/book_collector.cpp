@@ -181,26 +181,29 @@ void SheetCollector::set_format(ss::row_t row_start, ss::col_t col_start, ss::ro
                        static_cast<std::uint32_t>(xf)});
 }
 
-void SheetCollector::ShowShapedNumbers() {
-    std::vector<SpreadsheetCell>& cells = sheet_.cells;
-    const auto show = [&](SpreadsheetCell& cell, const NumberShape& shape) {
+void SheetCollector::ShowShapedNumbers(std::vector<PendingCell>& cells) {
+    const auto show = [&](PendingCell& cell, const NumberShape& shape) {
         if (!cell.isNumber) return;
+        const std::string_view number = std::string_view(texts_).substr(cell.textStart, cell.textLength);
         double value = 0;
-        const auto [end, ec] = std::from_chars(cell.text.data(), cell.text.data() + cell.text.size(), value);
-        if (ec != std::errc() || end != cell.text.data() + cell.text.size()) return;
+        const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (ec != std::errc() || end != number.data() + number.size()) return;
         std::optional<std::string> text = shape.kind == NumberKind::kPercent
                                               ? std::optional(PercentText(value, shape))
                                               : SerialDateText(value, shape, dates_.Origin());
         if (!text) return;
-        cell.text = std::move(*text);
-        cell.isNumber = false;
+        CheckTextRoom(texts_, *text);
+        cell.textStart = static_cast<std::uint32_t>(texts_.size());
+        cell.textLength = static_cast<std::uint32_t>(text->size());
+        cell.isNumber = 0;
+        texts_ += *text;
     };
     for (const ShapedRange& range : shaped_) {
         const NumberShape shape = styles_.ShapeOfCellFormat(range.xf);
         if (shape.kind == NumberKind::kPlain) continue;
         // The cells are in row order, then column order.
         auto it = std::lower_bound(
-            cells.begin(), cells.end(), range, [](const SpreadsheetCell& c, const ShapedRange& r) {
+            cells.begin(), cells.end(), range, [](const PendingCell& c, const ShapedRange& r) {
                 return c.row != r.firstRow ? c.row < r.firstRow : c.column < r.firstColumn;
             });
         for (; it != cells.end() && it->row <= range.lastRow; ++it) {
@@ -230,19 +233,23 @@ SpreadsheetSheet SheetCollector::Finish() {
     if (!std::is_sorted(pending.begin(), pending.end(), before))
         std::stable_sort(pending.begin(), pending.end(), before);
     // Of equal places the last one put stays.
-    std::vector<SpreadsheetCell>& cells = sheet_.cells;
-    cells.reserve(pending.size());
+    std::size_t kept = 0, textBytes = 0;
     for (std::size_t i = 0; i < pending.size(); ++i) {
         const PendingCell& cell = pending[i];
         const bool last =
             i + 1 == pending.size() || pending[i + 1].row != cell.row || pending[i + 1].column != cell.column;
-        if (last)
-            cells.push_back(
-                {cell.row, cell.column, texts_.substr(cell.textStart, cell.textLength), cell.isNumber == 1});
+        if (last) pending[kept++] = cell;
     }
+    pending.resize(kept);
+    ShowShapedNumbers(pending);
+    for (const PendingCell& cell : pending) textBytes += cell.textLength;
+    sheet_.cells.Reserve(pending.size(), textBytes);
+    for (const PendingCell& cell : pending)
+        sheet_.cells.Add(cell.row, cell.column,
+                         std::string_view(texts_).substr(cell.textStart, cell.textLength),
+                         cell.isNumber == 1);
     pending = {};
     texts_ = {};
-    ShowShapedNumbers();
     return std::move(sheet_);
 }
 

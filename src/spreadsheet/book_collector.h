@@ -141,8 +141,6 @@ private:
     struct ShapedRange {
         std::uint32_t firstRow, firstColumn, lastRow, lastColumn, xf;
     };
-    void ShowShapedNumbers();
-
     // A cell as it comes: its text in texts_. A third of a SpreadsheetCell,
     // while liborcus holds the whole unpacked part.
     struct PendingCell {
@@ -151,6 +149,10 @@ private:
         std::uint32_t isNumber : 1;
         std::uint32_t textStart, textLength;
     };
+
+    // `cells`, in row, then column order, each place once: the number cells
+    // of a date, time or percent format get that text instead.
+    void ShowShapedNumbers(std::vector<PendingCell>& cells);
 
     // The cells as they come, in blocks of kBlockCells, made into sheet_'s
     // cells by Finish: one vector that doubled would hold, while it moved,

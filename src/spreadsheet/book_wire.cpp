@@ -17,9 +17,9 @@ constexpr std::uint32_t kMaxNameLength = 1 << 20;
 // No cell text is longer than the archive unpacks to.
 constexpr std::uint32_t kMaxTextLength = 1 << 30;
 // Room for the announced cells is set aside up to this many: a sheet of
-// 10^5 rows and 10 columns grows no further, and a garbled count costs at
-// most 56 MiB before its cells fail to come.
-constexpr std::size_t kMaxCellsReserved = 1 << 20;
+// 4 * 10^5 rows and 10 columns grows no further, and a garbled count costs
+// at most 48 MiB before its cells fail to come.
+constexpr std::size_t kMaxCellsReserved = 1 << 22;
 
 constexpr char kSheet = 'S';
 constexpr char kCell = 'C';
@@ -49,7 +49,7 @@ public:
     }
     // A cell's fields up to its text at once: a cell's text is a few bytes,
     // and appending its fields a byte at a time was most of the writing.
-    void Cell(const SpreadsheetCell& cell) {
+    void Cell(const SpreadsheetCellView& cell) {
         char fields[14];
         fields[0] = kCell;
         PutNumber(fields + 1, cell.row);
@@ -98,7 +98,7 @@ void WriteBook(const SpreadsheetBook& book, const Sink& sink) {
         out.Byte(kSheet);
         out.Number(sheet.cells.size());
         out.Text(sheet.name);
-        for (const SpreadsheetCell& cell : sheet.cells) out.Cell(cell);
+        for (std::size_t i = 0; i < sheet.cells.size(); ++i) out.Cell(sheet.cells.View(i));
         if (sheet.hidden) out.Byte(kHidden);
     }
     if (book.activeSheet != 0) {
@@ -172,7 +172,7 @@ std::optional<std::size_t> Reader::TakeRecord(std::string_view bytes) {
             const std::size_t cells = NumberAt(bytes, 1);
             if (cells > spreadsheet_import::kMaxCells - cellCount_) throw BadWire("too many cells");
             book_.sheets.push_back({std::string(bytes.substr(9, *end - 9)), {}});
-            book_.sheets.back().cells.reserve(std::min<std::size_t>(cells, kMaxCellsReserved));
+            book_.sheets.back().cells.Reserve(std::min<std::size_t>(cells, kMaxCellsReserved));
             sheetCells_ = cells;
             cellCount_ += cells;
             return end;
@@ -185,13 +185,17 @@ std::optional<std::size_t> Reader::TakeRecord(std::string_view bytes) {
             const std::size_t column = NumberAt(bytes, 5);
             const auto flags = static_cast<std::uint8_t>(bytes[9]);
             if (flags > kNumberFlag) throw BadWire("unknown cell flags");
+            // No sheet reaches that far; the import counts its columns from a part's cells.
+            if (column > SheetCells::kMaxColumn) throw BadWire("a column beyond any sheet's");
             if (*end == 14) throw BadWire("an empty cell");
-            std::vector<SpreadsheetCell>& cells = book_.sheets.back().cells;
-            if (!cells.empty() &&
-                (cells.back().row > row || (cells.back().row == row && cells.back().column >= column)))
-                throw BadWire("cells out of order");
+            SheetCells& cells = book_.sheets.back().cells;
+            if (!cells.empty()) {
+                const SpreadsheetCellView last = cells.View(cells.size() - 1);
+                if (last.row > row || (last.row == row && last.column >= column))
+                    throw BadWire("cells out of order");
+            }
             if (cells.size() == sheetCells_) throw BadWire("more cells than the sheet has");
-            cells.push_back({row, column, std::string(bytes.substr(14, *end - 14)), flags == kNumberFlag});
+            cells.Add(row, column, bytes.substr(14, *end - 14), flags == kNumberFlag);
             return end;
         }
         case kHidden:

@@ -39,10 +39,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads a stream as it comes, building the book's vectors cell by cell; a
+// Reads a stream as it comes, building the book's sheets cell by cell; a
 // record cut between two pieces waits for the rest. Beyond the form, it
 // holds the book to what the reader promises: cells in row, then column
-// order, each place once, none empty, at most kMaxCells of them.
+// order, each place once, none empty, at most kMaxCells of them, no column
+// beyond SheetCells::kMaxColumn.
 class Reader {
 public:
     // Throws BadWire as soon as the bytes cannot be a stream.

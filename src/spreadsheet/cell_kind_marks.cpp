@@ -22,6 +22,24 @@ bool HasExponent(std::string_view text) {
     return false;
 }
 
+// "<c" and what may follow an element's name.
+constexpr std::size_t kCellStartLength = 3;
+bool IsCellStart(std::string_view text, std::size_t at) {
+    if (text.substr(at, 2) != "<c" || at + 2 >= text.size()) return false;
+    const char next = text[at + 2];
+    return next == ' ' || next == '\t' || next == '\r' || next == '\n' || next == '/' || next == '>';
+}
+
+// The cell starts in `text` that begin from `from` on and before `before`.
+std::size_t CellStarts(std::string_view text, std::size_t from = 0,
+                       std::size_t before = std::string_view::npos) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find("<c", from); at < before && at != std::string_view::npos;
+         at = text.find("<c", at + 1))
+        count += IsCellStart(text, at);
+    return count;
+}
+
 }  // namespace
 
 bool PieceSeam::Has(std::string_view piece, std::string_view mark) const {
@@ -64,7 +82,17 @@ void CellKindMarks::See(std::string_view part, std::string_view piece) {
         if (marks.inlineStrings || marks.numberCells || marks.exponents || marks.leftOut)
             marks_[part_] = marks;
     }
+    // Those whose "<c" and the byte after it are all in the piece, then those
+    // that begin in the bytes before it.
+    const std::size_t kept = seam_.Kept();
+    cellElements_[part_] +=
+        CellStarts(piece) + CellStarts(seam_.Seam(piece), kept - std::min(kept, kCellStartLength - 1), kept);
     seam_.Passed(piece);
+}
+
+std::size_t CellKindMarks::CellElements(std::string_view part) const {
+    const auto found = cellElements_.find(part);
+    return found == cellElements_.end() ? 0 : found->second;
 }
 
 bool CellKindMarks::InlineStrings(std::string_view part) const {

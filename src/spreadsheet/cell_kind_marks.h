@@ -23,6 +23,8 @@ public:
     // Call after looking at `piece`, before the next.
     void Passed(std::string_view piece);
     void Restart() { tail_.clear(); }
+    // How many of the last bytes before the piece Seam holds.
+    std::size_t Kept() const { return tail_.size(); }
 
 private:
     std::size_t keep_;
@@ -67,6 +69,10 @@ public:
     bool AnyNumberCells() const;
     bool AnyLeftOutCells() const;
     bool AnyExponents() const;
+    // How many cell elements (<c …>, <c/>) the part holds, a few more where
+    // a comment or text holds the same: room for its cells is set aside from
+    // this.
+    std::size_t CellElements(std::string_view part) const;
 
 private:
     struct Marks {
@@ -75,7 +81,8 @@ private:
         bool exponents = false;
         bool leftOut = false;
     };
-    std::map<std::string, Marks, std::less<>> marks_;       // only parts with a mark
+    std::map<std::string, Marks, std::less<>> marks_;  // only parts with a mark
+    std::map<std::string, std::size_t, std::less<>> cellElements_;
     std::string part_;                                      // the part being seen
     PieceSeam seam_{std::string_view("inlineStr").size()};  // the longest mark
 };

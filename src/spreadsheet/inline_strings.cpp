@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -12,8 +13,11 @@
 #include <orcus/xml_namespace.hpp>
 #include <orcus/zip_archive.hpp>
 #include <orcus/zip_archive_stream.hpp>
+#include <utility>
 
 #include "spreadsheet/book_collector.h"
+#include "spreadsheet/unpacked_size.h"
+#include "spreadsheet/worksheet_chunks.h"
 #include "spreadsheet/xml_part_reading.h"
 
 namespace vorlent {
@@ -120,11 +124,34 @@ std::optional<std::string> IsoDateText(std::string_view text) {
     return std::string(shown);
 }
 
+bool Before(std::size_t rowA, std::size_t columnA, std::size_t rowB, std::size_t columnB) {
+    return rowA != rowB ? rowA < rowB : columnA < columnB;
+}
+
+// Cells as the filler finds them, in the order they stand, and whether that
+// is row, then column order, each place once: openpyxl writes every cell of
+// a class in a form liborcus leaves out, in that order, and its cells then
+// become the sheet's as they are.
+struct FoundCells {
+    SheetCells cells;
+    bool inOrder = true;
+
+    void Add(std::size_t row, std::size_t column, std::string_view text, bool isNumber) {
+        if (!cells.empty()) {
+            const SpreadsheetCellView last = cells.View(cells.size() - 1);
+            inOrder = inOrder && Before(last.row, last.column, row, column);
+        }
+        cells.Add(row, column, text, isNumber);
+    }
+    void Add(const SpreadsheetCell& cell) { Add(cell.row, cell.column, cell.text, cell.isNumber); }
+    bool empty() const { return cells.empty(); }
+};
+
 // A worksheet part: the inline-string cells, placed by their r attribute, or
 // after the row or cell before them where they have none.
 struct WorksheetReader : IgnoringHandler {
     const ShapedNumberText* shaped = nullptr;
-    std::vector<SpreadsheetCell> cells;
+    FoundCells cells;
     std::size_t row = 0, column = 0;
     bool rowSeen = false, cellSeen = false;
     bool inCell = false, inlineCell = false, numberCell = false, booleanCell = false, dateCell = false,
@@ -134,7 +161,7 @@ struct WorksheetReader : IgnoringHandler {
     // of liborcus's reading of them.
     bool readExponents = false;
     bool plainNumber = false;  // no t, or t="n"
-    std::vector<SpreadsheetCell> exponentCells;
+    FoundCells exponentCells;
     int phoneticDepth = 0;
     std::string reference, type, style, text;
     std::size_t xf = 0;
@@ -187,20 +214,19 @@ struct WorksheetReader : IgnoringHandler {
         } else if (element.name == "rPh") {
             --phoneticDepth;
         } else if (element.name == "c") {
-            if (inlineCell && !text.empty()) cells.push_back({row, column, text, false});
+            if (inlineCell && !text.empty()) cells.Add(row, column, text, false);
             std::optional<SpreadsheetCell> number = NumberCell();
             // A value past a double's range (1e400) comes as the text it is.
             if (readExponents && plainNumber && text.find_first_of("eE") != std::string::npos)
-                exponentCells.push_back(number ? *number : SpreadsheetCell{row, column, text, false});
-            if (numberCell && number) cells.push_back(std::move(*number));
+                exponentCells.Add(number ? *number : SpreadsheetCell{row, column, text, false});
+            if (numberCell && number) cells.Add(*number);
             // As a spreadsheet shows them; liborcus's own boolean cells read the same.
             if (booleanCell && (text == "1" || text == "0"))
-                cells.push_back({row, column, text == "1" ? "TRUE" : "FALSE", false});
+                cells.Add(row, column, text == "1" ? "TRUE" : "FALSE", false);
             if (dateCell)
-                if (std::optional<std::string> date = IsoDateText(text))
-                    cells.push_back({row, column, *date, false});
+                if (std::optional<std::string> date = IsoDateText(text)) cells.Add(row, column, *date, false);
             // A formula's error as the spreadsheet shows it (#DIV/0!), as its CSV holds it.
-            if (errorCell && !text.empty()) cells.push_back({row, column, text, false});
+            if (errorCell && !text.empty()) cells.Add(row, column, text, false);
             inCell = inlineCell = numberCell = booleanCell = dateCell = errorCell = plainNumber = false;
         }
     }
@@ -233,19 +259,32 @@ std::string PartName(std::string_view target) {
 }
 
 struct SheetsCells {
-    std::map<std::string, std::vector<SpreadsheetCell>> added;      // inline strings, t="n"
-    std::map<std::string, std::vector<SpreadsheetCell>> exponents;  // in place of liborcus's
+    std::map<std::string, FoundCells> added;      // inline strings, t="n"
+    std::map<std::string, FoundCells> exponents;  // in place of liborcus's
 };
 
-// The worksheet parts' inline-string and number cells, by sheet name: of
-// the sheets `wanted` (sheet name, part name) takes, those whose part's XML
-// `worthParsing` says may hold any; the number cells with an exponent of
-// the parts `exponents` takes.
+// The cells of one worksheet part's XML handed over piece by piece, parsed
+// a chunk of `chunkBytes` at a time (WorksheetChunks); `feed` hands the
+// pieces to its argument and says whether the part was read to its end.
+template <typename Feed>
+bool ReadWorksheet(WorksheetReader& sheet, const Feed& feed, std::size_t chunkBytes = std::size_t{1} << 20) {
+    WorksheetChunks chunks([&sheet](std::string_view document) { return ParseXmlPart(document, sheet); },
+                           chunkBytes);
+    if (!feed([&chunks](std::string_view piece) { chunks.See(piece); })) return false;
+    chunks.Finish();
+    return true;
+}
+
+// The worksheet parts' inline-string and number cells, by sheet name, of
+// the sheets `wanted` (sheet name, part name) takes; the number cells with
+// an exponent of the parts `exponents` takes; room for a part's cells as
+// `marks` counted them. A part is unpacked and read a piece at a time: as
+// openpyxl writes a class, it is nine times the cells as CSV.
 SheetsCells CellsOfSheets(std::string_view bytes,
                           const std::function<bool(const std::string&, const std::string&)>& wanted,
-                          const std::function<bool(const std::string&)>& worthParsing,
                           const ShapedNumberText& shaped = {},
-                          const std::function<bool(const std::string&)>& exponents = {}) {
+                          const std::function<bool(const std::string&)>& exponents = {},
+                          const CellKindMarks* marks = nullptr) {
     SheetsCells found;
     try {
         orcus::zip_archive_stream_blob stream(reinterpret_cast<const std::uint8_t*>(bytes.data()),
@@ -261,12 +300,15 @@ SheetsCells CellsOfSheets(std::string_view bytes,
             if (target == relationships.targets.end()) continue;
             const std::string part = PartName(target->second);
             if (!wanted(name, part)) continue;
-            const std::string xml = PartText(archive, part);
-            if (!worthParsing(xml)) continue;
             WorksheetReader sheet;
             sheet.shaped = &shaped;
             sheet.readExponents = exponents && exponents(part);
-            ParseXmlPart(xml, sheet);
+            if (marks != nullptr) sheet.cells.cells.Reserve(marks->CellElements(part));
+            const bool read = ReadWorksheet(sheet, [&](const std::function<void(std::string_view)>& see) {
+                return ReadPartPieces(bytes, part, see);
+            });
+            // A part that does not unpack to its end: the archive check reports it.
+            if (!read) continue;
             if (!sheet.cells.empty()) found.added[name] = std::move(sheet.cells);
             if (!sheet.exponentCells.empty()) found.exponents[name] = std::move(sheet.exponentCells);
         }
@@ -276,13 +318,96 @@ SheetsCells CellsOfSheets(std::string_view bytes,
     return found;
 }
 
+// Merges `added` (cells in row, then column order, one place perhaps more
+// than once) and the sheet's cells into the sheet, one cell a place: of
+// equals the first of the kept cells (`how`) and then the first added.
+// `take(i)` gives the i-th added cell; `textBytes`, their texts' length.
+template <typename AddedCell>
+void MergeIntoSheet(SpreadsheetSheet& sheet, std::size_t addedCount, std::size_t textBytes,
+                    const AddedCell& take, AddedCells how) {
+    const SheetCells& own = sheet.cells;
+    std::size_t ownTextBytes = 0;
+    for (std::size_t i = 0; i < own.size(); ++i) ownTextBytes += own.View(i).text.size();
+    SheetCells merged;
+    merged.Reserve(own.size() + addedCount, ownTextBytes + textBytes);
+    std::size_t lastRow = 0, lastColumn = 0;
+    const auto put = [&](const SpreadsheetCellView& cell) {
+        if (!merged.empty() && lastRow == cell.row && lastColumn == cell.column) return;
+        merged.Add(cell.row, cell.column, cell.text, cell.isNumber);
+        lastRow = cell.row;
+        lastColumn = cell.column;
+    };
+    std::size_t ownAt = 0, added = 0;
+    while (ownAt < own.size() || added < addedCount) {
+        if (ownAt == own.size()) {
+            put(take(added++));
+            continue;
+        }
+        const SpreadsheetCellView mine = own.View(ownAt);
+        if (added == addedCount) {
+            put(mine);
+            ++ownAt;
+            continue;
+        }
+        const SpreadsheetCellView next = take(added);
+        // Of equal places the kept cell goes first.
+        const bool addedFirst = how == AddedCells::kReplacing
+                                    ? !Before(mine.row, mine.column, next.row, next.column)
+                                    : Before(next.row, next.column, mine.row, mine.column);
+        if (addedFirst) {
+            put(next);
+            ++added;
+        } else {
+            put(mine);
+            ++ownAt;
+        }
+    }
+    sheet.cells = std::move(merged);
+}
+
+std::size_t BookCellCount(const SpreadsheetBook& book) {
+    std::size_t total = 0;
+    for (const SpreadsheetSheet& sheet : book.sheets) total += sheet.cells.size();
+    return total;
+}
+
+void AddFoundCells(std::map<std::string, FoundCells> found, SpreadsheetBook& book, AddedCells how) {
+    if (found.empty()) return;
+    std::size_t total = BookCellCount(book);
+    for (SpreadsheetSheet& sheet : book.sheets) {
+        const auto inline_ = found.find(sheet.name);
+        if (inline_ == found.end()) continue;
+        FoundCells& added = inline_->second;
+        total += added.cells.size();
+        if (total > spreadsheet_import::kMaxCells) throw spreadsheet_import::TooManyCells{};
+        if (added.inOrder && sheet.cells.empty()) {
+            sheet.cells = std::move(added.cells);
+            continue;
+        }
+        // The cells' places in row, then column order, equals as they stood.
+        std::vector<std::uint32_t> order;
+        if (!added.inOrder) {
+            order.resize(added.cells.size());
+            for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+            std::stable_sort(order.begin(), order.end(), [&added](std::uint32_t a, std::uint32_t b) {
+                const SpreadsheetCellView first = added.cells.View(a), second = added.cells.View(b);
+                return Before(first.row, first.column, second.row, second.column);
+            });
+        }
+        MergeIntoSheet(
+            sheet, added.cells.size(), added.cells.TextBytes(),
+            [&](std::size_t i) { return added.cells.View(order.empty() ? i : order[i]); }, how);
+        added = {};
+    }
+}
+
 }  // namespace
 
 std::vector<SpreadsheetCell> WorksheetInlineCells(std::string_view xml, const ShapedNumberText& shaped) {
     WorksheetReader sheet;
     sheet.shaped = &shaped;
     ParseXmlPart(xml, sheet);
-    return std::move(sheet.cells);
+    return sheet.cells.cells.Expanded();
 }
 
 std::vector<SpreadsheetCell> WorksheetExponentCells(std::string_view xml, const ShapedNumberText& shaped) {
@@ -290,19 +415,28 @@ std::vector<SpreadsheetCell> WorksheetExponentCells(std::string_view xml, const 
     sheet.shaped = &shaped;
     sheet.readExponents = true;
     ParseXmlPart(xml, sheet);
-    return std::move(sheet.exponentCells);
+    return sheet.exponentCells.cells.Expanded();
+}
+
+std::vector<SpreadsheetCell> WorksheetInlineCellsInChunks(std::string_view xml, std::size_t pieceBytes,
+                                                          std::size_t chunkBytes) {
+    WorksheetReader sheet;
+    ReadWorksheet(
+        sheet,
+        [&](const std::function<void(std::string_view)>& see) {
+            for (std::size_t at = 0; at < xml.size(); at += pieceBytes) see(xml.substr(at, pieceBytes));
+            return true;
+        },
+        chunkBytes);
+    return sheet.cells.cells.Expanded();
 }
 
 std::map<std::string, std::vector<SpreadsheetCell>> InlineStringCells(std::string_view bytes) {
-    return CellsOfSheets(
-               bytes, [](const std::string&, const std::string&) { return true; },
-               [](const std::string& xml) {
-                   // The common case, a part without any such cell, is not parsed.
-                   CellKindMarks marks;
-                   marks.See("", xml);
-                   return marks.InlineStrings("") || marks.NumberCells("") || marks.LeftOutCells("");
-               })
-        .added;
+    const SheetsCells found =
+        CellsOfSheets(bytes, [](const std::string&, const std::string&) { return true; });
+    std::map<std::string, std::vector<SpreadsheetCell>> cells;
+    for (const auto& [name, sheetCells] : found.added) cells[name] = sheetCells.cells.Expanded();
+    return cells;
 }
 
 void FillInlineStrings(std::string_view bytes, SpreadsheetBook& book, const CellKindMarks& marks,
@@ -327,19 +461,17 @@ void FillInlineStrings(std::string_view bytes, SpreadsheetBook& book, const Cell
             return marks.InlineStrings(part) || (marks.NumberCells(part) && !sheetHasCells(sheet)) ||
                    marks.Exponents(part) || marks.LeftOutCells(part);
         },
-        [](const std::string&) { return true; }, shaped,
-        [&marks](const std::string& part) { return marks.Exponents(part); });
-    AddSheetCells(std::move(found.added), book);
-    AddSheetCells(std::move(found.exponents), book, AddedCells::kReplacing);
+        shaped, [&marks](const std::string& part) { return marks.Exponents(part); }, &marks);
+    AddFoundCells(std::move(found.added), book, AddedCells::kWhereEmpty);
+    AddFoundCells(std::move(found.exponents), book, AddedCells::kReplacing);
 }
 
 void AddSheetCells(std::map<std::string, std::vector<SpreadsheetCell>> found, SpreadsheetBook& book,
                    AddedCells how) {
     if (found.empty()) return;
-    std::size_t total = 0;
-    for (const SpreadsheetSheet& sheet : book.sheets) total += sheet.cells.size();
+    std::size_t total = BookCellCount(book);
     const auto before = [](const SpreadsheetCell& a, const SpreadsheetCell& b) {
-        return a.row != b.row ? a.row < b.row : a.column < b.column;
+        return Before(a.row, a.column, b.row, b.column);
     };
     for (SpreadsheetSheet& sheet : book.sheets) {
         const auto inline_ = found.find(sheet.name);
@@ -348,20 +480,15 @@ void AddSheetCells(std::map<std::string, std::vector<SpreadsheetCell>> found, Sp
         total += added.size();
         if (total > spreadsheet_import::kMaxCells) throw spreadsheet_import::TooManyCells{};
         std::stable_sort(added.begin(), added.end(), before);
-        std::vector<SpreadsheetCell> merged;
-        merged.reserve(sheet.cells.size() + added.size());
-        std::vector<SpreadsheetCell>& kept = how == AddedCells::kReplacing ? added : sheet.cells;
-        std::vector<SpreadsheetCell>& other = how == AddedCells::kReplacing ? sheet.cells : added;
-        std::merge(std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()),
-                   std::make_move_iterator(other.begin()), std::make_move_iterator(other.end()),
-                   std::back_inserter(merged), before);
-        // One cell a place: the first of equals, which std::merge takes from the kept cells.
-        merged.erase(std::unique(merged.begin(), merged.end(),
-                                 [](const SpreadsheetCell& a, const SpreadsheetCell& b) {
-                                     return a.row == b.row && a.column == b.column;
-                                 }),
-                     merged.end());
-        sheet.cells = std::move(merged);
+        std::size_t textBytes = 0;
+        for (const SpreadsheetCell& cell : added) textBytes += cell.text.size();
+        MergeIntoSheet(
+            sheet, added.size(), textBytes,
+            [&added](std::size_t i) {
+                const SpreadsheetCell& cell = added[i];
+                return SpreadsheetCellView{cell.row, cell.column, cell.text, cell.isNumber};
+            },
+            how);
     }
 }
 

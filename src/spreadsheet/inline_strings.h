@@ -42,6 +42,12 @@ using ShapedNumberText = std::function<std::optional<std::string>(double value, 
 // number cell that `shaped` gives a text comes as that text.
 std::vector<SpreadsheetCell> WorksheetInlineCells(std::string_view xml, const ShapedNumberText& shaped = {});
 
+// The same cells, the part handed over in pieces of `pieceBytes` and parsed
+// in chunks of whole rows of about `chunkBytes` (WorksheetChunks), as the
+// import reads a part while it is unpacked.
+std::vector<SpreadsheetCell> WorksheetInlineCellsInChunks(std::string_view xml, std::size_t pieceBytes,
+                                                          std::size_t chunkBytes);
+
 // The number cells of one worksheet part whose value is written with an
 // exponent (no t, or t="n"; <v>1e5</v>), which liborcus 0.17 reads wrongly
 // (1e5 as 99999.99999999999, 1e400 as 1), read here as the same cells

@@ -453,7 +453,8 @@ void ShiftPastCoveredCells(const std::map<std::string, std::vector<CoveredCells>
             }
         }
         for (auto& [row, places] : byRow) std::sort(places.begin(), places.end());
-        for (SpreadsheetCell& cell : sheet.cells) {
+        std::vector<SpreadsheetCell> cells = sheet.cells.Expanded();
+        for (SpreadsheetCell& cell : cells) {
             const auto places = byRow.find(cell.row);
             if (places == byRow.end()) continue;
             for (const auto& [column, count] : places->second) {
@@ -461,6 +462,7 @@ void ShiftPastCoveredCells(const std::map<std::string, std::vector<CoveredCells>
                 cell.column += count;
             }
         }
+        sheet.cells = SheetCells(cells);
     }
 }
 
@@ -470,13 +472,14 @@ void RepeatRowCells(const std::map<std::string, std::vector<RepeatedRows>>& repe
     for (SpreadsheetSheet& sheet : book.sheets) {
         const auto spans = repeated.find(sheet.name);
         if (spans == repeated.end()) continue;
+        std::vector<SpreadsheetCell> cells = sheet.cells.Expanded();
         std::vector<SpreadsheetCell> copies;
         for (const RepeatedRows& span : spans->second) {
             // The cells are in row order, then column order.
             auto first =
-                std::lower_bound(sheet.cells.begin(), sheet.cells.end(), span.row,
+                std::lower_bound(cells.begin(), cells.end(), span.row,
                                  [](const SpreadsheetCell& c, std::size_t row) { return c.row < row; });
-            const auto last = std::find_if(first, sheet.cells.end(),
+            const auto last = std::find_if(first, cells.end(),
                                            [&span](const SpreadsheetCell& c) { return c.row != span.row; });
             const auto count = static_cast<std::size_t>(last - first);
             if (count == 0) continue;
@@ -491,13 +494,14 @@ void RepeatRowCells(const std::map<std::string, std::vector<RepeatedRows>>& repe
                 }
         }
         if (copies.empty()) continue;
-        const auto middle = sheet.cells.insert(sheet.cells.end(), std::make_move_iterator(copies.begin()),
-                                               std::make_move_iterator(copies.end()));
+        const auto middle = cells.insert(cells.end(), std::make_move_iterator(copies.begin()),
+                                         std::make_move_iterator(copies.end()));
         const auto before = [](const SpreadsheetCell& a, const SpreadsheetCell& b) {
             return a.row != b.row ? a.row < b.row : a.column < b.column;
         };
-        std::sort(middle, sheet.cells.end(), before);
-        std::inplace_merge(sheet.cells.begin(), middle, sheet.cells.end(), before);
+        std::sort(middle, cells.end(), before);
+        std::inplace_merge(cells.begin(), middle, cells.end(), before);
+        sheet.cells = SheetCells(cells);
     }
 }
 

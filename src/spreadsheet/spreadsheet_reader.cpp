@@ -66,20 +66,22 @@ SpreadsheetBook ReadSpreadsheetBook(std::string_view bytes, std::string_view fil
 
 Table SheetTable(const SpreadsheetSheet& sheet, std::string_view separator) {
     Table table;
-    table.Reserve(sheet.cells.empty() ? 0 : sheet.cells.back().row + 1, sheet.cells.size());
+    table.Reserve(sheet.cells.empty() ? 0 : sheet.cells.View(sheet.cells.size() - 1).row + 1,
+                  sheet.cells.size());
 
+    const SheetCells& cells = sheet.cells;
     std::string number;
-    for (std::size_t i = 0; i < sheet.cells.size();) {
-        const std::size_t row = sheet.cells[i].row;
+    for (std::size_t i = 0; i < cells.size();) {
+        const std::size_t row = cells.View(i).row;
         std::size_t end = i;
         bool blank = true;
-        for (; end < sheet.cells.size() && sheet.cells[end].row == row; ++end)
-            blank = blank && Trimmed(sheet.cells[end].text).empty();
+        for (; end < cells.size() && cells.View(end).row == row; ++end)
+            blank = blank && Trimmed(cells.View(end).text).empty();
         if (!blank) {
             table.AddRow(row + 1);
             std::size_t column = 0;
             for (; i < end; ++i) {
-                const SpreadsheetCell& cell = sheet.cells[i];
+                const SpreadsheetCellView cell = cells.View(i);
                 for (; column < cell.column; ++column) table.AddCell({});
                 std::string_view text = Trimmed(cell.text);
                 if (cell.isNumber && separator != "." && text.find('.') != std::string_view::npos) {

@@ -8,6 +8,7 @@
 
 #include "analysis/errors.h"
 #include "analysis/table_text.h"
+#include "spreadsheet/sheet_cells.h"
 
 namespace vorlent {
 
@@ -24,22 +25,10 @@ private:
     std::string reason_;
 };
 
-// One cell of a sheet as it is shown: text as it is, a number as the
-// shortest decimal text that reads back to the stored value, a formula by
-// its cached result.
-struct SpreadsheetCell {
-    std::size_t row;     // from 0
-    std::size_t column;  // from 0
-    std::string text;
-    bool isNumber = false;  // a number cell, or a formula whose result is a number
-
-    friend bool operator==(const SpreadsheetCell&, const SpreadsheetCell&) = default;
-};
-
 struct SpreadsheetSheet {
     std::string name;
-    std::vector<SpreadsheetCell> cells;  // non-empty cells in row order, then column order
-    bool hidden = false;                 // hidden in the spreadsheet (Excel's hidden and very hidden alike)
+    SheetCells cells;     // non-empty cells in row order, then column order
+    bool hidden = false;  // hidden in the spreadsheet (Excel's hidden and very hidden alike)
 
     friend bool operator==(const SpreadsheetSheet&, const SpreadsheetSheet&) = default;
 };

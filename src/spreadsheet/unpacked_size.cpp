@@ -52,6 +52,10 @@ std::string ZipReason(int code) {
 
 std::string ZipReason(zip_error_t* error) { return ZipReason(zip_error_code_zip(error)); }
 
+struct ArchiveCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }  // frees the source too
+};
+
 struct PartCloser {
     void operator()(zip_file_t* part) const { zip_fclose(part); }
 };
@@ -187,19 +191,43 @@ void CheckUnpackedSize(std::string_view bytes, std::string_view fileName, const 
     if (!refusal.empty()) throw SpreadsheetError(fileName, refusal);
 }
 
-bool HasPart(std::string_view bytes, std::string_view name) {
+namespace {
+
+// The archive `bytes` opened with libzip, for reading; nullptr for bytes
+// libzip cannot open.
+std::unique_ptr<zip_t, ArchiveCloser> OpenedArchive(std::string_view bytes) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
     zip_t* archive = source == nullptr ? nullptr : zip_open_from_source(source, ZIP_RDONLY, &error);
     zip_error_fini(&error);
-    if (archive == nullptr) {
-        if (source != nullptr) zip_source_free(source);
-        return false;
+    if (archive == nullptr && source != nullptr) zip_source_free(source);
+    return std::unique_ptr<zip_t, ArchiveCloser>(archive);
+}
+
+}  // namespace
+
+bool HasPart(std::string_view bytes, std::string_view name) {
+    const auto archive = OpenedArchive(bytes);
+    return archive && zip_name_locate(archive.get(), std::string(name).c_str(), ZIP_FL_ENC_RAW) >= 0;
+}
+
+bool ReadPartPieces(std::string_view bytes, std::string_view name,
+                    const std::function<void(std::string_view)>& seePiece) {
+    const auto archive = OpenedArchive(bytes);
+    if (!archive) return false;
+    const zip_int64_t index = zip_name_locate(archive.get(), std::string(name).c_str(), ZIP_FL_ENC_RAW);
+    if (index < 0) return false;
+    const std::unique_ptr<zip_file_t, PartCloser> part(
+        zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(index), 0));
+    if (!part) return false;
+    std::string piece(64 * 1024, '\0');
+    for (;;) {
+        const zip_int64_t read = zip_fread(part.get(), piece.data(), piece.size());
+        if (read < 0) return false;
+        if (read == 0) return true;
+        seePiece(std::string_view(piece.data(), static_cast<std::size_t>(read)));
     }
-    const bool found = zip_name_locate(archive, std::string(name).c_str(), ZIP_FL_ENC_RAW) >= 0;
-    zip_discard(archive);  // frees the source too
-    return found;
 }
 
 }  // namespace vorlent

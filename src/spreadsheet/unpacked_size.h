@@ -51,4 +51,11 @@ void CheckUnpackedSize(std::string_view bytes, std::string_view fileName,
 // archive stores it); false for bytes libzip cannot open. Unpacks nothing.
 bool HasPart(std::string_view bytes, std::string_view name);
 
+// Unpacks the part `name` of the zip archive `bytes` (its name as the
+// archive stores it) into `seePiece`, a piece of at most 64 KiB at a time;
+// false for bytes libzip cannot open, no such part, or a part that cannot
+// be unpacked to its end (the archive check reports why).
+bool ReadPartPieces(std::string_view bytes, std::string_view name,
+                    const std::function<void(std::string_view)>& seePiece);
+
 }  // namespace vorlent

@@ -25,20 +25,23 @@ struct IgnoringHandler {
     void characters(std::string_view, bool) {}
 };
 
-// Parses `xml` into `handler`. A part that is not well-formed keeps what was
-// read before the fault: liborcus reports the fault on its own reading.
+// Parses `xml` into `handler`; whether it read to the end. A part that is
+// not well-formed keeps what was read before the fault: liborcus reports
+// the fault on its own reading.
 template <typename Handler>
-void ParseXmlPart(std::string_view xml, Handler& handler) {
+bool ParseXmlPart(std::string_view xml, Handler& handler) {
     orcus::xmlns_repository repository;
     orcus::xmlns_context context = repository.create_context();
     orcus::sax_ns_parser<Handler> parser(xml.data(), xml.size(), context, handler);
     try {
         parser.parse();
+        return true;
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception&) {
         // orcus::parse_error, or std::invalid_argument for a bad namespace
         // (found by fuzzing).
+        return false;
     }
 }
 

@@ -1,5 +1,6 @@
-// Deviation values of random data (fixed seed): they average 50 and have the
-// sample standard deviation 10, up to their rounding at five decimals.
+// Deviation values of random data (fixed seed): each is the exact one
+// rounded at five decimals, and they average 50 and have the sample
+// standard deviation 10, up to that rounding.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "analysis/deviation.h"
 #include "analysis/errors.h"
 #include "analysis/parse_number.h"
+#include "exact_column_reference.h"
 
 namespace vorlent {
 namespace {
@@ -46,14 +48,29 @@ DataLines RandomLines(std::mt19937_64& rng) {
 }
 
 // The deviation value of each per-value line "<value>（<deviation value>）".
-std::vector<long double> DeviationValues(const ResultList& result, std::size_t n) {
-    std::vector<long double> values;
+std::vector<std::string> DeviationTexts(const ResultList& result, std::size_t n) {
+    std::vector<std::string> texts;
     for (std::size_t i = 0; i < n; ++i) {
         const std::string& line = result.at(i);
         const std::size_t open = line.find("（") + std::string("（").size();
-        values.push_back(static_cast<long double>(ParseNumber(line.substr(open, line.rfind("）") - open))));
+        texts.push_back(line.substr(open, line.rfind("）") - open));
     }
-    return values;
+    return texts;
+}
+
+// The shown deviation values against the exact ones, both from the highest
+// down (the lines stand in byte order, the values in numeric order).
+void ExpectExactDeviationValues(const DataLines& lines, std::vector<std::string> shown) {
+    std::vector<exact::Scaled> values;
+    for (const auto& line : lines) values.push_back(exact::ScaledDecimal(line));
+    const exact::ColumnReference reference(values, false);
+    std::vector<long double> expected;
+    for (const exact::Scaled v : values) expected.push_back(reference.DeviationValue(v));
+    std::sort(expected.begin(), expected.end(), std::greater<>());
+    std::sort(shown.begin(), shown.end(),
+              [](const std::string& a, const std::string& b) { return ParseNumber(a) > ParseNumber(b); });
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_TRUE(exact::ShowsRounded(shown[i], expected[i], 5)) << ::testing::PrintToString(lines);
 }
 
 // Each value is off by at most 0.000005 after rounding, so the mean is too,
@@ -71,7 +88,10 @@ TEST(DeviationProperty, ValuesAverageFiftyWithStandardDeviationTen) {
             // A variation of billions cannot be rounded at five decimals; the
             // per-value lines are written before that.
         }
-        const std::vector<long double> g = DeviationValues(result, n);
+        const std::vector<std::string> texts = DeviationTexts(result, n);
+        ExpectExactDeviationValues(lines, texts);
+        std::vector<long double> g;
+        for (const std::string& text : texts) g.push_back(static_cast<long double>(ParseNumber(text)));
 
         long double sum = 0;
         for (const long double v : g) sum += v;

@@ -132,6 +132,34 @@ TEST(ReadTableText, LongCellsKeepTheirLength) {
     EXPECT_TRUE(CellsOf(table) == (Rows{{long1, long2, "x"}, {long3, long2 + "\""}}));
 }
 
+// Short rows of views are read again from the text when asked for; a long
+// row, or one with a cell the table made, is stored. Both kinds mix, and
+// dropping rows at the end keeps the others' cells.
+TEST(ReadTableText, RowsReadAgainAndStoredRowsMix) {
+    std::vector<std::string> wide;
+    std::string wideLine;
+    for (std::size_t c = 0; c <= Table::kReadAgainCells; ++c) {
+        wide.push_back(std::to_string(c));
+        wideLine += (c == 0 ? "" : ",") + wide.back();
+    }
+    const std::string text =
+        " a , \"b,c\" ,\xE3\x80\x80"
+        "d\n" +
+        wideLine + "\n\"x\"\"y\",z\n\n" + "\"p\nq\"  ,r\n" + wideLine + "\n1,2\r\n3";
+    const Rows all = {{"a", "b,c", "d"}, wide, {"x\"y", "z"}, {"p\nq", "r"}, wide, {"1", "2"}, {"3"}};
+    Table table = ReadTableText(text);
+    EXPECT_TRUE(CellsOf(table) == all);
+    EXPECT_EQ(LineNumbersOf(table), (std::vector<std::size_t>{1, 2, 3, 5, 7, 8, 9}));
+    EXPECT_EQ(table.ColumnCount(), wide.size());
+    EXPECT_EQ(table.Cell(0, 3), "");
+    table.DropLastRows(3);
+    EXPECT_TRUE(CellsOf(table) == Rows(all.begin(), all.begin() + 4));
+    EXPECT_EQ(table.ColumnCount(), wide.size());
+    table.DropLastRows(3);
+    EXPECT_TRUE(CellsOf(table) == Rows{all.front()});
+    EXPECT_EQ(table.ColumnCount(), 3u);
+}
+
 TEST(Table, CellsOfItsOwnMixWithSourceCellsAndReadEmptyPastARowsEnd) {
     const std::string source = "72";
     Table table(source);

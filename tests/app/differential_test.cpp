@@ -4,11 +4,14 @@
 // list, --output with the saved file, standard error with the messages the
 // window shows; the chart command's check and conversion against the pairs
 // command's. The deviation and pairs results are also checked against the
-// plain analysis (split, check, compute), which reads every line on its own.
+// plain analysis (split, check, compute), which reads every line on its own;
+// the class sheet's figures against the exact reference of the property tests.
 
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -28,6 +31,7 @@
 #include "app/sheet_notices.h"
 #include "app/sheet_results.h"
 #include "cli_fixture.h"
+#include "exact_column_reference.h"
 #include "output/message_catalog.h"
 #include "output/text_decoding.h"
 
@@ -242,6 +246,109 @@ const std::string kClassTable =
     "\"高橋, 次郎\",９０,80,\n"
     "田中,65.5,91,\n";
 
+std::vector<std::vector<std::string>> TsvRows(const std::string& tsv) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(tsv);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> cells;
+        std::size_t start = 0;
+        for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+            cells.push_back(line.substr(start, tab - start));
+        cells.push_back(line.substr(start));
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// A score as typed, full-width digits and full stop made ASCII.
+std::string AsciiScore(const std::string& cell) {
+    std::string ascii;
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(cell[k]); };
+        if (i + 2 < cell.size() && byte(i) == 0xEF && byte(i + 1) == 0xBC && byte(i + 2) >= 0x8E &&
+            byte(i + 2) <= 0x99) {
+            ascii += byte(i + 2) == 0x8E ? '.' : static_cast<char>('0' + byte(i + 2) - 0x90);
+            i += 2;
+        } else {
+            ascii += cell[i];
+        }
+    }
+    return ascii;
+}
+
+bool IsScore(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("-.0123456789") == std::string::npos;
+}
+
+// Every figure of a class sheet (TSV) against the exact reference: each
+// subject's deviation values, ranks, 人数, 平均値 and 標準偏差 from its
+// number cells, and 合計 from the exact sums of the rows with every score.
+void ExpectTheExactFigures(const std::string& tsv, const std::vector<std::string>& subjects, int decimals,
+                           bool population) {
+    const auto rows = TsvRows(tsv);
+    ASSERT_FALSE(rows.empty());
+    const std::vector<std::string>& header = rows[0];
+    const auto column = [&](const std::string& name) {
+        const auto found = std::find(header.begin(), header.end(), name);
+        EXPECT_NE(found, header.end()) << name;
+        return static_cast<std::size_t>(found - header.begin());
+    };
+    const auto blank = std::find(rows.begin(), rows.end(), std::vector<std::string>{""});
+    ASSERT_NE(blank, rows.end());
+    const std::vector<std::vector<std::string>> body(rows.begin() + 1, blank), summary(blank + 1, rows.end());
+    const auto summaryCell = [&](const std::string& label, std::size_t at) {
+        for (const auto& row : summary)
+            if (row[0] == label) return row.at(at);
+        ADD_FAILURE() << "no " << label;
+        return std::string();
+    };
+
+    std::vector<std::optional<exact::Scaled>> totals(body.size(), exact::Scaled{0});
+    std::vector<std::string> withTotal = subjects;
+    withTotal.push_back("合計");
+    for (const std::string& subject : withTotal) {
+        SCOPED_TRACE(subject);
+        const std::size_t at = column(subject);
+        std::vector<std::optional<exact::Scaled>> scores;
+        for (std::size_t r = 0; r < body.size(); ++r) {
+            const std::string typed = AsciiScore(body[r].at(at));
+            std::optional<exact::Scaled> score;
+            if (subject == "合計") {
+                score = totals[r];
+                EXPECT_EQ(typed.empty(), !score.has_value()) << typed;
+                if (score) {
+                    EXPECT_EQ(exact::ScaledDecimal(typed), *score) << typed;
+                }
+            } else if (IsScore(typed)) {
+                score = exact::ScaledDecimal(typed);
+            }
+            if (subject != "合計")
+                totals[r] = score && totals[r] ? std::optional(*totals[r] + *score) : std::nullopt;
+            scores.push_back(score);
+        }
+        std::vector<exact::Scaled> values;
+        for (const auto& score : scores)
+            if (score) values.push_back(*score);
+        const exact::ColumnReference reference(values, population);
+        const std::size_t deviation = column(subject + "偏差値"), rank = column(subject + "順位");
+        for (std::size_t r = 0; r < body.size(); ++r) {
+            if (!scores[r]) {
+                EXPECT_EQ(body[r].at(deviation), "") << "row " << r + 1;
+                EXPECT_EQ(body[r].at(rank), "") << "row " << r + 1;
+                continue;
+            }
+            EXPECT_TRUE(
+                exact::ShowsRounded(body[r].at(deviation), reference.DeviationValue(*scores[r]), decimals))
+                << "row " << r + 1;
+            EXPECT_EQ(body[r].at(rank), std::to_string(reference.Rank(*scores[r]))) << "row " << r + 1;
+        }
+        EXPECT_EQ(summaryCell("人数", at), std::to_string(values.size()));
+        EXPECT_TRUE(exact::ShowsRounded(summaryCell("平均値", at), reference.Mean(), decimals));
+        EXPECT_TRUE(
+            exact::ShowsRounded(summaryCell("標準偏差", at), reference.StandardDeviation(), decimals));
+    }
+}
+
 TEST_F(Differential, ClassSheetInEveryEncodingThroughTheCommandLineAndTheSheetWindowAlike) {
     std::string crlf;
     for (const char c : kClassTable) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
@@ -284,6 +391,45 @@ TEST_F(Differential, ClassSheetInEveryEncodingThroughTheCommandLineAndTheSheetWi
         EXPECT_EQ(Slurp(saved), SheetBytes(window->sheet, SheetBytesForm::kCsvFile, form));
     }
     EXPECT_NE(firstTsv.find("高橋, 次郎"), std::string::npos) << firstTsv;
+    ExpectTheExactFigures(firstTsv, {"国語", "数学"}, options.precisionIndex, false);
+}
+
+// Classes of random scores (whole, halves, hundredths; some absent), each
+// divisor and precision: the command line's figures are the exact ones.
+TEST_F(Differential, ClassSheetFiguresAreTheExactOnesRounded) {
+    std::mt19937 random(19);
+    std::uniform_int_distribution<int> score(0, 10000), form(0, 9);
+    for (const auto& [divisor, precision] : {std::pair{"n-1", 2}, std::pair{"n", 3}, std::pair{"n-1", 0}}) {
+        SCOPED_TRACE(std::string("--divisor ") + divisor + " --precision " + std::to_string(precision));
+        std::string table = "名前,国語,数学,英語\n";
+        for (int student = 1; student <= 40; ++student) {
+            table += "生徒" + std::to_string(student);
+            for (int subject = 0; subject < 3; ++subject) {
+                const int hundredths = score(random);
+                switch (form(random)) {
+                    case 0:
+                        table += ",欠";
+                        break;
+                    case 1:
+                    case 2:
+                        table += "," + std::to_string(hundredths / 100) + "." +
+                                 std::to_string(hundredths / 10 % 10) + std::to_string(hundredths % 10);
+                        break;
+                    case 3:
+                        table += "," + std::to_string(hundredths / 100) + ".5";
+                        break;
+                    default:
+                        table += "," + std::to_string(hundredths / 100);
+                        break;
+                }
+            }
+            table += "\n";
+        }
+        const Outcome run = Run(std::string("sheet --divisor ") + divisor + " --precision " +
+                                std::to_string(precision) + " " + Quoted(File("class.csv", table)));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ExpectTheExactFigures(run.out, {"国語", "数学", "英語"}, precision, std::string(divisor) == "n");
+    }
 }
 
 }  // namespace

@@ -55,6 +55,12 @@ bool CanRunAsNobody() {
 }
 
 TEST_F(Cli, WriteErrorsOnStandardOutputExitSeventyFour) {
+    // A pipe whose only reader is closed before the program starts: the
+    // shell opens the FIFO for reading and writing, then for writing as
+    // standard output, then closes the first.
+    const std::string fifo = (dir_ / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string readerGone = "3<> '" + fifo + "' > '" + fifo + "' 3<&-";
     struct Case {
         const char* why;
         std::string command;
@@ -64,7 +70,7 @@ TEST_F(Cli, WriteErrorsOnStandardOutputExitSeventyFour) {
     const Case cases[] = {
         {"a full device", "$CLI deviation", "> /dev/full", "ディスクに空きがありません"},
         {"a closed standard output", "$CLI deviation", ">&-", "閉じられています"},
-        {"a pipe whose reader has gone", "sleep 0.3; $CLI deviation", "| true", "読み取る側が終了しています"},
+        {"a pipe whose reader has gone", "$CLI deviation", readerGone, "読み取る側が終了しています"},
         {"the saved bytes on a full device", "$CLI deviation --output -", "> /dev/full",
          "ディスクに空きがありません"},
         {"the class sheet on a full device", "$CLI sheet", "> /dev/full", "ディスクに空きがありません"},
@@ -197,17 +203,27 @@ TEST_F(Cli, UnwritableTargetsExitSeventyThreeForAnOrdinaryUser) {
 }
 
 // Stopped while the file is being written, the program leaves no temporary
-// file behind, even when killed outright.
+// file behind: the unnamed one even when killed outright, the named one
+// (file systems without unnamed files) when stopped by a signal it handles.
 TEST_F(Cli, SignalDuringTheOutputLeavesNoTemporaryFile) {
     const std::string input = File("many.txt", ManyScores(400000));
     const fs::path folder = dir_ / "out";
     fs::create_directories(folder);
     const std::string target = (folder / "result.txt").string();
-    for (const int signal : {SIGTERM, SIGINT, SIGKILL}) {
+    struct Case {
+        bool named;
+        int signal;
+    };
+    const Case cases[] = {{false, SIGTERM}, {false, SIGINT}, {false, SIGKILL},
+                          {true, SIGTERM},  {true, SIGINT},  {true, SIGHUP}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.named ? "named" : "unnamed") + " temporary file, signal " +
+                     std::to_string(c.signal));
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             if (std::freopen("/dev/null", "w", stderr) == nullptr) ::_exit(126);
+            if (c.named) ::setenv("VORLENT_NAMED_TEMPORARY_FILE", "1", 1);
             ::execl(VORLENT_CLI, VORLENT_CLI, "deviation", "--output", target.c_str(), input.c_str(),
                     static_cast<char*>(nullptr));
             ::_exit(127);
@@ -217,11 +233,15 @@ TEST_F(Cli, SignalDuringTheOutputLeavesNoTemporaryFile) {
             seen = WritesInto(child, folder);
             if (!seen) std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
-        if (seen) ::kill(child, signal);
+        // The named file exists from its opening to its rename.
+        const bool named = seen && HasTemporaryFile(folder);
+        if (seen) ::kill(child, c.signal);
         int status = 0;
         ::waitpid(child, &status, 0);
-        if (!seen) GTEST_SKIP() << "the write ended before the signal could be sent";
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        if (!seen || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            GTEST_SKIP() << "the write ended before the signal could be sent";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
+        EXPECT_EQ(named, c.named);
         EXPECT_FALSE(HasTemporaryFile(folder));
         EXPECT_FALSE(fs::exists(target));
     }

@@ -1,6 +1,7 @@
 // The platform library's own promises: the two halves and the huge-page
-// blocks. (Safe file writing is tested through write_result_file, the
-// import program's start through contained_import.)
+// blocks. (Safe file writing is tested through write_result_file and, for
+// its named temporary file, in safe_file_test; the import program's start
+// through contained_import and in spawned_program_test.)
 
 #include <gtest/gtest.h>
 

@@ -106,6 +106,7 @@ TEST(BookWire, GarbledStreamsAreRefused) {
         {"unknown record", "VBW1" + Sheet(0) + "Q"},
         {"cell before a sheet", "VBW1" + Cell(0, 0, 0, "a") + "Z"},
         {"unknown flags", "VBW1" + Sheet(1) + Cell(0, 0, 2, "a") + "Z"},
+        {"a column beyond any sheet's", "VBW1" + Sheet(1) + Cell(0, 0x80000000u, 0, "a") + "Z"},
         {"empty cell", "VBW1" + Sheet(1) + Cell(0, 0, 0, "") + "Z"},
         {"cells out of row order", "VBW1" + Sheet(2) + Cell(1, 0, 0, "a") + Cell(0, 5, 0, "b") + "Z"},
         {"one place twice", "VBW1" + Sheet(2) + Cell(1, 2, 0, "a") + Cell(1, 2, 0, "b") + "Z"},

@@ -54,5 +54,19 @@ TEST(CellKindMarks, FoundWhereverThePiecesAreCut) {
     EXPECT_FALSE(marks.AnyInlineStrings() || marks.AnyNumberCells());
 }
 
+TEST(CellKindMarks, CountsCellElementsWhereverThePiecesAreCut) {
+    const std::string text =
+        R"(<cols><col min="1"/></cols><row><c r="A1" t="inlineStr"><is><t>a</t></is></c><c/><c>)"
+        "<v>1</v></c><c\n r=\"D1\"/><comment/></row><c";
+    for (std::size_t size = 1; size <= text.size(); ++size) {
+        CellKindMarks marks;
+        for (std::size_t at = 0; at < text.size(); at += size)
+            marks.See("xl/worksheets/sheet1.xml", std::string_view(text).substr(at, size));
+        marks.See("xl/worksheets/sheet2.xml", "<c/>");
+        EXPECT_EQ(marks.CellElements("xl/worksheets/sheet1.xml"), 4u) << size;
+        EXPECT_EQ(marks.CellElements("xl/worksheets/sheet2.xml"), 1u) << size;
+    }
+}
+
 }  // namespace
 }  // namespace vorlent

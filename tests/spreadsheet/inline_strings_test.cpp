@@ -208,5 +208,47 @@ TEST(WorksheetInlineCells, NumberCellsAreShapedByTheirCellFormat) {
     EXPECT_EQ(WorksheetInlineCells(xml)[0], (SpreadsheetCell{1, 0, "46371", true}));
 }
 
+// The import reads a part as it is unpacked, in chunks of whole rows: the
+// same cells as from the part whole, wherever the pieces and chunks end.
+TEST(WorksheetInlineCellsInChunks, GiveTheCellsOfThePartWhole) {
+    const std::string rows =
+        R"(<row r="1"><c r="A1" t="inlineStr"><is><t>名前</t></is></c><c r="B1" t="n"><v>80</v></c></row>)"
+        R"(<row><c t="inlineStr"><is><t>a&amp;b</t><rPh><t>x</t></rPh></is></c><c t="b"><v>1</v></c></row>)"
+        R"(<!-- </row><row> --><row r="5" x="a>b</row>"><![CDATA[</row>]]><c t="n"><v>7</v></c></row>)"
+        R"(<?pi </row>?><row><c t="e"><v>#N/A</v></c></row>)";
+    const std::string namespaced =
+        R"(<x:worksheet xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><x:sheetData>)"
+        R"(<x:row><x:c t="inlineStr"><x:is><x:t>a</x:t></x:is></x:c></x:row>)"
+        R"(<x:row><x:c t="n"><x:v>1</x:v></x:c></x:row></x:sheetData></x:worksheet>)";
+    const std::string parts[] = {
+        kWorksheetStart + rows + "</sheetData></worksheet>",
+        kWorksheetStart + rows + "</sheetData></worksheet><row><c t=\"n\"><v>9</v></c></row>",
+        namespaced,
+        // Rows outside sheetData, and one row inside another.
+        R"(<worksheet><row><c t="n"><v>1</v></c></row><row><row><c t="n"><v>2</v></c></row>)"
+        R"(<c t="n"><v>3</v></c></row><row><c t="n"><v>4</v></c></row></worksheet>)",
+        // As liborcus reads an entity reference: up to the next ';', a row's
+        // end tag and all.
+        kWorksheetStart + R"(<row><c t="inlineStr"><is><t>a&x</t></is></c></row><row a="&b"/></row>;</t>)" +
+            R"(</is></c></row><row><c t="n"><v>3</v></c></row></sheetData></worksheet>)",
+        // An element whose name the parser ends elsewhere than XML would.
+        kWorksheetStart + std::string("<s\x06\0>", 5) + rows + "</s></sheetData></worksheet>",
+        // The root closing itself, its namespace's value running over rows:
+        // nothing after it is read.
+        R"(<worksheet xmlns="x<sheetData><row><c t=" a="1"/><sheetData><row><c t="n"><v>1</v></c></row>)"
+        R"(<row><c t="n"><v>2</v></c></row></sheetData>)",
+        // A fault: what came before it.
+        kWorksheetStart + rows + "<row><c t=\"n\"><v>5</v></c></rows>" + rows + "</sheetData></worksheet>",
+        kWorksheetStart + rows,
+    };
+    for (const std::string& xml : parts) {
+        const std::vector<SpreadsheetCell> whole = WorksheetInlineCells(xml);
+        for (const std::size_t piece : {1, 3, 64, 4096})
+            for (const std::size_t chunk : {1, 40, 200, 1 << 20})
+                EXPECT_EQ(WorksheetInlineCellsInChunks(xml, piece, chunk), whole)
+                    << xml << " in pieces of " << piece << ", chunks of " << chunk;
+    }
+}
+
 }  // namespace
 }  // namespace vorlent

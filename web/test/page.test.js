@@ -287,7 +287,9 @@ with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
   assert.strictEqual(spawnSync('python3', [path.join(root, 'bench', 'tsv_to_ods.py'), path.join(scratch, 'plain.tsv'), plain]).status, 0);
   await input.uploadFile(plain);
   await page.waitForFunction(() => document.getElementById('file-status').textContent.includes('plain.ods'));
+  // vorlent-cli's defaults, whatever an earlier test chose.
   await page.click('input[name=precision][value="2"]');
+  await page.select('#divisor', 'n-1');
   await page.click('#sheet');
   await page.waitForFunction(() => document.getElementById('busy').hidden);
   const rows = await page.$$eval('#sheet-table tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
@@ -314,6 +316,9 @@ test('度数分布: the window\'s table for each subject, classes set by hand', 
   const input = '名前,国語,数学\n' + [[45, 60], [100, 0], [95, 72], [10, 33], [0, 81], [55, 50], [61, 62], [70, 71]]
     .map(([a, b], i) => `s${i},${a},${b}\n`).join('');
   await compute('sheet', input);
+  // A new table keeps the subject chosen for the one before: the first here.
+  await page.select('#subject', '0');
+  await page.waitForFunction(() => document.getElementById('busy').hidden);
   const table = () => page.$$eval('#distribution-table tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
   let rows = await table();
   assert.deepStrictEqual(rows[0], ['階級', '階級値', '度数', '相対度数', '累積度数', '累積相対度数']);
