@@ -36,20 +36,19 @@ void WriteMessage(const std::string& message, std::FILE* err) {
 // as they stand (`view` then points into them), so that they are not copied.
 std::optional<std::string> SheetInputText(std::string_view bytes, const Options& options,
                                           [[maybe_unused]] const std::string& separator,
-                                          std::string_view& view) {
+                                          std::string_view& view, [[maybe_unused]] std::FILE* err) {
     const std::string fileName = options.inputPath == "-" ? "（標準入力）" : options.inputPath;
 #if VORLENT_SPREADSHEET
     if (LooksLikeSpreadsheet(bytes)) {
         const SpreadsheetBook book = ReadSpreadsheetBook(bytes, fileName);
         const SheetChoice chosen =
             options.sheetName ? AskedSheet(book, *options.sheetName, fileName) : DefaultSheet(book);
-        // Which sheet was read goes first among the notices, on the standard
-        // error Main is given by the program (the page reads no workbook here).
-        WriteMessage(SheetReadNotice(book, chosen.index), stderr);
+        // Which sheet was read goes first among the notices.
+        WriteMessage(SheetReadNotice(book, chosen.index), err);
         if (const std::string skipped = SkippedHiddenNotice(book, chosen); !skipped.empty())
             WriteMessage(
                 skipped + "（読むには --sheet name:" + book.sheets[chosen.skippedHidden.front()].name + "）",
-                stderr);
+                err);
         return TableAsText(SheetTable(book.sheets[chosen.index], separator));
     }
 #endif
@@ -110,7 +109,7 @@ int RunSheet(InputText input, const Options& options, const std::string& separat
                                         .onlyPicked = options.onlyPicked,
                                         .header = options.header};
         std::string_view view;
-        if (std::optional<std::string> text = SheetInputText(input.bytes(), options, separator, view)) {
+        if (std::optional<std::string> text = SheetInputText(input.bytes(), options, separator, view, err)) {
             input = InputText();  // the text made from it is all that is read
             results = ComputeSheetResults(std::move(*text), sheetOptions);
         } else {
