@@ -49,7 +49,7 @@ std::optional<std::string> SheetInputText(std::string_view bytes, const Options&
             WriteMessage(
                 skipped + "（読むには --sheet name:" + book.sheets[chosen.skippedHidden.front()].name + "）",
                 err);
-        return TableAsText(SheetTable(book.sheets[chosen.index], separator));
+        return SheetTableText(book.sheets[chosen.index], separator);
     }
 #endif
     if (options.sheetName)

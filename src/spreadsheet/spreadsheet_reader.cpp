@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "analysis/blanks.h"
+#include "analysis/table_text_writer.h"
 #include "spreadsheet/contained_import.h"
 #include "spreadsheet/import_program_path.h"
 #include "spreadsheet/unreadable_reasons.h"
@@ -64,38 +65,86 @@ SpreadsheetBook ReadSpreadsheetBook(std::string_view bytes, std::string_view fil
     return book;
 }
 
-Table SheetTable(const SpreadsheetSheet& sheet, std::string_view separator) {
-    Table table;
-    table.Reserve(sheet.cells.empty() ? 0 : sheet.cells.View(sheet.cells.size() - 1).row + 1,
-                  sheet.cells.size());
+namespace {
 
+// Lays the sheet out as SheetTable describes: `row(lineNumber)` for each row
+// with a non-blank cell, then `cell(text)` for each of its cells, empty ones
+// put in for the gaps.
+template <typename Row, typename Cell>
+void LayOutSheet(const SpreadsheetSheet& sheet, std::string_view separator, Row row, Cell cell) {
     const SheetCells& cells = sheet.cells;
     std::string number;
     for (std::size_t i = 0; i < cells.size();) {
-        const std::size_t row = cells.View(i).row;
+        const std::size_t sheetRow = cells.View(i).row;
         std::size_t end = i;
         bool blank = true;
-        for (; end < cells.size() && cells.View(end).row == row; ++end)
+        for (; end < cells.size() && cells.View(end).row == sheetRow; ++end)
             blank = blank && Trimmed(cells.View(end).text).empty();
         if (!blank) {
-            table.AddRow(row + 1);
+            row(sheetRow + 1);
             std::size_t column = 0;
             for (; i < end; ++i) {
-                const SpreadsheetCellView cell = cells.View(i);
-                for (; column < cell.column; ++column) table.AddCell({});
-                std::string_view text = Trimmed(cell.text);
-                if (cell.isNumber && separator != "." && text.find('.') != std::string_view::npos) {
+                const SpreadsheetCellView view = cells.View(i);
+                for (; column < view.column; ++column) cell(std::string_view());
+                std::string_view text = Trimmed(view.text);
+                if (view.isNumber && separator != "." && text.find('.') != std::string_view::npos) {
                     number.assign(text);
                     number.replace(number.find('.'), 1, separator);
                     text = number;
                 }
-                table.AddCell(text);
+                cell(text);
                 ++column;
             }
         }
         i = end;
     }
+}
+
+}  // namespace
+
+Table SheetTable(const SpreadsheetSheet& sheet, std::string_view separator) {
+    Table table;
+    table.Reserve(sheet.cells.empty() ? 0 : sheet.cells.View(sheet.cells.size() - 1).row + 1,
+                  sheet.cells.size());
+    LayOutSheet(
+        sheet, separator, [&](std::size_t line) { table.AddRow(line); },
+        [&](std::string_view text) { table.AddCell(text); });
     return table;
+}
+
+std::string SheetTableText(const SpreadsheetSheet& sheet, std::string_view separator) {
+    std::size_t columns = 0, cellsInRow = 0;
+    LayOutSheet(
+        sheet, separator, [&](std::size_t) { cellsInRow = 0; },
+        [&](std::string_view) { columns = std::max(columns, ++cellsInRow); });
+    // As TableAsText writes a table: a table of one column has no tab to
+    // tell the reader that tabs separate.
+    const TableTextStyle style{.separator = columns > 1 ? '\t' : ','};
+    std::string text;
+    std::size_t line = 1;
+    bool inRow = false, firstCell = true;
+    const auto endRow = [&] {
+        if (!inRow) return;
+        text += '\n';
+        ++line;
+    };
+    LayOutSheet(
+        sheet, separator,
+        [&](std::size_t lineNumber) {
+            endRow();
+            for (; line < lineNumber; ++line) text += '\n';
+            inRow = true;
+            firstCell = true;
+        },
+        [&](std::string_view cell) {
+            if (!firstCell) text += style.separator;
+            firstCell = false;
+            line += AppendTableCell(cell, style, text);
+        });
+    endRow();
+    // The reader drops a leading byte-order mark; one of a cell's own stays.
+    if (text.starts_with("\xEF\xBB\xBF")) text.insert(0, "\xEF\xBB\xBF");
+    return text;
 }
 
 }  // namespace vorlent

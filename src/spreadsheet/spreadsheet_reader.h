@@ -98,4 +98,8 @@ std::string SkippedHiddenNotice(const SpreadsheetBook& book, const SheetChoice& 
 // text; numbers use `separator` as their decimal separator.
 Table SheetTable(const SpreadsheetSheet& sheet, std::string_view separator = ".");
 
+// TableAsText(SheetTable(sheet, separator)), written straight from the
+// sheet's cells: a large sheet is not held a third time as a table.
+std::string SheetTableText(const SpreadsheetSheet& sheet, std::string_view separator = ".");
+
 }  // namespace vorlent

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "analysis/class_sheet.h"
 #include "analysis/sheet_layout.h"
+#include "analysis/table_as_text.h"
 #include "class_xlsx_fixture.h"
 #include "file_bytes.h"
 #include "output/message_catalog.h"
@@ -59,6 +61,29 @@ TEST_F(SpreadsheetReader, BothFormatsGiveTheSheetOfTheSameDataAsTsv) {
         EXPECT_EQ(table.Cell(2, 1), "");
         EXPECT_EQ(table.Cell(4, 1), "82.5");  // the formula's cached result
         EXPECT_EQ(table.LineNumber(4), 5u);
+    }
+}
+
+// Written straight from the cells, the text is the table's text: gaps,
+// blank rows, a single column, quoted cells, line breaks and a leading mark.
+TEST(SheetTableText, IsTheTextOfTheSheetsTable) {
+    struct Case {
+        const char* name;
+        std::vector<std::tuple<std::size_t, std::size_t, std::string, bool>> cells;
+    };
+    const Case cases[] = {
+        {"empty", {}},
+        {"one column", {{0, 0, "国語", false}, {2, 0, "72.5", true}, {3, 0, " ", false}}},
+        {"gaps and quotes",
+         {{1, 0, "名前", false}, {1, 2, "a,b", false}, {2, 1, "佐藤\n太郎", false}, {2, 3, "7.5", true}}},
+        {"a leading mark", {{0, 0, "\xEF\xBB\xBFx", false}, {0, 1, "\"q\"", false}}},
+    };
+    for (const Case& c : cases) {
+        SpreadsheetSheet sheet;
+        for (const auto& [row, column, text, number] : c.cells) sheet.cells.Add(row, column, text, number);
+        for (const char* separator : {".", ","})
+            EXPECT_EQ(SheetTableText(sheet, separator), TableAsText(SheetTable(sheet, separator)))
+                << c.name << " " << separator;
     }
 }
 
