@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <limits.h>
-#include <sys/random.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -102,7 +101,7 @@ bool NamedTemporaryFileAsked() {
 // in a shared folder beforehand.
 std::string TemporaryLeaf() {
     std::uint64_t bits = 0;
-    if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits)) {
+    if (::getentropy(&bits, sizeof bits) != 0) {
         timespec now{};
         ::clock_gettime(CLOCK_MONOTONIC, &now);
         static std::atomic<std::uint64_t> counter{0};
