@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include "analysis/extended.h"
@@ -38,7 +39,7 @@ struct ColumnTally {
     std::uint32_t absent = 0;      // marks of absence: 欠, -, …
     std::uint16_t smallWhole = 0;  // bit k: the whole number k (0 to 9) occurs
     bool onlySmallWhole = true;    // every number is a whole number from 0 to 9
-    float low = 0, high = 0;       // the smallest and largest number, for the header's guess
+    double low = 0, high = 0;      // the smallest and largest number, for the header's guess
 
     void Add(std::string_view cell, std::string_view separator) {
         if (cell.empty()) return;
@@ -51,12 +52,15 @@ struct ColumnTally {
                 ++otherForm;
             return;
         }
-        const auto value = static_cast<float>(static_cast<double>(number->value));
+        // Beyond double's range a value is infinite here: enough for a guess.
+        const double value = ext::Abs(number->value) < static_cast<Extended>(1e300)
+                                 ? static_cast<double>(number->value)
+                                 : (ext::SignBit(number->value) ? -HUGE_VAL : HUGE_VAL);
         low = numbers == 0 ? value : std::min(low, value);
         high = numbers == 0 ? value : std::max(high, value);
         ++numbers;
-        const int whole = static_cast<int>(value);
-        if (static_cast<float>(whole) == value && whole >= 0 && whole <= 9)
+        const int whole = value >= 0 && value <= 9 ? static_cast<int>(value) : -1;
+        if (whole >= 0 && static_cast<double>(whole) == value)
             smallWhole = static_cast<std::uint16_t>(smallWhole | (1u << whole));
         else
             onlySmallWhole = false;
