@@ -272,14 +272,10 @@ std::string_view DecimalText(std::string_view cell, std::string_view separator, 
 std::optional<Extended> RowTotal(const ClassSheet& sheet, std::size_t row, std::string_view separator,
                                  std::string& buffer) {
     ExactDecimalSum exact;
-    Extended sum = 0;
-    for (std::size_t i = 0; i < sheet.scoreColumns.size(); ++i) {
-        const ScoreColumn& column = sheet.scoreColumns[i];
-        const std::optional<ScoreCell> s = sheet.ScoreAt(column, row);
-        if (!s) return std::nullopt;
+    for (const ScoreColumn& column : sheet.scoreColumns) {
+        if (!sheet.ScoreAt(column, row)) return std::nullopt;
         if (exact.Usable())
             exact.Add(DecimalText(sheet.InputCell(row, column.inputColumn), separator, buffer), separator);
-        sum = i == 0 ? s->value : ext::Add(sum, s->value);
     }
     if (exact.Usable()) {
         try {
@@ -287,6 +283,11 @@ std::optional<Extended> RowTotal(const ClassSheet& sheet, std::size_t row, std::
         } catch (const CommandError&) {
             // out of range: the Extended additions say how
         }
+    }
+    Extended sum = 0;
+    for (std::size_t i = 0; i < sheet.scoreColumns.size(); ++i) {
+        const Extended value = sheet.ScoreAt(sheet.scoreColumns[i], row)->value;
+        sum = i == 0 ? value : ext::Add(sum, value);
     }
     return sum;
 }

@@ -75,11 +75,6 @@ CodeNameKind CodeNameOf(std::string_view header) {
     return CodeNameKind::kNone;
 }
 
-bool IsClassName(std::string_view header) {
-    static constexpr std::array<std::string_view, 4> kClasses = {"組", "クラス", "学級", "class"};
-    return OneOf(kClasses, FoldedName(header));
-}
-
 bool IsSummaryLabel(std::string_view label) {
     static constexpr std::array<std::string_view, 38> kLabels = {
         "平均",        "平均点",      "平均値",     "合計",       "合計点", "計",       "総計",    "小計",

@@ -27,9 +27,6 @@ enum class CodeNameKind : std::uint8_t {
 };
 CodeNameKind CodeNameOf(std::string_view header);
 
-// Whether a header names the column of a grade's classes: 組, クラス, 学級, class.
-bool IsClassName(std::string_view header);
-
 // Whether the first cell of a row names it as a summary of the rows above:
 // 平均, 合計, 最高点, 標準偏差, 人数, … (and names ending in 平均 such as
 // クラス平均), or their English words.
