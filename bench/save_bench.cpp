@@ -10,7 +10,7 @@
 #include "analysis/data_lines.h"
 #include "analysis/deviation.h"
 #include "app/result_bytes.h"
-#include "output/write_result_file.h"
+#include "output/files/write_result_file.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "fuzz_require.h"
-#include "output/text_decoding.h"
+#include "output/encoding/text_decoding.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "analysis/data_lines.h"
 #include "analysis/pair_check.h"
-#include "output/message_catalog.h"
+#include "app/messages/message_catalog.h"
 
 namespace vorlent {
 

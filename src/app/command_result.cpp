@@ -1,7 +1,7 @@
 #include "app/command_result.h"
 
 #include "analysis/errors.h"
-#include "output/message_catalog.h"
+#include "app/messages/message_catalog.h"
 
 namespace vorlent {
 

@@ -8,7 +8,7 @@
 #include "analysis/single_value_check.h"
 #include "analysis/value_column.h"
 #include "app/command_halves.h"
-#include "output/message_catalog.h"
+#include "app/messages/message_catalog.h"
 
 namespace vorlent {
 

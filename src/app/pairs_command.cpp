@@ -5,7 +5,7 @@
 #include "analysis/pair_check.h"
 #include "analysis/pair_columns.h"
 #include "app/command_halves.h"
-#include "output/message_catalog.h"
+#include "app/messages/message_catalog.h"
 
 namespace vorlent {
 

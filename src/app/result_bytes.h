@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/command_result.h"
-#include "output/cp932_encoder.h"
+#include "output/encoding/cp932_encoder.h"
 
 namespace vorlent {
 

@@ -1,7 +1,7 @@
 #include "app/sheet_bytes.h"
 
-#include "output/cp932_encoder.h"
-#include "output/sheet_csv_file.h"
+#include "output/encoding/cp932_encoder.h"
+#include "output/files/sheet_csv_file.h"
 
 namespace vorlent {
 

@@ -9,7 +9,7 @@
 #include "analysis/class_sheet.h"
 #include "analysis/sheet_layout.h"
 #include "app/sheet_bytes.h"
-#include "output/write_result_file.h"
+#include "output/files/write_result_file.h"
 
 namespace vorlent {
 

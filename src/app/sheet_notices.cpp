@@ -1,6 +1,6 @@
 #include "app/sheet_notices.h"
 
-#include "output/message_catalog.h"
+#include "app/messages/message_catalog.h"
 
 namespace vorlent {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/output_stream.h"
-#include "output/text_decoding.h"
+#include "output/encoding/text_decoding.h"
 #include "platform/exit_codes.h"
 
 namespace vorlent::cli {

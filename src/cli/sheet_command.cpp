@@ -16,8 +16,8 @@
 #include "app/sheet_notices.h"
 #include "app/sheet_results.h"
 #include "cli/cli_run.h"
-#include "output/message_catalog.h"
-#include "output/write_result_file.h"
+#include "app/messages/message_catalog.h"
+#include "output/files/write_result_file.h"
 #include "platform/input_file.h"
 #if VORLENT_SPREADSHEET
 #include "spreadsheet/spreadsheet_reader.h"

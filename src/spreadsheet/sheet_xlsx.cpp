@@ -12,8 +12,8 @@
 
 #include "analysis/number_cell.h"
 #include "analysis/sheet_layout.h"
-#include "output/file_errors.h"
-#include "output/write_result_file.h"
+#include "output/files/file_errors.h"
+#include "output/files/write_result_file.h"
 #include "spreadsheet/xlsxwriter_calls.h"
 
 namespace vorlent {

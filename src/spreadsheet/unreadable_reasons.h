@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "output/well_formed_utf8.h"
+#include "output/encoding/well_formed_utf8.h"
 
 namespace vorlent::unreadable {
 

@@ -13,7 +13,7 @@
 #include "analysis/number_text.h"
 #include "analysis/parse_number.h"
 #include "homeroom_table.h"
-#include "output/message_catalog.h"
+#include "app/messages/message_catalog.h"
 
 namespace vorlent {
 namespace {

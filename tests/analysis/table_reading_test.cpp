@@ -9,7 +9,7 @@
 #include "analysis/class_sheet.h"
 #include "analysis/exact_decimal_sum.h"
 #include "analysis/table_text.h"
-#include "output/message_catalog.h"
+#include "app/messages/message_catalog.h"
 
 namespace vorlent {
 namespace {

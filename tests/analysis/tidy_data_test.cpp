@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "output/message_catalog.h"
+#include "app/messages/message_catalog.h"
 
 namespace vorlent {
 namespace {

@@ -32,8 +32,8 @@
 #include "app/sheet_results.h"
 #include "cli_fixture.h"
 #include "exact_column_reference.h"
-#include "output/message_catalog.h"
-#include "output/text_decoding.h"
+#include "app/messages/message_catalog.h"
+#include "output/encoding/text_decoding.h"
 
 namespace vorlent {
 namespace {

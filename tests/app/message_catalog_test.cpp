@@ -1,7 +1,7 @@
 // The texts made from the analyses' typed errors: what the windows, the
 // command line and the page all show.
 
-#include "output/message_catalog.h"
+#include "app/messages/message_catalog.h"
 
 #include <gtest/gtest.h>
 

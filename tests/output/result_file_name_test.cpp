@@ -1,6 +1,6 @@
 // The file name rule and the exact existence test.
 
-#include "output/result_file_name.h"
+#include "output/files/result_file_name.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

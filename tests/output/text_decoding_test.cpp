@@ -1,4 +1,4 @@
-#include "output/text_decoding.h"
+#include "output/encoding/text_decoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Writing result files on real files in a temporary folder.
 
-#include "output/write_result_file.h"
+#include "output/files/write_result_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <set>
 #include <sstream>
 
-#include "output/file_errors.h"
+#include "output/files/file_errors.h"
 
 namespace vorlent {
 namespace {

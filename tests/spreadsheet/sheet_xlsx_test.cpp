@@ -15,7 +15,7 @@
 #include "analysis/sheet_layout.h"
 #include "class_xlsx_fixture.h"
 #include "file_bytes.h"
-#include "output/file_errors.h"
+#include "output/files/file_errors.h"
 #include "spreadsheet/spreadsheet_reader.h"
 
 namespace fs = std::filesystem;

@@ -15,7 +15,7 @@
 #include "analysis/table_as_text.h"
 #include "class_xlsx_fixture.h"
 #include "file_bytes.h"
-#include "output/message_catalog.h"
+#include "app/messages/message_catalog.h"
 #include "spreadsheet/unreadable_reasons.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 
 #include "analysis/pair_check.h"
 #include "main_window_fixture.h"
-#include "output/message_catalog.h"
+#include "app/messages/message_catalog.h"
 #include "scripted_dialogs.h"
 #include "ui/chart/chart_window.h"
 #include "ui/chart/scatter_chart_view.h"

@@ -20,8 +20,8 @@
 #include "output/chart/axis_scale.h"
 #include "output/chart/chart_data.h"
 #include "output/chart/chart_line.h"
-#include "output/message_catalog.h"
-#include "output/text_decoding.h"
+#include "app/messages/message_catalog.h"
+#include "output/encoding/text_decoding.h"
 
 namespace {
 

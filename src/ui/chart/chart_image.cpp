@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "output/write_result_file.h"
+#include "output/files/write_result_file.h"
 
 namespace vorlent {
 namespace {

@@ -13,7 +13,7 @@
 #include "analysis/column_figures.h"
 #include "app/command_choices.h"
 #include "app/command_result.h"
-#include "output/write_result_file.h"
+#include "output/files/write_result_file.h"
 #include "ui_main_window.h"
 
 class QActionGroup;

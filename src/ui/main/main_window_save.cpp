@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/result_bytes.h"
-#include "output/message_catalog.h"
-#include "output/result_file_name.h"
+#include "app/messages/message_catalog.h"
+#include "output/files/result_file_name.h"
 #include "ui/main/main_window.h"
 #include "ui/shared/command.h"
 #include "ui/shared/dialogs.h"

@@ -5,7 +5,7 @@
 
 #include "analysis/table_for_sheet.h"
 #include "analysis/tidy_data.h"
-#include "output/message_catalog.h"
+#include "app/messages/message_catalog.h"
 #include "ui/main/main_window.h"
 #include "ui/shared/dialogs.h"
 

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "output/text_decoding.h"
+#include "output/encoding/text_decoding.h"
 #include "spreadsheet/spreadsheet_reader.h"
 #include "ui/shared/dialogs.h"
 #include "ui/shared/work_beside_events.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "analysis/table_text.h"
-#include "output/text_decoding.h"
+#include "output/encoding/text_decoding.h"
 
 class QWidget;
 

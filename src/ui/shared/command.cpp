@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "analysis/errors.h"
-#include "output/message_catalog.h"
+#include "app/messages/message_catalog.h"
 #include "ui/shared/dialogs.h"
 
 namespace vorlent {

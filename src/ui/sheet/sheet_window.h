@@ -9,7 +9,7 @@
 
 #include "analysis/column_figures.h"
 #include "analysis/score_columns.h"
-#include "output/write_result_file.h"
+#include "output/files/write_result_file.h"
 #include "platform/input_file.h"
 
 class QCheckBox;

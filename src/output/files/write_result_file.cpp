@@ -1,10 +1,10 @@
-#include "output/write_result_file.h"
+#include "output/files/write_result_file.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "output/file_errors.h"
+#include "output/files/file_errors.h"
 
 namespace vorlent {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "output/file_errors.h"
+#include "output/files/file_errors.h"
 
 namespace vorlent {
 

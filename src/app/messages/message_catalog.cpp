@@ -1,4 +1,4 @@
-#include "output/message_catalog.h"
+#include "app/messages/message_catalog.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "output/file_messages.h"
+#include "output/files/file_messages.h"
 
 #include <cerrno>
 

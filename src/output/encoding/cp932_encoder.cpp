@@ -1,10 +1,10 @@
-#include "output/cp932_encoder.h"
+#include "output/encoding/cp932_encoder.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
-#include "output/well_formed_utf8.h"
+#include "output/encoding/well_formed_utf8.h"
 
 namespace vorlent {
 

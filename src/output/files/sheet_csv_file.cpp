@@ -1,4 +1,4 @@
-#include "output/sheet_csv_file.h"
+#include "output/files/sheet_csv_file.h"
 
 #include "analysis/sheet_layout.h"
 

@@ -1,4 +1,4 @@
-#include "output/result_file_name.h"
+#include "output/files/result_file_name.h"
 
 #include <sys/stat.h>
 

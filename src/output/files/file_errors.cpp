@@ -1,4 +1,4 @@
-#include "output/file_errors.h"
+#include "output/files/file_errors.h"
 
 #include <cerrno>
 

@@ -1,4 +1,4 @@
-#include "output/text_decoding.h"
+#include "output/encoding/text_decoding.h"
 
 #include <iconv.h>
 
@@ -10,7 +10,7 @@
 
 #include "analysis/byte_order_mark.h"
 #include "analysis/shown_text.h"
-#include "output/well_formed_utf8.h"
+#include "output/encoding/well_formed_utf8.h"
 
 namespace vorlent {
 namespace {
