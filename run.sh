@@ -11,7 +11,9 @@ if [ "${1:-}" = "--web" ]; then
   exec node web/serve.js 8080
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+# Only what the program runs: test.sh, which shares the folder, turns the
+# tests on again.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLENT_TESTS=OFF -DVORLENT_BENCH=OFF > /dev/null
 cmake --build build -j"$(nproc)" > /dev/null
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then

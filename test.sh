@@ -8,14 +8,17 @@ cd "$(dirname "$0")"
 # In CI every compiler warning fails the build.
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLENT_WERROR="$werror" > /dev/null
+# Everything, the benchmarks included so that they keep building; run.sh,
+# which shares the folder, leaves out the tests and benchmarks.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLENT_WERROR="$werror" \
+  -DVORLENT_TESTS=ON -DVORLENT_BENCH=ON > /dev/null
 cmake --build build -j"$(nproc)"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 # The window-free tests again with the software extended type that machines
 # without the x87 long double use: the same figures, byte for byte.
 cmake -S . -B build-portable -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLENT_WERROR="$werror" \
-  -DVORLENT_PORTABLE_EXTENDED=ON -DVORLENT_GUI=OFF -DVORLENT_BENCH=OFF > /dev/null
+  -DVORLENT_PORTABLE_EXTENDED=ON -DVORLENT_GUI=OFF -DVORLENT_TESTS=ON -DVORLENT_BENCH=OFF > /dev/null
 cmake --build build-portable -j"$(nproc)" --target analysis_tests cli_tests output_tests chart_data_tests platform_tests
 ctest --test-dir build-portable -L window-free --output-on-failure -j"$(nproc)"
 

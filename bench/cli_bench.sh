@@ -10,7 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 largest=${2:-10000000}
-cmake --build "$build" --target vorlent-cli make_bench_data floor_parse > /dev/null
+source bench/build_targets.sh
+build_targets vorlent-cli make_bench_data floor_parse
 cli=$build/src/cli/vorlent-cli
 gen=$build/bench/make_bench_data
 floor=$build/bench/floor_parse

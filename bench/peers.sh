@@ -3,7 +3,8 @@
 # use instead, in one run, on generated input: R, numpy and mawk doing the
 # same work (bench/peers/, bench/awk_deviation.awk and awk_pairs.awk),
 # datamash and mawk (bench/awk_summary.awk) computing only the summary
-# figures of a deviation, with no value's line, pandas for the class sheet, and the floor
+# figures of a deviation, with no value's line (and datamash the quartiles of
+# the summary command, by its own rule), pandas for the class sheet, and the floor
 # (bench/floor_parse: read the file and convert every number, nothing else).
 # For the jobs that write a line for every value or row (all-distinct values,
 # the class sheet) also the writing floor (floor_parse --lines: the same, then
@@ -27,7 +28,8 @@ if "$write" && [ -n "$only" ]; then
     echo "peers.sh: PEERS_ONLY leaves rows out, so the table is not written" >&2
     exit 64
 fi
-cmake --build "$build" --target vorlent-cli make_bench_data floor_parse > /dev/null
+source bench/build_targets.sh
+build_targets vorlent-cli make_bench_data floor_parse
 cli=$build/src/cli/vorlent-cli
 gen=$build/bench/make_bench_data
 floor=$build/bench/floor_parse
@@ -129,6 +131,10 @@ row() {  # label kind lines command
         as=""
         dm=$(peer_ratio "$have_datamash" "$wall" sh -c 'datamash -t, mean 1 sstdev 1 mean 2 sstdev 2 scov 1:2 spearson 1:2 < "$1"' sh "$work/in.txt")
         ;;
+    summary)
+        r="" np="" aw="" as=""
+        dm=$(peer_ratio "$have_datamash" "$wall" sh -c 'datamash q1 1 median 1 q3 1 iqr 1 min 1 max 1 < "$1"' sh "$work/in.txt")
+        ;;
     sheet)
         r="" np="" aw="" as="" dm=""
         pd=$(peer_ratio "$have_pandas" "$wall" "$py" bench/peers/sheet_pandas.py "$work/in.txt")
@@ -143,6 +149,8 @@ for n in 10000 100000 1000000 10000000; do
     row "deviation $n" values "$n" deviation
 done
 row "deviation 1000000 all distinct" distinct 1000000 deviation
+row "summary 1000000" values 1000000 summary
+row "summary 10000000" values 10000000 summary
 row "pairs 1000000" pairs 1000000 pairs
 row "pairs 10000000" pairs 10000000 pairs
 row "sheet 100000 × 5 (TSV)" sheet 100000 sheet

@@ -7,6 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
+source bench/build_targets.sh
+build_targets vorlent-cli make_bench_data bench_sheet_window_open
 cli=$build/src/cli/vorlent-cli
 gen=$build/bench/make_bench_data
 work=$(mktemp -d)

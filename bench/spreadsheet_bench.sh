@@ -18,6 +18,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 part=${2:-all}
+source bench/build_targets.sh
+build_targets vorlent-cli vorlent-import make_bench_data tsv_to_xlsx bench_sheet_window_open
 cli=$build/src/cli/vorlent-cli
 # As installed: the import runs in the import program.
 export VORLENT_IMPORT_PROGRAM=$PWD/$build/src/spreadsheet/vorlent-import

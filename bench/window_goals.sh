@@ -14,6 +14,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
+source bench/build_targets.sh
+build_targets vorlent-cli vorlent-import make_bench_data tsv_to_xlsx bench_chart_command bench_input_box \
+    bench_file_at_start bench_sheet_window_open bench_workbook_open_gap
 export VORLENT_IMPORT_PROGRAM=$PWD/$build/src/spreadsheet/vorlent-import
 gen=$build/bench/make_bench_data
 work=$(mktemp -d)

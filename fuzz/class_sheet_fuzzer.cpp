@@ -2,9 +2,10 @@
 // a table either has no score column or gives a sheet whose columns count
 // their numbers, rank them within 1 to n and have deviation texts exactly
 // when the column has no error, and whose TSV reads back as the header, the
-// body rows and six summary rows.
+// body rows and the summary rows (kSummaryLabels).
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -53,9 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string out;
     vorlent::WriteSheetText(sheet, vorlent::SheetFormat::kTsv, [&](std::string_view piece) { out += piece; });
     // Re-read, the output has the body rows (no empty ones among them, as a
-    // body row holds a cell) and the six summary rows, each as wide as the header.
+    // body row holds a cell) and the summary rows, each as wide as the header.
     const vorlent::Table back = vorlent::ReadTableText(out);
-    FUZZ_REQUIRE(back.RowCount() == 1 + sheet.BodyRowCount() + 6, "rows %zu, body %zu", back.RowCount(),
-                 sheet.BodyRowCount());
+    FUZZ_REQUIRE(back.RowCount() == 1 + sheet.BodyRowCount() + std::size(vorlent::kSummaryLabels),
+                 "rows %zu, body %zu", back.RowCount(), sheet.BodyRowCount());
     return 0;
 }

@@ -42,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const vorlent::SpreadsheetCell& cell : cells) {
         const std::optional<double> value = checkedNumber(cell);
         if (!value) continue;
-        FUZZ_REQUIRE(vorlent::spreadsheet_import::ShortestNumberText(*value) == cell.text, "number text %s",
-                     cell.text.c_str());
+        FUZZ_REQUIRE(vorlent::ShortestNumberText(*value) == cell.text, "number text %s", cell.text.c_str());
     }
     return 0;
 }

@@ -140,7 +140,7 @@ if [ -r /usr/share/bash-completion/bash_completion ]; then
     )"
     [ "$got" = "$offered" ] || fail "completion of '$line' offers '$got', not '$offered'"
   done <<'CASES'
-vorlent-cli |--help --version deviation pairs sheet
+vorlent-cli |--help --version deviation pairs sheet summary
 vorlent-cli pa|pairs
 vorlent-cli deviation --|--divisor --help --output --precision
 vorlent-cli pairs --|--divisor --help --output --precision --x-name --y-name

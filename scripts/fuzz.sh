@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 seconds="${1:-60}"
 build=build-fuzz
-targets=(parse_number number_text extended data_lines deviation pairs text_fast_path table_text class_sheet tidy_data text_decoding spreadsheet book_wire archive_check inline_strings ods_percent_cells)
+targets=(parse_number number_text extended data_lines deviation pairs text_fast_path table_text class_sheet tidy_data tidy_command chart_view distribution_command text_decoding spreadsheet book_wire archive_check inline_strings ods_percent_cells)
 
 cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build "$build" -j"$(nproc)" > /dev/null

@@ -18,19 +18,18 @@ fi
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 cmake --build build-web -j2 --target vorlent_module > /dev/null
 
-# The static folder: the page's files, the module, the .xlsx reader and the
-# zip library for .ods; the service worker gets the list of them and a
-# version from their content.
+# The static folder: the page's files, the module and the zip library for
+# workbooks; the service worker gets the list of them and a version from
+# their content.
 rm -rf web/dist
 mkdir -p web/dist
-cp web/src/index.html web/src/style.css web/src/app.js web/src/chart.js web/src/engine.js web/src/worker.js web/src/number_text.js web/src/ods.js web/src/xlsx.js \
+cp web/src/index.html web/src/style.css web/src/app.js web/src/chart.js web/src/engine.js web/src/worker.js web/src/ods.js web/src/xlsx.js \
   web/src/manifest.webmanifest web/src/icon.svg web/dist/
 cp data/icons/256/vorlent.png web/dist/icon-256.png
 cp build-web/web/module/vorlent.js build-web/web/module/vorlent.wasm web/dist/
-if [ ! -f web/node_modules/read-excel-file/bundle/read-excel-file.min.js ] || [ ! -f web/node_modules/fflate/umd/index.js ]; then
+if [ ! -f web/node_modules/fflate/umd/index.js ]; then
   (cd web && npm ci --no-audit --no-fund > /dev/null)
 fi
-cp web/node_modules/read-excel-file/bundle/read-excel-file.min.js web/dist/
 cp web/node_modules/fflate/umd/index.js web/dist/fflate.min.js
 files=$(cd web/dist && ls | sort)
 version=$(cd web/dist && cat $files | sha256sum | cut -c1-16)

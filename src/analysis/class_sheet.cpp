@@ -11,6 +11,7 @@
 #include "analysis/header_words.h"
 #include "analysis/number_cell.h"
 #include "analysis/number_text.h"
+#include "analysis/quartiles.h"
 #include "analysis/rounding.h"
 #include "analysis/score_columns.h"
 #include "analysis/visible_text.h"
@@ -110,6 +111,7 @@ public:
         }
         const std::int32_t factor = PrecisionFactor(options.precisionIndex);
         summary.median = MedianText(order, factor, options.separator);
+        AddQuartileTexts(summary, order, factor, options.separator);
         if (!column_.error && count_ < 2) column_.error = ComputationFault::kTooFewNumbers;
         if (!column_.error) ComputeDeviationValues(order, factor, options);
     }
@@ -185,15 +187,31 @@ private:
 
     std::string MedianText(const std::vector<std::uint32_t>& descending, std::int32_t factor,
                            std::string_view separator) const {
-        const std::size_t n = count_;
-        if (n == 0) return {};
+        if (count_ == 0) return {};
         try {
-            const Extended low = Ascending(descending, (n - 1) / 2);
-            const Extended high = Ascending(descending, n / 2);
-            const Extended median = n % 2 == 1 ? low : ext::Div(ext::Add(low, high), 2);
+            const Extended median =
+                MedianByRank(0, count_, [&](std::size_t k) { return Ascending(descending, k); });
             return SheetNumberText(RoundToFactor(median, factor), separator);
         } catch (const CommandError&) {
             return {};
+        }
+    }
+
+    // 第1四分位数, 第3四分位数 and 四分位範囲, rounded; none of them when one
+    // cannot be computed or rounded.
+    void AddQuartileTexts(SheetSummary& summary, const std::vector<std::uint32_t>& descending,
+                          std::int32_t factor, std::string_view separator) const {
+        if (count_ == 0) return;
+        try {
+            const TextbookQuartiles q =
+                QuartilesByRank(count_, [&](std::size_t k) { return Ascending(descending, k); });
+            const Extended q1 = RoundToFactor(q.q1, factor);
+            const Extended q3 = RoundToFactor(q.q3, factor);
+            const Extended range = RoundToFactor(ext::Sub(q.q3, q.q1), factor);
+            summary.q1 = SheetNumberText(q1, separator);
+            summary.q3 = SheetNumberText(q3, separator);
+            summary.interquartileRange = SheetNumberText(range, separator);
+        } catch (const CommandError&) {
         }
     }
 
@@ -436,6 +454,8 @@ SheetSummary ClassSheet::SummaryOf(const ScoreColumn& column) const {
     summary.highest = SummaryFigure(column, 3, buffer);
     summary.lowest = summary.highest;
     summary.median = SummaryFigure(column, 5, buffer);
+    summary.q1 = summary.q3 = summary.median;
+    summary.interquartileRange = SummaryFigure(column, 8, buffer);
     return summary;
 }
 
@@ -455,26 +475,36 @@ std::string_view ClassSheet::SummaryFigure(const ScoreColumn& column, std::size_
                 return s.highest;
             case 4:
                 return s.lowest;
-            default:
+            case 5:
                 return s.median;
+            case 6:
+                return s.q1;
+            case 7:
+                return s.q3;
+            default:
+                return s.interquartileRange;
         }
     }
-    // A single number: counted once, highest and lowest as typed, its own median.
+    // A single number: counted once, highest and lowest as typed, its own
+    // median and quartiles, no spread between them.
     switch (figure) {
         case 0:
             return "1";
         case 1:
         case 2:
             return {};
+        case 8:
+            return "0";
         default:
             break;
     }
     const std::string_view cell = InputCell(column.SingleRow(), column.inputColumn);
     // As typed: an ASCII cell is its own number text.
-    if (figure != 5 && std::all_of(cell.begin(), cell.end(), [](char c) { return (c & 0x80) == 0; }))
+    const bool rounded = figure >= 5;  // the median and the quartiles
+    if (!rounded && std::all_of(cell.begin(), cell.end(), [](char c) { return (c & 0x80) == 0; }))
         return cell;
     const NumberCell number = *ReadNumberCell(cell, separator);
-    buffer = figure == 5 ? SingleMedianText(number.value, precisionFactor, separator) : number.text;
+    buffer = rounded ? SingleMedianText(number.value, precisionFactor, separator) : number.text;
     return buffer;
 }
 

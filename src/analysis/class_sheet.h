@@ -73,6 +73,9 @@ struct SheetSummary {
     std::string highest;  // as typed (with full-width characters made ASCII); for the total unrounded
     std::string lowest;
     std::string median;
+    std::string q1;  // the textbook's quartiles (see quartiles.h), rounded
+    std::string q3;
+    std::string interquartileRange;  // q3 - q1 of the exact quartiles, rounded
 };
 
 // Per body row, the index of its value among a column's distinct values, or
@@ -185,8 +188,9 @@ struct ClassSheet {
     // What ended the column's computation, of a column without deviation values.
     ComputationFault ErrorOf(const ScoreColumn& column) const;
     SheetSummary SummaryOf(const ScoreColumn& column) const;
-    // The text of one of SummaryOf's figures (`figure` 0 to 5: 人数, 平均値,
-    // 標準偏差, 最高点, 最低点, 中央値), in `buffer` or in the sheet.
+    // The text of one of SummaryOf's figures (`figure` 0 to 8: 人数, 平均値,
+    // 標準偏差, 最高点, 最低点, 中央値, 第1四分位数, 第3四分位数, 四分位範囲),
+    // in `buffer` or in the sheet.
     std::string_view SummaryFigure(const ScoreColumn& column, std::size_t figure, std::string& buffer) const;
 
     // How the figures were rounded and written, for a single number's median.

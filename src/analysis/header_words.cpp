@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "analysis/blanks.h"
+#include "analysis/full_width.h"
+
 namespace vorlent {
 namespace {
 
@@ -24,23 +27,17 @@ std::string LastOfSeveralWords(std::string_view header) {
 std::string FoldedName(std::string_view text) {
     std::string folded;
     for (std::size_t i = 0; i < text.size();) {
-        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
-        if (i + 2 < text.size() && byte(0) == 0xEF && (byte(1) == 0xBC || byte(1) == 0xBD) &&
-            byte(2) >= 0x80 && byte(2) <= 0xBF) {
-            // U+FF01…U+FF5E are ASCII 0x21…0x7E.
-            const unsigned code = (byte(1) == 0xBC ? 0x00 : 0x40) + (byte(2) - 0x80) + 0x20;
-            if (code >= 0x21 && code <= 0x7E) {
-                folded += static_cast<char>(code >= 'A' && code <= 'Z' ? code - 'A' + 'a' : code);
-                i += 3;
-                continue;
-            }
-        }
-        if (i + 2 < text.size() && byte(0) == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) {  // U+3000
+        const std::string_view rest = text.substr(i);
+        char c = FullWidthAscii(rest);
+        if (c != 0) {
             i += 3;
+        } else if (rest.starts_with(kIdeographicSpace)) {
+            i += kIdeographicSpace.size();
             continue;
+        } else {
+            c = text[i++];
+            if (c == ' ' || c == '\t') continue;
         }
-        const char c = text[i++];
-        if (c == ' ' || c == '\t') continue;
         folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
     return folded;

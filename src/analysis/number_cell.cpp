@@ -3,34 +3,27 @@
 #include <optional>
 
 #include "analysis/errors.h"
+#include "analysis/full_width.h"
 #include "analysis/parse_number.h"
 #include "analysis/text_scan.h"
 
 namespace vorlent {
 namespace {
 
-// U+FF10..U+FF19 (digits), U+FF0E (full stop), U+FF0D and U+2212 (minus).
+// Full-width digits, full stop and minus (and the minus sign) made ASCII;
+// false at any other character beyond ASCII.
 bool MadeAscii(std::string_view cell, std::string& out, bool& changed) {
     out.clear();
     changed = false;
     out.reserve(cell.size());
     for (std::size_t i = 0; i < cell.size();) {
-        const auto byte = static_cast<unsigned char>(cell[i]);
-        if (byte < 0x80) {
+        if (static_cast<unsigned char>(cell[i]) < 0x80) {
             out += cell[i++];
             continue;
         }
-        const std::string_view three = cell.substr(i, 3);
-        if (three.size() < 3) return false;
-        const auto last = static_cast<unsigned char>(three[2]);
-        if (three.starts_with("\xEF\xBC") && last >= 0x90 && last <= 0x99)
-            out += static_cast<char>('0' + (last - 0x90));
-        else if (three == "\xEF\xBC\x8E")
-            out += '.';
-        else if (three == "\xEF\xBC\x8D" || three == "\xE2\x88\x92")
-            out += '-';
-        else
-            return false;
+        const char ascii = FullWidthNumberAscii(cell.substr(i));
+        if ((ascii < '0' || ascii > '9') && ascii != '.' && ascii != '-') return false;
+        out += ascii;
         changed = true;
         i += 3;
     }

@@ -23,15 +23,6 @@ public:
         return values_[static_cast<std::size_t>(entry - ends_.begin())].value;
     }
 
-    // The median of the ranks [first, first + count), count at least 1.
-    Extended Median(std::size_t first, std::size_t count) const {
-        const std::size_t middle = first + count / 2;
-        if (count % 2 == 1) return At(middle);
-        const Extended low = At(middle - 1);
-        const Extended high = At(middle);
-        return low == high ? low : ext::Div(ext::Add(low, high), 2);
-    }
-
 private:
     std::span<const ValueCount> values_;
     std::vector<std::size_t> ends_;
@@ -56,19 +47,7 @@ std::vector<ValueCount> AscendingValueCounts(std::span<const ValueCount> counts)
 
 TextbookQuartiles QuartilesOf(std::span<const ValueCount> ascending) {
     const Ranks ranks(ascending);
-    const std::size_t n = ranks.Count();
-    TextbookQuartiles q;
-    q.minimum = ranks.At(0);
-    q.maximum = ranks.At(n - 1);
-    q.median = ranks.Median(0, n);
-    if (n == 1) {
-        q.q1 = q.q3 = q.minimum;
-        return q;
-    }
-    // The halves leave out the median's own place when n is odd.
-    q.q1 = ranks.Median(0, n / 2);
-    q.q3 = ranks.Median((n + 1) / 2, n / 2);
-    return q;
+    return QuartilesByRank(ranks.Count(), [&ranks](std::size_t k) { return ranks.At(k); });
 }
 
 std::vector<Extended> MostFrequentValues(std::span<const ValueCount> ascending) {

@@ -11,6 +11,7 @@
 //   {5} -> 5, 5, 5     {3, 8} -> 3, 5.5, 8     {1, 2, 9} -> 1, 2, 9
 // This is neither QUARTILE.INC ({1..8}: Q1 2.75) nor QUARTILE.EXC (2.25).
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -35,6 +36,34 @@ std::vector<ValueCount> AscendingValueCounts(std::span<const ValueCount> counts)
 // at least one value). Each figure is a value or the mean of two, (a + b) / 2
 // in Extended; throws OverflowError when a + b is beyond Extended's range.
 TextbookQuartiles QuartilesOf(std::span<const ValueCount> ascending);
+
+// The median of the ranks [first, first + count) (count at least 1) of
+// values given by rank: at(k) is the k-th smallest, from 0.
+template <class ValueAt>
+Extended MedianByRank(std::size_t first, std::size_t count, ValueAt&& at) {
+    const std::size_t middle = first + count / 2;
+    if (count % 2 == 1) return at(middle);
+    const Extended low = at(middle - 1);
+    const Extended high = at(middle);
+    return low == high ? low : ext::Div(ext::Add(low, high), 2);
+}
+
+// QuartilesOf `n` values (at least one) given by rank as above.
+template <class ValueAt>
+TextbookQuartiles QuartilesByRank(std::size_t n, ValueAt&& at) {
+    TextbookQuartiles q;
+    q.minimum = at(0);
+    q.maximum = at(n - 1);
+    q.median = MedianByRank(0, n, at);
+    if (n == 1) {
+        q.q1 = q.q3 = q.minimum;
+        return q;
+    }
+    // The halves leave out the median's own place when n is odd.
+    q.q1 = MedianByRank(0, n / 2, at);
+    q.q3 = MedianByRank((n + 1) / 2, n / 2, at);
+    return q;
+}
 
 // The values that occur most often, ascending: all of them when several
 // share the highest count; none when every value occurs once.

@@ -10,7 +10,8 @@
 
 namespace vorlent {
 
-const char* const kSummaryLabels[6] = {"人数", "平均値", "標準偏差", "最高点", "最低点", "中央値"};
+const char* const kSummaryLabels[9] = {"人数",   "平均値",      "標準偏差",    "最高点",    "最低点",
+                                       "中央値", "第1四分位数", "第3四分位数", "四分位範囲"};
 
 namespace {
 
@@ -304,8 +305,9 @@ namespace {
 std::string_view ReportSummaryCellOf(const SheetOutputColumn& column, bool first, std::size_t row,
                                      std::string& buffer, const ReportForm& form) {
     const std::string_view text = SummaryCellOf(column, first, row, buffer);
-    // 平均値, 標準偏差 and 中央値 are rounded figures; 人数, 最高点 and 最低点 are not.
-    const bool rounded = row == 1 || row == 2 || row == 5;
+    // 平均値, 標準偏差, 中央値 and the quartiles are rounded figures; 人数,
+    // 最高点 and 最低点 are not.
+    const bool rounded = row == 1 || row == 2 || row >= 5;
     if (first || !rounded || text.empty()) return text;
     buffer = FixedDecimalsText(text, form.decimals, form.separator);
     return buffer;

@@ -15,7 +15,8 @@
 namespace vorlent {
 
 // Labels of the summary rows, in their order.
-extern const char* const kSummaryLabels[6];  // 人数, 平均値, 標準偏差, 最高点, 最低点, 中央値
+// 人数, 平均値, 標準偏差, 最高点, 最低点, 中央値, 第1四分位数, 第3四分位数, 四分位範囲
+extern const char* const kSummaryLabels[9];
 
 enum class SheetColumnKind {
     kLabel,      // the summary labels, before the input's first column when that holds scores

@@ -1,5 +1,6 @@
 #include "analysis/table_as_text.h"
 
+#include "analysis/byte_order_mark.h"
 #include "analysis/table_text_writer.h"
 
 namespace vorlent {
@@ -18,8 +19,7 @@ std::string TableAsText(const Table& table) {
         text += '\n';
         ++line;
     }
-    // The reader drops a leading byte-order mark; one of a cell's own stays.
-    if (text.starts_with("\xEF\xBB\xBF")) text.insert(0, "\xEF\xBB\xBF");
+    KeepLeadingByteOrderMark(text);
     return text;
 }
 

@@ -2,23 +2,14 @@
 
 #include <utility>
 
+#include "analysis/blanks.h"
+#include "analysis/byte_order_mark.h"
 #include "analysis/number_cell.h"
 
 namespace vorlent {
 namespace {
 
 constexpr std::size_t kPiece = 64 * 1024;
-
-bool StartsWithQuote(std::string_view cell) {
-    for (;;) {
-        if (cell.starts_with(' ') || cell.starts_with('\t'))
-            cell.remove_prefix(1);
-        else if (cell.starts_with("\xE3\x80\x80"))
-            cell.remove_prefix(3);
-        else
-            return cell.starts_with('"');
-    }
-}
 
 // A quote right after a comma (blanks between) would open a quoted cell
 // where the reader looks for the separator with commas.
@@ -27,8 +18,8 @@ bool HasQuoteAfterComma(std::string_view cell) {
     for (std::size_t i = 0; i < cell.size(); ++i) {
         const char c = cell[i];
         if (c == '"' && afterComma) return true;
-        if (cell.substr(i).starts_with("\xE3\x80\x80")) {
-            i += 2;
+        if (cell.substr(i).starts_with(kIdeographicSpace)) {
+            i += kIdeographicSpace.size() - 1;
             continue;
         }
         if (c != ' ') afterComma = c == ',';
@@ -38,7 +29,7 @@ bool HasQuoteAfterComma(std::string_view cell) {
 
 bool NeedsQuotes(std::string_view cell, char separator) {
     // A byte-order mark at the start of the text would be taken for the text's own.
-    if (StartsWithQuote(cell) || cell.starts_with("\xEF\xBB\xBF")) return true;
+    if (TrimmedFront(cell).starts_with('"') || cell.starts_with(kUtf8ByteOrderMark)) return true;
     bool quote = false;
     for (const char c : cell) {
         if (c == separator || c == '\r' || c == '\n' || (c == '\t' && separator == ',')) return true;

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "analysis/blanks.h"
+#include "analysis/full_width.h"
+
 namespace vorlent {
 namespace {
 
@@ -16,19 +19,14 @@ struct Unit {
 };
 
 Unit ReadUnit(std::string_view s, std::size_t i) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
-    const std::size_t left = s.size() - i;
-    if (b(0) < 0x80) return {s[i], 1, false, false, s[i] == ' '};
-    if (left >= 3 && b(0) == 0xEF && b(1) == 0xBC) {
-        if (b(2) >= 0x90 && b(2) <= 0x99) return {static_cast<char>('0' + (b(2) - 0x90)), 3, true};
-        if (b(2) == 0x8E) return {'.', 3, false, true};  // ．
-        if (b(2) == 0x8C) return {',', 3, false, true};  // ，
-        if (b(2) == 0x8D) return {'-', 3, false, true};  // －
-    }
-    if (left >= 3 && b(0) == 0xE2 && b(1) == 0x88 && b(2) == 0x92) return {'-', 3, false, true};  // −
-    if (left >= 3 && b(0) == 0xE3 && b(1) == 0x80 && b(2) == 0x80) return {' ', 3, false, false, true};
+    if (static_cast<unsigned char>(s[i]) < 0x80) return {s[i], 1, false, false, s[i] == ' '};
+    const std::string_view rest = s.substr(i);
+    const char ascii = FullWidthNumberAscii(rest);
+    if (ascii >= '0' && ascii <= '9') return {ascii, 3, true};
+    if (ascii == '.' || ascii == ',' || ascii == '-') return {ascii, 3, false, true};  // ．，－ −
+    if (rest.starts_with(kIdeographicSpace)) return {' ', 3, false, false, true};
     std::size_t length = 1;
-    while (i + length < s.size() && (static_cast<unsigned char>(s[i + length]) & 0xC0) == 0x80) ++length;
+    while (length < rest.size() && (static_cast<unsigned char>(rest[length]) & 0xC0) == 0x80) ++length;
     return {0, length};
 }
 
@@ -52,12 +50,11 @@ struct Field {
     std::size_t blankRuns = 0;
 };
 
-bool TrimField(std::string raw, Field& field) {
-    std::size_t begin = 0, end = raw.size();
-    while (begin < end && (raw[begin] == ' ' || raw[begin] == '\t')) ++begin;
-    while (end > begin && (raw[end - 1] == ' ' || raw[end - 1] == '\t')) --end;
-    field.blankRuns = (begin > 0) + (end < raw.size());
-    field.text = raw.substr(begin, end - begin);
+bool TrimField(std::string_view raw, Field& field) {
+    const std::string_view trimmed = Trimmed(raw);
+    field.blankRuns =
+        (trimmed.data() > raw.data()) + (trimmed.data() + trimmed.size() < raw.data() + raw.size());
+    field.text = trimmed;
     return IsNumber(field.text);
 }
 

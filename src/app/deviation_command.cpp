@@ -7,8 +7,8 @@
 #include "analysis/errors.h"
 #include "analysis/single_value_check.h"
 #include "analysis/value_column.h"
-#include "app/command_halves.h"
 #include "app/messages/message_catalog.h"
+#include "platform/two_thread_halves.h"
 
 namespace vorlent {
 

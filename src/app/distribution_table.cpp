@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "analysis/number_text.h"
+#include "analysis/table_text_writer.h"
 
 namespace vorlent {
 
@@ -44,15 +45,15 @@ DistributionTable ComputeDistributionTable(std::span<const Extended> values, con
 
 std::string DistributionTableText(const DistributionTable& table) {
     std::string text;
-    const auto addRow = [&text](const auto& cells) {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (i > 0) text += '\t';
-            text += cells[i];
-        }
-        text += '\n';
+    TableTextWriter writer({.separator = '\t', .lineEnd = "\n"},
+                           [&text](std::string_view piece) { text += piece; });
+    const auto addRow = [&writer](const auto& cells) {
+        for (const auto& cell : cells) writer.Cell(cell);
+        writer.EndRow();
     };
     addRow(kDistributionHeaders);
     for (const auto& row : table.rows) addRow(row);
+    writer.Flush();
     return text;
 }
 

@@ -4,8 +4,8 @@
 #include "analysis/errors.h"
 #include "analysis/pair_check.h"
 #include "analysis/pair_columns.h"
-#include "app/command_halves.h"
 #include "app/messages/message_catalog.h"
+#include "platform/two_thread_halves.h"
 
 namespace vorlent {
 

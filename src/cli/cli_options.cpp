@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <span>
 
-#include "analysis/shown_text.h"
 #include "app/command_options.h"
+#include "app/shown_text.h"
 
 namespace vorlent::cli {
 namespace {
@@ -165,6 +165,7 @@ const std::vector<CommandSpec>& Commands() {
          Command::Sheet,
          {&kPrecision, &kDivisor, &kFormat, &kSheet, &kHeader, &kScores, &kNotScores, &kHints, &kFixed,
           &kOutput}},
+        {"summary", Command::Summary, {&kPrecision}},
     };
     return commands;
 }
@@ -238,6 +239,13 @@ const char* CommandSummary(Command command) {
                    "Input: a table (names and scores, a header row optional), its cells\n"
                    "separated by tabs when a tab stands outside the quoted cells, otherwise by\n"
                    "commas; or a .xlsx or .ods file.\n";
+        case Command::Summary:
+            return "The count, the mean and the textbook's quartiles of the values, one figure a\n"
+                   "line: 標本数, 平均, 最小値, 第1四分位数, 中央値, 第3四分位数, 最大値, 範囲,\n"
+                   "四分位範囲, 四分位偏差, 最頻値. The quartiles are the medians of the lower\n"
+                   "and the upper half; for an odd count the median is in neither half.\n"
+                   "\n"
+                   "Input: one value per line, as for deviation.\n";
         case Command::Help:
         case Command::Version:
             break;
@@ -322,6 +330,7 @@ std::string HelpText(Command topic) {
         "deviation  every value's deviation value and the basic statistics of the values\n"
         "pairs      the statistics of x,y pairs, their correlation and the least-squares line\n"
         "sheet      a class table back with each score column's deviation values and ranks\n"
+        "summary    the count, the mean, the quartiles and the mode of the values\n"
         "\n";
     std::vector<const OptionSpec*> all;
     for (const CommandSpec& c : Commands())
@@ -334,8 +343,8 @@ std::string HelpText(Command topic) {
         "\n"
         "Input: FILE, or standard input when FILE is omitted or -. Text in UTF-8 (with\n"
         "or without a byte-order mark), Shift-JIS, or UTF-16 with a byte-order mark;\n"
-        "lines end with LF, CR LF or CR. One value per line for deviation (digits and\n"
-        "\".\" only, at least two lines), one x,y pair per line for pairs, a table for\n"
+        "lines end with LF, CR LF or CR. One value per line for deviation and summary\n"
+        "(digits and \".\" only, at least two lines), one x,y pair per line for pairs, a table for\n"
         "sheet (names and scores; cells separated by tabs when a tab stands outside\n"
         "the quoted cells, otherwise by commas), or a .xlsx or .ods file. The results\n"
         "are written to standard output in UTF-8: for deviation and pairs the same\n"

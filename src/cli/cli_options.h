@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/column_figures.h"
-#include "analysis/sheet_layout.h"
+#include "app/command_choices.h"
+#include "app/sheet_command.h"
 
 namespace vorlent::cli {
 
-enum class Command { Deviation, Pairs, Sheet, Help, Version };
+enum class Command { Deviation, Pairs, Sheet, Summary, Help, Version };
 
 struct Options {
     Command command = Command::Help;

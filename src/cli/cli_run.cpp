@@ -7,15 +7,14 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/errors.h"
+#include "app/command_errors.h"
 #include "app/deviation_command.h"
+#include "app/messages/message_catalog.h"
 #include "app/pairs_command.h"
 #include "app/result_bytes.h"
+#include "app/result_files.h"
+#include "app/summary_command.h"
 #include "cli/sheet_command.h"
-#include "output/files/file_errors.h"
-#include "output/files/file_messages.h"
-#include "app/messages/message_catalog.h"
-#include "output/files/write_result_file.h"
 #include "platform/input_file.h"
 #include "platform/locale_separator.h"
 
@@ -136,6 +135,7 @@ int Run(const Options& options, const std::string& separator, OutputStream& out,
         case Command::Deviation:
         case Command::Pairs:
         case Command::Sheet:
+        case Command::Summary:
             break;
     }
     InputText input = ReadInputOrRefuse(options.inputPath);
@@ -143,10 +143,15 @@ int Run(const Options& options, const std::string& separator, OutputStream& out,
     if (options.command == Command::Sheet) return RunSheet(std::move(input), options, separator, out, err);
     const DecodedInput text = DecodedText(input.bytes(), options.inputPath);
     const CommandChoices choices{options.precisionIndex, options.divisor, separator};
-    return Finish(options.command == Command::Deviation
-                      ? RunDeviationCommand(text.text(), choices)
-                      : RunPairsCommand(text.text(), choices, options.xName, options.yName),
-                  options, out, err);
+    switch (options.command) {
+        case Command::Deviation:
+            return Finish(RunDeviationCommand(text.text(), choices), options, out, err);
+        case Command::Summary:
+            return Finish(RunSummaryCommand(text.text(), choices), options, out, err);
+        default:
+            return Finish(RunPairsCommand(text.text(), choices, options.xName, options.yName), options, out,
+                          err);
+    }
 }
 
 int Main(int argc, char** argv, int outFd, std::FILE* err) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/decoded_input.h"
 #include "cli/cli_options.h"
 #include "cli/output_stream.h"
-#include "output/encoding/text_decoding.h"
 #include "platform/exit_codes.h"
 
 namespace vorlent::cli {

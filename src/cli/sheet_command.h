@@ -11,18 +11,19 @@
 
 namespace vorlent::cli {
 
-// Reads `input` as table text (DecodedText) or, when it is a .xlsx or .ods file, its --sheet
-// (default the first). Writes the sheet (TSV or CSV, UTF-8) to `out`, or with
-// --output to that file (by temporary file and rename), as .xlsx with
-// --format xlsx; each left-out cell's report and each column's error to
-// `err`, one per line. Returns kExitComplete; kExitComputationError when a
-// column's computation ended with an error (the sheet is still written
-// whole); kExitCheckFailed when the table has no score column (nothing
-// written); kExitUsage when the file cannot be read as a spreadsheet or has no
-// such sheet (the reason on `err`); kExitCannotCreate or kExitWriteError when
-// the output file cannot be created or written. Throws UsageError for --sheet
-// with table text or xlsx to a terminal or device, InputFileError for bytes
-// that are not text.
+// Reads `input` as table text or, when it is a .xlsx or .ods file, its
+// --sheet (default the one it opens on), through RunSheetCommand. Writes the
+// sheet (TSV or CSV, UTF-8) to `out`, or with --output to that file (by
+// temporary file and rename), as .xlsx with --format xlsx; each left-out
+// cell's report and each column's error to `err`, one per line. Returns
+// kExitComplete; kExitComputationError when a column's computation ended
+// with an error (the sheet is still written whole); kExitCheckFailed when
+// the table has no score column (nothing written); kExitUsage when the file
+// cannot be read as a spreadsheet or has no such sheet (the reason on
+// `err`); kExitCannotCreate or kExitWriteError when the output file cannot
+// be created or written. Throws UsageError for --sheet with table text, an
+// unknown column in --scores or --not-scores, or xlsx to a terminal or
+// device; InputFileError for bytes that are not text.
 // The input is let go once its table text is taken.
 int RunSheet(InputText input, const Options& options, const std::string& separator, OutputStream& out,
              std::FILE* err);

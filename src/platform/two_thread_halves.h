@@ -1,6 +1,8 @@
 #pragma once
 // The two halves of a piece of work on two threads.
 
+#include <string_view>
+
 #include "analysis/halves.h"
 
 namespace vorlent {
@@ -21,5 +23,10 @@ private:
 
 // Two when the machine has two or more processors, otherwise one.
 int UsefulThreads();
+
+// How a command reads its input text: in two halves side by side when the
+// text is large enough to gain from it and the machine has the processors,
+// otherwise in order.
+const HalvesRunner& HalvesFor(std::string_view text);
 
 }  // namespace vorlent

@@ -13,18 +13,6 @@ namespace vorlent::spreadsheet_import {
 
 namespace ss = orcus::spreadsheet;
 
-std::string ShortestNumberText(double value) {
-    // Plain digits as a spreadsheet shows them (100000, 0.00001), the
-    // exponent form only beyond; std::to_chars's own choice takes whichever
-    // is shorter, which made an ID 100000 read "1e+05".
-    const double size = std::fabs(value);
-    const bool plain = size == 0 || (size >= 1e-5 && size < 1e16);
-    char buffer[48];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      plain ? std::chars_format::fixed : std::chars_format::scientific);
-    return std::string(buffer, result.ptr);
-}
-
 namespace {
 
 // Texts beyond 4 GiB do not fit the 32-bit places they are kept by; the
@@ -188,9 +176,7 @@ void SheetCollector::ShowShapedNumbers(std::vector<PendingCell>& cells) {
         double value = 0;
         const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
         if (ec != std::errc() || end != number.data() + number.size()) return;
-        std::optional<std::string> text = shape.kind == NumberKind::kPercent
-                                              ? std::optional(PercentText(value, shape))
-                                              : SerialDateText(value, shape, dates_.Origin());
+        std::optional<std::string> text = vorlent::NumberTextInShape(value, shape, dates_.Origin());
         if (!text) return;
         CheckTextRoom(texts_, *text);
         cell.textStart = static_cast<std::uint32_t>(texts_.size());
@@ -271,10 +257,7 @@ ss::iface::import_sheet* BookCollector::get_sheet(ss::sheet_t sheet_index) {
 }
 
 std::optional<std::string> BookCollector::ShapedNumberText(double value, std::size_t xf) const {
-    const NumberShape shape = styles_.ShapeOfCellFormat(xf);
-    if (shape.kind == NumberKind::kPlain) return std::nullopt;
-    return shape.kind == NumberKind::kPercent ? std::optional(PercentText(value, shape))
-                                              : SerialDateText(value, shape, dates_.Origin());
+    return vorlent::NumberTextInShape(value, styles_.ShapeOfCellFormat(xf), dates_.Origin());
 }
 
 SpreadsheetBook BookCollector::TakeBook() {

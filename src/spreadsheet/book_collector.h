@@ -30,10 +30,6 @@ inline constexpr std::size_t kMaxCells = 20'000'000;
 // Thrown from inside the import when the file holds more than kMaxCells cells.
 struct TooManyCells {};
 
-// The shortest decimal text that reads back to `value`, in plain digits from
-// 0.00001 to below 10^16: 72.5, 0.1, 100000, 0.00001, 1e+20.
-std::string ShortestNumberText(double value);
-
 class SharedStrings final : public orcus::spreadsheet::iface::import_shared_strings {
 public:
     std::size_t append(std::string_view s) override;

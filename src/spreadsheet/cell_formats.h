@@ -1,6 +1,8 @@
 #pragma once
-// What a number cell's format makes of it: a date, a time or a percentage is
-// shown as a spreadsheet shows it and read as text, not as a score.
+// The styles and date system of a file as liborcus hands them over: what a
+// number cell's format makes of it (analysis/cell_texts.h), so that a date, a
+// time or a percentage is shown as a spreadsheet shows it and read as text,
+// not as a score.
 
 #include <cstddef>
 #include <optional>
@@ -9,40 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/cell_texts.h"
+
 namespace vorlent::spreadsheet_import {
-
-enum class NumberKind { kPlain, kDate, kTime, kDateTime, kPercent };
-
-struct NumberShape {
-    NumberKind kind = NumberKind::kPlain;
-    int decimals = 0;      // for percentages: 0% -> 0, 0.0% -> 1
-    bool seconds = false;  // for times: whether the format shows them
-};
-
-// The shape of a number format code, as Excel and LibreOffice write them:
-//   "0%", "0.00%" -> percent; "yyyy/mm/dd", "ge.m.d", "[$-411]m月d日" -> date;
-//   "h:mm", "[h]:mm:ss" -> time; "yyyy/m/d h:mm" -> date and time;
-//   "General", "0.00", "#,##0", "\"年\"0" -> plain
-NumberShape ShapeOfFormatCode(std::string_view code);
-
-// The shape of a built-in number format of Excel (14 is a date, 9 a percentage).
-NumberShape ShapeOfBuiltInFormat(std::size_t id);
-
-struct OriginDate {
-    int year = 1899;
-    int month = 12;
-    int day = 30;
-};
-
-// A date serial number as a spreadsheet shows it: "2026/12/15",
-// "2026/12/15 08:30", "08:30" (":45" more when `shape.seconds`). Excel's
-// day 60 of 1900 (a 29 February that never was) shows as 1900/02/28, as
-// days before 1 March 1900 count from 1899/12/31. Nothing for a serial
-// out of the years 1–9999.
-std::optional<std::string> SerialDateText(double serial, const NumberShape& shape, const OriginDate& origin);
-
-// "95%", "92.5%" with the shape's decimals.
-std::string PercentText(double value, const NumberShape& shape);
 
 // The styles of a file, as far as they tell the shape of number cells: the
 // number formats and the cell formats (xf) that use them. Everything else

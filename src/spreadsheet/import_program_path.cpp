@@ -14,10 +14,12 @@ std::optional<std::string> ImportProgramPath() {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return std::nullopt;
-    const std::filesystem::path program =
-        self.parent_path().parent_path() / VORLENT_LIBEXEC_DIR / "vorlent" / "vorlent-import";
-    if (::access(program.c_str(), X_OK) != 0) return std::nullopt;
-    return program.string();
+    const std::filesystem::path folder = self.parent_path();
+    for (const std::filesystem::path& program :
+         {folder.parent_path() / VORLENT_LIBEXEC_DIR / "vorlent" / "vorlent-import",
+          folder / "vorlent-import"})
+        if (::access(program.c_str(), X_OK) == 0) return program.string();
+    return std::nullopt;
 }
 
 }  // namespace vorlent

@@ -6,10 +6,11 @@
 
 namespace vorlent {
 
-// VORLENT_IMPORT_PROGRAM when it is set and not empty; otherwise
-// <prefix>/libexec/vorlent/vorlent-import for a program installed as
-// <prefix>/bin/NAME, when that file is there; otherwise nullopt (a build
-// tree without VORLENT_IMPORT_PROGRAM: the import is refused).
+// VORLENT_IMPORT_PROGRAM when it is set and not empty; otherwise, for a
+// program running as <folder>/NAME, the first of these that is there:
+//   <folder>/../libexec/vorlent/vorlent-import   (the installed place)
+//   <folder>/vorlent-import                      (beside it, as in the build folder)
+// otherwise nullopt: the import is refused.
 std::optional<std::string> ImportProgramPath();
 
 }  // namespace vorlent

@@ -15,6 +15,7 @@
 #include <orcus/zip_archive_stream.hpp>
 #include <utility>
 
+#include "analysis/cell_texts.h"
 #include "spreadsheet/book_collector.h"
 #include "spreadsheet/unpacked_size.h"
 #include "spreadsheet/worksheet_chunks.h"
@@ -85,43 +86,6 @@ bool ReadRowNumber(std::string_view text, std::size_t& row) {
     if (number == 0) return false;
     row = number - 1;
     return true;
-}
-
-// An ISO 8601 date cell's text (t="d"), as the import writes the dates it
-// reads: 2026-12-15 -> "2026/12/15", 2026-12-16T08:30:00 -> "2026/12/16
-// 08:30:00" (a fraction of a second and a zone left out); nothing for any
-// other text.
-std::optional<std::string> IsoDateText(std::string_view text) {
-    unsigned year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    const auto field = [&text](std::size_t at, std::size_t length, unsigned& into) {
-        if (text.size() < at + length) return false;
-        const auto [end, error] = std::from_chars(text.data() + at, text.data() + at + length, into);
-        return error == std::errc() && end == text.data() + at + length;
-    };
-    if (!field(0, 4, year) || text.size() < 10 || text[4] != '-' || !field(5, 2, month) || text[7] != '-' ||
-        !field(8, 2, day))
-        return std::nullopt;
-    if (text.size() > 10) {
-        if (text[10] != 'T' || !field(11, 2, hour) || text.size() < 16 || text[13] != ':' ||
-            !field(14, 2, minute))
-            return std::nullopt;
-        if (text.size() > 16 && (text[16] != ':' || !field(17, 2, second))) return std::nullopt;
-        const std::string_view rest = text.substr(std::min<std::size_t>(text.size(), 19));
-        if (text.size() > 16 && !rest.empty() && rest.front() != '.' && rest.front() != 'Z' &&
-            rest.front() != '+' && rest.front() != '-')
-            return std::nullopt;
-    }
-    using namespace std::chrono;
-    const year_month_day date{std::chrono::year(static_cast<int>(year)), std::chrono::month(month),
-                              std::chrono::day(day)};
-    if (year == 0 || !date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
-    char shown[80];
-    if (hour == 0 && minute == 0 && second == 0)
-        std::snprintf(shown, sizeof shown, "%04u/%02u/%02u", year, month, day);
-    else
-        std::snprintf(shown, sizeof shown, "%04u/%02u/%02u %02u:%02u:%02u", year, month, day, hour, minute,
-                      second);
-    return std::string(shown);
 }
 
 bool Before(std::size_t rowA, std::size_t columnA, std::size_t rowB, std::size_t columnB) {
@@ -242,7 +206,7 @@ struct WorksheetReader : IgnoringHandler {
         std::optional<std::string> shown;
         if (xf != 0 && shaped != nullptr && *shaped) shown = (*shaped)(value, xf);
         if (shown) return SpreadsheetCell{row, column, std::move(*shown), false};
-        return SpreadsheetCell{row, column, spreadsheet_import::ShortestNumberText(value), true};
+        return SpreadsheetCell{row, column, ShortestNumberText(value), true};
     }
 };
 

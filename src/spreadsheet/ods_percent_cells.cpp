@@ -10,6 +10,7 @@
 #include <set>
 #include <utility>
 
+#include "analysis/cell_texts.h"
 #include "spreadsheet/book_collector.h"
 #include "spreadsheet/cell_formats.h"
 #include "spreadsheet/inline_strings.h"
@@ -38,28 +39,6 @@ std::size_t RepeatCount(std::string_view text) {
     const auto read = std::from_chars(text.data(), text.data() + text.size(), count);
     if (read.ec != std::errc() || read.ptr != text.data() + text.size() || count == 0) return 1;
     return std::min(count, kSheetRows);
-}
-
-// An ISO 8601 duration as a time of day: PT08H30M00S -> "08:30:00" (a
-// fraction of a second left out, as a time shows); empty for anything else.
-std::string TimeValueText(std::string_view value) {
-    if (!value.starts_with("PT")) return {};
-    value.remove_prefix(2);
-    unsigned parts[3] = {0, 0, 0};
-    constexpr char kUnits[3] = {'H', 'M', 'S'};
-    for (int i = 0; i < 3 && !value.empty(); ++i) {
-        const std::size_t at = value.find(kUnits[i]);
-        if (at == std::string_view::npos) continue;
-        std::string_view number = value.substr(0, at);
-        if (i == 2) number = number.substr(0, number.find('.'));
-        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), parts[i]);
-        if (number.empty() || error != std::errc() || end != number.data() + number.size()) return {};
-        value.remove_prefix(at + 1);
-    }
-    if (!value.empty() || parts[0] > 9999 || parts[1] > 59 || parts[2] > 59) return {};
-    char text[32];
-    std::snprintf(text, sizeof text, "%02u:%02u:%02u", parts[0], parts[1], parts[2]);
-    return text;
 }
 
 struct ContentReader : spreadsheet_import::IgnoringHandler {
@@ -249,7 +228,7 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
         const char* end = cellValue.data() + cellValue.size();
         const auto read = std::from_chars(cellValue.data(), end, number);
         if (read.ec != std::errc() || read.ptr != end || !std::isfinite(number)) return;
-        text = spreadsheet_import::ShortestNumberText(number);
+        text = ShortestNumberText(number);
         AddCell(leftOut, true);
     }
 
@@ -282,14 +261,6 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
         AddCell(booleans);
     }
 
-    // of:=TRUE(), of:=FALSE(), as LibreOffice writes them.
-    static bool IsBooleanFormula(std::string_view formula) {
-        if (const std::size_t colon = formula.find(':'); colon != std::string_view::npos && colon < 4)
-            formula.remove_prefix(colon + 1);
-        if (formula.starts_with('=')) formula.remove_prefix(1);
-        return formula == "TRUE()" || formula == "FALSE()";
-    }
-
     // The cell, as often as it is repeated, within the sheet's bounds.
     void AddCell(std::map<std::string, std::vector<SpreadsheetCell>>& into, bool isNumber = false) {
         if (!readingTable || row >= kSheetRows || column >= kSheetColumns) return;
@@ -309,7 +280,7 @@ struct ContentReader : spreadsheet_import::IgnoringHandler {
         const char* end = cellValue.data() + cellValue.size();
         const auto read = std::from_chars(cellValue.data(), end, number);
         if (read.ec != std::errc() || read.ptr != end || !std::isfinite(number)) return {};
-        return spreadsheet_import::PercentText(number, {.kind = spreadsheet_import::NumberKind::kPercent});
+        return PercentText(number, {.kind = NumberKind::kPercent});
     }
 };
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "analysis/blanks.h"
+#include "analysis/byte_order_mark.h"
 #include "analysis/table_text_writer.h"
 #include "spreadsheet/contained_import.h"
 #include "spreadsheet/import_program_path.h"
@@ -142,8 +143,7 @@ std::string SheetTableText(const SpreadsheetSheet& sheet, std::string_view separ
             line += AppendTableCell(cell, style, text);
         });
     endRow();
-    // The reader drops a leading byte-order mark; one of a cell's own stays.
-    if (text.starts_with("\xEF\xBB\xBF")) text.insert(0, "\xEF\xBB\xBF");
+    KeepLeadingByteOrderMark(text);
     return text;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "analysis/byte_order_mark.h"
+
 namespace vorlent {
 namespace {
 
@@ -211,7 +213,8 @@ bool XmlPartCheck::Readable() const {
     // From four bytes on, the parser refuses at once a part that begins
     // with neither whitespace nor '<' (after a UTF-8 byte-order mark): a part
     // in UTF-16, or one that is no XML at all.
-    if (seen_ >= 4 && !IsXmlSpace(head_[0]) && head_[0] != '<' && !head_.starts_with("\xEF\xBB\xBF<"))
+    if (seen_ >= 4 && !IsXmlSpace(head_[0]) && head_[0] != '<' &&
+        !(head_.starts_with(kUtf8ByteOrderMark) && head_[kUtf8ByteOrderMark.size()] == '<'))
         return true;
     // The parser asserts that a comment or CDATA section has more than
     // three bytes after its opening, its closing included: <!----> at the

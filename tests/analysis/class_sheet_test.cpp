@@ -12,8 +12,8 @@
 #include "analysis/number_cell.h"
 #include "analysis/number_text.h"
 #include "analysis/parse_number.h"
-#include "homeroom_table.h"
 #include "app/messages/message_catalog.h"
+#include "homeroom_table.h"
 
 namespace vorlent {
 namespace {

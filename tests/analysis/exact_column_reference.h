@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -80,7 +81,26 @@ public:
         return rank;
     }
 
+    // The textbook's quartiles (which: 1, 2 the median, 3): the median of
+    // the sorted values, and the medians of the values before and after the
+    // median's place.
+    long double Quartile(int which) const { return Unscaled(TwiceQuartile(which)) / 2; }
+    long double InterquartileRange() const { return Unscaled(TwiceQuartile(3) - TwiceQuartile(1)) / 2; }
+
 private:
+    Scaled TwiceQuartile(int which) const {
+        std::vector<Scaled> sorted = values_;
+        std::sort(sorted.begin(), sorted.end());
+        const std::size_t n = sorted.size();
+        std::size_t first = 0, count = n;
+        if (which != 2 && n > 1) {
+            count = n / 2;
+            if (which == 3) first = (n + 1) / 2;
+        }
+        const std::size_t middle = first + count / 2;
+        return count % 2 == 1 ? 2 * sorted[middle] : sorted[middle - 1] + sorted[middle];
+    }
+
     std::vector<Scaled> values_;
     Scaled n_ = 0, sum_ = 0, squares_ = 0, nVariation_ = 0, divisor_ = 0;
 };

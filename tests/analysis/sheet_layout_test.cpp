@@ -37,7 +37,10 @@ TEST(WriteSheetText, ClassTableAsTsv) {
               "標準偏差\t9.57\t\t\t9.95\t\t\t13.87\t\t\t24.34\t\t\n"
               "最高点\t90\t\t\t88\t\t\t90\t\t\t260\t\t\n"
               "最低点\t70\t\t\t65\t\t\t60\t\t\t212\t\t\n"
-              "中央値\t75\t\t\t76\t\t\t75\t\t\t243\t\t\n");
+              "中央値\t75\t\t\t76\t\t\t75\t\t\t243\t\t\n"
+              "第1四分位数\t70\t\t\t68.5\t\t\t60\t\t\t212\t\t\n"
+              "第3四分位数\t85\t\t\t84\t\t\t87.5\t\t\t260\t\t\n"
+              "四分位範囲\t15\t\t\t15.5\t\t\t27.5\t\t\t48\t\t\n");
 }
 
 TEST(WriteSheetText, ScoresInTheFirstColumnGetALabelColumnBeforeThem) {
@@ -46,7 +49,8 @@ TEST(WriteSheetText, ScoresInTheFirstColumnGetALabelColumnBeforeThem) {
         "\t列1\t列1偏差値\t列1順位\n"
         "\t45\t42.2\t4\n\t60\t50\t3\n\t72\t56.24\t2\n\t38\t38.56\t5\n\t85\t63.01\t1\n"
         "\n"
-        "人数\t5\t\t\n平均値\t60\t\t\n標準偏差\t19.22\t\t\n最高点\t85\t\t\n最低点\t38\t\t\n中央値\t60\t\t\n");
+        "人数\t5\t\t\n平均値\t60\t\t\n標準偏差\t19.22\t\t\n最高点\t85\t\t\n最低点\t38\t\t\n中央値\t60\t\t\n"
+        "第1四分位数\t41.5\t\t\n第3四分位数\t78.5\t\t\n四分位範囲\t37\t\t\n");
 }
 
 TEST(WriteSheetText, CellsThatHoldTheSeparatorOrQuotesAreQuoted) {

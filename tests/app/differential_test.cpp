@@ -25,6 +25,7 @@
 #include "analysis/single_value_check.h"
 #include "app/chart_command.h"
 #include "app/deviation_command.h"
+#include "app/messages/message_catalog.h"
 #include "app/pairs_command.h"
 #include "app/result_bytes.h"
 #include "app/sheet_bytes.h"
@@ -32,7 +33,6 @@
 #include "app/sheet_results.h"
 #include "cli_fixture.h"
 #include "exact_column_reference.h"
-#include "app/messages/message_catalog.h"
 #include "output/encoding/text_decoding.h"
 
 namespace vorlent {
@@ -281,8 +281,9 @@ bool IsScore(const std::string& text) {
 }
 
 // Every figure of a class sheet (TSV) against the exact reference: each
-// subject's deviation values, ranks, 人数, 平均値 and 標準偏差 from its
-// number cells, and 合計 from the exact sums of the rows with every score.
+// subject's deviation values, ranks, 人数, 平均値, 標準偏差, 中央値 and the
+// quartiles from its number cells, and 合計 from the exact sums of the rows
+// with every score.
 void ExpectTheExactFigures(const std::string& tsv, const std::vector<std::string>& subjects, int decimals,
                            bool population) {
     const auto rows = TsvRows(tsv);
@@ -346,6 +347,11 @@ void ExpectTheExactFigures(const std::string& tsv, const std::vector<std::string
         EXPECT_TRUE(exact::ShowsRounded(summaryCell("平均値", at), reference.Mean(), decimals));
         EXPECT_TRUE(
             exact::ShowsRounded(summaryCell("標準偏差", at), reference.StandardDeviation(), decimals));
+        EXPECT_TRUE(exact::ShowsRounded(summaryCell("中央値", at), reference.Quartile(2), decimals));
+        EXPECT_TRUE(exact::ShowsRounded(summaryCell("第1四分位数", at), reference.Quartile(1), decimals));
+        EXPECT_TRUE(exact::ShowsRounded(summaryCell("第3四分位数", at), reference.Quartile(3), decimals));
+        EXPECT_TRUE(
+            exact::ShowsRounded(summaryCell("四分位範囲", at), reference.InterquartileRange(), decimals));
     }
 }
 

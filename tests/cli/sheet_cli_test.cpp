@@ -56,7 +56,10 @@ const char* const kClassSheet =
     "標準偏差\t10\t\t\t5.66\t\t\t12.73\t\t\n"
     "最高点\t90\t\t\t80\t\t\t170\t\t\n"
     "最低点\t70\t\t\t72\t\t\t152\t\t\n"
-    "中央値\t80\t\t\t76\t\t\t161\t\t\n";
+    "中央値\t80\t\t\t76\t\t\t161\t\t\n"
+    "第1四分位数\t70\t\t\t72\t\t\t152\t\t\n"
+    "第3四分位数\t90\t\t\t80\t\t\t170\t\t\n"
+    "四分位範囲\t20\t\t\t8\t\t\t18\t\t\n";
 
 // kClassSheet laid out for a report.
 const char* const kClassSheetFixed =
@@ -70,7 +73,10 @@ const char* const kClassSheetFixed =
     "標準偏差\t10.00\t\t\t5.66\t\t\t12.73\t\t\n"
     "最高点\t90\t\t\t80\t\t\t170\t\t\n"
     "最低点\t70\t\t\t72\t\t\t152\t\t\n"
-    "中央値\t80.00\t\t\t76.00\t\t\t161.00\t\t\n";
+    "中央値\t80.00\t\t\t76.00\t\t\t161.00\t\t\n"
+    "第1四分位数\t70.00\t\t\t72.00\t\t\t152.00\t\t\n"
+    "第3四分位数\t90.00\t\t\t80.00\t\t\t170.00\t\t\n"
+    "四分位範囲\t20.00\t\t\t8.00\t\t\t18.00\t\t\n";
 
 TEST_F(SheetCli, WritesTheSheetAndReportsLeftOutCells) {
     const Outcome piped = Run("", kClass);
@@ -436,7 +442,8 @@ TEST_F(SheetCli, LeftOutCellsAreListedUpToAHundred) {
 
 // One long line: every cell of it opens a column, and each column with its
 // single number is written as before (no deviation value, rank 1, the
-// number as typed for 最高点 and 最低点, its rounded value as 中央値), while
+// number as typed for 最高点 and 最低点, its rounded value as 中央値 and both
+// quartiles, 0 as 四分位範囲), while
 // the sheet keeps no figures for it. The expected text is built here cell
 // by cell from the rules, not by the program's layout code.
 TEST_F(SheetCli, OneLongLineGivesEachOfItsColumnsItsFigures) {
@@ -449,13 +456,14 @@ TEST_F(SheetCli, OneLongLineGivesEachOfItsColumnsItsFigures) {
     for (std::size_t i = 0; i < kCells; ++i) table += "," + kinds[i % kinds.size()];
     table += "\n";
 
-    std::vector<std::string> rows(11);  // header, A, B, C, empty, six summary rows
+    std::vector<std::string> rows(14);  // header, A, B, C, empty, nine summary rows
     rows[0] = "名前\t国語\t国語偏差値\t国語順位";
     rows[1] = "A\t50\t40\t3";
     rows[2] = "B\t60\t50\t2";
     rows[3] = "C\t70\t60\t1";
-    const std::vector<std::string> labels = {"人数", "平均値", "標準偏差", "最高点", "最低点", "中央値"};
-    const std::vector<std::string> japanese = {"3", "60", "10", "70", "50", "60"};
+    const std::vector<std::string> labels = {"人数",   "平均値",      "標準偏差",    "最高点",    "最低点",
+                                             "中央値", "第1四分位数", "第3四分位数", "四分位範囲"};
+    const std::vector<std::string> japanese = {"3", "60", "10", "70", "50", "60", "50", "70", "20"};
     for (std::size_t r = 0; r < labels.size(); ++r) rows[5 + r] = labels[r] + "\t" + japanese[r] + "\t\t";
     std::size_t numbers = 0;
     for (std::size_t i = 0; i < kCells; ++i) {
@@ -466,7 +474,7 @@ TEST_F(SheetCli, OneLongLineGivesEachOfItsColumnsItsFigures) {
             rows[1] += "\t";
             rows[2] += "\t";
             rows[3] += "\t欠";
-            for (std::size_t r = 5; r < 11; ++r) rows[r] += "\t";
+            for (std::size_t r = 5; r < 14; ++r) rows[r] += "\t";
             continue;
         }
         ++numbers;
@@ -474,7 +482,7 @@ TEST_F(SheetCli, OneLongLineGivesEachOfItsColumnsItsFigures) {
         rows[1] += "\t\t\t";
         rows[2] += "\t\t\t";
         rows[3] += "\t" + kinds[i % kinds.size()] + "\t\t1";
-        const std::vector<std::string> figures = {"1", "", "", number, number, number};
+        const std::vector<std::string> figures = {"1", "", "", number, number, number, number, number, "0"};
         for (std::size_t r = 0; r < figures.size(); ++r) rows[5 + r] += "\t" + figures[r] + "\t\t";
     }
     // C alone has every score: 70 + 6000 × (57 + 80 + 72.5 − 3).
@@ -483,7 +491,7 @@ TEST_F(SheetCli, OneLongLineGivesEachOfItsColumnsItsFigures) {
     rows[1] += "\t\t\t";
     rows[2] += "\t\t\t";
     rows[3] += "\t" + total + "\t\t1";
-    const std::vector<std::string> totalFigures = {"1", "", "", total, total, total};
+    const std::vector<std::string> totalFigures = {"1", "", "", total, total, total, total, total, "0"};
     for (std::size_t r = 0; r < totalFigures.size(); ++r) rows[5 + r] += "\t" + totalFigures[r] + "\t\t";
     std::string expected;
     for (const std::string& row : rows) expected += row + "\n";

@@ -62,6 +62,15 @@ TEST(TwoThreadHalves, TheFirstHalfsErrorWins) {
     }
 }
 
+// A small input is read in order; a large one side by side where the
+// machine has the processors.
+TEST(HalvesFor, SplitsOnlyALargeInput) {
+    const std::string small(256 * 1024 - 1, '1');
+    const std::string large(256 * 1024, '1');
+    EXPECT_EQ(&HalvesFor(small), &HalvesInOrder());
+    EXPECT_EQ(HalvesFor(large).SideBySide(), UsefulThreads() >= 2);
+}
+
 TEST(HugePageMemory, BlocksOfEverySizeAreAlignedAndWritable) {
     HugePageMemory memory;
     constexpr std::size_t kHugePage = std::size_t{2} << 20;

@@ -13,9 +13,9 @@
 #include "analysis/class_sheet.h"
 #include "analysis/sheet_layout.h"
 #include "analysis/table_as_text.h"
+#include "app/messages/message_catalog.h"
 #include "class_xlsx_fixture.h"
 #include "file_bytes.h"
-#include "app/messages/message_catalog.h"
 #include "spreadsheet/unreadable_reasons.h"
 
 namespace fs = std::filesystem;

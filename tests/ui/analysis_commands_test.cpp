@@ -11,8 +11,8 @@
 
 #include "analysis/pair_check.h"
 #include "analysis/single_value_check.h"
-#include "main_window_fixture.h"
 #include "app/messages/message_catalog.h"
+#include "main_window_fixture.h"
 #include "scripted_dialogs.h"
 #include "ui/main/input_box.h"
 #include "ui/main/main_window.h"

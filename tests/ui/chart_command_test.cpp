@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "analysis/pair_check.h"
-#include "main_window_fixture.h"
 #include "app/messages/message_catalog.h"
+#include "main_window_fixture.h"
 #include "scripted_dialogs.h"
 #include "ui/chart/chart_window.h"
 #include "ui/chart/scatter_chart_view.h"

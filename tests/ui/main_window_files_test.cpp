@@ -330,6 +330,20 @@ private slots:
         QCOMPARE(box.toPlainText(), pasted);
     }
 
+    // A stray quote leaves the text unreadable as a class table: nothing is
+    // offered, and the tidy reports as usual instead of ending the program.
+    void tidyOfTextTheSheetCannotRead() {
+        InputBox& box = *Controls(mainWindow()).dataEdit;
+        box.setPlainText("\"佐藤\t72\n鈴木\t85\n");
+        MenuItem(mainWindow(), "データを整える(&D)")->trigger();
+        QVERIFY(dialogs_->TextsOf(Kind::Confirmation).isEmpty());
+        QCOMPARE(
+            dialogs_->TextsOf(Kind::Information),
+            QStringList{
+                "直すところはありませんでした。データにできない行が 2 行あります。最初の行を選んでいます。"});
+        QCOMPARE(box.toPlainText(), QString("\"佐藤\t72\n鈴木\t85\n"));
+    }
+
     // 設定's choice reaches both analyses and is remembered.
     void populationDivisor() {
         QAction* population = MenuItem(mainWindow(), "分散・標準偏差を n で割る（母集団）(&N)");

@@ -282,7 +282,7 @@ private slots:
             << QByteArray(
                    "\xEF\xBB\xBF名前,国語,国語偏差値,国語順位\r\n佐藤,40,42.93,2\r\n鈴木,60,57.07,1\r\n\r\n"
                    "人数,2,,\r\n平均値,50.00,,\r\n標準偏差,14.14,,\r\n最高点,60,,\r\n最低点,40,,\r\n中央値,"
-                   "50.00,,"
+                   "50.00,,\r\n第1四分位数,40.00,,\r\n第3四分位数,60.00,,\r\n四分位範囲,20.00,,"
                    "\r\n");
         QTest::newRow("Shift-JIS")
             << static_cast<int>(SheetFileFormat::kCsvShiftJis)
@@ -297,7 +297,14 @@ private slots:
                    "\x95W\x8F\x80\x95\xCE\x8D\xB7,14.14,,\r\n"
                    "\x8D\xC5\x8D\x82\x93_,60,,\r\n"
                    "\x8D\xC5\x92\xE1\x93_,40,,\r\n"
-                   "\x92\x86\x89\x9B\x92l,50.00,,\r\n");
+                   "\x92\x86\x89\x9B\x92l,50.00,,\r\n"
+                   "\x91\xE6"
+                   "1"
+                   "\x8E\x6C\x95\xAA\x88\xCA\x90\x94,40.00,,\r\n"
+                   "\x91\xE6"
+                   "3"
+                   "\x8E\x6C\x95\xAA\x88\xCA\x90\x94,60.00,,\r\n"
+                   "\x8E\x6C\x95\xAA\x88\xCA\x94\xCD\x88\xCD,20.00,,\r\n");
     }
     void savedCsvHasTheChosenEncoding() {
         QFETCH(int, encoding);

@@ -1,110 +1,157 @@
-// What the browser page calls. Files pass through the module's memory file
-// system: the page writes the input, calls one of these, reads the output.
+// The module's calls as JavaScript sees them: the requests are plain objects
+// whose fields name the structs' members, the results come back the same way,
+// their lists as vectors (get(i), size(), delete()).
 
-#include <emscripten/emscripten.h>
-#include <fcntl.h>
-#include <unistd.h>
+#include <emscripten/bind.h>
 
-#include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "analysis/data_lines.h"
-#include "analysis/errors.h"
-#include "analysis/number_text.h"
-#include "analysis/pair_check.h"
-#include "app/chart_command.h"
-#include "cli/cli_run.h"
-#include "module_files.h"
-#include "output/chart/axis_scale.h"
-#include "output/chart/chart_data.h"
-#include "output/chart/chart_line.h"
-#include "app/messages/message_catalog.h"
-#include "output/encoding/text_decoding.h"
+#include "app/workbook_table.h"
+#include "module_calls.h"
 
 namespace {
 
-using vorlent::web::Number;
-using vorlent::web::Quoted;
-using vorlent::web::ReadWhole;
-using vorlent::web::WriteWhole;
+using namespace emscripten;
+using namespace vorlent;
+using namespace vorlent::web;
 
-std::string AxisJson(const vorlent::AxisScale& a) {
-    return "{\"min\":" + Number(a.min) + ",\"max\":" + Number(a.max) +
-           ",\"intervals\":" + std::to_string(a.intervals) + ",\"step\":" + Number(a.ticks.step) +
-           ",\"anchor\":" + Number(a.ticks.anchor) + ",\"format\":" + Quoted(a.ticks.labelFormat) + "}";
-}
+std::string WorkbookText(const WorkbookSheetCells& sheet) { return WorkbookTableText(sheet); }
 
 }  // namespace
 
-extern "C" {
+EMSCRIPTEN_BINDINGS(vorlent) {
+    register_vector<std::string>("StringList");
+    register_vector<std::vector<std::string>>("RowList");
+    register_vector<double>("NumberList");
+    register_vector<std::vector<double>>("NumberRowList");
+    register_vector<int>("IndexList");
 
-// vorlent-cli with `args` (one per line, without the program name): standard
-// output's bytes to outPath, standard error's to errPath. Returns the exit code.
-EMSCRIPTEN_KEEPALIVE int vorlent_run(const char* args, const char* outPath, const char* errPath) {
-    std::vector<std::string> words{"vorlent-cli"};
-    std::istringstream lines(args);
-    for (std::string word; std::getline(lines, word);) words.push_back(word);
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
+    enum_<Divisor>("Divisor")
+        .value("kSampleMinusOne", Divisor::kSampleMinusOne)
+        .value("kPopulation", Divisor::kPopulation);
+    value_object<CommandChoices>("CommandChoices")
+        .field("precisionIndex", &CommandChoices::precisionIndex)
+        .field("divisor", &CommandChoices::divisor)
+        .field("separator", &CommandChoices::separator);
 
-    const int out = ::open(outPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::FILE* err = std::fopen(errPath, "wb");
-    const int code = vorlent::cli::Main(static_cast<int>(words.size()), argv.data(), out, err);
-    std::fclose(err);
-    ::close(out);
-    return code;
+    enum_<LinesCommand>("LinesCommand")
+        .value("kDeviation", LinesCommand::kDeviation)
+        .value("kPairs", LinesCommand::kPairs);
+    value_object<LinesRequest>("LinesRequest")
+        .field("command", &LinesRequest::command)
+        .field("text", &LinesRequest::text)
+        .field("choices", &LinesRequest::choices)
+        .field("xName", &LinesRequest::xName)
+        .field("yName", &LinesRequest::yName);
+    value_object<LinesResult>("LinesResult")
+        .field("checkMessages", &LinesResult::checkMessages)
+        .field("text", &LinesResult::text)
+        .field("lineCount", &LinesResult::lineCount)
+        .field("errorReport", &LinesResult::errorReport)
+        .field("complete", &LinesResult::complete);
+    function("runLines", &RunLines);
+    function("resultFile", &ResultFile);
+
+    value_object<OpenedText>("OpenedText")
+        .field("isText", &OpenedText::isText)
+        .field("text", &OpenedText::text)
+        .field("encoding", &OpenedText::encoding);
+    function("openText", &OpenText);
+
+    enum_<WorkbookKind>("WorkbookKind").value("kXlsx", WorkbookKind::kXlsx).value("kOds", WorkbookKind::kOds);
+    value_object<WorkbookCell>("WorkbookCell")
+        .field("row", &WorkbookCell::row)
+        .field("column", &WorkbookCell::column)
+        .field("type", &WorkbookCell::type)
+        .field("mark", &WorkbookCell::mark)
+        .field("value", &WorkbookCell::value)
+        .field("shown", &WorkbookCell::shown)
+        .field("formula", &WorkbookCell::formula)
+        .field("style", &WorkbookCell::style);
+    register_vector<WorkbookCell>("WorkbookCellList");
+    value_object<WorkbookNumberFormat>("WorkbookNumberFormat")
+        .field("id", &WorkbookNumberFormat::id)
+        .field("code", &WorkbookNumberFormat::code);
+    register_vector<WorkbookNumberFormat>("WorkbookNumberFormatList");
+    value_object<WorkbookSheetCells>("WorkbookSheetCells")
+        .field("kind", &WorkbookSheetCells::kind)
+        .field("cells", &WorkbookSheetCells::cells)
+        .field("numberFormats", &WorkbookSheetCells::numberFormats)
+        .field("cellFormats", &WorkbookSheetCells::cellFormats)
+        .field("date1904", &WorkbookSheetCells::date1904);
+    function("workbookTableText", &WorkbookText);
+
+    value_object<SheetCall>("SheetCall")
+        .field("text", &SheetCall::text)
+        .field("precision", &SheetCall::precision)
+        .field("divisor", &SheetCall::divisor)
+        .field("header", &SheetCall::header)
+        .field("subjects", &SheetCall::subjects);
+    value_object<SheetInputColumn>("SheetInputColumn")
+        .field("name", &SheetInputColumn::name)
+        .field("subject", &SheetInputColumn::subject);
+    register_vector<SheetInputColumn>("SheetInputColumnList");
+    value_object<SheetRows>("SheetRows")
+        .field("header", &SheetRows::header)
+        .field("body", &SheetRows::body)
+        .field("bodyNumbers", &SheetRows::bodyNumbers)
+        .field("summary", &SheetRows::summary)
+        .field("inputColumns", &SheetRows::inputColumns)
+        .field("hasHeader", &SheetRows::hasHeader)
+        .field("students", &SheetRows::students)
+        .field("subjects", &SheetRows::subjects);
+    value_object<SheetShown>("SheetShown")
+        .field("failed", &SheetShown::failed)
+        .field("message", &SheetShown::message)
+        .field("notices", &SheetShown::notices)
+        .field("rows", &SheetShown::rows);
+    function("showSheet", &ShowSheet);
+    function("sheetCopyBytes", &SheetCopyBytes);
+    function("sheetCsvFile", &SheetCsvFile);
+
+    value_object<FrequencyCall>("FrequencyCall")
+        .field("text", &FrequencyCall::text)
+        .field("subject", &FrequencyCall::subject)
+        .field("useDefault", &FrequencyCall::useDefault)
+        .field("start", &FrequencyCall::start)
+        .field("width", &FrequencyCall::width)
+        .field("end", &FrequencyCall::end);
+    value_object<FrequencyShown>("FrequencyShown")
+        .field("shown", &FrequencyShown::shown)
+        .field("subjects", &FrequencyShown::subjects)
+        .field("subject", &FrequencyShown::subject)
+        .field("start", &FrequencyShown::start)
+        .field("width", &FrequencyShown::width)
+        .field("end", &FrequencyShown::end)
+        .field("rangeError", &FrequencyShown::rangeError)
+        .field("rows", &FrequencyShown::rows)
+        .field("total", &FrequencyShown::total)
+        .field("below", &FrequencyShown::below)
+        .field("above", &FrequencyShown::above)
+        .field("copyText", &FrequencyShown::copyText);
+    function("showFrequency", &ShowFrequency);
+
+    value_object<ChartCall>("ChartCall")
+        .field("text", &ChartCall::text)
+        .field("precision", &ChartCall::precision)
+        .field("width", &ChartCall::width)
+        .field("height", &ChartCall::height);
+    value_object<ChartTick>("ChartTick").field("value", &ChartTick::value).field("label", &ChartTick::label);
+    register_vector<ChartTick>("ChartTickList");
+    value_object<ChartAxisShown>("ChartAxisShown")
+        .field("min", &ChartAxisShown::min)
+        .field("max", &ChartAxisShown::max)
+        .field("ticks", &ChartAxisShown::ticks);
+    value_object<ChartShown>("ChartShown")
+        .field("checkFailed", &ChartShown::checkFailed)
+        .field("error", &ChartShown::error)
+        .field("points", &ChartShown::points)
+        .field("x", &ChartShown::x)
+        .field("y", &ChartShown::y)
+        .field("label", &ChartShown::label)
+        .field("hasLine", &ChartShown::hasLine)
+        .field("slope", &ChartShown::slope)
+        .field("intercept", &ChartShown::intercept);
+    function("showChart", &ShowChart);
 }
-
-// A text file's bytes as UTF-8 with LF line ends, as the windows open it.
-// Returns 0 UTF-8, 1 Shift-JIS, 2 UTF-16 LE, 3 UTF-16 BE; -1 when it is not text.
-EMSCRIPTEN_KEEPALIVE int vorlent_decode(const char* inPath, const char* outPath) {
-    const std::optional<vorlent::DecodedText> decoded = vorlent::DecodeTextFile(ReadWhole(inPath));
-    if (!decoded || !WriteWhole(outPath, decoded->utf8)) return -1;
-    return static_cast<int>(decoded->encoding);
-}
-
-// The scatter chart of the pairs in inPath (UTF-8) as JSON to outPath: the
-// points, both axes' scales for a plot width x height pixels, and the
-// least-squares line with its label. Returns 0, 2 when the pairs' check
-// fails, 1 when a pair cannot be converted (the message in "error").
-EMSCRIPTEN_KEEPALIVE int vorlent_chart(const char* inPath, int precisionIndex, double width, double height,
-                                       double markerSize, const char* outPath) {
-    const std::string text = ReadWhole(inPath);
-    std::string json;
-    int code = 0;
-    try {
-        const vorlent::ChartCommandResult run =
-            vorlent::RunChartCommand(text, {.precisionIndex = precisionIndex});
-        if (run.CheckFailed()) return 2;
-        const vorlent::ChartData& data = run.data;
-        const vorlent::ChartLine line = vorlent::ComputeChartLine(data);
-        double minX = data.X(0), maxX = minX, minY = data.Y(0), maxY = minY;
-        std::string points;
-        for (std::size_t i = 0; i < data.Size(); ++i) {
-            minX = std::min(minX, data.X(i));
-            maxX = std::max(maxX, data.X(i));
-            minY = std::min(minY, data.Y(i));
-            maxY = std::max(maxY, data.Y(i));
-            if (i) points += ',';
-            points += Number(data.X(i)) + ',' + Number(data.Y(i));
-        }
-        const vorlent::TickSpacing horizontal{50, 7};
-        json = "{\"points\":[" + points +
-               "],\"x\":" + AxisJson(vorlent::ScaleAxis(minX, maxX, width, markerSize, horizontal)) +
-               ",\"y\":" + AxisJson(vorlent::ScaleAxis(minY, maxY, height, markerSize)) +
-               ",\"label\":" + Quoted(line.label);
-        if (line.fit)
-            json += ",\"slope\":" + Number(static_cast<double>(line.fit->slope)) +
-                    ",\"intercept\":" + Number(static_cast<double>(line.fit->intercept));
-        json += "}";
-    } catch (const vorlent::CommandError& error) {
-        json = "{\"error\":" + Quoted(vorlent::CommandErrorMessage(error)) + "}";
-        code = 1;
-    }
-    return WriteWhole(outPath, json) ? code : -1;
-}
-
-}  // extern "C"

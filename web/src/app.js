@@ -5,7 +5,6 @@
 
   const $ = (id) => document.getElementById(id);
   const encoder = new TextEncoder();
-  const decoder = new TextDecoder();
 
   // ---- the worker ----
   const worker = new Worker('worker.js');
@@ -111,8 +110,8 @@
     list.appendChild(fragment);
   }
 
-  function showLines(stdout, message) {
-    resultText = decoder.decode(stdout);
+  function showLines(text, message) {
+    resultText = text;
     lineStarts = [];
     for (let at = 0; at < resultText.length;) {
       lineStarts.push(at);
@@ -130,11 +129,11 @@
   }
 
   async function runLines(command) {
-    const input = encoder.encode($('data').value);
+    const input = $('data').value;
     const choices = options();
-    const result = await ask('run', command, input, choices);
-    lastLines = result.code === 0 ? { command, input, options: choices } : null;
-    showLines(result.stdout, result.stderr);
+    const result = await ask('lines', command, input, choices);
+    lastLines = result.complete ? { command, input, options: choices } : null;
+    showLines(result.text, result.message);
     return result;
   }
 
@@ -143,21 +142,12 @@
   async function saveResult() {
     if (!lastLines) return;
     const { command, input, options: choices } = lastLines;
-    const result = await ask('run', command, input, { ...choices, savedOnly: true });
-    if (result.savedFile) download(result.savedFile, '結果.txt', 'text/plain;charset=shift_jis');
-    else $('message').textContent = result.stderr.trim();
+    const savedFile = await ask('resultFile', command, input, choices);
+    if (savedFile) download(savedFile, '結果.txt', 'text/plain;charset=shift_jis');
   }
 
   // ---- the class sheet ----
-  let sheet = null;  // { text, csv, header, body, summary, order }
-
-  function parseTsv(text) {
-    const lines = text.split('\n');
-    if (lines[lines.length - 1] === '') lines.pop();
-    return lines.map((l) => l.split('\t'));
-  }
-
-  const isNumber = (cell) => cell !== '' && !Number.isNaN(Number(cell));
+  let sheet = null;  // { input, choices, header, body, numbers, summary, order, sortColumn, descending }
 
   function drawSheet() {
     const table = $('sheet-table');
@@ -175,26 +165,30 @@
       head.appendChild(th);
     });
     const body = table.createTBody();
-    const addRow = (cells, summary) => {
+    // Figures and scores to the right: the cells the module gave a number,
+    // and in the summary every figure under the labels' column.
+    const addRow = (cells, summary, numbers) => {
       const tr = body.insertRow();
       if (summary) tr.className = 'summary';
-      for (const cell of cells) {
+      cells.forEach((cell, c) => {
         const td = tr.insertCell();
         td.textContent = cell;
-        if (isNumber(cell)) td.className = 'number';
-      }
+        if (numbers ? !Number.isNaN(numbers[c]) : c > 0 && cell !== '') td.className = 'number';
+      });
     };
-    for (const i of sheet.order) addRow(sheet.body[i], false);
-    for (const row of sheet.summary) addRow(row, true);
+    for (const i of sheet.order) addRow(sheet.body[i], false, sheet.numbers[i]);
+    for (const row of sheet.summary) addRow(row, true, null);
   }
 
   function sortBy(column) {
     sheet.descending = sheet.sortColumn === column ? !sheet.descending : true;
     sheet.sortColumn = column;
     const key = (i) => sheet.body[i][column] ?? '';
+    const number = (i) => sheet.numbers[i][column];
     sheet.order.sort((a, b) => {
       const x = key(a), y = key(b);
-      if (isNumber(x) && isNumber(y)) return sheet.descending ? Number(y) - Number(x) : Number(x) - Number(y);
+      if (!Number.isNaN(number(a)) && !Number.isNaN(number(b)))
+        return sheet.descending ? number(b) - number(a) : number(a) - number(b);
       if (x === '' || y === '') return (x === '') - (y === '');
       return sheet.descending ? y.localeCompare(x, 'ja') : x.localeCompare(y, 'ja');
     });
@@ -209,47 +203,33 @@
   // The user's word on the first row and on the subjects, for the table it
   // was given for.
   let headerChoice = null;  // { text, header: 'yes' | 'no' }
-  let subjectChoice = null;  // { text, scores: '列1,列4' }
+  let subjectChoice = null;  // { text, subjects: the input columns, from 0 }
 
-  // The table's own columns in the sheet's header row, each with whether it
-  // is a subject: a subject C is followed by C偏差値 and C順位; 合計 and its
-  // two come last; an empty first header holds the summary's labels.
-  function inputColumns(header) {
-    const columns = [];
-    const end = header.length >= 3 && header[header.length - 3] === '合計'
-      && header[header.length - 2] === '合計偏差値' ? header.length - 3 : header.length;
-    for (let c = header[0] === '' ? 1 : 0; c < end; c++) {
-      const subject = header[c + 1] === header[c] + '偏差値' && header[c + 2] === header[c] + '順位';
-      columns.push({ name: header[c], subject });
-      if (subject) c += 2;
-    }
-    return columns;
-  }
-
-  function drawSubjectChoice(header) {
+  // The table's own columns, each with whether it is a subject.
+  function drawSubjectChoice(columns) {
     const list = $('sheet-subject-list');
     list.textContent = '';
-    inputColumns(header).forEach((column, i) => {
+    columns.forEach((column, i) => {
       const label = document.createElement('label');
       label.className = 'check';
       const box = document.createElement('input');
       box.type = 'checkbox';
       box.checked = column.subject;
-      box.dataset.place = `列${i + 1}`;
+      box.dataset.column = String(i);
       label.append(box, ' ' + column.name);
       list.appendChild(label);
     });
   }
 
   async function runSheet() {
-    const input = encoder.encode($('data').value);
-    if (headerChoice && headerChoice.text !== $('data').value) headerChoice = null;
-    if (subjectChoice && subjectChoice.text !== $('data').value) subjectChoice = null;
+    const input = $('data').value;
+    if (headerChoice && headerChoice.text !== input) headerChoice = null;
+    if (subjectChoice && subjectChoice.text !== input) subjectChoice = null;
     const choices = { precision: precision(), divisor: divisor(), header: headerChoice?.header,
-      scores: subjectChoice?.scores };
-    const shown = await ask('run', 'sheet', input, { ...choices, fixed: true });
-    const computed = shown.code === 0 || shown.code === 1;
-    $('message').textContent = computed ? '' : shown.stderr.trim();
+      subjects: subjectChoice?.subjects };
+    const shown = await ask('sheet', input, choices);
+    const computed = !shown.failed;
+    $('message').textContent = computed ? '' : shown.message.trim();
     const notices = $('sheet-notices');
     notices.textContent = '';
     if (!computed) {
@@ -258,23 +238,18 @@
       sheet = null;
       return shown;
     }
-    for (const line of shown.stderr.split('\n').filter(Boolean)) {
+    for (const line of shown.notices) {
       const li = document.createElement('li');
       li.textContent = line;
       notices.appendChild(li);
     }
-    const rows = parseTsv(decoder.decode(shown.stdout));
-    const blank = rows.findIndex((r) => r.length === 1 && r[0] === '');
-    const body = rows.slice(1, blank < 0 ? rows.length : blank);
-    sheet = { input, choices, header: rows[0], body,
-      summary: blank < 0 ? [] : rows.slice(blank + 1), order: body.map((_, i) => i), sortColumn: -1, descending: false };
-    const subjects = rows[0].filter((name) => name.endsWith('偏差値')).length;
+    sheet = { input, choices, header: shown.header, body: shown.body, numbers: shown.numbers,
+      summary: shown.summary, order: shown.body.map((_, i) => i), sortColumn: -1, descending: false };
     $('sheet-caption').textContent =
-      `${body.length}人、${Math.max(subjects - (rows[0].includes('合計偏差値') ? 1 : 0), 0)}科目。列の見出しをクリックすると並べ替えます（コピーは元の順のまま）。`;
+      `${shown.students}人、${shown.subjects}科目。列の見出しをクリックすると並べ替えます（コピーは元の順のまま）。`;
     $('sheet-section').hidden = false;
-    // Columns named 列1, 列2, … only when the first row was taken as data.
-    $('sheet-header').checked = !rows[0].every((name) => name === '' || name === '合計' || /^(列\d+|合計)(偏差値|順位)?$/.test(name));
-    drawSubjectChoice(rows[0]);
+    $('sheet-header').checked = shown.hasHeader;
+    drawSubjectChoice(shown.columns);
     drawSheet();
     // Another table: the classes set for its subjects start afresh.
     const text = $('data').value;
@@ -336,11 +311,6 @@
     $('distribution-section').hidden = false;
   }
 
-  // The table as tab-separated text with its header and its 合計 row.
-  function distributionText() {
-    const rows = [DISTRIBUTION_HEADERS, ...((distribution && distribution.shown.rows) || [])];
-    return rows.map((row) => row.join('\t') + '\n').join('');
-  }
 
   function chosenRange() {
     return { start: Number($('class-start').value), width: Number($('class-width').value),
@@ -391,44 +361,15 @@
   const xlsxName = /\.xlsx$/i;
   const odsName = /\.ods$/i;
 
-  // A date as vorlent-cli shows a workbook's date cell: 2026/12/15, with the
-  // time after it when there is one (2026/12/15 08:30).
-  function dateText(exact) {
-    // The serial number's fraction of a day reads back a hair off the second.
-    const date = new Date(Math.round(exact.getTime() / 1000) * 1000);
-    const two = (n) => String(n).padStart(2, '0');
-    const day = `${date.getUTCFullYear()}/${two(date.getUTCMonth() + 1)}/${two(date.getUTCDate())}`;
-    const minutes = date.getUTCHours() * 60 + date.getUTCMinutes();
-    return minutes === 0 ? day : `${day} ${two(date.getUTCHours())}:${two(date.getUTCMinutes())}`;
-  }
-
-  function tsvCell(value) {
-    const text = value === null || value === undefined ? ''
-      : value instanceof Date ? dateText(value)
-      : typeof value === 'number' ? VorlentNumberText.shortestNumberText(value)
-      : typeof value === 'boolean' ? (value ? 'TRUE' : 'FALSE') : String(value);
-    return /[\t\n\r"]/.test(text) ? '"' + text.replace(/"/g, '""') + '"' : text;
-  }
-
   async function openFile(file) {
     $('file-status').textContent = '';
     try {
       if (xlsxName.test(file.name) || odsName.test(file.name)) {
-        let rows;
-        if (odsName.test(file.name)) {
-          rows = VorlentOds.readOdsRows(new Uint8Array(await file.arrayBuffer()));
-        } else {
-          // The sheet vorlent-cli reads: the one the workbook opens on, never a hidden one.
-          const chosen = VorlentXlsx.chosenSheet(new Uint8Array(await file.arrayBuffer()));
-          const sheets = await readXlsxFile(file);
-          const sheet = Array.isArray(sheets[0] && sheets[0].data)
-            ? sheets.find((s) => s.sheet === chosen.name) || sheets[chosen.index] || sheets[0] : null;
-          rows = sheet ? sheet.data : sheets;
-          // A percentage, a date or a time is no score: its text, as vorlent-cli reads it.
-          for (const [row, column, text] of VorlentXlsx.shapedCells(new Uint8Array(await file.arrayBuffer())))
-            if (rows[row]) rows[row][column] = text;
-        }
-        $('data').value = rows.map((row) => row.map(tsvCell).join('\t')).join('\n') + '\n';
+        // The cells as the file stores them; the module makes them the texts
+        // the spreadsheet shows, and those the table text.
+        const bytes = new Uint8Array(await file.arrayBuffer());
+        const cells = odsName.test(file.name) ? VorlentOds.odsSheetCells(bytes) : VorlentXlsx.xlsxSheetCells(bytes);
+        $('data').value = await ask('workbookText', cells);
       } else {
         const bytes = new Uint8Array(await file.arrayBuffer());
         const decoded = await ask('decode', bytes);
@@ -458,13 +399,13 @@
   $('pairs').addEventListener('click', guarded(() => runLines('pairs')));
   $('sheet').addEventListener('click', guarded(runSheet));
   $('sheet-subject-list').addEventListener('change', guarded(async (event) => {
-    const places = [...$('sheet-subject-list').querySelectorAll('input:checked')].map((box) => box.dataset.place);
-    if (places.length === 0) {
+    const subjects = [...$('sheet-subject-list').querySelectorAll('input:checked')].map((box) => Number(box.dataset.column));
+    if (subjects.length === 0) {
       event.target.checked = true;
       $('message').textContent = '科目として計算する列を一つ以上選んで下さい。';
       return;
     }
-    subjectChoice = { text: $('data').value, scores: places.join(',') };
+    subjectChoice = { text: $('data').value, subjects };
     await runSheet();
   }));
   $('sheet-header').addEventListener('change', guarded(async () => {
@@ -484,13 +425,12 @@
   // The copy and the CSV file of the sheet, made when asked for.
   $('copy-sheet').addEventListener('click', guarded(async () => {
     if (!sheet) return;
-    const tsv = await ask('run', 'sheet', sheet.input, sheet.choices);
-    await copy(decoder.decode(tsv.stdout));
+    await copy(await ask('sheetCopyText', sheet.input, sheet.choices));
   }));
   $('save-sheet').addEventListener('click', guarded(async () => {
     if (!sheet) return;
-    const csv = await ask('run', 'sheet', sheet.input, { ...sheet.choices, format: 'csv', savedOnly: true });
-    if (csv.savedFile) download(csv.savedFile, '成績表.csv', 'text/csv;charset=utf-8');
+    const csv = await ask('sheetCsvFile', sheet.input, sheet.choices);
+    if (csv) download(csv, '成績表.csv', 'text/csv;charset=utf-8');
   }));
   $('unsort').addEventListener('click', () => {
     if (!sheet) return;
@@ -501,7 +441,7 @@
   $('subject').addEventListener('change', guarded(() => runDistribution(Number($('subject').value), null)));
   for (const id of ['class-start', 'class-width', 'class-end'])
     $(id).addEventListener('change', guarded(() => runDistribution(distribution.shown.subject, chosenRange())));
-  $('copy-distribution').addEventListener('click', () => distribution && copy(distributionText()));
+  $('copy-distribution').addEventListener('click', () => distribution && copy(distribution.shown.copyText));
   $('save-svg').addEventListener('click', () => download(encoder.encode(chartSvgText), '散布図.svg', 'image/svg+xml'));
   $('save-png').addEventListener('click', guarded(async () => download(await chartPng(), '散布図.png', 'image/png')));
   $('file').addEventListener('change', (event) => {

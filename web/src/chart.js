@@ -1,32 +1,13 @@
 // The scatter chart as SVG, drawn from the module's chart data: the points,
-// both axes' round ranges and ticks, and the least-squares line with its label.
+// both axes' round ranges and labelled ticks, and the least-squares line with its label.
 (function (root) {
   'use strict';
 
   const WIDTH = 640, HEIGHT = 480;
   const PLOT = { left: 70, top: 50, width: 540, height: 360 };
 
-  // A tick label in the axis's printf-style format ("%.0f", "%.2f", "%.3g").
-  function tickText(value, format) {
-    const m = /^%\.(\d+)([fg])$/.exec(format);
-    if (!m) return String(value);
-    const digits = Number(m[1]);
-    if (m[2] === 'f') return value.toFixed(digits);
-    return String(Number(value.toPrecision(Math.max(1, digits))));
-  }
-
   function escape(text) {
     return String(text).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
-  }
-
-  function ticks(axis) {
-    const values = [];
-    for (let i = 0; ; i++) {
-      const v = axis.anchor + i * axis.step;
-      if (v > axis.max + axis.step * 1e-9 || i > 1000) break;
-      values.push(v);
-    }
-    return values;
   }
 
   // The SVG text of the chart; names are the axes' titles.
@@ -38,15 +19,15 @@
     parts.push(`<rect width="${WIDTH}" height="${HEIGHT}" fill="#fff"/>`);
     parts.push(`<defs><clipPath id="plot"><rect x="${PLOT.left}" y="${PLOT.top}" width="${PLOT.width}" height="${PLOT.height}"/></clipPath></defs>`);
     parts.push('<g font-family="IPAPGothic, sans-serif" font-size="12" fill="#222">');
-    for (const v of ticks(data.x)) {
-      const x = sx(v).toFixed(2);
+    for (const tick of data.x.ticks) {
+      const x = sx(tick.value).toFixed(2);
       parts.push(`<line x1="${x}" y1="${PLOT.top}" x2="${x}" y2="${PLOT.top + PLOT.height}" stroke="#ddd"/>`);
-      parts.push(`<text x="${x}" y="${PLOT.top + PLOT.height + 18}" text-anchor="middle">${escape(tickText(v, data.x.format))}</text>`);
+      parts.push(`<text x="${x}" y="${PLOT.top + PLOT.height + 18}" text-anchor="middle">${escape(tick.label)}</text>`);
     }
-    for (const v of ticks(data.y)) {
-      const y = sy(v).toFixed(2);
+    for (const tick of data.y.ticks) {
+      const y = sy(tick.value).toFixed(2);
       parts.push(`<line x1="${PLOT.left}" y1="${y}" x2="${PLOT.left + PLOT.width}" y2="${y}" stroke="#ddd"/>`);
-      parts.push(`<text x="${PLOT.left - 6}" y="${y}" dy="4" text-anchor="end">${escape(tickText(v, data.y.format))}</text>`);
+      parts.push(`<text x="${PLOT.left - 6}" y="${y}" dy="4" text-anchor="end">${escape(tick.label)}</text>`);
     }
     parts.push(`<rect x="${PLOT.left}" y="${PLOT.top}" width="${PLOT.width}" height="${PLOT.height}" fill="none" stroke="#444"/>`);
     parts.push(`<text x="${PLOT.left + PLOT.width / 2}" y="${HEIGHT - 12}" text-anchor="middle">${escape(xName || 'x')}</text>`);

@@ -1,10 +1,9 @@
-// The chosen sheet of an OpenDocument spreadsheet (.ods) as rows of cell
-// texts: the archive opened with fflate, its content.xml read with the
-// browser's DOMParser. The sheet is the one vorlent-cli reads by default: the
-// one the file opens on (settings.xml's ActiveTable), unless it is hidden
-// (its table style's table:display="false"), then the first sheet shown. A
-// number cell gives its value's shortest decimal text, a boolean TRUE or
-// FALSE, as vorlent-cli reads them.
+// The cells of an OpenDocument spreadsheet's (.ods) chosen sheet as the file
+// stores them, for the module to show as a spreadsheet does: the archive
+// opened with fflate, its content.xml read with the browser's DOMParser. The
+// sheet is the one vorlent-cli reads by default: the one the file opens on
+// (settings.xml's ActiveTable), unless it is hidden (its table style's
+// table:display="false"), then the first sheet shown.
 (function (root) {
   'use strict';
 
@@ -14,7 +13,6 @@
   const CALCEXT = 'urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0';
   const STYLE = 'urn:oasis:names:tc:opendocument:xmlns:style:1.0';
   const CONFIG = 'urn:oasis:names:tc:opendocument:xmlns:config:1.0';
-  const NUMBER_TYPES = new Set(['float', 'currency']);
 
   // The texts of content.xml and settings.xml (null when there is none).
   function partTexts(bytes) {
@@ -73,79 +71,48 @@
     return text;
   }
 
-  // A time cell without text of its own, from its value as vorlent-cli
-  // writes it: PT09H45M10.5S -> 09:45:10.
-  function timeValueText(value) {
-    const match = /^PT(?:(\d+)H)?(?:(\d+)M)?(?:(\d+)(?:\.[^S]*)?S)?$/.exec(value || '');
-    if (!match) return '';
-    const [hours, minutes, seconds] = match.slice(1).map((part) => Number(part || 0));
-    if (hours > 9999 || minutes > 59 || seconds > 59) return '';
-    return [hours, minutes, seconds].map((part) => String(part).padStart(2, '0')).join(':');
-  }
-
-  // A percentage is no score: it comes as the text the spreadsheet shows
-  // (95%), as vorlent-cli reads it.
-  function cellText(cell) {
-    const type = cell.getAttributeNS(OFFICE, 'value-type');
+  // A cell's value type, value and the text it shows; null for a cell with none.
+  function rawCell(cell) {
+    const type = cell.getAttributeNS(OFFICE, 'value-type') || '';
     const paragraphs = [...cell.childNodes].filter((n) => n.namespaceURI === TEXT && n.localName === 'p');
     const shown = paragraphs.map(paragraphText).join('\n');
-    // A formula's error as it shows (#DIV/0!): older writers give it the value 0.
-    if (cell.getAttributeNS(CALCEXT, 'value-type') === 'error') return shown;
-    // A boolean in a number cell: marked so by LibreOffice, the formula
-    // =TRUE() or =FALSE() (which it makes of a .xlsx's boolean cell), or a 1
-    // or 0 shown as TRUE or FALSE.
-    const value = Number(cell.getAttributeNS(OFFICE, 'value'));
-    if (type === 'float' && (value === 1 || value === 0) &&
-        (cell.getAttributeNS(CALCEXT, 'value-type') === 'boolean' ||
-         /^(of:)?=?(TRUE|FALSE)\(\)$/.test(cell.getAttributeNS(TABLE, 'formula') || '') ||
-         shown === (value === 1 ? 'TRUE' : 'FALSE')))
-      return value === 1 ? 'TRUE' : 'FALSE';
-    if (type === 'percentage')
-      return shown || `${Math.round(Number(cell.getAttributeNS(OFFICE, 'value')) * 100)}%`;
-    if (NUMBER_TYPES.has(type))
-      return VorlentNumberText.shortestNumberText(Number(cell.getAttributeNS(OFFICE, 'value')));
-    if (type === 'time') return shown || timeValueText(cell.getAttributeNS(OFFICE, 'time-value'));
-    const truth = cell.getAttributeNS(OFFICE, 'boolean-value');
-    if (type === 'boolean' && (truth === 'true' || truth === 'false')) return truth.toUpperCase();
-    return shown;
+    if (!type && shown === '') return null;
+    const value = type === 'boolean' ? cell.getAttributeNS(OFFICE, 'boolean-value')
+      : type === 'time' ? cell.getAttributeNS(OFFICE, 'time-value') : cell.getAttributeNS(OFFICE, 'value');
+    return { type, mark: cell.getAttributeNS(CALCEXT, 'value-type') || '', value: value || '', shown,
+      formula: cell.getAttributeNS(TABLE, 'formula') || '' };
   }
 
   const repeat = (node, name) => Math.max(1, Number(node.getAttributeNS(TABLE, name)) || 1);
 
-  // Rows of the chosen sheet; repeated empty cells and rows count only where
-  // something follows them (a sheet may repeat an empty row a million times).
-  function readOdsRows(bytes) {
+  // The chosen sheet's cells: { kind, cells: [{ row, column, type, mark,
+  // value, shown, formula }] }, rows and columns from 0. Repeated empty cells
+  // and rows only move the place (a sheet may repeat an empty row a million times).
+  function odsSheetCells(bytes) {
     const parts = partTexts(bytes);
     const xml = new DOMParser().parseFromString(parts.content, 'application/xml');
     if (xml.getElementsByTagName('parsererror').length) throw new Error('content.xml を読めません');
     const sheet = chosenTable(xml, parts.settings);
-    if (!sheet) return [];
-    const rows = [];
-    let emptyRows = 0;
-    for (const row of sheet.getElementsByTagNameNS(TABLE, 'table-row')) {
-      const cells = [];
-      let emptyCells = 0;
-      for (const cell of row.children) {
+    const cells = [];
+    if (!sheet) return { kind: 'ods', cells };
+    let row = 0;
+    for (const rowNode of sheet.getElementsByTagNameNS(TABLE, 'table-row')) {
+      const found = [];
+      let column = 0;
+      for (const cell of rowNode.children) {
         if (cell.namespaceURI !== TABLE || !/^(covered-)?table-cell$/.test(cell.localName)) continue;
-        const text = cellText(cell);
+        const raw = rawCell(cell);
         const times = repeat(cell, 'number-columns-repeated');
-        if (text === '') {
-          emptyCells += times;
-          continue;
-        }
-        for (; emptyCells > 0; emptyCells--) cells.push('');
-        for (let i = 0; i < times; i++) cells.push(text);
+        if (raw) for (let i = 0; i < times; i++) found.push({ column: column + i, ...raw });
+        column += times;
       }
-      const times = repeat(row, 'number-rows-repeated');
-      if (!cells.length) {
-        emptyRows += times;
-        continue;
-      }
-      for (; emptyRows > 0; emptyRows--) rows.push([]);
-      for (let i = 0; i < times; i++) rows.push(cells);
+      const times = repeat(rowNode, 'number-rows-repeated');
+      if (found.length)
+        for (let i = 0; i < times; i++) for (const cell of found) cells.push({ row: row + i, ...cell });
+      row += times;
     }
-    return rows;
+    return { kind: 'ods', cells };
   }
 
-  root.VorlentOds = { readOdsRows };
+  root.VorlentOds = { odsSheetCells };
 })(this);

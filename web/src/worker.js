@@ -1,10 +1,11 @@
 // Runs the module off the page's thread, so the page stays usable while a
 // large input is computed. Messages: { id, call, args } in; { id, result }
 // or { id, error } out, and before that { id, progress } (whole percents)
-// while a run writes its lines.
+// while a command writes its lines.
 importScripts('vorlent.js', 'engine.js');
 
 const ready = VorlentModule();
+const WITH_PROGRESS = new Set(['lines', 'resultFile']);
 
 self.onmessage = async (event) => {
   const { id, call, args } = event.data;
@@ -15,13 +16,10 @@ self.onmessage = async (event) => {
       const percent = Math.floor(share * 100);
       if (percent !== shown) self.postMessage({ id, progress: shown = percent });
     };
-    const result = call === 'run'
-      ? VorlentEngine.run(M, args[0], args[1], args[2] || {}, progress)
+    const result = WITH_PROGRESS.has(call)
+      ? VorlentEngine[call](M, ...args, progress)
       : VorlentEngine[call](M, ...args);
-    const transfer = [];
-    if (result && result.stdout) transfer.push(result.stdout.buffer);
-    if (result && result.savedFile) transfer.push(result.savedFile.buffer);
-    self.postMessage({ id, result }, transfer);
+    self.postMessage({ id, result }, result instanceof Uint8Array ? [result.buffer] : []);
   } catch (error) {
     self.postMessage({ id, error: String(error && error.message || error) });
   }

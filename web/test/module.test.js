@@ -2,7 +2,8 @@
 // output, messages, exit code and saved-file bytes for the worked cases and
 // for random data, with both divisors and every precision.
 //   node --no-experimental-fetch --test web/test/module.test.js
-// Needs build-web (web/build.sh) and build/src/cli/vorlent-cli.
+// Needs build-web (web/build.sh) and vorlent-cli (VORLENT_CLI, or
+// src/cli/vorlent-cli in VORLENT_BUILD, default build/).
 const test = require('node:test');
 const assert = require('node:assert');
 const { spawnSync } = require('node:child_process');
@@ -13,9 +14,11 @@ const path = require('node:path');
 const root = path.join(__dirname, '..', '..');
 const engine = require(path.join(root, 'web', 'src', 'engine.js'));
 const createModule = require(path.join(root, 'build-web', 'web', 'module', 'vorlent.js'));
-const cli = process.env.VORLENT_CLI || path.join(root, 'build', 'src', 'cli', 'vorlent-cli');
+const build = process.env.VORLENT_BUILD || path.join(root, 'build');
+const cli = process.env.VORLENT_CLI || path.join(build, 'src', 'cli', 'vorlent-cli');
 const worked = require('./worked-cases.js');
 const { randomCases } = require('./random-cases.js');
+const { sheetParts } = require('./table-text.js');
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'vorlent-web-'));
 test.after(() => fs.rmSync(scratch, { recursive: true, force: true }));
@@ -27,34 +30,68 @@ function nativeArgs(command, options) {
     if (options.xName) args.push('--x-name', options.xName);
     if (options.yName) args.push('--y-name', options.yName);
   }
-  if (command === 'sheet' && options.format) args.push('--format', options.format);
+  if (command === 'sheet') args.push('--hints', 'menu');
   return args;
 }
 
-function native(command, input, options) {
-  const args = nativeArgs(command, options);
+function native(args, input, withFile = false) {
   const run = (extra) => spawnSync(cli, [...args, ...extra, '-'], { input, env: { ...process.env, LC_ALL: 'C.UTF-8' } });
   const plain = run([]);
   const result = { code: plain.status, stdout: plain.stdout, stderr: plain.stderr.toString() };
-  if (plain.status === 0) {
+  if (withFile && (plain.status === 0 || plain.status === 1)) {
     const file = path.join(scratch, 'saved');
     const saved = run(['--output', file]);
-    if (saved.status === 0) result.savedFile = fs.readFileSync(file);
+    if ((saved.status === 0 || saved.status === 1) && fs.existsSync(file)) result.savedFile = fs.readFileSync(file);
     fs.rmSync(file, { force: true });
   }
   return result;
 }
 
-function assertSame(M, c) {
-  const input = typeof c.input === 'string' ? Buffer.from(c.input) : c.input;
+// The input as the page holds it: a file's bytes as it opens them.
+function pageText(M, input) {
+  return typeof input === 'string' ? input : engine.decode(M, input).text;
+}
+
+function assertSameLines(M, c) {
   const options = c.options || {};
-  const got = engine.run(M, c.command, input, { ...options, saved: true });
-  const want = native(c.command, input, options);
+  const text = pageText(M, c.input);
+  const got = engine.lines(M, c.command, text, options);
+  const want = native(nativeArgs(c.command, options), c.input, true);
   const what = `${c.command} ${JSON.stringify(options)} ${JSON.stringify(String(c.input).slice(0, 80))}`;
-  assert.strictEqual(got.code, want.code, what);
-  assert.deepStrictEqual(Buffer.from(got.stdout), want.stdout, what);
-  assert.strictEqual(got.stderr, want.stderr, what);
-  assert.deepStrictEqual(got.savedFile && Buffer.from(got.savedFile), want.savedFile, what);
+  assert.strictEqual(!got.checked ? 2 : got.complete ? 0 : 1, want.code, what);
+  assert.deepStrictEqual(Buffer.from(got.text), want.stdout, what);
+  assert.strictEqual(got.message ? got.message + '\n' : '', want.stderr, what);
+  const saved = engine.resultFile(M, c.command, text, options);
+  assert.deepStrictEqual(saved && Buffer.from(saved), want.code === 0 ? want.savedFile : null, what);
+}
+
+function assertSameSheet(M, c) {
+  const options = c.options || {};
+  const text = pageText(M, c.input);
+  const args = nativeArgs('sheet', options);
+  const want = native([...args, '--fixed'], c.input);
+  const got = engine.sheet(M, text, options);
+  const what = `sheet ${JSON.stringify(options)} ${JSON.stringify(String(c.input).slice(0, 80))}`;
+  assert.strictEqual(got.failed, want.code !== 0 && want.code !== 1, what);
+  if (got.failed) {
+    assert.strictEqual(got.message, want.stderr.trim(), what);
+    return;
+  }
+  assert.deepStrictEqual(got.notices, want.stderr.split('\n').filter(Boolean), what);
+  const shown = sheetParts(want.stdout.toString());
+  assert.deepStrictEqual(got.header, shown.header, what);
+  assert.deepStrictEqual(got.body, shown.body, what);
+  assert.deepStrictEqual(got.summary, shown.summary, what);
+  assert.strictEqual(got.students, shown.body.length, what);
+  // The copy and the saved CSV file.
+  assert.strictEqual(engine.sheetCopyText(M, text, options), native(args, c.input).stdout.toString(), what);
+  const csv = native([...args, '--format', 'csv'], c.input, true);
+  assert.deepStrictEqual(Buffer.from(engine.sheetCsvFile(M, text, options)), csv.savedFile, what);
+}
+
+function assertSame(M, c) {
+  if (c.command === 'sheet') assertSameSheet(M, c);
+  else assertSameLines(M, c);
 }
 
 test('the module gives vorlent-cli bytes', async (t) => {
@@ -90,6 +127,9 @@ test('the module gives vorlent-cli bytes', async (t) => {
     const set = engine.frequency(M, klass, 0, { start: 50, width: 25, end: 90 });
     assert.deepStrictEqual(set.rows.map((r) => r[0]), ['50以上75未満', '75以上90以下', '合計']);
     assert.deepStrictEqual([set.total, set.below, set.above], [8, 3, 2]);
+    // Its copy: the window's table text, header and 合計 row included.
+    assert.strictEqual(set.copyText, '階級\t階級値\t度数\t相対度数\t累積度数\t累積相対度数\n' +
+      '50以上75未満\t62.5\t3\t0.38\t3\t0.38\n75以上90以下\t82.5\t0\t0.00\t3\t0.38\n合計\t\t3\t0.38\t\t\n');
     const wide = engine.frequency(M, '点\n278\n324\n434\n', 0, null);
     assert.deepStrictEqual([wide.start, wide.width, wide.end], [260, 20, 440]);
     assert.strictEqual(engine.frequency(M, klass, 0, { start: 10, width: 5, end: 10 }).rangeError, true);
@@ -99,8 +139,8 @@ test('the module gives vorlent-cli bytes', async (t) => {
     const shares = [];
     // Enough lines for more than one of standard output's 1 MB blocks.
     const input = Buffer.from(Array.from({ length: 200000 }, (_, i) => String(i % 997)).join('\n') + '\n');
-    const r = engine.run(M, 'deviation', input, { saved: true }, (share) => shares.push(share));
-    assert.strictEqual(r.code, 0);
+    const r = engine.lines(M, 'deviation', input.toString(), {}, (share) => shares.push(share));
+    assert.strictEqual(r.complete, true);
     assert.ok(shares.length > 2 && shares.some((s) => s > 0 && s < 1), JSON.stringify(shares.slice(0, 5)));
     assert.ok(shares.every((s, i) => s >= 0 && s <= 1 && (i === 0 || s >= shares[i - 1])));
     assert.strictEqual(shares.at(-1), 1);
@@ -113,5 +153,9 @@ test('the module gives vorlent-cli bytes', async (t) => {
     assert.strictEqual(engine.chart(M, '3,1\n3,2\n', 2, 450, 300).label, '回帰直線なし（x がすべて同じ値）');
     assert.strictEqual(engine.chart(M, '1,2\n', 2, 450, 300), null);
     assert.match(engine.chart(M, '1,2\n1.2.3,4\n', 2, 450, 300).error, /1\.2\.3/);
+    // The ticks' labels in the axis's format, from the lower end to the upper.
+    const labels = chart.x.ticks.map((t) => t.label);
+    assert.ok(labels.length >= 2 && labels.every((l) => /^-?\d+$/.test(l)), labels.join(' '));
+    assert.strictEqual(chart.x.ticks[0].value, chart.x.min);
   });
 });

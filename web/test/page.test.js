@@ -3,7 +3,8 @@
 // each download has the right bytes, no request leaves the page's own files,
 // and screenshots at phone, tablet and desktop sizes (build-web/screenshots).
 //   node --no-experimental-fetch --test web/test/page.test.js
-// Needs web/dist (web/build.sh) and build/src/cli/vorlent-cli.
+// Needs web/dist (web/build.sh), and vorlent-cli and its import program in
+// VORLENT_BUILD (default build/).
 const test = require('node:test');
 const assert = require('node:assert');
 const { spawnSync } = require('node:child_process');
@@ -14,20 +15,24 @@ const puppeteer = require('puppeteer-core');
 const { start } = require('../serve.js');
 const worked = require('./worked-cases.js');
 const { randomCases } = require('./random-cases.js');
+const { sheetParts } = require('./table-text.js');
 
 const root = path.join(__dirname, '..', '..');
-const cli = process.env.VORLENT_CLI || path.join(root, 'build', 'src', 'cli', 'vorlent-cli');
+const build = process.env.VORLENT_BUILD || path.join(root, 'build');
+const cli = process.env.VORLENT_CLI || path.join(build, 'src', 'cli', 'vorlent-cli');
+const cliEnv = { ...process.env, LC_ALL: 'C.UTF-8',
+  VORLENT_IMPORT_PROGRAM: path.join(build, 'src', 'spreadsheet', 'vorlent-import') };
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'vorlent-page-'));
 const downloads = path.join(scratch, 'downloads');
 fs.mkdirSync(downloads);
 
 function native(args, input) {
-  const r = spawnSync(cli, [...args, '-'], { input, env: { ...process.env, LC_ALL: 'C.UTF-8' } });
+  const r = spawnSync(cli, [...args, '-'], { input, env: cliEnv });
   return { code: r.status, stdout: r.stdout.toString(), stderr: r.stderr.toString() };
 }
 function nativeFile(args, input) {
   const file = path.join(scratch, 'native-output');
-  spawnSync(cli, [...args, '--output', file, '-'], { input, env: { ...process.env, LC_ALL: 'C.UTF-8' } });
+  spawnSync(cli, [...args, '--output', file, '-'], { input, env: cliEnv });
   const bytes = fs.readFileSync(file);
   fs.rmSync(file);
   return bytes;
@@ -77,6 +82,23 @@ async function compute(command, input, options = {}) {
   await page.waitForFunction(() => document.getElementById('busy').hidden);
 }
 
+const shownTable = () => page.$$eval('#sheet-table tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
+
+// The page's table against vorlent-cli's sheet of the same table text or
+// file, in the report's form, with vorlent-cli's defaults.
+async function assertSheetAsNative(args, input, what) {
+  await page.click('input[name=precision][value="2"]');
+  await page.select('#divisor', 'n-1');
+  await page.click('#sheet');
+  await page.waitForFunction(() => document.getElementById('busy').hidden);
+  const want = spawnSync(cli, ['sheet', '--fixed', ...args], { input, env: cliEnv });
+  assert.ok(want.status === 0 || want.status === 1, what + ': ' + want.stderr.toString());
+  const shown = sheetParts(want.stdout.toString());
+  const rows = await shownTable();
+  assert.deepStrictEqual(rows[0], shown.header, what);
+  assert.deepStrictEqual(rows.slice(1), [...shown.body, ...shown.summary], what);
+}
+
 const shownLines = () => page.$$eval('#result-lines li', (items) => items.map((li) => li.textContent + '\n').join(''));
 const shownMessage = () => page.$eval('#message', (m) => m.textContent);
 
@@ -123,10 +145,11 @@ test('the class sheet: table, sorting, CSV download', async () => {
   await compute('sheet', input, { precision: 3 });
   // The window's report form: 50.000, 90 for ９０.
   const want = native(['sheet', ...choices({ precision: 3 }), '--fixed'], input);
-  const rows = await page.$$eval('#sheet-table tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
-  const wantRows = want.stdout.split('\n').filter(Boolean).map((line) => line.split('\t'));
-  assert.deepStrictEqual(rows.slice(1), wantRows.slice(1));
+  const rows = await shownTable();
+  const shown = sheetParts(want.stdout);
+  assert.deepStrictEqual(rows, [shown.header, ...shown.body, ...shown.summary]);
   assert.match(await page.$eval('#sheet-notices', (u) => u.textContent), /数学「欠」/);
+  assert.match(await page.$eval('#sheet-caption', (p) => p.textContent), /^3人、2科目。/);
   await page.click('#sheet-table thead th:nth-child(2) button');  // 国語, highest first
   const names = await page.$$eval('#sheet-table tbody tr', (trs) => trs.slice(0, 3).map((tr) => tr.cells[0].textContent));
   assert.deepStrictEqual(names, ['高橋', '佐藤', '鈴木']);
@@ -141,35 +164,37 @@ test('the class sheet: table, sorting, CSV download', async () => {
     native(['sheet', ...choices({ precision: 3 })], input).stdout);
 });
 
-test('opening a TSV, a Shift-JIS CSV and an .xlsx', async () => {
-  const open = async (name, bytes) => {
-    const file = path.join(scratch, name);
-    fs.writeFileSync(file, bytes);
-    const input = await page.$('#file');
-    await input.uploadFile(file);
-    await page.waitForFunction((n) => document.getElementById('file-status').textContent.includes(n), {}, name);
-    return page.$eval('#data', (d) => d.value);
-  };
-  assert.strictEqual(await open('scores.tsv', '名前\t点\r\nA\t50\r\n'), '名前\t点\nA\t50\n');
+// Opens a file in the page as the user does, and waits until it is in the box.
+async function openFile(name, bytes) {
+  const file = path.join(scratch, name);
+  if (bytes !== undefined) fs.writeFileSync(file, bytes);
+  const input = await page.$('#file');
+  await input.uploadFile(file);
+  await page.waitForFunction((n) => document.getElementById('file-status').textContent.includes(n), {}, name);
+  return page.$eval('#data', (d) => d.value);
+}
+
+test('opening a TSV, a Shift-JIS CSV, and workbooks as vorlent-cli reads them', async () => {
+  assert.strictEqual(await openFile('scores.tsv', '名前\t点\r\nA\t50\r\n'), '名前\t点\nA\t50\n');
   // 名前,点 / A,５０ in code page 932
   const sjis = Buffer.from([0x96, 0xbc, 0x91, 0x4f, 0x2c, 0x93, 0x5f, 0x0d, 0x0a, 0x41, 0x2c, 0x82, 0x54, 0x82, 0x4f, 0x0d, 0x0a]);
-  assert.strictEqual(await open('class.csv', sjis), '名前,点\nA,５０\n');
-  const xlsx = path.join(scratch, 'made.xlsx');
-  const made = spawnSync(path.join(root, 'build', 'src', 'cli', 'vorlent-cli'),
-    ['sheet', '--format', 'xlsx', '--output', xlsx, '-'], { input: '名前,国語\n佐藤,72.5\n鈴木,80\n' });
-  assert.strictEqual(made.status, 0);
-  const text = await open('book.xlsx', fs.readFileSync(xlsx));
-  assert.match(text, /^名前\t国語\t国語偏差値\t国語順位\n佐藤\t72\.5\t/);
-  // Workbooks written by Debian's openpyxl, each read as vorlent-cli reads it.
-  const python = fs.existsSync('/usr/bin/python3') ? '/usr/bin/python3' : 'python3';
+  assert.strictEqual(await openFile('class.csv', sjis), '名前,点\nA,５０\n');
+
+  // A workbook vorlent-cli wrote, then workbooks written by Debian's openpyxl:
+  // each cell's text and the sheet of them as vorlent-cli has them.
+  const made = path.join(scratch, 'made.xlsx');
+  const written = spawnSync(cli, ['sheet', '--format', 'xlsx', '--output', made, '-'],
+    { input: '名前,国語\n佐藤,72.5\n鈴木,80\n', env: cliEnv });
+  assert.strictEqual(written.status, 0, written.stderr.toString());
+  assert.match(await openFile('made.xlsx'), /^名前\t国語\t国語偏差値\t国語順位\n佐藤\t72\.5\t/);
+  await assertSheetAsNative([made], undefined, 'made.xlsx');
   const workbooks = [
     // Date cells: text in the cell format's shape (openpyxl's has the time).
     ['dated.xlsx', `book = openpyxl.Workbook()
 sheet = book.active
 sheet.append(['名前', '日付', '国語'])
 sheet.append(['佐藤', datetime.datetime(2026, 12, 15), 80])
-sheet.append(['鈴木', datetime.datetime(2026, 12, 16, 8, 30), 70])`,
-    '名前\t日付\t国語\n佐藤\t2026/12/15 00:00:00\t80\n鈴木\t2026/12/16 08:30:00\t70\n'],
+sheet.append(['鈴木', datetime.datetime(2026, 12, 16, 8, 30), 70])`],
     // Percentages as their texts (an exact half to the even digit, as C's printf rounds);
     // a "%" in a format's quoted text makes no percentage.
     ['percent.xlsx', `book = openpyxl.Workbook()
@@ -180,44 +205,42 @@ sheet.append(['鈴木', 0.125, 1, 70, 0.25])
 for row in (2, 3):
     sheet.cell(row, 2).number_format = '0%'
     sheet.cell(row, 3).number_format = '0.0%'
-    sheet.cell(row, 5).number_format = '0"%"'`,
-    '名前\t出席率\t正答率\t国語\t得点\n佐藤\t95%\t92.5%\t80\t0.5\n鈴木\t12%\t100.0%\t70\t0.25\n'],
-    // Times (seconds where the format has them), not dates of 1899.
+    sheet.cell(row, 5).number_format = '0"%"'`],
+    // Times (seconds where the format has them), not dates of 1899; a number format with decimals stays a number.
     ['timed.xlsx', `book = openpyxl.Workbook()
 sheet = book.active
-sheet.append(['名前', '開始', '終了', '日', '国語'])
-sheet.append(['佐藤', datetime.time(8, 30), datetime.time(9, 45, 10), datetime.datetime(2026, 1, 5), 80])
+sheet.append(['名前', '開始', '終了', '日', '国語', '体重'])
+sheet.append(['佐藤', datetime.time(8, 30), datetime.time(9, 45, 10), datetime.datetime(2026, 1, 5), 80, 52.25])
+sheet.append(['鈴木', datetime.time(9, 0), datetime.time(10, 0), datetime.datetime(2026, 1, 6), 70, 48])
 sheet.cell(2, 2).number_format = 'h:mm'
-sheet.cell(2, 4).number_format = 'm"月"d"日"'`,
-    '名前\t開始\t終了\t日\t国語\n佐藤\t08:30\t09:45:10\t2026/01/05\t80\n'],
+sheet.cell(2, 4).number_format = 'm"月"d"日"'
+sheet.cell(2, 6).number_format = '#,##0.00"kg"'`],
     // Dates written as ISO text (t="d").
     ['iso.xlsx', `book = openpyxl.Workbook(iso_dates=True)
 sheet = book.active
 sheet.append(['名前', '日', '国語'])
 sheet.append(['佐藤', datetime.datetime(2026, 12, 16, 8, 30), 80])
-sheet.append(['鈴木', datetime.date(2026, 1, 5), 70])`,
-    '名前\t日\t国語\n佐藤\t2026/12/16 08:30:00\t80\n鈴木\t2026/01/05\t70\n'],
+sheet.append(['鈴木', datetime.date(2026, 1, 5), 70])`],
     // Numbers plain from 0.00001 to below 10^16, booleans as TRUE and FALSE.
     ['numbers.xlsx', `book = openpyxl.Workbook()
 sheet = book.active
 sheet.append(['名前', '小', '大', '提出', '国語'])
 sheet.append(['佐藤', 0.000001, 1e16, True, 80])
-sheet.append(['鈴木', -0.0, 1.5e20, False, 70])`,
-    '名前\t小\t大\t提出\t国語\n佐藤\t1e-06\t1e+16\tTRUE\t80\n鈴木\t-0\t1.5e+20\tFALSE\t70\n'],
+sheet.append(['鈴木', -0.0, 1.5e20, False, 70])`],
     // A formula's error as it shows (openpyxl writes the texts as error cells, t="e").
     ['errors.xlsx', `book = openpyxl.Workbook()
 sheet = book.active
 sheet.append(['名前', '国語', '数学'])
 sheet.append(['佐藤', '#DIV/0!', 70])
-sheet.append(['鈴木', 80, '#N/A'])`,
-    '名前\t国語\t数学\n佐藤\t#DIV/0!\t70\n鈴木\t80\t#N/A\n'],
+sheet.append(['鈴木', 80, '#N/A'])
+sheet.append(['高橋', 75, 65])`],
     // Dates of the 1904 system as they show, not four years and a day early.
     ['date-1904.xlsx', `book = openpyxl.Workbook()
 book.epoch = openpyxl.utils.datetime.CALENDAR_MAC_1904
 sheet = book.active
 sheet.append(['名前', '日付', '国語'])
-sheet.append(['佐藤', datetime.datetime(2026, 12, 15), 80])`,
-    '名前\t日付\t国語\n佐藤\t2026/12/15 00:00:00\t80\n'],
+sheet.append(['佐藤', datetime.datetime(2026, 12, 15), 80])
+sheet.append(['鈴木', datetime.datetime(2026, 12, 16), 70])`],
     // The sheet the book opens on, not the hidden first one.
     ['hidden-first.xlsx', `book = openpyxl.Workbook()
 book.active.title = '設定'
@@ -226,14 +249,21 @@ book.active.sheet_state = 'hidden'
 for name, score in (('1組', 80), ('2組', 60)):
     book.create_sheet(name).append(['名前', '国語'])
     book[name].append(['佐藤', score])
-book.active = 1`,
-    '名前\t国語\n佐藤\t80\n'],
+    book[name].append(['鈴木', score - 10])
+book.active = 1`],
   ];
-  for (const [name, body, expected] of workbooks) {
+  for (const [name, body] of workbooks) {
     const file = path.join(scratch, name);
-    const written = spawnSync(python, ['-c', `import sys, datetime, openpyxl\n${body}\nbook.save(sys.argv[1])`, file]);
-    assert.strictEqual(written.status, 0, written.stderr.toString());
-    assert.strictEqual(await open(name, fs.readFileSync(file)), expected, name);
+    const made = spawnSync('/usr/bin/python3', ['-c', `import sys, datetime, openpyxl\n${body}\nbook.save(sys.argv[1])`, file]);
+    assert.strictEqual(made.status, 0, made.stderr.toString());
+    await openFile(name);
+    await assertSheetAsNative([file], undefined, name);
+  }
+  // Workbooks of the fixtures, written by LibreOffice and by openpyxl.
+  const fixtures = path.join(root, 'tests', 'spreadsheet', 'data');
+  for (const name of ['interop/libreoffice.xlsx', 'interop/openpyxl.xlsx', 'date-1904.xlsx', 'booleans.xlsx']) {
+    await openFile(path.basename(name), fs.readFileSync(path.join(fixtures, name)));
+    await assertSheetAsNative([path.join(fixtures, name)], undefined, name);
   }
 });
 
@@ -258,7 +288,9 @@ test('opening an .ods: numbers, texts, repeated and spanned cells, a million emp
 <table:table-cell office:value-type="float" office:value="0.000001"><text:p>0.000001</text:p></table:table-cell>
 <table:table-cell office:value-type="time" office:time-value="PT09H45M10.5S"/>
 <table:table-cell table:formula="of:=1/0" office:value-type="float" office:value="0" calcext:value-type="error"><text:p>#DIV/0!</text:p></table:table-cell></table:table-row>
-<table:table-row table:number-rows-repeated="1048570"><table:table-cell table:number-columns-repeated="1024"/></table:table-row>
+<table:table-row><table:table-cell office:value-type="string"><text:p>高橋</text:p></table:table-cell>
+<table:table-cell office:value-type="float" office:value="60"><text:p>60</text:p></table:table-cell></table:table-row>
+<table:table-row table:number-rows-repeated="1048569"><table:table-cell table:number-columns-repeated="1024"/></table:table-row>
 </table:table><table:table table:name="二枚目"><table:table-row><table:table-cell office:value-type="string"><text:p>x</text:p></table:table-cell></table:table-row></table:table>
 </office:spreadsheet></office:body></office:document-content>`;
   const ods = path.join(scratch, 'made.ods');
@@ -267,49 +299,42 @@ with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
     z.writestr(zipfile.ZipInfo('mimetype'), 'application/vnd.oasis.opendocument.spreadsheet')
     z.writestr('content.xml', sys.stdin.read())`, ods], { input: content });
   assert.strictEqual(made.status, 0, made.stderr.toString());
-  const input = await page.$('#file');
-  await input.uploadFile(ods);
-  await page.waitForFunction(() => document.getElementById('file-status').textContent.includes('made.ods'));
-  assert.strictEqual(await page.$eval('#data', (d) => d.value), '名前\t国語\n佐藤  花子\t72.5\n\n\n鈴木\t10%\t\t=1+1\tTRUE\t1e-06\t09:45:10\t#DIV/0!\n');
+  await openFile('made.ods');
+  await assertSheetAsNative([ods], undefined, 'made.ods');
 
   // A damaged archive is refused with a message, and the box keeps its text.
   const damaged = fs.readFileSync(ods);
   damaged.fill(0x41, 40, 120);
   fs.writeFileSync(path.join(scratch, 'damaged.ods'), damaged);
-  await input.uploadFile(path.join(scratch, 'damaged.ods'));
+  await (await page.$('#file')).uploadFile(path.join(scratch, 'damaged.ods'));
   await page.waitForFunction(() => document.getElementById('file-status').textContent === 'damaged.ods を読み込めませんでした。');
   assert.match(await page.$eval('#data', (d) => d.value), /^名前\t国語\n/);
 
-  // A plain sheet as vorlent-cli reads it from the same .ods (its reader,
-  // liborcus, drops text:s spaces and covered cells).
+  // A plain sheet, written as the benchmarks write theirs.
   const plain = path.join(scratch, 'plain.ods');
   fs.writeFileSync(path.join(scratch, 'plain.tsv'), '名前\t国語\t数学\n佐藤\t72.5\t60\n鈴木\t80\t\n高橋\t0.1\t45\n');
   assert.strictEqual(spawnSync('python3', [path.join(root, 'bench', 'tsv_to_ods.py'), path.join(scratch, 'plain.tsv'), plain]).status, 0);
-  await input.uploadFile(plain);
-  await page.waitForFunction(() => document.getElementById('file-status').textContent.includes('plain.ods'));
-  // vorlent-cli's defaults, whatever an earlier test chose.
-  await page.click('input[name=precision][value="2"]');
-  await page.select('#divisor', 'n-1');
-  await page.click('#sheet');
-  await page.waitForFunction(() => document.getElementById('busy').hidden);
-  const rows = await page.$$eval('#sheet-table tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
-  const want = spawnSync(cli, ['sheet', '--fixed', plain], { env: { ...process.env, LC_ALL: 'C.UTF-8',
-    VORLENT_IMPORT_PROGRAM: path.join(root, 'build', 'src', 'spreadsheet', 'vorlent-import') } });
-  assert.strictEqual(want.status, 0, want.stderr.toString());
-  const wantRows = want.stdout.toString().split('\n').filter(Boolean).map((l) => l.split('\t'));
-  assert.deepStrictEqual(rows.slice(1), wantRows.slice(1));
+  await openFile('plain.ods');
+  await assertSheetAsNative([plain], undefined, 'plain.ods');
 
-  // The sheet the file opens on, not the hidden first one; booleans in each
-  // form an .ods holds them as TRUE and FALSE, as vorlent-cli reads them.
+  // The fixtures: the sheet the file opens on, not the hidden first one;
+  // booleans in each form an .ods holds them; percentages with and without
+  // their text; LibreOffice's own file.
   const fixtures = path.join(root, 'tests', 'spreadsheet', 'data');
-  for (const [name, expected] of [
-    ['hidden-first.ods', '名前\t国語\n佐藤\t80\n鈴木\t70\n'],
-    ['booleans.ods', '名前\t国語\t数学\t提出\n佐藤\t72.5\t60\tTRUE\n鈴木\t55.4\t68.4\tFALSE\n高橋\t80\t90\tTRUE\n'],
-  ]) {
-    await input.uploadFile(path.join(fixtures, name));
-    await page.waitForFunction((n) => document.getElementById('file-status').textContent.includes(n), {}, name);
-    assert.strictEqual(await page.$eval('#data', (d) => d.value), expected, name);
+  for (const name of ['hidden-first.ods', 'booleans.ods', 'percent.ods', 'repeated.ods', 'spaces.ods',
+    'interop/libreoffice.ods']) {
+    await openFile(path.basename(name), fs.readFileSync(path.join(fixtures, name)));
+    await assertSheetAsNative([path.join(fixtures, name)], undefined, name);
   }
+});
+
+test('a quoted name with a line break is one row of the sheet', async () => {
+  const input = '名前,国語\n"佐藤\n花子",80\n鈴木,70\n高橋,75\n';
+  await compute('sheet', input);
+  const rows = await shownTable();
+  assert.deepStrictEqual(rows[1].slice(0, 2), ['佐藤\n花子', '80']);
+  assert.match(await page.$eval('#sheet-caption', (p) => p.textContent), /^3人、1科目。/);
+  await assertSheetAsNative(['-'], input, 'line break');
 });
 
 test('度数分布: the window\'s table for each subject, classes set by hand', async () => {
@@ -449,13 +474,12 @@ test('the class sheet: how the table was read, the header and the subjects chose
 
   // 列4 made a subject, 列2 left out: the same sheet as --scores 列3,列4.
   await page.evaluate(() => { document.getElementById('sheet-subjects').open = true; });
-  await page.click('#sheet-subject-list input[data-place="列4"]');
+  await page.click('#sheet-subject-list input[data-column="3"]');
   await page.waitForFunction(() => document.getElementById('busy').hidden);
-  await page.click('#sheet-subject-list input[data-place="列2"]');
+  await page.click('#sheet-subject-list input[data-column="1"]');
   await page.waitForFunction(() => document.getElementById('busy').hidden);
   const want = native(['sheet', ...choices(), '--fixed', '--scores', '列3,列4'], input);
-  const rows = await page.$$eval('#sheet-table tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
-  const wantRows = want.stdout.split('\n').filter(Boolean).map((line) => line.split('\t'));
-  assert.deepStrictEqual(rows.slice(1), wantRows.slice(1));
+  const shown = sheetParts(want.stdout);
+  assert.deepStrictEqual(await shownTable(), [shown.header, ...shown.body, ...shown.summary]);
   assert.strictEqual((await notices())[0], '科目：列3、列4（列2は計算しない）');
 });

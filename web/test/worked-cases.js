@@ -30,6 +30,9 @@ module.exports = [
   { command: 'sheet', input: scores, options: { divisor: 'n' } },
   { command: 'sheet', input: '名前\n佐藤\n' },
   { command: 'sheet', input: '名前,国語,数学\nA,50,1\nB,欠,2\n' },
+  // A name with a line break in its quoted cell is one row; a subject named …偏差値 is one subject.
+  { command: 'sheet', input: '名前,国語\n"佐藤\n花子",80\n鈴木,70\n高橋,75\n' },
+  { command: 'sheet', input: '名前,模試偏差値,国語\nA,50,60\nB,55,70\nC,60,65\n', options: { precision: 1 } },
   { command: 'deviation', input: fs.readFileSync(path.join(examples, 'scores.txt')) },
   { command: 'pairs', input: fs.readFileSync(path.join(examples, 'pairs.txt')) },
 ];

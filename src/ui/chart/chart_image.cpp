@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "output/files/write_result_file.h"
+#include "app/result_files.h"
 
 namespace vorlent {
 namespace {

@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/errors.h"
-#include "app/chart_command.h"
+#include "app/chart_view.h"
+#include "app/command_errors.h"
+#include "app/decoded_input.h"
 #include "app/export_chart_options.h"
-#include "output/files/file_errors.h"
-#include "output/files/file_messages.h"
 #include "app/messages/message_catalog.h"
-#include "output/encoding/text_decoding.h"
+#include "app/result_files.h"
 #include "platform/exit_codes.h"
 #include "platform/input_file.h"
 #include "platform/locale_separator.h"
@@ -55,11 +54,20 @@ int Export(const ExportChartOptions& options, int argc, char* argv[]) {
     // The text may be a view into the input's bytes, which must stay.
     const InputText input = ReadInput(options.dataPath, InputBudget());
     const DecodedInput text = DecodeInputOrRefuse(input.bytes(), options.dataPath);
-    ChartCommandResult run = RunChartCommand(
-        text.text(), {options.precisionIndex, Divisor::kSampleMinusOne, LocaleDecimalSeparator()});
-    if (run.CheckFailed()) {
-        for (const std::string& message : run.checkMessages) std::fprintf(stderr, "%s\n", message.c_str());
+    // The axes follow the plot once the chart is laid out; the line is
+    // drawn from the view's when it is shown.
+    ChartView chart =
+        ComputeChartView({std::string(text.text()),
+                          {options.precisionIndex, Divisor::kSampleMinusOne, LocaleDecimalSeparator()},
+                          ChartPlot{},
+                          options.line});
+    if (chart.CheckFailed()) {
+        for (const std::string& message : chart.checkMessages) std::fprintf(stderr, "%s\n", message.c_str());
         return kExitCheckFailed;
+    }
+    if (!chart.error.empty()) {
+        std::fprintf(stderr, "%s\n", ErrorReportText(chart.error).c_str());
+        return kExitComputationError;
     }
 
     // No display is needed or used.
@@ -69,7 +77,7 @@ int Export(const ExportChartOptions& options, int argc, char* argv[]) {
     PrepareApplication(app);
     ScatterChartView view;
     view.SetLineShown(options.line);
-    view.SetData(std::move(run.data));
+    view.SetView(std::move(chart));
     view.SetAxisTitles(options.xName.empty() ? QStringLiteral("ｘ→") : QString::fromStdString(options.xName),
                        options.yName.empty() ? QStringLiteral("ｙ→") : QString::fromStdString(options.yName));
     view.resize(options.width, options.height);

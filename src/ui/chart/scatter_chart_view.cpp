@@ -23,12 +23,9 @@
 #include <QWheelEvent>
 #include <QtMath>
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <utility>
 
-#include "output/chart/axis_scale.h"
-#include "output/chart/label_place.h"
 #include "ui/chart/chart_image.h"
 #include "ui/chart/chart_image_actions.h"
 #include "ui/chart/scatter_points_item.h"
@@ -50,19 +47,14 @@ constexpr qreal kFrameAroundPlotHeight = 110;
 constexpr qreal kLeastVerticalTickSpacing = 40;
 constexpr qreal kLeastHorizontalTickSpacing = 50;
 
-// The chart places a point from differences of values in double, which
-// overflow to infinity near the largest double; an infinite position brings
-// the drawing down. So points are drawn no farther out than this, and the
-// visible range never reaches beyond twice that.
-constexpr double kFarthestPoint = DBL_MAX / 4;
-constexpr double kFarthestRangeEnd = DBL_MAX / 2;
+// Points are drawn no farther out than kFarthestChartValue, and the visible
+// range never reaches beyond twice that.
+constexpr double kFarthestRangeEnd = 2 * kFarthestChartValue;
 // Zooming stops where a range would be narrower than this share of the full
 // view, or of its own magnitude: beyond that, double no longer tells the
 // points apart, nor the range's ends.
 constexpr double kDeepestZoom = 1e-9;
 constexpr double kLeastRelativeRange = 1e-12;
-
-double Drawable(double value) { return std::clamp(value, -kFarthestPoint, kFarthestPoint); }
 
 bool RangeAllowed(double min, double max, double fullSpan) {
     const double span = max - min;
@@ -216,25 +208,25 @@ void ScatterChartView::CreateActions() {
     copyImageAction_ = image.copy;
 }
 
-void ScatterChartView::SetData(ChartData points) {
-    data_ = std::move(points);
-    hasPoints_ = !data_.Empty();
-    if (hasPoints_) {
-        minX_ = maxX_ = Drawable(data_.X(0));
-        minY_ = maxY_ = Drawable(data_.Y(0));
-        for (std::size_t i = 1; i < data_.Size(); ++i) {
-            const double x = Drawable(data_.X(i)), y = Drawable(data_.Y(i));
-            minX_ = std::min(minX_, x);
-            maxX_ = std::max(maxX_, x);
-            minY_ = std::min(minY_, y);
-            maxY_ = std::max(maxY_, y);
-        }
-    }
+void ScatterChartView::SetView(ChartView view) {
+    data_ = std::move(view.data);
+    bounds_ = view.bounds;
     pointsItem_->SetData(&data_);
-    lineComputed_ = false;
+    lineComputed_ = view.line.has_value();
+    if (view.line) {
+        line_ = std::move(*view.line);
+        lineLabel_->setText(QString::fromStdString(line_.label));
+    }
     bandChanges_ = 0;
     UpdateLine();
     ShowFullView();
+}
+
+void ScatterChartView::SetData(ChartData points) {
+    ChartView view;
+    view.bounds = DrawnBounds(points);
+    view.data = std::move(points);
+    SetView(std::move(view));
 }
 
 void ScatterChartView::SetPoints(const std::vector<ChartPoint>& points) {
@@ -290,9 +282,9 @@ QList<QPointF> ScatterChartView::LinePoints() const {
 // The line and its label follow the points and the toggle; the line's
 // figures are computed only once the line is asked for.
 void ScatterChartView::UpdateLine() {
-    const bool shown = LineShown() && hasPoints_;
+    const bool shown = LineShown() && bounds_.has_value();
     if (shown && !lineComputed_) {
-        line_ = ComputeChartLine(data_);
+        line_ = ChartViewLine(data_);
         lineComputed_ = true;
         lineLabel_->setText(QString::fromStdString(line_.label));
     }
@@ -309,8 +301,8 @@ void ScatterChartView::UpdateLineEnds() {
     QList<QPointF> ends;
     for (const double x : {axisX_->min(), axisX_->max()}) {
         const Extended y = line_.fit->slope * x + line_.fit->intercept;
-        ends.append(
-            QPointF(x, static_cast<double>(std::clamp<Extended>(y, -kFarthestPoint, kFarthestPoint))));
+        ends.append(QPointF(
+            x, static_cast<double>(std::clamp<Extended>(y, -kFarthestChartValue, kFarthestChartValue))));
     }
     if (ends != lineSeries_->points()) lineSeries_->replace(ends);
 }
@@ -404,7 +396,7 @@ QString ScatterChartView::XAxisTitle() const { return axisX_->titleText(); }
 QString ScatterChartView::YAxisTitle() const { return axisY_->titleText(); }
 
 void ScatterChartView::ApplyFullView() {
-    if (!hasPoints_) {
+    if (!bounds_) {
         // Nothing to show yet: a plain unit square.
         axisX_->setRange(0, 1);
         axisY_->setRange(0, 1);
@@ -421,12 +413,10 @@ void ScatterChartView::ApplyFullView() {
         axis->setLabelFormat(QString::fromStdString(s.ticks.labelFormat));
         axis->setRange(s.min, s.max);
     };
-    const QSizeF plot = PlotSize();
-    const AxisScale x = ScaleAxis(minX_, maxX_, plot.width(), kMarkerSize, Spacing(axisX_));
-    const AxisScale y = ScaleAxis(minY_, maxY_, plot.height(), kMarkerSize, Spacing(axisY_));
-    apply(axisX_, x);
-    apply(axisY_, y);
-    fullSpan_ = QSizeF(x.max - x.min, y.max - y.min);
+    const ChartAxes axes = ScaleChartAxes(bounds_, Plot());
+    apply(axisX_, axes.x);
+    apply(axisY_, axes.y);
+    fullSpan_ = QSizeF(axes.x.max - axes.x.min, axes.y.max - axes.y.min);
 }
 
 void ScatterChartView::FollowPlotArea() {
@@ -467,6 +457,11 @@ TickSpacing ScatterChartView::Spacing(const QValueAxis* axis) const {
     if (axis != axisX_) return {kLeastVerticalTickSpacing, 0};
     const QFontMetricsF metrics(axis->labelsFont());
     return {kLeastHorizontalTickSpacing, metrics.horizontalAdvance(QStringLiteral("0123456789")) / 10};
+}
+
+ChartPlot ScatterChartView::Plot() const {
+    const QSizeF size = PlotSize();
+    return {size.width(), size.height(), kMarkerSize, Spacing(axisX_), Spacing(axisY_)};
 }
 
 QSizeF ScatterChartView::PlotSize() const {
@@ -568,7 +563,7 @@ void ScatterChartView::wheelEvent(QWheelEvent* event) {
     const QRectF plot = chart()->plotArea();
     const QPointF at = event->position();
     const int steps = event->angleDelta().y();
-    if (steps == 0 || !plot.contains(at) || !hasPoints_) return;
+    if (steps == 0 || !plot.contains(at) || !bounds_) return;
     const double share = std::pow(kWheelZoomPerNotch, steps / 120.0);
     const auto around = [share](const QValueAxis* axis, double pivotShare) {
         const double min = axis->min(), max = axis->max();

@@ -22,10 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "output/chart/axis_scale.h"
-#include "output/chart/chart_data.h"
-#include "output/chart/chart_line.h"
-#include "output/chart/chart_points.h"
+#include "app/chart_view.h"
 
 class QAction;
 class QGraphicsRectItem;
@@ -43,8 +40,11 @@ class ScatterChartView : public QChartView {
 public:
     explicit ScatterChartView(QWidget* parent = nullptr);
 
-    // Replaces every point with the given ones in one step and shows the
-    // full view of them. Values beyond +-4.4e307 are drawn at that bound.
+    // Replaces every point with the view's in one step and shows the full
+    // view of them, with the view's line when it has one. Values beyond
+    // +-4.4e307 are drawn at that bound. The axes follow the plot as its
+    // size changes (ScaleChartAxes over the view's bounds).
+    void SetView(ChartView view);
     void SetData(ChartData points);
     void SetPoints(const std::vector<ChartPoint>& points);
     // The titles of the horizontal (x) and the vertical (y) axis.
@@ -53,6 +53,8 @@ public:
     void SetValueNames(const QString& x, const QString& y);
     // The ranges that hold every point, as after SetPoints.
     void ShowFullView();
+    // The plot as it is now, for the axes of a ChartView.
+    ChartPlot Plot() const;
 
     // The least-squares line and its label, shown or not; off at first. The
     // user's own choice (menu or Ctrl+L) is announced by LineShownChosen, so
@@ -152,8 +154,7 @@ private:
     QValueAxis* axisY_;
     QRubberBand* rubberBand_;
 
-    bool hasPoints_ = false;
-    double minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;
+    std::optional<ChartBounds> bounds_;  // none without points
     bool zoomed_ = false;
     QSizeF fullSpan_{1, 1};  // the ranges' widths in the full view
 

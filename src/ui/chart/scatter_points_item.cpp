@@ -6,20 +6,13 @@
 #include <QValueAxis>
 #include <QtMath>
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
-#include "output/chart/chart_data.h"
+#include "app/chart_view.h"
 
 namespace vorlent {
 namespace {
-
-// Positions are computed in double from differences of values: values are
-// taken no farther out than this, so that no difference overflows.
-constexpr double kFarthestPoint = DBL_MAX / 4;
-
-double Drawable(double value) { return std::clamp(value, -kFarthestPoint, kFarthestPoint); }
 
 QImage CircleImage(qreal diameter) {
     const int side = std::max(1, qCeil(diameter));
@@ -59,8 +52,8 @@ void ForEachPixelPosition(const std::vector<double>& xy, double xMin, double xSc
     std::vector<std::uint8_t> taken(static_cast<std::size_t>(columns) * rows);
     const std::size_t n = xy.size() / 2;
     for (std::size_t i = 0; i < n; ++i) {
-        const double px = (Drawable(xy[2 * i]) - xMin) * xScale;
-        const double py = height - (Drawable(xy[2 * i + 1]) - yMin) * yScale;
+        const double px = (DrawableChartValue(xy[2 * i]) - xMin) * xScale;
+        const double py = height - (DrawableChartValue(xy[2 * i + 1]) - yMin) * yScale;
         // Written so that NaN and infinity fall out too.
         if (!(px >= -margin && px < width + margin && py >= -margin && py < height + margin)) continue;
         const int column = static_cast<int>(std::floor(px));
@@ -181,8 +174,9 @@ std::optional<std::size_t> ScatterPointsItem::NearestPoint(QPointF at, qreal rad
     std::optional<std::size_t> nearest;
     double best = radius * radius;
     for (std::size_t i = 0; i < xy.size() / 2; ++i) {
-        const double dx = (Drawable(xy[2 * i]) - m.xMin) * m.xScale - local.x();
-        const double dy = bounds_.height() - (Drawable(xy[2 * i + 1]) - m.yMin) * m.yScale - local.y();
+        const double dx = (DrawableChartValue(xy[2 * i]) - m.xMin) * m.xScale - local.x();
+        const double dy =
+            bounds_.height() - (DrawableChartValue(xy[2 * i + 1]) - m.yMin) * m.yScale - local.y();
         const double d = dx * dx + dy * dy;
         if (d <= best) {
             best = d;

@@ -20,12 +20,10 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
-#include "analysis/number_text.h"
-#include "app/distribution_table.h"
+#include "app/chart_view.h"  // the count axis and the class labels' spacing
+#include "app/distribution_command.h"
 #include "app/sheet_results.h"
-#include "output/chart/axis_scale.h"
 #include "ui/chart/chart_image.h"
 #include "ui/chart/chart_image_actions.h"
 
@@ -161,56 +159,44 @@ DistributionWindow::DistributionWindow()
 }
 
 std::vector<Extended> DistributionWindow::ChosenValues() const {
-    std::vector<Extended> values;
-    if (const ScoreColumn* column = ChosenColumn()) {
-        const std::size_t rows = results_->sheet.BodyRowCount();
-        values.reserve(rows);
-        for (std::size_t row = 0; row < rows; ++row)
-            if (const SheetScore* score = column->ScoreOf(row)) values.push_back(score->value);
-    }
-    return values;
+    const DistributionSubject* subject = ChosenSubject();
+    return subject != nullptr ? DistributionValues(results_->sheet, *subject) : std::vector<Extended>();
+}
+
+DistributionRange DistributionWindow::RangeInBoxes() const {
+    return {ui_.startBox->value(), ui_.widthBox->value(), ui_.endBox->value()};
 }
 
 void DistributionWindow::ShowRangeOfSubject() {
-    const ScoreColumn* column = ChosenColumn();
-    if (column == nullptr) return;
-    const auto chosen = chosenRanges_.find(results_->sheet.NameOf(*column));
-    const FrequencyRange range =
-        chosen != chosenRanges_.end() ? chosen->second : DefaultFrequencyRange(ChosenValues());
+    const DistributionSubject* subject = ChosenSubject();
+    if (subject == nullptr) return;
+    const auto chosen = chosenRanges_.find(subject->name);
+    const DistributionRange range =
+        chosen != chosenRanges_.end() ? chosen->second : DefaultDistributionRange(ChosenValues());
     const QSignalBlocker quietStart(ui_.startBox), quietWidth(ui_.widthBox), quietEnd(ui_.endBox);
-    ui_.startBox->setValue(static_cast<double>(range.start));
-    ui_.widthBox->setValue(static_cast<double>(range.width));
-    ui_.endBox->setValue(static_cast<double>(range.end));
+    ui_.startBox->setValue(range.start);
+    ui_.widthBox->setValue(range.width);
+    ui_.endBox->setValue(range.end);
 }
 
 void DistributionWindow::KeepRangeOfSubject() {
-    if (const ScoreColumn* column = ChosenColumn())
-        chosenRanges_[results_->sheet.NameOf(*column)] = {ui_.startBox->value(), ui_.widthBox->value(),
-                                                          ui_.endBox->value()};
+    if (const DistributionSubject* subject = ChosenSubject()) chosenRanges_[subject->name] = RangeInBoxes();
 }
 
-QString DistributionWindow::TableText() const {
-    return QString::fromStdString(DistributionTableText(distribution_));
-}
+QString DistributionWindow::TableText() const { return QString::fromStdString(distribution_.copyText); }
 
 void DistributionWindow::SetResults(const SheetResults* results) {
     const QString chosen = ui_.subjectBox->currentText();
     // Another table: the classes set for its subjects start afresh.
     if (results == nullptr || results_ == nullptr || results->text != results_->text) chosenRanges_.clear();
     results_ = results;
-    subjects_.clear();
-    if (results_ != nullptr) {
-        // A column with a single number has no distribution to speak of; a
-        // table of one long line has millions of them.
-        for (const ScoreColumn& column : results_->sheet.scoreColumns)
-            if (column.HasFigures()) subjects_.push_back(&column);
-        if (results_->sheet.total) subjects_.push_back(&*results_->sheet.total);
-    }
+    subjects_ =
+        results_ != nullptr ? DistributionSubjects(results_->sheet) : std::vector<DistributionSubject>();
     {
         const QSignalBlocker quiet(ui_.subjectBox);
         ui_.subjectBox->clear();
-        for (const ScoreColumn* column : subjects_)
-            ui_.subjectBox->addItem(QString::fromStdString(results_->sheet.NameOf(*column)));
+        for (const DistributionSubject& subject : subjects_)
+            ui_.subjectBox->addItem(QString::fromStdString(subject.name));
         ui_.subjectBox->setCurrentIndex(std::max(0, ui_.subjectBox->findText(chosen)));
     }
     ShowRangeOfSubject();
@@ -225,39 +211,31 @@ bool DistributionWindow::ChooseSubject(const QString& name) {
 }
 
 QString DistributionWindow::ImageTitle() const {
-    const ScoreColumn* column = ChosenColumn();
-    return column != nullptr
-               ? QString::fromStdString(results_->sheet.NameOf(*column)) + QStringLiteral("の度数分布")
-               : QStringLiteral("度数分布");
+    const DistributionSubject* subject = ChosenSubject();
+    return subject != nullptr ? QString::fromStdString(subject->name) + QStringLiteral("の度数分布")
+                              : QStringLiteral("度数分布");
 }
 
 QString DistributionWindow::ExportImage(const QString& path) {
     return ExportChartImage(*ui_.chartView, ImageTitle(), path);
 }
 
-const ScoreColumn* DistributionWindow::ChosenColumn() const {
+const DistributionSubject* DistributionWindow::ChosenSubject() const {
     const int index = ui_.subjectBox->currentIndex();
     return index < 0 || index >= static_cast<int>(subjects_.size())
                ? nullptr
-               : subjects_[static_cast<std::size_t>(index)];
+               : &subjects_[static_cast<std::size_t>(index)];
 }
 
 void DistributionWindow::Update() {
-    const std::vector<Extended> values = ChosenValues();
-    const FrequencyRange range{ui_.startBox->value(), ui_.widthBox->value(), ui_.endBox->value()};
     const std::string separator = results_ != nullptr ? results_->options.separator : ".";
-    QString problem;
-    try {
-        distribution_ = ComputeDistributionTable(values, range, separator);
-    } catch (const std::invalid_argument&) {
-        distribution_ = {};
-        problem = QStringLiteral("階級の幅は正の数、上限は下限より大きく、階級は１万個までにして下さい。");
-    }
+    distribution_ = ComputeDistribution(ChosenValues(), RangeInBoxes(), separator);
+    const DistributionTable& table = distribution_.table;
 
-    const int rows = static_cast<int>(distribution_.rows.size());
+    const int rows = static_cast<int>(table.rows.size());
     ui_.classTable->setRowCount(rows);
     for (int row = 0; row < rows; ++row) {
-        const auto& cells = distribution_.rows[static_cast<std::size_t>(row)];
+        const auto& cells = table.rows[static_cast<std::size_t>(row)];
         for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
             auto* item =
                 new QTableWidgetItem(QString::fromStdString(cells[static_cast<std::size_t>(column)]));
@@ -265,30 +243,29 @@ void DistributionWindow::Update() {
             ui_.classTable->setItem(row, column, item);
         }
     }
-    DrawHistogram(range);
-    const ScoreColumn* column = ChosenColumn();
-    chart_->setTitle(column != nullptr ? QString::fromStdString(results_->sheet.NameOf(*column)) +
-                                             QStringLiteral("の度数分布")
-                                       : QString());
+    DrawHistogram();
+    const DistributionSubject* subject = ChosenSubject();
+    chart_->setTitle(subject != nullptr ? QString::fromStdString(subject->name) + QStringLiteral("の度数分布")
+                                        : QString());
 
-    if (!problem.isEmpty()) {
-        ui_.outsideLabel->setText(problem);
+    if (distribution_.rangeRefused) {
+        ui_.outsideLabel->setText(
+            QStringLiteral("階級の幅は正の数、上限は下限より大きく、階級は１万個までにして下さい。"));
     } else {
         QStringList outside;
-        outside << QStringLiteral("全体：%1人").arg(distribution_.figures.total);
-        if (distribution_.figures.below > 0)
-            outside << QStringLiteral("下限未満：%1人").arg(distribution_.figures.below);
-        if (distribution_.figures.above > 0)
-            outside << QStringLiteral("上限超：%1人").arg(distribution_.figures.above);
+        outside << QStringLiteral("全体：%1人").arg(table.figures.total);
+        if (table.figures.below > 0) outside << QStringLiteral("下限未満：%1人").arg(table.figures.below);
+        if (table.figures.above > 0) outside << QStringLiteral("上限超：%1人").arg(table.figures.above);
         ui_.outsideLabel->setText(outside.join(QStringLiteral("　")));
     }
 }
 
-void DistributionWindow::DrawHistogram(const FrequencyRange& range) {
+void DistributionWindow::DrawHistogram() {
+    const DistributionRange& range = distribution_.range;
     // Bars that touch: up, across and down each class, one filled outline.
     QList<QPointF> outline, tops;
     std::size_t highest = 0;
-    for (const FrequencyClass& c : distribution_.figures.classes) {
+    for (const FrequencyClass& c : distribution_.table.figures.classes) {
         const auto lower = static_cast<qreal>(c.lower), upper = static_cast<qreal>(c.upper),
                    count = static_cast<qreal>(c.count);
         outline << QPointF(lower, 0) << QPointF(lower, count) << QPointF(upper, count) << QPointF(upper, 0);
@@ -297,15 +274,14 @@ void DistributionWindow::DrawHistogram(const FrequencyRange& range) {
     }
     outline_->replace(outline);
     countLabels_->replace(tops);
-    if (!distribution_.figures.classes.empty()) {
+    if (!distribution_.table.figures.classes.empty()) {
         // The interval before the range: the axis makes an item for every
         // tick at once, and a wide range under the last table's interval
         // would make millions.
         classAxis_->setTickType(QValueAxis::TicksDynamic);
-        classAxis_->setTickAnchor(static_cast<qreal>(range.start));
-        shownRange_ = range;
+        classAxis_->setTickAnchor(range.start);
         LabelClassBounds();
-        classAxis_->setRange(static_cast<qreal>(range.start), static_cast<qreal>(range.end));
+        classAxis_->setRange(range.start, range.end);
         classAxis_->setLabelFormat(std::floor(range.width) == range.width &&
                                            std::floor(range.start) == range.start
                                        ? QStringLiteral("%d")
@@ -317,17 +293,19 @@ void DistributionWindow::DrawHistogram(const FrequencyRange& range) {
 }
 
 void DistributionWindow::LabelClassBounds() {
-    const std::size_t classes = distribution_.figures.classes.size();
+    const std::size_t classes = distribution_.table.figures.classes.size();
     if (classes == 0) return;
+    const DistributionRange& range = distribution_.range;
     // The widest label is one of the ends or, for fractional bounds, one in between.
     const QFontMetricsF metrics(classAxis_->labelsFont());
     qreal widest = 0;
-    for (const Extended bound : {shownRange_.start, shownRange_.start + shownRange_.width, shownRange_.end})
+    const Extended start = range.start;
+    for (const Extended bound : {start, start + Extended(range.width), Extended(range.end)})
         widest =
             std::max(widest, metrics.horizontalAdvance(QString::number(static_cast<double>(bound), 'g', 6)));
     const qreal axisPixels = ui_.chartView->isVisible() ? chart_->plotArea().width() : 0;
     const std::size_t every = ClassesPerLabel(classes, axisPixels, widest, kMostLabelledBounds);
-    const qreal interval = static_cast<qreal>(shownRange_.width) * static_cast<qreal>(every);
+    const qreal interval = range.width * static_cast<qreal>(every);
     if (classAxis_->tickInterval() != interval) classAxis_->setTickInterval(interval);
 }
 

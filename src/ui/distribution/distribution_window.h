@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/frequency_table.h"
-#include "app/distribution_table.h"
+#include "app/distribution_command.h"
 
 class QAreaSeries;
 class QChart;
@@ -24,7 +23,6 @@ class QValueAxis;
 
 namespace vorlent {
 
-struct ScoreColumn;
 struct SheetResults;
 
 class DistributionWindow : public QWidget {
@@ -40,7 +38,7 @@ public:
     bool ChooseSubject(const QString& name);
 
     // The table shown, for the chosen subject and range.
-    const FrequencyTable& Table() const { return distribution_.figures; }
+    const FrequencyTable& Table() const { return distribution_.table.figures; }
 
     // "国語の度数分布", or "度数分布" without a subject: names the saved
     // documents and the file the save dialog proposes.
@@ -69,18 +67,18 @@ private:
     // The chosen subject's classes into the range boxes: those set for it, or its default.
     void ShowRangeOfSubject();
     void KeepRangeOfSubject();
-    void DrawHistogram(const FrequencyRange& range);
+    void DrawHistogram();
     // The class axis's tick interval: as many bounds labelled as fit its width.
     void LabelClassBounds();
-    const ScoreColumn* ChosenColumn() const;
+    const DistributionSubject* ChosenSubject() const;
     std::vector<Extended> ChosenValues() const;
+    DistributionRange RangeInBoxes() const;
 
     Controls ui_{};
     const SheetResults* results_ = nullptr;
-    std::vector<const ScoreColumn*> subjects_;
-    std::map<std::string, FrequencyRange> chosenRanges_;  // by subject, as the user set them
-    DistributionTable distribution_;
-    FrequencyRange shownRange_;
+    std::vector<DistributionSubject> subjects_;
+    std::map<std::string, DistributionRange> chosenRanges_;  // by subject, as the user set them
+    DistributionResult distribution_;
     QChart* chart_;
     QLineSeries* outline_;  // the bars' outline: up, across and down each class
     QAreaSeries* bars_;

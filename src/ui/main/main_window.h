@@ -10,10 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/column_figures.h"
 #include "app/command_choices.h"
 #include "app/command_result.h"
-#include "output/files/write_result_file.h"
+#include "app/result_files.h"
 #include "ui_main_window.h"
 
 class QActionGroup;

@@ -1,4 +1,4 @@
-#include "app/chart_command.h"
+#include "app/chart_view.h"
 #include "ui/chart/chart_window.h"
 #include "ui/main/main_window.h"
 #include "ui/shared/centring.h"
@@ -18,16 +18,21 @@ void MainWindow::ShowScatterChart() {
     RunCommand(dialogs_, [this] {
         // The window goes back to the centre on every click, whatever follows.
         CentreOnScreen(chart_);
-        ChartCommandResult run = RunChartCommand(ui_.dataEdit->Utf8Text(), Choices());
-        if (run.CheckFailed()) {
-            for (const std::string& message : run.checkMessages)
+        ScatterChartView& chart = chart_.Chart();
+        ChartView view =
+            ComputeChartView({ui_.dataEdit->Utf8Text(), Choices(), chart.Plot(), chart.LineShown()});
+        if (view.CheckFailed()) {
+            for (const std::string& message : view.checkMessages)
                 dialogs_.Information(QString::fromStdString(message));
-            PointAtLine(run.faultyLine);
+            PointAtLine(view.faultyLine);
+            return;
+        }
+        if (!view.error.empty()) {
+            dialogs_.ErrorReport(view.error);
             return;
         }
 
-        ScatterChartView& chart = chart_.Chart();
-        chart.SetData(std::move(run.data));
+        chart.SetView(std::move(view));
         chart.SetAxisTitles(AxisTitle(ui_.xNameEdit->text(), QStringLiteral("ｘ→")),
                             AxisTitle(ui_.yNameEdit->text(), QStringLiteral("ｙ→")));
         chart.SetValueNames(ui_.xNameEdit->text().trimmed(), ui_.yNameEdit->text().trimmed());

@@ -9,8 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "analysis/class_sheet.h"
-#include "analysis/number_columns.h"
+#include "app/workbook_sheet.h"
 #include "platform/locale_separator.h"
 #include "ui/main/main_window.h"
 #include "ui/main/opened_text_file.h"
@@ -52,20 +51,19 @@ void MainWindow::Open() {
 }
 
 bool MainWindow::OpenFile(const QString& path) {
-    const std::string separator = LocaleDecimalSeparator();
-    std::optional<OpenedFile> file = ReadOpenedFile(this, path, dialogs_, separator);
+    std::optional<OpenedFile> file = ReadOpenedFile(this, path, dialogs_);
     if (!file) return false;
     if (file->sheet) {
         const QString name = QFileInfo(path).fileName();
-        NumberColumnsInput input;
-        try {
-            input = WorkBesideEvents([&] { return TakeNumberColumns(*file->sheet, separator); });
-        } catch (const NoScoreColumnError&) {
+        const std::string separator = LocaleDecimalSeparator();
+        std::optional<NumberColumnsInput> input =
+            WorkBesideEvents([&] { return TakeWorkbookNumberColumns(std::move(*file->sheet), separator); });
+        if (!input) {
             dialogs_.Information(name + QStringLiteral(" のシートには数値の列がありません。"));
             return false;
         }
-        dialogs_.Information(TakenColumnsMessage(name, input));
-        file->text = std::move(input.lines);
+        dialogs_.Information(TakenColumnsMessage(name, *input));
+        file->text = std::move(input->lines);
     }
     ui_.dataEdit->ReplaceAllUndoable(file->text);
     ui_.dataEdit->setCursorPosition(0, 0);

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "app/result_bytes.h"
 #include "app/messages/message_catalog.h"
-#include "output/files/result_file_name.h"
+#include "app/result_bytes.h"
+#include "app/result_files.h"
 #include "ui/main/main_window.h"
 #include "ui/shared/command.h"
 #include "ui/shared/dialogs.h"

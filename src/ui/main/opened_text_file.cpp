@@ -3,10 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "output/encoding/text_decoding.h"
-#include "spreadsheet/spreadsheet_reader.h"
 #include "ui/shared/dialogs.h"
-#include "ui/shared/work_beside_events.h"
 #include "ui/shared/workbook_import.h"
 
 namespace vorlent {
@@ -47,8 +44,8 @@ std::optional<std::string> TextOf(const QString& path, const QByteArray& bytes, 
     return std::move(text->utf8);
 }
 
-std::optional<Table> ChosenSheet(QWidget* parent, const QString& path, const QByteArray& bytes,
-                                 Dialogs& dialogs, std::string_view separator) {
+std::optional<ChosenWorkbookSheet> ChosenSheet(QWidget* parent, const QString& path, const QByteArray& bytes,
+                                               Dialogs& dialogs) {
     const QString name = QFileInfo(path).fileName();
     std::optional<SpreadsheetBook> imported;
     try {
@@ -59,8 +56,7 @@ std::optional<Table> ChosenSheet(QWidget* parent, const QString& path, const QBy
     }
     if (!imported) return std::nullopt;
     const SpreadsheetBook& book = *imported;
-    // The sheet the file opens on in a spreadsheet, unless it is hidden.
-    std::size_t chosen = DefaultSheet(book).index;
+    std::size_t chosen = OpeningSheetIndex(book);
     if (book.sheets.size() > 1) {
         QStringList names;
         for (const SpreadsheetSheet& sheet : book.sheets)
@@ -73,7 +69,7 @@ std::optional<Table> ChosenSheet(QWidget* parent, const QString& path, const QBy
         if (!index) return std::nullopt;
         chosen = static_cast<std::size_t>(*index);
     }
-    return WorkBesideEvents([&] { return SheetTable(book.sheets[chosen], separator); });
+    return ChosenWorkbookSheet{std::move(*imported), chosen};
 }
 
 }  // namespace
@@ -85,12 +81,12 @@ std::optional<std::string> ReadOpenedTextFile(const QString& path, Dialogs& dial
 }
 
 std::optional<OpenedFile> ReadOpenedFile(QWidget* parent, const QString& path, Dialogs& dialogs,
-                                         std::string_view separator, ControlCharacters controls) {
+                                         ControlCharacters controls) {
     const std::optional<QByteArray> bytes = ReadOpenedBytes(path, dialogs);
     if (!bytes) return std::nullopt;
     OpenedFile file;
     if (LooksLikeSpreadsheet(std::string_view(bytes->constData(), bytes->size()))) {
-        file.sheet = ChosenSheet(parent, path, *bytes, dialogs, separator);
+        file.sheet = ChosenSheet(parent, path, *bytes, dialogs);
         if (!file.sheet) return std::nullopt;
         return file;
     }

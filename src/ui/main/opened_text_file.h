@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/table_text.h"
-#include "output/encoding/text_decoding.h"
+#include "app/decoded_input.h"
+#include "app/workbook_sheet.h"
 
 class QWidget;
 
@@ -22,10 +22,10 @@ class Dialogs;
 std::optional<std::string> ReadOpenedTextFile(const QString& path, Dialogs& dialogs);
 
 // What an opened file holds: its text, or for a .xlsx or .ods file (told by
-// the content) the table of one of its sheets.
+// the content) the sheet the user chose, taken in by the caller.
 struct OpenedFile {
-    std::string text;            // UTF-8, LF line ends; empty for a spreadsheet
-    std::optional<Table> sheet;  // numbers written with `separator`
+    std::string text;  // UTF-8, LF line ends; empty for a spreadsheet
+    std::optional<ChosenWorkbookSheet> sheet;
 };
 
 // Like ReadOpenedTextFile, but a spreadsheet file is read as one, by the
@@ -36,7 +36,6 @@ struct OpenedFile {
 // With ControlCharacters::kKept (a table for the class sheet) a text with
 // control characters is opened, for the table's reader to name the cell.
 std::optional<OpenedFile> ReadOpenedFile(QWidget* parent, const QString& path, Dialogs& dialogs,
-                                         std::string_view separator,
                                          ControlCharacters controls = ControlCharacters::kRefused);
 
 }  // namespace vorlent

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "analysis/errors.h"
+#include "app/command_errors.h"
 #include "app/messages/message_catalog.h"
 #include "ui/shared/dialogs.h"
 

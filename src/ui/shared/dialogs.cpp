@@ -1,6 +1,6 @@
 #include "ui/shared/dialogs.h"
 
-#include "analysis/errors.h"
+#include "app/command_errors.h"
 
 namespace vorlent {
 

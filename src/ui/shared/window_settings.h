@@ -8,7 +8,7 @@
 #include <QSize>
 #include <QString>
 
-#include "analysis/column_figures.h"
+#include "app/command_choices.h"
 
 namespace vorlent {
 

@@ -5,11 +5,8 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QTimer>
-#include <cerrno>
 #include <exception>
 #include <limits>
-
-#include "spreadsheet/import_program_path.h"
 
 namespace vorlent {
 namespace {
@@ -21,20 +18,16 @@ constexpr int kDialogDelayMs = 400;
 
 std::optional<SpreadsheetBook> ImportWorkbook(QWidget* parent, std::string_view bytes,
                                               const QString& fileName, std::chrono::milliseconds limit) {
-    const std::string name = fileName.toStdString();
-    RefuseBeforeImport(bytes, name);
-    const std::optional<std::string> program = ImportProgramPath();
-    if (!program) throw ImportProgramMissing(name);
+    WorkbookImportSteps steps(bytes, fileName.toStdString());
 
     QProcess process;
-    process.setProgram(QString::fromStdString(*program));
+    process.setProgram(QString::fromStdString(steps.Program()));
     QStringList environment;
-    for (const std::string& variable : ImportProgramEnvironment())
+    for (const std::string& variable : steps.Environment())
         environment << QString::fromLocal8Bit(variable.data(), static_cast<qsizetype>(variable.size()));
     process.setEnvironment(environment);
     process.setStandardErrorFile(QProcess::nullDevice());
 
-    ImportedBook book(name);
     std::exception_ptr failure;
     bool cancelled = false;
     bool timedOut = false;
@@ -44,7 +37,7 @@ std::optional<SpreadsheetBook> ImportWorkbook(QWidget* parent, std::string_view 
         const QByteArray piece = process.readAllStandardOutput();
         if (failure) return;
         try {
-            book.Feed(std::string_view(piece.constData(), static_cast<std::size_t>(piece.size())));
+            steps.Feed(std::string_view(piece.constData(), static_cast<std::size_t>(piece.size())));
         } catch (...) {
             failure = std::current_exception();
             process.kill();
@@ -99,17 +92,13 @@ std::optional<SpreadsheetBook> ImportWorkbook(QWidget* parent, std::string_view 
     QObject::disconnect(&progress, &QProgressDialog::canceled, nullptr, nullptr);
     progress.hide();
     if (process.error() == QProcess::FailedToStart)
-        throw QFileInfo::exists(process.program()) ? ImportNotStarted(name, EACCES)
-                                                   : ImportProgramMissing(name);
+        throw steps.NotStarted(QFileInfo::exists(process.program()));
     if (cancelled) return std::nullopt;
     if (failure) std::rethrow_exception(failure);
-    if (timedOut) throw ImportTookTooLong(name);
+    if (timedOut) throw steps.TookTooLong();
     const QByteArray rest = process.readAllStandardOutput();
-    book.Feed(std::string_view(rest.constData(), static_cast<std::size_t>(rest.size())));
-    SpreadsheetBook imported =
-        book.Finish(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1);
-    RefuseImportedBook(imported, name);
-    return imported;
+    steps.Feed(std::string_view(rest.constData(), static_cast<std::size_t>(rest.size())));
+    return steps.Finish(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1);
 }
 
 }  // namespace vorlent

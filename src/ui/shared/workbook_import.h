@@ -7,8 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "spreadsheet/contained_import.h"
-#include "spreadsheet/spreadsheet_reader.h"
+#include "app/workbook_import_steps.h"
 
 class QWidget;
 
@@ -18,12 +17,12 @@ namespace vorlent {
 // as a QProcess. Events are handled while it runs; after a moment a
 // progress dialog, window-modal on `parent`, shows with a cancel button.
 // nullopt when the user cancels: the program is killed. Throws what
-// ReadSpreadsheetBook throws: SpreadsheetError naming `fileName` (the
+// WorkbookImportSteps throws: SpreadsheetError naming `fileName` (the
 // refusals before and after the import, the program's own, a missing
 // program, one that cannot start or takes longer than `limit`, then killed)
 // and std::bad_alloc.
 std::optional<SpreadsheetBook> ImportWorkbook(QWidget* parent, std::string_view bytes,
                                               const QString& fileName,
-                                              std::chrono::milliseconds limit = kImportTimeLimit);
+                                              std::chrono::milliseconds limit = kWorkbookImportTimeLimit);
 
 }  // namespace vorlent

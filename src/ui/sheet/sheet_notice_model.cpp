@@ -1,23 +1,18 @@
 #include "ui/sheet/sheet_notice_model.h"
 
 #include "app/sheet_notices.h"
-#include "app/sheet_results.h"
 
 namespace vorlent {
 
-void SheetNoticeModel::SetResults(const SheetResults* results) {
+void SheetNoticeModel::SetNotices(const SheetNotices& notices) {
     beginResetModel();
     notices_.clear();
-    columnErrorLines_ = 0;
-    if (results != nullptr) {
-        const SheetNotices notices = CollectSheetNotices(*results, SheetHints::kMenus);
-        const auto add = [this](const SheetNotice& notice) {
-            notices_.push_back({QString::fromStdString(notice.text), {notice.bodyRow, notice.outputColumn}});
-        };
-        for (const SheetNotice& notice : notices.columnErrors) add(notice);
-        columnErrorLines_ = static_cast<int>(notices_.size());
-        for (const SheetNotice& notice : notices.reading) add(notice);
-    }
+    const auto add = [this](const SheetNotice& notice) {
+        notices_.push_back({QString::fromStdString(notice.text), {notice.bodyRow, notice.outputColumn}});
+    };
+    for (const SheetNotice& notice : notices.columnErrors) add(notice);
+    columnErrorLines_ = static_cast<int>(notices_.size());
+    for (const SheetNotice& notice : notices.reading) add(notice);
     endResetModel();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the user must know about a computed class sheet, as a list: each
 // column that has no deviation values, with its error, then how the table
-// was read (CollectSheetNotices: the subjects, the header's guess, the rows
-// and columns left out, each left-out cell), with the place each is about.
+// was read (the sheet command's notices: the subjects, the header's guess,
+// the rows and columns left out, each left-out cell), with the place each
+// is about.
 
 #include <QAbstractListModel>
 #include <QStringList>
@@ -10,7 +11,7 @@
 
 namespace vorlent {
 
-struct SheetResults;
+struct SheetNotices;
 
 class SheetNoticeModel : public QAbstractListModel {
     Q_OBJECT
@@ -25,8 +26,8 @@ public:
         int column;
     };
 
-    // `results` (nullptr: nothing) must outlive the model or the next call.
-    void SetResults(const SheetResults* results);
+    // The notices of the sheet shown now (none: an empty list).
+    void SetNotices(const SheetNotices& notices);
     Target TargetOf(int notice) const;
     // The lines about columns without deviation values (the count of the
     // rest included), for the message that names them.

@@ -31,16 +31,15 @@
 #include <set>
 #include <utility>
 
-#include "analysis/sheet_layout.h"
-#include "analysis/table_as_text.h"
+#include "app/messages/message_catalog.h"
+#include "app/result_files.h"
+#include "app/sheet_command.h"
 #include "app/sheet_copy_text.h"
 #include "app/sheet_file.h"
-#include "app/sheet_notices.h"
-#include "app/sheet_results.h"
-#include "output/files/file_messages.h"
-#include "app/messages/message_catalog.h"
+#include "app/workbook_sheet.h"
 #include "platform/input_file.h"
 #include "platform/locale_separator.h"
+#include "ui/boxplot/box_plot_window.h"
 #include "ui/distribution/distribution_window.h"
 #include "ui/main/opened_text_file.h"
 #include "ui/shared/command.h"
@@ -57,8 +56,8 @@ namespace {
 const char* const kPrecisionTexts[] = {"整数表示",     "小数点第１位", "小数点第２位",
                                        "小数点第３位", "小数点第４位", "小数点第５位"};
 
-QString ResultsStatus(const SheetResults& results) {
-    return QString::fromStdString(SheetCountsText(results.sheet) + "。" + SubjectNamesText(results.sheet)) +
+QString ResultsStatus(const SheetCommandResult& result) {
+    return QString::fromStdString(result.countsText) +
            QStringLiteral(
                "。列の見出しをクリックすると並べ替え、右クリックで科目にするかを選べます（コピーは元の順のま"
                "ま）。");
@@ -78,6 +77,7 @@ SheetWindow::SheetWindow(Dialogs& dialogs)
       ownFiles_(std::make_unique<QtSheetFileDialogs>(this)),
       files_(ownFiles_.get()),
       distribution_(std::make_unique<DistributionWindow>()),
+      boxPlot_(std::make_unique<BoxPlotWindow>()),
       model_(new SheetTableModel(this)),
       proxy_(new SheetSortProxy(this)),
       notices_(new SheetNoticeModel(this)) {
@@ -110,6 +110,10 @@ SheetWindow::SheetWindow(Dialogs& dialogs)
     ui_.headerBox->setEnabled(false);
     choices->addWidget(ui_.headerBox);
     choices->addStretch();
+    ui_.boxPlotButton = new QPushButton(QStringLiteral("箱ひげ図(&B)"), central);
+    ui_.boxPlotButton->setToolTip(QStringLiteral("科目ごとの箱ひげ図を並べて示します (Ctrl+B)"));
+    connect(ui_.boxPlotButton, &QPushButton::clicked, this, &SheetWindow::ShowBoxPlot);
+    choices->addWidget(ui_.boxPlotButton);
     layout->addLayout(choices);
 
     ui_.statusLabel = new QLabel(kHint, central);
@@ -207,6 +211,7 @@ SheetWindow::SheetWindow(Dialogs& dialogs)
                                                       {ui_.noticeList, "noticeList"},
                                                       {ui_.inputEdit, "inputEdit"},
                                                       {ui_.computeButton, "computeButton"},
+                                                      {ui_.boxPlotButton, "boxPlotButton"},
                                                       {ui_.viewOrderCopyAction, "viewOrderCopyAction"}};
     for (const auto& [control, name] : named) control->setObjectName(QLatin1String(name));
 }
@@ -220,9 +225,9 @@ void SheetWindow::SetChoices(int precisionIndex, Divisor divisor) {
 
 SheetWindow::~SheetWindow() {
     // The views point into the results; let go of them first.
+    boxPlot_->SetSource({});
     distribution_->SetResults(nullptr);
     model_->SetResults(nullptr);
-    notices_->SetResults(nullptr);
 }
 
 void SheetWindow::CreateMenus() {
@@ -253,6 +258,9 @@ void SheetWindow::CreateMenus() {
     QAction* distributionAction =
         viewMenu->addAction(QStringLiteral("度数分布(&D)…"), this, &SheetWindow::ShowDistribution);
     distributionAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+    QAction* boxPlotAction =
+        viewMenu->addAction(QStringLiteral("箱ひげ図(&B)…"), this, &SheetWindow::ShowBoxPlot);
+    boxPlotAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+B")));
     viewMenu->addAction(QStringLiteral("入力した表(&I)"), this, [this] { ui_.tabs->setCurrentIndex(1); });
 }
 
@@ -297,36 +305,38 @@ void SheetWindow::Compute(std::string text, bool sayColumnErrors) {
         options.separator = LocaleDecimalSeparator();
         options.picks = picks_;
         options.header = header_;
-        std::unique_ptr<const SheetResults> results;
+        SheetCommandResult result;
         try {
-            results = WorkBesideEvents([&] { return ComputeSheetResults(std::move(text), options); });
-        } catch (const NoScoreColumnError& error) {
-            Show(nullptr);
-            ui_.tabs->setCurrentIndex(1);
-            dialogs_.Information(QString::fromStdString(CommandErrorMessage(error)));
-            return;
-        } catch (const TableTextError& error) {
-            Show(nullptr);
-            ui_.tabs->setCurrentIndex(1);
-            dialogs_.Information(QString::fromStdString(TableTextErrorMessage(error)));
-            return;
+            result = WorkBesideEvents(
+                [&] { return RunSheetCommandOnText(std::move(text), options, SheetHints::kMenus); });
         } catch (...) {
-            Show(nullptr);
+            Show({});
             throw;
         }
-        Show(std::move(results));
+        if (result.Failed()) {
+            Show({});
+            ui_.tabs->setCurrentIndex(1);
+            dialogs_.Information(QString::fromStdString(result.message));
+            return;
+        }
+        Show(std::move(result));
         if (const QStringList reports = notices_->ColumnErrorLines(); sayColumnErrors && !reports.isEmpty())
             dialogs_.Information(reports.join('\n'));
     });
 }
 
-void SheetWindow::Show(std::unique_ptr<const SheetResults> results) {
+void SheetWindow::Show(SheetCommandResult result) {
     // The old results stay until no view points into them.
     const std::unique_ptr<const SheetResults> old = std::move(results_);
-    results_ = std::move(results);
+    results_ = std::move(result.results);
     model_->SetResults(results_.get());
-    notices_->SetResults(results_.get());
+    notices_->SetNotices(result.notices);
     distribution_->SetResults(results_.get());
+    // The box plot's source points into the results: drawn again now, or let go.
+    if (boxPlot_->isVisible())
+        ShowBoxPlotOfResults();
+    else
+        boxPlot_->SetSource({});
 
     summaryModel_->SetResults(results_.get());
     if (results_) {
@@ -352,7 +362,7 @@ void SheetWindow::Show(std::unique_ptr<const SheetResults> results) {
             }
         }
         ui_.summaryView->verticalHeader()->setFixedWidth(ui_.tableView->verticalHeader()->sizeHint().width());
-        ui_.statusLabel->setText(ResultsStatus(*results_));
+        ui_.statusLabel->setText(ResultsStatus(result));
         ui_.tabs->setCurrentIndex(0);
     } else {
         ui_.statusLabel->setText(kHint);
@@ -407,11 +417,13 @@ void SheetWindow::Copy() {
 }
 
 bool SheetWindow::OpenFile(const QString& path) {
-    std::optional<OpenedFile> file =
-        ReadOpenedFile(this, path, dialogs_, LocaleDecimalSeparator(), ControlCharacters::kKept);
+    std::optional<OpenedFile> file = ReadOpenedFile(this, path, dialogs_, ControlCharacters::kKept);
     if (!file) return false;
+    const std::string separator = LocaleDecimalSeparator();
     const std::string table =
-        file->sheet ? WorkBesideEvents([&] { return TableAsText(*file->sheet); }) : std::move(file->text);
+        file->sheet
+            ? WorkBesideEvents([&] { return TakeWorkbookSheetText(std::move(*file->sheet), separator); })
+            : std::move(file->text);
     TakeTable(QString::fromStdString(table));
     openedFile_ = RegularFileIdentity(QFile::encodeName(path).toStdString());
     return true;
@@ -459,6 +471,23 @@ void SheetWindow::ShowDistribution() {
     distribution_->show();
     distribution_->raise();
     distribution_->activateWindow();
+}
+
+void SheetWindow::ShowBoxPlot() {
+    ShowBoxPlotOfResults();
+    boxPlot_->show();
+    boxPlot_->raise();
+    boxPlot_->activateWindow();
+}
+
+void SheetWindow::ShowBoxPlotOfResults() {
+    const SheetResults* results = results_.get();
+    if (results == nullptr) {
+        boxPlot_->SetSource([](const BoxPlotChoices&) { return BoxPlot{}; });
+        return;
+    }
+    boxPlot_->SetSource(
+        [results](const BoxPlotChoices& choices) { return BoxPlotOfSheet(*results, choices); });
 }
 
 QMenu* SheetWindow::CreateColumnMenu(int outputColumn, QWidget* parent) {
@@ -512,7 +541,10 @@ void SheetWindow::GoToNotice(int notice) {
 }
 
 void SheetWindow::hideEvent(QHideEvent* event) {
-    if (!event->spontaneous()) distribution_->hide();
+    if (!event->spontaneous()) {
+        distribution_->hide();
+        boxPlot_->hide();
+    }
     QMainWindow::hideEvent(event);
 }
 

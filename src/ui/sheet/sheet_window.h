@@ -7,9 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "analysis/column_figures.h"
-#include "analysis/score_columns.h"
-#include "output/files/write_result_file.h"
+#include "app/result_files.h"
+#include "app/sheet_command.h"
 #include "platform/input_file.h"
 
 class QCheckBox;
@@ -25,13 +24,13 @@ class QTableView;
 namespace vorlent {
 
 class Dialogs;
+class BoxPlotWindow;
 class DistributionWindow;
 class SheetFileDialogs;
 class SheetNoticeModel;
 class SheetSortProxy;
 class SheetSummaryModel;
 class SheetTableModel;
-struct SheetResults;
 
 class SheetWindow : public QMainWindow {
     Q_OBJECT
@@ -48,6 +47,7 @@ public:
     // that could not be read.
     const SheetResults* Results() const { return results_.get(); }
     DistributionWindow& Distribution() { return *distribution_; }
+    BoxPlotWindow& BoxPlotOfSubjects() { return *boxPlot_; }
 
     // Takes `text` as the table: kept in the 入力 tab (replacing what was
     // there, one step Ctrl+Z there takes back) and computed.
@@ -79,6 +79,9 @@ public slots:
     // Computes again from the text in the 入力 tab.
     void ComputeInput();
     void ShowDistribution();
+    // 箱ひげ図: one box per subject of the sheet shown.
+    void ShowBoxPlot();
+    void ShowBoxPlotOfResults();
     // Selects and shows the cell (or column) the notice in row `notice` is about.
     void GoToNotice(int notice);
     // Computes the table again with the input column shown in `outputColumn`
@@ -96,7 +99,8 @@ private:
     // Computes and shows the sheet of `text`; with `sayColumnErrors`, the
     // columns without deviation values are named in a message too.
     void Compute(std::string text, bool sayColumnErrors = true);
-    void Show(std::unique_ptr<const SheetResults> results);
+    // Shows the computed sheet, or none when `result` holds no results.
+    void Show(SheetCommandResult result);
     void FillInputEdit();
     // A new table: the user's choice of columns and the sorting start afresh.
     void StartNewTable();
@@ -113,6 +117,7 @@ private:
         QListView* noticeList;
         QPlainTextEdit* inputEdit;
         QPushButton* computeButton;
+        QPushButton* boxPlotButton;
         QAction* viewOrderCopyAction;
     };
 
@@ -122,6 +127,7 @@ private:
     SheetFileDialogs* files_;
     ByteWriter saveWriter_ = WriteToDescriptor;
     std::unique_ptr<DistributionWindow> distribution_;
+    std::unique_ptr<BoxPlotWindow> boxPlot_;
     std::unique_ptr<const SheetResults> results_;
     SheetTableModel* model_;
     SheetSummaryModel* summaryModel_;

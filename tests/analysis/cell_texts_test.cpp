@@ -1,13 +1,13 @@
-#include "spreadsheet/cell_formats.h"
+#include "analysis/cell_texts.h"
 
 #include <gtest/gtest.h>
 
-#include "spreadsheet/book_collector.h"
+#include <string>
 
-namespace vorlent::spreadsheet_import {
+namespace vorlent {
 namespace {
 
-TEST(CellFormats, ShapeOfFormatCode) {
+TEST(CellTexts, ShapeOfFormatCode) {
     struct Case {
         const char* code;
         NumberKind kind;
@@ -42,7 +42,7 @@ TEST(CellFormats, ShapeOfFormatCode) {
     EXPECT_EQ(ShapeOfBuiltInFormat(2).kind, NumberKind::kPlain);
 }
 
-TEST(CellFormats, SerialDatesAndPercentages) {
+TEST(CellTexts, SerialDatesAndPercentages) {
     const NumberShape date{NumberKind::kDate}, time{NumberKind::kTime, 0, true}, both{NumberKind::kDateTime};
     const OriginDate excel;
     EXPECT_EQ(SerialDateText(46371, date, excel), "2026/12/15");
@@ -56,6 +56,24 @@ TEST(CellFormats, SerialDatesAndPercentages) {
 
     EXPECT_EQ(PercentText(0.95, {NumberKind::kPercent, 0}), "95%");
     EXPECT_EQ(PercentText(0.575, {NumberKind::kPercent, 1}), "57.5%");
+    // printf's rounding of the double's exact value: 0.125 is exact, a tie to the even digit.
+    EXPECT_EQ(PercentText(0.125, {NumberKind::kPercent, 0}), "12%");
+    EXPECT_EQ(NumberTextInShape(0.5, {}, excel), std::nullopt);
+    EXPECT_EQ(NumberTextInShape(0.5, {NumberKind::kPercent, 1}, excel), "50.0%");
+}
+
+TEST(CellTexts, IsoDatesAndDurations) {
+    EXPECT_EQ(IsoDateText("2026-12-15"), "2026/12/15");
+    EXPECT_EQ(IsoDateText("2026-12-16T08:30:00"), "2026/12/16 08:30:00");
+    EXPECT_EQ(IsoDateText("2026-12-16T08:30:05.5Z"), "2026/12/16 08:30:05");
+    EXPECT_EQ(IsoDateText("2026-12-16T00:00"), "2026/12/16");
+    for (const char* refused : {"2026-02-30", "0000-01-01", "2026-12-16T24:00:00", "2026/12/16", "1"})
+        EXPECT_EQ(IsoDateText(refused), std::nullopt) << refused;
+
+    EXPECT_EQ(TimeValueText("PT09H45M10.5S"), "09:45:10");
+    EXPECT_EQ(TimeValueText("PT08H30M"), "08:30:00");
+    EXPECT_EQ(TimeValueText("PT10000H"), "");
+    EXPECT_EQ(TimeValueText("P1DT08H"), "");
 }
 
 }  // namespace
@@ -73,9 +91,9 @@ TEST(ShortestNumberText, PlainDigitsAsASpreadsheetShowsThem) {
         {0, "0"},        {-0.0, "-0"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(spreadsheet_import::ShortestNumberText(c.value), c.text) << c.value;
-        EXPECT_EQ(std::stod(spreadsheet_import::ShortestNumberText(c.value)), c.value) << c.value;
+        EXPECT_EQ(ShortestNumberText(c.value), c.text) << c.value;
+        EXPECT_EQ(std::stod(ShortestNumberText(c.value)), c.value) << c.value;
     }
 }
 
-}  // namespace vorlent::spreadsheet_import
+}  // namespace vorlent

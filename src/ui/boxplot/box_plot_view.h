@@ -1,0 +1,45 @@
+#pragma once
+// The 箱ひげ図 as a graphics view, so that the charts' picture export and
+// copy (ui/chart/chart_image.h) serve it as they serve the other charts. The
+// box under the pointer tells its five numbers and its mean in a tooltip.
+
+#include <QGraphicsView>
+#include <functional>
+
+#include "app/box_plot_command.h"
+
+namespace vorlent {
+
+class BoxPlotItem;
+
+class BoxPlotView : public QGraphicsView {
+    Q_OBJECT
+
+public:
+    explicit BoxPlotView(QWidget* parent = nullptr);
+
+    // What to draw: `compute` gives the boxes for the choices, and is asked
+    // again when the view's width or the choice of outliers changes.
+    using Source = std::function<BoxPlot(const BoxPlotChoices&)>;
+    void SetSource(Source compute);
+    void SetSeparateOutliers(bool apart);
+    const BoxPlot& Plot() const { return plot_; }
+
+signals:
+    void PlotChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    void FitToViewport();
+    void Recompute();
+
+    Source compute_;
+    bool separateOutliers_ = false;
+    BoxPlot plot_;
+    BoxPlotItem* item_;
+};
+
+}  // namespace vorlent
