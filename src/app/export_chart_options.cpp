@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <tuple>
 
 #include "app/command_options.h"
 
@@ -25,14 +26,33 @@ std::optional<int> WholeNumber(std::string_view text) {
     return value;
 }
 
-int Side(std::string_view text, const std::string& size) {
-    const std::optional<int> side = WholeNumber(text);
-    if (!side || *side < kLeastSide || *side > kLargestSide)
-        throw ExportChartUsageError("--size: " + size + " is not WxH, each 50 to 10000");
-    return *side;
+}  // namespace
+
+std::pair<int, int> ImageSizeOf(const std::string& value, std::string_view option) {
+    const auto refuse = [&] {
+        return ExportChartUsageError(std::string(option) + ": " + value + " is not WxH, each 50 to 10000");
+    };
+    const auto side = [&](std::string_view text) {
+        const std::optional<int> n = WholeNumber(text);
+        if (!n || *n < kLeastSide || *n > kLargestSide) throw refuse();
+        return *n;
+    };
+    const std::size_t x = value.find('x');
+    if (x == std::string::npos) throw refuse();
+    return {side(std::string_view(value).substr(0, x)), side(std::string_view(value).substr(x + 1))};
 }
 
-}  // namespace
+ImageFormat ImageFormatOrRefuse(const std::string& path) {
+    const std::optional<ImageFormat> format = ImageFormatOf(path);
+    if (!format) throw ExportChartUsageError("unknown image type of " + path + " (use .png, .svg or .pdf)");
+    return *format;
+}
+
+int PrecisionIndexOf(const std::string& value) {
+    const std::optional<int> n = WholeNumber(value);
+    if (!n || *n < 0 || *n > 5) throw ExportChartUsageError("--precision: " + value + " is not 0 to 5");
+    return *n;
+}
 
 std::optional<ImageFormat> ImageFormatOf(std::string_view path) {
     if (EndsWith(path, ".png")) return ImageFormat::kPng;
@@ -58,20 +78,11 @@ ExportChartOptions ParseExportChartOptions(const std::vector<std::string>& args)
             case kYName:
                 options.yName = value;
                 return;
-            case kPrecision: {
-                const std::optional<int> n = WholeNumber(value);
-                if (!n || *n < 0 || *n > 5)
-                    throw ExportChartUsageError("--precision: " + value + " is not 0 to 5");
-                options.precisionIndex = *n;
+            case kPrecision:
+                options.precisionIndex = PrecisionIndexOf(value);
                 return;
-            }
-            case kSize: {
-                const std::size_t x = value.find('x');
-                if (x == std::string::npos)
-                    throw ExportChartUsageError("--size: " + value + " is not WxH, each 50 to 10000");
-                options.width = Side(std::string_view(value).substr(0, x), value);
-                options.height = Side(std::string_view(value).substr(x + 1), value);
-            }
+            case kSize:
+                std::tie(options.width, options.height) = ImageSizeOf(value);
         }
     };
     try {
@@ -85,11 +96,7 @@ ExportChartOptions ParseExportChartOptions(const std::vector<std::string>& args)
     if (operands.empty()) throw ExportChartUsageError("--export-chart needs the image file's name");
     if (operands.size() > 2) throw ExportChartUsageError("more than one data file: " + operands[2]);
     options.imagePath = operands[0];
-    const std::optional<ImageFormat> format = ImageFormatOf(options.imagePath);
-    if (!format)
-        throw ExportChartUsageError("unknown image type of " + options.imagePath +
-                                    " (use .png, .svg or .pdf)");
-    options.format = *format;
+    options.format = ImageFormatOrRefuse(options.imagePath);
     if (operands.size() == 2) options.dataPath = operands[1];
     return options;
 }

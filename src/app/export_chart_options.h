@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vorlent {
@@ -31,6 +32,17 @@ class ExportChartUsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A picture's size, "WxH", each side 50 to 10000 pixels; throws
+// ExportChartUsageError naming `option` otherwise.
+//   "640x400" -> {640, 400}      "640" -> error
+std::pair<int, int> ImageSizeOf(const std::string& value, std::string_view option = "--size");
+
+// From the file name's suffix; throws ExportChartUsageError for another.
+ImageFormat ImageFormatOrRefuse(const std::string& path);
+
+// Whole numbers 0 to 5 for --precision; throws ExportChartUsageError otherwise.
+int PrecisionIndexOf(const std::string& value);
 
 // The arguments after "--export-chart". "--opt value" and "--opt=value" both
 // work; "--" ends the options. Sizes are 50 to 10000 pixels each way.

@@ -6,6 +6,7 @@
 
 #include "platform/exit_codes.h"
 #include "platform/huge_page_memory.h"
+#include "ui/boxplot/export_box_plot_run.h"
 #include "ui/chart/export_chart_run.h"
 #include "ui/main/main_window.h"
 #include "ui/shared/program.h"
@@ -29,6 +30,8 @@ int main(int argc, char* argv[]) {
             return vorlent::kExitUsage;
         case Action::kExportChart:
             return vorlent::RunChartExport(argc, argv);
+        case Action::kExportBoxPlot:
+            return vorlent::RunBoxPlotExport(argc, argv);
         case Action::kWindow:
             break;
     }

@@ -22,7 +22,8 @@ class ExportChartCommandTest : public QObject {
 
     QString Path(const QString& name) const { return dir_.filePath(name); }
 
-    Outcome Run(const QStringList& args, const QByteArray& input = {}) {
+    Outcome Run(const QStringList& args, const QByteArray& input = {},
+                const QString& action = QStringLiteral("--export-chart")) {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         // No runtime folder either, as under cron or in a container: Qt notes that.
@@ -31,7 +32,7 @@ class ExportChartCommandTest : public QObject {
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.path());
         process.setProcessEnvironment(env);
-        process.start(QStringLiteral(VORLENT_PROGRAM), QStringList{QStringLiteral("--export-chart")} + args);
+        process.start(QStringLiteral(VORLENT_PROGRAM), QStringList{action} + args);
         process.write(input);
         process.closeWriteChannel();
         process.waitForFinished(60000);
@@ -60,6 +61,36 @@ private slots:
                  "1,2\n3,5\n");
         QVERIFY(QFile(Path("b.svg")).size() > 0);
         succeeds({Path("c.pdf"), "-"}, "1,2\n3,5\n");
+    }
+
+    // The 箱ひげ図 of a class table, from a file or standard input.
+    void writesTheBoxPlotWithoutADisplay() {
+        QFile data(Path(QStringLiteral("class.csv")));
+        QVERIFY(data.open(QIODevice::WriteOnly));
+        data.write("名前,国語,数学\nA,80,72\nB,70,80\nC,90,65\nD,55,88\nE,70,95\nF,62,20\n");
+        data.close();
+        const QString boxPlot = QStringLiteral("--export-boxplot");
+
+        Outcome outcome = Run(
+            {data.fileName(), "--output", Path("box.png"), "--size", "400x300", "--outliers"}, {}, boxPlot);
+        QCOMPARE(outcome.err, QString());
+        QCOMPARE(outcome.exitCode, 0);
+        QCOMPARE(QImage(Path("box.png")).size(), QSize(800, 600));
+
+        outcome = Run({"-", "--output", Path("box.svg"), "--subject", "数学"}, "名前\t数学\nA\t40\nB\t60\n",
+                      boxPlot);
+        QCOMPARE(outcome.exitCode, 0);
+        QFile svg(Path("box.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(svg.readAll().contains("数学"));
+
+        outcome = Run({data.fileName(), "--output", Path("none.png"), "--subject", "理科"}, {}, boxPlot);
+        QCOMPARE(outcome.exitCode, 2);
+        QVERIFY2(outcome.err.contains("科目「理科」がありません"), qPrintable(outcome.err));
+        outcome = Run({data.fileName()}, {}, boxPlot);
+        QCOMPARE(outcome.exitCode, 64);
+        QVERIFY2(outcome.err.contains("--output"), qPrintable(outcome.err));
+        QVERIFY(!QFile::exists(Path("none.png")));
     }
 
     void failuresGiveTheCommandLinesExitCodes_data() {

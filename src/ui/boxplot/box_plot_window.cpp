@@ -21,8 +21,9 @@ QString FromView(std::string_view text) {
 
 }  // namespace
 
-BoxPlotWindow::BoxPlotWindow()
-    : outliersBox_(new QCheckBox(QStringLiteral("外れ値を分ける(&O)"), this)),
+BoxPlotWindow::BoxPlotWindow(QWidget* parent)
+    : QWidget(parent),
+      outliersBox_(new QCheckBox(QStringLiteral("外れ値を分ける(&O)"), this)),
       view_(new BoxPlotView(this)),
       table_(new QTableWidget(0, static_cast<int>(kBoxTableHeaders.size()) + 1, this)) {
     setWindowFlag(Qt::Window);

@@ -18,7 +18,7 @@ class BoxPlotWindow : public QWidget {
     Q_OBJECT
 
 public:
-    BoxPlotWindow();
+    explicit BoxPlotWindow(QWidget* parent = nullptr);
 
     // Draws what `compute` gives until the next call.
     void SetSource(BoxPlotView::Source compute);

@@ -2,22 +2,19 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "app/chart_view.h"
-#include "app/command_errors.h"
 #include "app/decoded_input.h"
 #include "app/export_chart_options.h"
 #include "app/messages/message_catalog.h"
-#include "app/result_files.h"
 #include "platform/exit_codes.h"
 #include "platform/input_file.h"
 #include "platform/locale_separator.h"
 #include "ui/chart/chart_image.h"
 #include "ui/chart/scatter_chart_view.h"
-#include "ui/shared/program.h"
+#include "ui/shared/headless_export.h"
 
 namespace vorlent {
 namespace {
@@ -25,30 +22,6 @@ namespace {
 const char* const kUsage =
     "usage: vorlent --export-chart FILE [--line] [--x-name T] [--y-name T] [--precision N] [--size WxH] "
     "[DATAFILE]\n";
-
-// Notices the offscreen platform gives on every run, about what a picture
-// drawn without a display does not need: not errors of the export.
-bool IsPlatformNotice(QtMsgType type, const QString& message) {
-    return type != QtFatalMsg && type != QtCriticalMsg &&
-           (message.contains(QLatin1String("This plugin does not support propagateSizeHints()")) ||
-            message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")));
-}
-
-QtMessageHandler passOn = nullptr;
-
-void DropPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (!IsPlatformNotice(type, message) && passOn != nullptr) passOn(type, context, message);
-}
-
-// Drops the platform's notices while it lives; every other message goes on
-// as before.
-class PlatformNoticesDropped {
-public:
-    PlatformNoticesDropped() { passOn = qInstallMessageHandler(DropPlatformNotices); }
-    ~PlatformNoticesDropped() { qInstallMessageHandler(passOn); }
-    PlatformNoticesDropped(const PlatformNoticesDropped&) = delete;
-    PlatformNoticesDropped& operator=(const PlatformNoticesDropped&) = delete;
-};
 
 int Export(const ExportChartOptions& options, int argc, char* argv[]) {
     // The text may be a view into the input's bytes, which must stay.
@@ -70,11 +43,7 @@ int Export(const ExportChartOptions& options, int argc, char* argv[]) {
         return kExitComputationError;
     }
 
-    // No display is needed or used.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const PlatformNoticesDropped quiet;
-    QApplication app(argc, argv);
-    PrepareApplication(app);
+    const HeadlessApplication app(argc, argv);
     ScatterChartView view;
     view.SetLineShown(options.line);
     view.SetView(std::move(chart));
@@ -91,35 +60,12 @@ int Export(const ExportChartOptions& options, int argc, char* argv[]) {
 }  // namespace
 
 int RunChartExport(int argc, char* argv[]) {
-    std::string imagePath;
-    try {
+    return RunHeadlessExport(kUsage, [&](std::string& imagePath) {
         const ExportChartOptions options =
             ParseExportChartOptions(std::vector<std::string>(argv + 2, argv + argc));
         imagePath = options.imagePath;
         return Export(options, argc, argv);
-    } catch (const ExportChartUsageError& usage) {
-        std::fprintf(stderr, "vorlent: %s\n%s", usage.what(), kUsage);
-        return kExitUsage;
-    } catch (const NotTextError& notText) {
-        std::fprintf(stderr, "vorlent: %s\n", notText.what());
-        return kExitUsage;
-    } catch (const InputReadError& unreadable) {
-        std::fprintf(stderr, "vorlent: %s\n",
-                     ReadErrorMessage(unreadable.path(), unreadable.error()).c_str());
-        return kExitUsage;
-    } catch (const FileCreationError& error) {
-        std::fprintf(stderr, "%s\n", CreationMessage(error).c_str());
-        return kExitCannotCreate;
-    } catch (const StreamWriteError& error) {
-        std::fprintf(stderr, "%s\n", WriteErrorMessage(imagePath, error.Reason()).c_str());
-        return kExitWriteError;
-    } catch (const CommandError& error) {
-        std::fprintf(stderr, "%s\n", ErrorReportText(CommandErrorMessage(error)).c_str());
-        return kExitComputationError;
-    } catch (const std::bad_alloc&) {
-        std::fputs("vorlent: out of memory\n", stderr);
-        return kExitOutOfMemory;
-    }
+    });
 }
 
 }  // namespace vorlent

@@ -9,6 +9,7 @@
 #include "app/deviation_command.h"
 #include "app/pairs_command.h"
 #include "platform/locale_separator.h"
+#include "ui/boxplot/box_plot_window.h"
 #include "ui/chart/chart_window.h"
 #include "ui/main/about_window.h"
 #include "ui/main/result_list_model.h"
@@ -197,6 +198,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // The other windows go with the main window, so the program ends.
     about_.hide();
     chart_.hide();
+    if (boxPlot_ != nullptr) boxPlot_->hide();
     RememberWindowSize(isMaximized() ? normalGeometry().size() : size());
     sheet_.hide();
     event->accept();

@@ -24,6 +24,7 @@ class AboutWindow;
 class ChartWindow;
 class Dialogs;
 class ResultListModel;
+class BoxPlotWindow;
 class SheetWindow;
 
 class MainWindow : public QMainWindow {
@@ -56,6 +57,8 @@ public slots:
     void RunPairStatistics();
     void ClearAll();
     void ShowScatterChart();
+    // 箱ひげ図 of the data lines: one box, after the deviation command's check.
+    void ShowBoxPlot();
     void FillWritingExample();
     void ShowAbout();
     // ファイル → 開く…: a file chosen in the file dialog into the input box.
@@ -116,6 +119,7 @@ private:
     AboutWindow& about_;
     ChartWindow& chart_;
     SheetWindow& sheet_;
+    BoxPlotWindow* boxPlot_ = nullptr;  // made when first asked for
     ResultListModel* resultModel_;
     QButtonGroup* precisionButtons_;
     ByteWriter saveWriter_ = WriteToDescriptor;

@@ -40,6 +40,11 @@ void MainWindow::CreateMenus() {
     inputAsSheetAction->setObjectName(QStringLiteral("inputAsSheetAction"));
     connect(inputAsSheetAction, &QAction::triggered, this, &MainWindow::ShowInputAsSheet);
     viewMenu->addAction(inputAsSheetAction);
+    auto* boxPlotAction = new QAction(QStringLiteral("箱ひげ図(&B)…"), this);
+    boxPlotAction->setObjectName(QStringLiteral("boxPlotAction"));
+    boxPlotAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+B")));
+    connect(boxPlotAction, &QAction::triggered, this, &MainWindow::ShowBoxPlot);
+    viewMenu->addAction(boxPlotAction);
     ui_.menuBar->insertMenu(ui_.helpMenu->menuAction(), viewMenu);
 
     QMenu* settingsMenu = new QMenu(QStringLiteral("設定(&S)"), ui_.menuBar);

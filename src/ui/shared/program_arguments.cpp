@@ -37,6 +37,7 @@ std::span<const OptionName> QtOptions() {
 ProgramRequest ParseProgramArguments(const std::vector<std::string>& args) {
     using Action = ProgramRequest::Action;
     if (!args.empty() && args.front() == "--export-chart") return {Action::kExportChart, {}, {}};
+    if (!args.empty() && args.front() == "--export-boxplot") return {Action::kExportBoxPlot, {}, {}};
     for (const std::string& arg : args) {
         if (arg == "--") break;
         if (arg == "--help" || arg == "-h") return {Action::kHelp, {}, {}};
@@ -68,6 +69,8 @@ const char* ProgramUsage() {
     return "usage: vorlent [FILE]\n"
            "       vorlent --export-chart IMAGE [--line] [--x-name TEXT] [--y-name TEXT]\n"
            "                              [--precision N] [--size WxH] [DATAFILE]\n"
+           "       vorlent --export-boxplot FILE --output IMAGE [--subject NAME] [--outliers]\n"
+           "                                [--precision N] [--size WxH]\n"
            "       vorlent --help | --version\n"
            "\n"
            "Opens the window, with FILE in the input box when one is named: a text file\n"
@@ -82,6 +85,13 @@ const char* ProgramUsage() {
            "    --y-name TEXT       the y axis's title (default ｙ→)\n"
            "    --precision N       decimals of the equation, 0 to 5 (default 2)\n"
            "    --size WxH          the picture's size in pixels (default 545x381)\n"
+           "  --export-boxplot FILE draw the 箱ひげ図 of FILE's class table (a text, .xlsx or\n"
+           "                        .ods file; standard input when -), one box per subject,\n"
+           "                        without a display\n"
+           "    --output IMAGE      the picture to write (.png, .svg or .pdf)\n"
+           "    --subject NAME      only this subject's box\n"
+           "    --outliers          values beyond 1.5 box lengths drawn apart\n"
+           "    --size WxH          the picture's size in pixels (default 800x450)\n"
            "  --help                print this help and exit\n"
            "  --version             print the version and exit\n";
 }

@@ -3,6 +3,7 @@
 // anything needs a display:
 //   vorlent [QT-OPTION ...] [FILE]
 //   vorlent --export-chart IMAGE [OPTION ...] [DATAFILE]
+//   vorlent --export-boxplot FILE --output IMAGE [OPTION ...]
 //   vorlent --help | --version
 // Qt's own options (-platform NAME, -style=NAME, -reverse, ...) are left to
 // Qt; "--" ends the options, so that a file named "-x" can be opened.
@@ -13,7 +14,7 @@
 namespace vorlent {
 
 struct ProgramRequest {
-    enum class Action { kWindow, kHelp, kVersion, kExportChart, kUsageError };
+    enum class Action { kWindow, kHelp, kVersion, kExportChart, kExportBoxPlot, kUsageError };
     Action action = Action::kWindow;
     std::string file;   // kWindow: the file to open, empty for none
     std::string error;  // kUsageError: the reason, in one line
