@@ -100,7 +100,7 @@ peer_ratio() {
 
 table=$work/table.md
 {
-    echo "| job | Vorlent | MiB | R | numpy | awk | awk (summary only) | datamash (mean and sd only) | pandas | Vorlent / floor | Vorlent / writing floor |"
+    echo "| job | Vorlent | MiB | R | numpy | awk | awk (summary only) | datamash (mean and sd only; for summary its quartiles) | pandas | Vorlent / floor | Vorlent / writing floor |"
     echo "|---|---|---|---|---|---|---|---|---|---|---|"
 } > "$table"
 row() {  # label kind lines command
