@@ -2,12 +2,10 @@
 
 #include <optional>
 
-#include "analysis/data_lines.h"
 #include "analysis/distinct_deviation.h"
 #include "analysis/errors.h"
-#include "analysis/single_value_check.h"
 #include "analysis/value_column.h"
-#include "app/messages/message_catalog.h"
+#include "app/value_lines_input.h"
 #include "platform/two_thread_halves.h"
 
 namespace vorlent {
@@ -26,12 +24,9 @@ CommandResult RunDeviationCommand(std::string_view text, const CommandChoices& c
         }
     }
     try {
-        std::optional<ValueColumn> column = ReadValueColumn(text, choices.separator, halves);
-        if (!column) {
-            result.checkMessages.emplace_back(kSingleValueCheckMessage);
-            result.faultyLine = FirstFaultySingleValueLine(SplitDataLines(text));
-            return result;
-        }
+        std::optional<ValueColumn> column =
+            ReadCheckedValueLines(text, choices.separator, result.checkMessages, result.faultyLine);
+        if (!column) return result;
         const ColumnFigures figures = FiguresOf(*column, choices.divisor);
         DeviationLines lines =
             ComputeDeviationLines(figures, std::move(column->values), choices.precisionIndex,

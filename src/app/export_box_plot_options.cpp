@@ -11,7 +11,6 @@ ExportBoxPlotOptions ParseExportBoxPlotOptions(const std::vector<std::string>& a
     static constexpr OptionName kOptions[] = {
         {"--output"}, {"--subject"}, {"--outliers", false}, {"--precision"}, {"--size"}};
     ExportBoxPlotOptions options;
-    std::vector<std::string> operands;
     const auto take = [&options](std::size_t option, const std::string& value) {
         switch (option) {
             case kOutput:
@@ -30,13 +29,7 @@ ExportBoxPlotOptions ParseExportBoxPlotOptions(const std::vector<std::string>& a
                 std::tie(options.width, options.height) = ImageSizeOf(value);
         }
     };
-    try {
-        ReadOptions(args, {.options = kOptions, .singleDashOptions = false},
-                    {take, [&operands](const std::string& operand) { operands.push_back(operand); }});
-    } catch (const OptionError& error) {
-        throw ExportChartUsageError(error.fault == OptionFault::kNoValue ? error.name + " needs a value"
-                                                                         : "unknown option " + error.name);
-    }
+    const std::vector<std::string> operands = ReadExportArguments(args, kOptions, take);
     if (operands.size() > 1) throw ExportChartUsageError("more than one data file: " + operands[1]);
     if (!operands.empty()) options.dataPath = operands[0];
     if (options.imagePath.empty()) throw ExportChartUsageError("--export-boxplot needs --output IMAGE");

@@ -61,12 +61,26 @@ std::optional<ImageFormat> ImageFormatOf(std::string_view path) {
     return std::nullopt;
 }
 
+std::vector<std::string> ReadExportArguments(
+    const std::vector<std::string>& args, std::span<const OptionName> options,
+    const std::function<void(std::size_t, const std::string&)>& take) {
+    std::vector<std::string> operands;
+    try {
+        ReadOptions(args, {.options = options, .singleDashOptions = false},
+                    {take, [&operands](const std::string& operand) { operands.push_back(operand); }});
+    } catch (const OptionError& error) {
+        // "--line=..." is no option either.
+        throw ExportChartUsageError(error.fault == OptionFault::kNoValue ? error.name + " needs a value"
+                                                                         : "unknown option " + error.name);
+    }
+    return operands;
+}
+
 ExportChartOptions ParseExportChartOptions(const std::vector<std::string>& args) {
     enum Option : std::size_t { kLine, kXName, kYName, kPrecision, kSize };
     static constexpr OptionName kOptions[] = {
         {"--line", false}, {"--x-name"}, {"--y-name"}, {"--precision"}, {"--size"}};
     ExportChartOptions options;
-    std::vector<std::string> operands;
     const auto take = [&options](std::size_t option, const std::string& value) {
         switch (option) {
             case kLine:
@@ -85,14 +99,7 @@ ExportChartOptions ParseExportChartOptions(const std::vector<std::string>& args)
                 std::tie(options.width, options.height) = ImageSizeOf(value);
         }
     };
-    try {
-        ReadOptions(args, {.options = kOptions, .singleDashOptions = false},
-                    {take, [&operands](const std::string& operand) { operands.push_back(operand); }});
-    } catch (const OptionError& error) {
-        // "--line=..." is no option either.
-        throw ExportChartUsageError(error.fault == OptionFault::kNoValue ? error.name + " needs a value"
-                                                                         : "unknown option " + error.name);
-    }
+    const std::vector<std::string> operands = ReadExportArguments(args, kOptions, take);
     if (operands.empty()) throw ExportChartUsageError("--export-chart needs the image file's name");
     if (operands.size() > 2) throw ExportChartUsageError("more than one data file: " + operands[2]);
     options.imagePath = operands[0];

@@ -3,12 +3,16 @@
 //   vorlent --export-chart FILE [--line] [--x-name T] [--y-name T]
 //           [--precision N] [--size WxH] [DATAFILE]
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "app/command_options.h"
 
 namespace vorlent {
 
@@ -43,6 +47,13 @@ ImageFormat ImageFormatOrRefuse(const std::string& path);
 
 // Whole numbers 0 to 5 for --precision; throws ExportChartUsageError otherwise.
 int PrecisionIndexOf(const std::string& value);
+
+// ReadOptions for an export's arguments (no single-dash options), its
+// faults as ExportChartUsageError ("--size needs a value", "unknown option
+// --frobnicate"). Returns the operands in order.
+std::vector<std::string> ReadExportArguments(
+    const std::vector<std::string>& args, std::span<const OptionName> options,
+    const std::function<void(std::size_t, const std::string&)>& take);
 
 // The arguments after "--export-chart". "--opt value" and "--opt=value" both
 // work; "--" ends the options. Sizes are 50 to 10000 pixels each way.

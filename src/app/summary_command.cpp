@@ -2,27 +2,20 @@
 
 #include <optional>
 
-#include "analysis/data_lines.h"
 #include "analysis/errors.h"
 #include "analysis/quartiles.h"
 #include "analysis/rounding.h"
-#include "analysis/single_value_check.h"
-#include "analysis/value_column.h"
 #include "analysis/value_summary.h"
-#include "app/messages/message_catalog.h"
-#include "platform/two_thread_halves.h"
+#include "app/value_lines_input.h"
 
 namespace vorlent {
 
 CommandResult RunSummaryCommand(std::string_view text, const CommandChoices& choices) {
     CommandResult result;
     try {
-        std::optional<ValueColumn> column = ReadValueColumn(text, choices.separator, HalvesFor(text));
-        if (!column) {
-            result.checkMessages.emplace_back(kSingleValueCheckMessage);
-            result.faultyLine = FirstFaultySingleValueLine(SplitDataLines(text));
-            return result;
-        }
+        std::optional<ValueColumn> column =
+            ReadCheckedValueLines(text, choices.separator, result.checkMessages, result.faultyLine);
+        if (!column) return result;
         const ColumnFigures figures = FiguresOf(*column, choices.divisor);
         const std::vector<ValueCount> ascending = AscendingValueCounts(column->values.Distinct());
         column.reset();
