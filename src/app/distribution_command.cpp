@@ -72,6 +72,14 @@ DistributionResult ComputeDistribution(std::span<const Extended> values, const D
         result.rangeRefused = true;
     }
     result.copyText = DistributionTableText(result.table);
+    if (result.rangeRefused) {
+        result.countsText = "階級の幅は正の数、上限は下限より大きく、階級は１万個までにして下さい。";
+    } else {
+        const FrequencyTable& figures = result.table.figures;
+        result.countsText = "全体：" + std::to_string(figures.total) + "人";
+        if (figures.below > 0) result.countsText += "　下限未満：" + std::to_string(figures.below) + "人";
+        if (figures.above > 0) result.countsText += "　上限超：" + std::to_string(figures.above) + "人";
+    }
     return result;
 }
 

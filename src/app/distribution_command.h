@@ -57,6 +57,9 @@ struct DistributionResult {
         false;  // no classes: the width not positive, the end not above the start, or more than 10000
     DistributionTable table;  // empty when the range was refused
     std::string copyText;     // DistributionTableText(table)
+    // Under the table: "全体：40人　下限未満：2人　上限超：1人" (the last two
+    // when there are any), or why the range was refused.
+    std::string countsText;
 };
 
 // The table of `values` over `range` as the boxes hold it, taken as it is;

@@ -76,6 +76,9 @@ TEST(DistributionCommand, TableOfTheChosenSubjectAndRange) {
               "80以上90未満\t85\t1\t0.33\t2\t0.67\n"
               "90以上100以下\t95\t1\t0.33\t3\t1.00\n"
               "合計\t\t3\t1.00\t\t\n");
+    EXPECT_EQ(math.distribution.countsText, "全体：3人");
+    const DistributionCommandResult narrow = RunDistributionCommand(sheet, {1, DistributionRange{75, 5, 85}});
+    EXPECT_EQ(narrow.distribution.countsText, "全体：3人　下限未満：1人　上限超：1人");
 
     // No range: the subject's default; a subject past the end: the first.
     const DistributionCommandResult first = RunDistributionCommand(sheet, {7, std::nullopt});
@@ -89,6 +92,8 @@ TEST(DistributionCommand, TableOfTheChosenSubjectAndRange) {
     EXPECT_TRUE(refused.distribution.rangeRefused);
     EXPECT_TRUE(refused.distribution.table.rows.empty());
     EXPECT_EQ(refused.distribution.copyText, "階級\t階級値\t度数\t相対度数\t累積度数\t累積相対度数\n");
+    EXPECT_EQ(refused.distribution.countsText,
+              "階級の幅は正の数、上限は下限より大きく、階級は１万個までにして下さい。");
 }
 
 }  // namespace

@@ -248,16 +248,7 @@ void DistributionWindow::Update() {
     chart_->setTitle(subject != nullptr ? QString::fromStdString(subject->name) + QStringLiteral("の度数分布")
                                         : QString());
 
-    if (distribution_.rangeRefused) {
-        ui_.outsideLabel->setText(
-            QStringLiteral("階級の幅は正の数、上限は下限より大きく、階級は１万個までにして下さい。"));
-    } else {
-        QStringList outside;
-        outside << QStringLiteral("全体：%1人").arg(table.figures.total);
-        if (table.figures.below > 0) outside << QStringLiteral("下限未満：%1人").arg(table.figures.below);
-        if (table.figures.above > 0) outside << QStringLiteral("上限超：%1人").arg(table.figures.above);
-        ui_.outsideLabel->setText(outside.join(QStringLiteral("　")));
-    }
+    ui_.outsideLabel->setText(QString::fromStdString(distribution_.countsText));
 }
 
 void DistributionWindow::DrawHistogram() {
