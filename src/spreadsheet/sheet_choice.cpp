@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <memory>
 
+#include "analysis/default_sheet.h"
 #include "spreadsheet/spreadsheet_reader.h"
 #include "spreadsheet/unreadable_reasons.h"
 
@@ -26,20 +28,12 @@ std::size_t SheetNumber(std::string_view digits, std::size_t sheets) {
 }  // namespace
 
 SheetChoice DefaultSheet(const SpreadsheetBook& book) {
-    SheetChoice chosen;
-    const std::size_t active = book.activeSheet < book.sheets.size() ? book.activeSheet : 0;
-    if (!book.sheets[active].hidden) {
-        chosen.index = active;
-    } else {
-        const auto visible = std::find_if(book.sheets.begin(), book.sheets.end(),
-                                          [](const SpreadsheetSheet& sheet) { return !sheet.hidden; });
-        chosen.index =
-            visible == book.sheets.end() ? 0 : static_cast<std::size_t>(visible - book.sheets.begin());
-    }
-    for (std::size_t i = 0; i < book.sheets.size(); ++i)
-        if (book.sheets[i].hidden && i != chosen.index && (i < chosen.index || i == active))
-            chosen.skippedHidden.push_back(i);
-    return chosen;
+    const std::size_t count = book.sheets.size();
+    const auto hidden = std::make_unique<bool[]>(count);  // not vector<bool>, which gives no span
+    for (std::size_t i = 0; i < count; ++i) hidden[i] = book.sheets[i].hidden;
+    DefaultSheetChoice chosen =
+        ChooseDefaultSheet(std::span<const bool>(hidden.get(), count), book.activeSheet);
+    return {chosen.index, std::move(chosen.skippedHidden)};
 }
 
 SheetChoice AskedSheet(const SpreadsheetBook& book, std::string_view choice, std::string_view fileName) {
