@@ -1,8 +1,10 @@
 // The class sheet of whatever table ReadTableText makes of arbitrary bytes:
 // a table either has no score column or gives a sheet whose columns count
 // their numbers, rank them within 1 to n and have deviation texts exactly
-// when the column has no error, and whose TSV reads back as the header, the
-// body rows and the summary rows (kSummaryLabels).
+// when the column has no error, ranks within a row's class no worse than in
+// the whole table, and whose TSV reads back as the header, the body rows and
+// the summary rows (SheetSummaryRowCount, less the empty row before the
+// classes' rows).
 
 #include <cstdint>
 #include <iterator>
@@ -45,6 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 ++counted;
                 FUZZ_REQUIRE(s->rank >= 1 && s->rank <= count, "rank %u", s->rank);
                 FUZZ_REQUIRE(column.HasDeviationValues() != s->deviationText.empty(), "deviation text");
+                if (const std::optional<std::uint32_t> inClass = sheet.GroupRankAt(column, r))
+                    FUZZ_REQUIRE(*inClass >= 1 && *inClass <= s->rank, "rank in class %u", *inClass);
             }
         FUZZ_REQUIRE(counted == count, "count %zu of %zu", counted, count);
         // A column with a single number keeps no figures of its own.
@@ -56,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Re-read, the output has the body rows (no empty ones among them, as a
     // body row holds a cell) and the summary rows, each as wide as the header.
     const vorlent::Table back = vorlent::ReadTableText(out);
-    FUZZ_REQUIRE(back.RowCount() == 1 + sheet.BodyRowCount() + std::size(vorlent::kSummaryLabels),
-                 "rows %zu, body %zu", back.RowCount(), sheet.BodyRowCount());
+    const std::size_t summaryRows = vorlent::SheetSummaryRowCount(sheet) - (sheet.groups ? 1 : 0);
+    FUZZ_REQUIRE(back.RowCount() == 1 + sheet.BodyRowCount() + summaryRows, "rows %zu, body %zu",
+                 back.RowCount(), sheet.BodyRowCount());
     return 0;
 }

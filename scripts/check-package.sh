@@ -144,8 +144,9 @@ vorlent-cli |--help --version deviation pairs sheet summary
 vorlent-cli pa|pairs
 vorlent-cli deviation --|--divisor --help --output --precision
 vorlent-cli pairs --|--divisor --help --output --precision --x-name --y-name
-vorlent-cli sheet --|--divisor --fixed --format --header --help --hints --not-scores --output --precision --scores --sheet
+vorlent-cli sheet --|--by --divisor --fixed --format --header --help --hints --not-scores --output --precision --scores --sheet
 vorlent-cli sheet --format |csv tsv xlsx
+vorlent-cli sheet --by |none
 vorlent-cli deviation --divisor |n n-1
 vorlent-cli pairs --precision |0 1 2 3 4 5
 vorlent-cli pairs --x-name |

@@ -23,7 +23,7 @@ cmake --build build-web -j2 --target vorlent_module > /dev/null
 # their content.
 rm -rf web/dist
 mkdir -p web/dist
-cp web/src/index.html web/src/style.css web/src/app.js web/src/chart.js web/src/engine.js web/src/worker.js web/src/ods.js web/src/xlsx.js \
+cp web/src/index.html web/src/style.css web/src/app.js web/src/chart.js web/src/box_plot.js web/src/engine.js web/src/worker.js web/src/ods.js web/src/xlsx.js \
   web/src/manifest.webmanifest web/src/icon.svg web/dist/
 cp data/icons/256/vorlent.png web/dist/icon-256.png
 cp build-web/web/module/vorlent.js build-web/web/module/vorlent.wasm web/dist/

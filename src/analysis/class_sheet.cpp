@@ -69,19 +69,23 @@ public:
         column_.scores.reserve(std::min(rows, kFewValues));
     }
 
-    void Add(std::size_t row, Extended value) {
+    void Add(std::size_t row, Extended value) { Add(row, value, row); }
+
+    // `row` is the place in `scoreOf`; `bodyRow` the table's row, for the
+    // figures of one class, whose `scoreOf` holds only the class's numbers.
+    void Add(std::size_t row, Extended value, std::size_t bodyRow) {
         ++count_;
         if (!column_.error) {
             try {
                 sum_.Add(value);
             } catch (const CommandError& e) {
                 column_.error = e.fault();
-                column_.errorRow = static_cast<std::uint32_t>(row);
+                column_.errorRow = static_cast<std::uint32_t>(bodyRow);
             }
         }
         const std::uint32_t i = IndexOf(value);
         if (i == column_.scores.size())
-            column_.scores.push_back({value, 0, {}, {}, 0, 1, static_cast<std::uint32_t>(row)});
+            column_.scores.push_back({value, 0, {}, {}, 0, 1, static_cast<std::uint32_t>(bodyRow)});
         else
             ++column_.scores[i].count;
         column_.scoreOf.Set(row, i);
@@ -333,6 +337,86 @@ ScoreColumn ComputeTotals(const ClassSheet& sheet, const SheetOptions& options) 
     return total;
 }
 
+// The classes of the body rows, named by the cells of `column`.
+SheetGroups ReadGroups(const ClassSheet& sheet, std::size_t column, bool guessed) {
+    SheetGroups groups;
+    groups.column = column;
+    groups.guessed = guessed;
+    const std::size_t rows = sheet.BodyRowCount();
+    groups.groupOf.Assign(rows);
+    std::unordered_map<std::string_view, std::uint32_t> index;
+    for (std::size_t r = 0; r < rows; ++r) {
+        const std::string_view cell = sheet.InputCell(r, column);
+        if (cell.empty()) continue;
+        const auto [found, added] = index.try_emplace(cell, static_cast<std::uint32_t>(groups.names.size()));
+        if (added) groups.names.emplace_back(cell);
+        groups.groupOf.Set(r, found->second);
+    }
+    return groups;
+}
+
+// Each class's summary and ranks of a column with figures: a ColumnBuilder
+// per class takes the class's numbers in row order, as the column's own
+// took all of them, and is let go once its figures are kept.
+template <typename Typed>
+void ComputeGroupFigures(const SheetGroups& groups, ScoreFigures& figures, const SheetOptions& options,
+                         Typed typed) {
+    const std::size_t count = groups.names.size();
+    const ScoreIndex& scoreOf = figures.scoreOf;
+    std::vector<std::uint32_t> sizes(count);
+    for (std::size_t r = 0; r < scoreOf.size(); ++r)
+        if (const std::uint32_t g = groups.groupOf[r];
+            g != ScoreIndex::kNone && scoreOf[r] != ScoreIndex::kNone)
+            ++sizes[g];
+    std::vector<ScoreFigures> parts(count);
+    std::vector<ColumnBuilder> builders;
+    builders.reserve(count);
+    for (std::size_t g = 0; g < count; ++g) builders.emplace_back(parts[g], sizes[g]);
+    std::vector<std::uint32_t> next(count);
+    for (std::size_t r = 0; r < scoreOf.size(); ++r) {
+        const std::uint32_t g = groups.groupOf[r];
+        const std::uint32_t i = scoreOf[r];
+        if (g != ScoreIndex::kNone && i != ScoreIndex::kNone)
+            builders[g].Add(next[g]++, figures.scores[i].value, r);
+    }
+    figures.groups.resize(count);
+    for (std::size_t g = 0; g < count; ++g) {
+        builders[g].Finish(options, typed);
+        GroupFigures& kept = figures.groups[g];
+        kept.summary = std::move(parts[g].summary);
+        kept.ranks.reserve(parts[g].scores.size());
+        for (const SheetScore& s : parts[g].scores) kept.ranks.push_back({scoreOf[s.firstRow], s.rank});
+        std::sort(kept.ranks.begin(), kept.ranks.end(),
+                  [](const GroupRank& a, const GroupRank& b) { return a.score < b.score; });
+        parts[g] = {};
+    }
+}
+
+// One of a summary's figures, in SummaryFigure's order.
+std::string_view FigureText(const SheetSummary& s, std::size_t figure, std::string& buffer) {
+    switch (figure) {
+        case 0:
+            buffer = std::to_string(s.count);
+            return buffer;
+        case 1:
+            return s.mean;
+        case 2:
+            return s.standardDeviation;
+        case 3:
+            return s.highest;
+        case 4:
+            return s.lowest;
+        case 5:
+            return s.median;
+        case 6:
+            return s.q1;
+        case 7:
+            return s.q3;
+        default:
+            return s.interquartileRange;
+    }
+}
+
 // Leaves out the rows at the bottom whose first non-empty cell labels a
 // summary of the rows above (never the first row).
 std::vector<SummaryRow> DropSummaryRows(Table& table) {
@@ -386,7 +470,8 @@ ClassSheet ComputeClassSheet(Table table, const SheetOptions& options) {
     sheet.table = std::move(table);
     sheet.reading.summaryRows = DropSummaryRows(sheet.table);
     sheet.reading.multiLineCells = FindMultiLineCells(sheet.table);
-    const ColumnChoices choices{options.picks, options.onlyPicked, options.header};
+    const ColumnChoices choices{options.picks, options.onlyPicked, options.header, options.groups,
+                                options.groupColumn};
     ScoreColumnLayout layout = FindScoreColumns(sheet.table, options.separator, choices);
     if (layout.ownOutput) {
         // Read again without the columns this program added: the sheet is
@@ -412,6 +497,20 @@ ClassSheet ComputeClassSheet(Table table, const SheetOptions& options) {
     std::stable_sort(sheet.leftOut.begin(), sheet.leftOut.end(),
                      [](const LeftOutCell& a, const LeftOutCell& b) { return a.lineNumber < b.lineNumber; });
     if (sheet.scoreColumns.size() >= 2) sheet.total = ComputeTotals(sheet, options);
+    if (layout.groupColumn) {
+        sheet.groups = ReadGroups(sheet, *layout.groupColumn, layout.groupGuessed);
+        for (ScoreColumn& column : sheet.scoreColumns) {
+            if (!column.HasFigures()) continue;
+            ComputeGroupFigures(*sheet.groups, column.Figures(), options, [&](const SheetScore& s) {
+                return ReadNumberCell(sheet.InputCell(s.firstRow, column.inputColumn), options.separator)
+                    ->text;
+            });
+        }
+        if (sheet.total)
+            ComputeGroupFigures(*sheet.groups, sheet.total->Figures(), options, [&](const SheetScore& s) {
+                return SheetNumberText(s.value, options.separator);
+            });
+    }
     return sheet;
 }
 
@@ -461,30 +560,7 @@ SheetSummary ClassSheet::SummaryOf(const ScoreColumn& column) const {
 
 std::string_view ClassSheet::SummaryFigure(const ScoreColumn& column, std::size_t figure,
                                            std::string& buffer) const {
-    if (column.HasFigures()) {
-        const SheetSummary& s = column.Figures().summary;
-        switch (figure) {
-            case 0:
-                buffer = std::to_string(s.count);
-                return buffer;
-            case 1:
-                return s.mean;
-            case 2:
-                return s.standardDeviation;
-            case 3:
-                return s.highest;
-            case 4:
-                return s.lowest;
-            case 5:
-                return s.median;
-            case 6:
-                return s.q1;
-            case 7:
-                return s.q3;
-            default:
-                return s.interquartileRange;
-        }
-    }
+    if (column.HasFigures()) return FigureText(column.Figures().summary, figure, buffer);
     // A single number: counted once, highest and lowest as typed, its own
     // median and quartiles, no spread between them.
     switch (figure) {
@@ -506,6 +582,31 @@ std::string_view ClassSheet::SummaryFigure(const ScoreColumn& column, std::size_
     const NumberCell number = *ReadNumberCell(cell, separator);
     buffer = rounded ? SingleMedianText(number.value, precisionFactor, separator) : number.text;
     return buffer;
+}
+
+std::optional<std::uint32_t> ClassSheet::GroupRankAt(const ScoreColumn& column, std::size_t bodyRow) const {
+    if (!groups || groups->groupOf[bodyRow] == ScoreIndex::kNone) return std::nullopt;
+    if (!column.HasFigures())
+        return bodyRow == column.SingleRow() ? std::optional<std::uint32_t>(1) : std::nullopt;
+    const ScoreFigures& figures = column.Figures();
+    const std::uint32_t score = figures.scoreOf[bodyRow];
+    if (score == ScoreIndex::kNone) return std::nullopt;
+    const std::vector<GroupRank>& ranks = figures.groups[groups->groupOf[bodyRow]].ranks;
+    const auto found = std::lower_bound(ranks.begin(), ranks.end(), score,
+                                        [](const GroupRank& r, std::uint32_t s) { return r.score < s; });
+    return found->rank;
+}
+
+std::string_view ClassSheet::GroupSummaryFigure(const ScoreColumn& column, std::size_t group,
+                                                std::size_t figure, std::string& buffer) const {
+    if (!column.HasFigures()) {
+        // A single number counts in its row's class alone.
+        const bool holds =
+            column.SingleRow() != ScoreColumn::kNoScore && groups->groupOf[column.SingleRow()] == group;
+        if (holds) return SummaryFigure(column, figure, buffer);
+        return figure == 0 ? "0" : std::string_view();
+    }
+    return FigureText(column.Figures().groups[group].summary, figure, buffer);
 }
 
 std::string ShortenedText(std::string_view text, std::size_t maxCharacters) {

@@ -28,6 +28,8 @@ struct SheetOptions {
     std::vector<ColumnPick> picks = {};  // the user's choice of subjects, applied in order
     bool onlyPicked = false;             // the picks as subjects name every subject (--scores)
     HeaderChoice header = HeaderChoice::kGuess;
+    GroupChoice groups = GroupChoice::kGuess;  // the column of the rows' classes (組)
+    ColumnPick groupColumn = {};               // for GroupChoice::kColumn
 };
 
 // A row at the bottom of the table that summarises the rows above it
@@ -96,6 +98,27 @@ private:
     std::vector<std::uint32_t> wide_;
 };
 
+// The rows' classes (組) of a table that holds a whole grade.
+struct SheetGroups {
+    std::size_t column = 0;          // the table's column
+    bool guessed = false;            // from its header, not named by the user
+    std::vector<std::string> names;  // in order of first appearance
+    ScoreIndex groupOf;              // per body row: index into `names`, or kNone for an empty cell
+};
+
+// The rank within a class of one of a column's values.
+struct GroupRank {
+    std::uint32_t score;  // index into ScoreFigures::scores
+    std::uint32_t rank;   // 1 + how many values of the class are greater
+};
+
+// A column's figures over one class's rows: its summary, computed as the
+// column's own, and the ranks of the values the class holds.
+struct GroupFigures {
+    SheetSummary summary;
+    std::vector<GroupRank> ranks;  // ascending by score
+};
+
 // What a score column with two numbers or more, or one with none, and the
 // column of totals hold.
 struct ScoreFigures {
@@ -106,6 +129,7 @@ struct ScoreFigures {
     // the sum, the row of the value largest in size: what the user checks.
     std::optional<std::uint32_t> errorRow;
     SheetSummary summary;
+    std::vector<GroupFigures> groups;  // per class, when the sheet has classes
 };
 
 // A score column, or the column of totals. A column with a single number
@@ -129,6 +153,7 @@ public:
     bool HasFigures() const { return figures_ != nullptr; }
     // The figures, of a column that has them (HasFigures).
     const ScoreFigures& Figures() const { return *figures_; }
+    ScoreFigures& Figures() { return *figures_; }
     ScoreFigures& MakeFigures();
     void SetSingle(std::uint32_t row) { singleRow_ = row; }
 
@@ -171,6 +196,7 @@ struct ClassSheet {
     std::vector<LeftOutCell> leftOut;        // in row order, then column order
     std::vector<NotScoredColumn> notScored;  // columns of numbers not computed, in column order
     SheetReading reading;
+    std::optional<SheetGroups> groups;  // when a column names the rows' classes
 
     std::size_t BodyRowCount() const { return table.RowCount() - (hasHeader ? 1 : 0); }
     std::size_t TableRow(std::size_t bodyRow) const { return bodyRow + (hasHeader ? 1 : 0); }
@@ -192,6 +218,12 @@ struct ClassSheet {
     // 標準偏差, 最高点, 最低点, 中央値, 第1四分位数, 第3四分位数, 四分位範囲),
     // in `buffer` or in the sheet.
     std::string_view SummaryFigure(const ScoreColumn& column, std::size_t figure, std::string& buffer) const;
+    // The rank of a body row's score within its class, or nothing (no
+    // classes, no class for the row, no score).
+    std::optional<std::uint32_t> GroupRankAt(const ScoreColumn& column, std::size_t bodyRow) const;
+    // SummaryFigure over the rows of class `group` (an index into groups->names).
+    std::string_view GroupSummaryFigure(const ScoreColumn& column, std::size_t group, std::size_t figure,
+                                        std::string& buffer) const;
 
     // How the figures were rounded and written, for a single number's median.
     std::int32_t precisionFactor = 100;

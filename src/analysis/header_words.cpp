@@ -72,6 +72,11 @@ CodeNameKind CodeNameOf(std::string_view header) {
     return CodeNameKind::kNone;
 }
 
+bool IsClassGroupName(std::string_view header) {
+    static constexpr std::array<std::string_view, 4> kNames = {"組", "クラス", "学級", "class"};
+    return OneOf(kNames, FoldedName(header));
+}
+
 bool IsSummaryLabel(std::string_view label) {
     static constexpr std::array<std::string_view, 38> kLabels = {
         "平均",        "平均点",      "平均値",     "合計",       "合計点", "計",       "総計",    "小計",
@@ -80,7 +85,16 @@ bool IsSummaryLabel(std::string_view label) {
         "第1四分位数", "第3四分位数", "四分位範囲", "四分位偏差", "total",  "sum",      "average", "mean",
         "max",         "min",         "median",     "sd",         "count",  "stdev"};
     const std::string name = FoldedName(label);
-    return OneOf(kLabels, name) || name.ends_with("平均") || name.ends_with("平均点");
+    if (OneOf(kLabels, name) || name.ends_with("平均") || name.ends_with("平均点")) return true;
+    // "1組 人数": the part after the last blank, when something stands before it.
+    const std::size_t space = label.rfind(' ');
+    const std::size_t wide = label.rfind(kIdeographicSpace);
+    const std::size_t split = space == std::string_view::npos  ? wide
+                              : wide == std::string_view::npos ? space
+                                                               : std::max(space, wide);
+    if (split == std::string_view::npos || split == 0) return false;
+    const std::size_t after = split + (split == space ? 1 : kIdeographicSpace.size());
+    return OneOf(kLabels, FoldedName(label.substr(after)));
 }
 
 bool IsHeaderWord(std::string_view header) {

@@ -27,9 +27,14 @@ enum class CodeNameKind : std::uint8_t {
 };
 CodeNameKind CodeNameOf(std::string_view header);
 
+// Whether a header names a grade's classes, by which the sheet ranks and
+// sums up each class on its own: 組, クラス, 学級, Class.
+bool IsClassGroupName(std::string_view header);
+
 // Whether the first cell of a row names it as a summary of the rows above:
 // 平均, 合計, 最高点, 標準偏差, 人数, … (and names ending in 平均 such as
-// クラス平均), or their English words.
+// クラス平均), or their English words; also such a label after a class's
+// name and a blank ("1組 平均値"), as the sheet writes a class's summary.
 bool IsSummaryLabel(std::string_view label);
 
 // Whether a header cell is a word that heads a table's name or number

@@ -180,6 +180,13 @@ std::vector<std::size_t> ResolvePick(const ColumnPick& pick, const Table& table,
     throw UnknownColumnError(pick.name);
 }
 
+// The first column headed by a name of classes whose body has a cell.
+std::optional<std::size_t> GuessGroupColumn(const Table& table, const std::vector<ColumnTally>& below) {
+    for (std::size_t c = 0; c < table.CellCount(0); ++c)
+        if (below[c].nonEmpty > 0 && IsClassGroupName(table.Cell(0, c))) return c;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string ColumnName(const Table& table, bool hasHeader, std::size_t column) {
@@ -222,6 +229,12 @@ ScoreColumnLayout FindScoreColumns(const Table& table, std::string_view separato
     if (!layout.hasHeader && table.RowCount() > 0)
         for (std::size_t c = 0; c < table.CellCount(0); ++c) below[c].Add(table.Cell(0, c), separator);
 
+    std::optional<std::size_t> group;
+    if (choices.groups == GroupChoice::kColumn)
+        group = ResolvePick(choices.groupColumn, table, layout.hasHeader).front();
+    else if (choices.groups == GroupChoice::kGuess && layout.hasHeader)
+        group = GuessGroupColumn(table, below);
+
     // Per column: whether it is scored, and why not when it holds numbers.
     std::vector<bool> scored(columns);
     std::vector<std::optional<NotScoredReason>> reason(columns);  // two bytes a column
@@ -239,6 +252,8 @@ ScoreColumnLayout FindScoreColumns(const Table& table, std::string_view separato
         const bool unnamed = header.empty();
         if (reason[c]) {
             // this program's own output
+        } else if (c == group) {
+            reason[c] = NotScoredReason::kGroupCode;
         } else if (!unnamed && IsIdentifierName(header)) {
             reason[c] = NotScoredReason::kIdentifierName;
         } else if (const CodeNameKind code = unnamed ? CodeNameKind::kNone : CodeNameOf(header);
@@ -258,6 +273,7 @@ ScoreColumnLayout FindScoreColumns(const Table& table, std::string_view separato
     }
     // The rules leave a column out only beside another subject.
     for (std::size_t c = 0; c < columns && kept == 0; ++c) {
+        if (c == group) continue;
         scored[c] = below[c].HoldsScores();
         if (scored[c]) reason[c].reset();
     }
@@ -277,6 +293,16 @@ ScoreColumnLayout FindScoreColumns(const Table& table, std::string_view separato
             if (!pick.score && below[c].HoldsScores()) reason[c] = NotScoredReason::kUserChoice;
         }
     }
+    if (group && scored[*group]) {
+        if (choices.groups == GroupChoice::kGuess) {
+            group.reset();  // the user's subject
+        } else {
+            scored[*group] = false;
+            reason[*group] = NotScoredReason::kGroupCode;
+        }
+    }
+    layout.groupColumn = group;
+    layout.groupGuessed = group && choices.groups == GroupChoice::kGuess;
     for (std::size_t c = 0; c < columns; ++c) {
         if (scored[c])
             layout.scoreColumns.push_back(c);

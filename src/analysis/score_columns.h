@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,11 +58,18 @@ private:
 // Whether the first row is the header: the user's word, or guessed.
 enum class HeaderChoice : std::uint8_t { kGuess, kYes, kNo };
 
+// Which column, if any, names each row's class (組) in a table of a whole
+// grade: guessed from the header (IsClassGroupName), the one the user
+// named, or none.
+enum class GroupChoice : std::uint8_t { kGuess, kColumn, kNone };
+
 // The user's choice of columns and header, applied after the rules.
 struct ColumnChoices {
     std::vector<ColumnPick> picks = {};  // in order
     bool onlyPicked = false;             // the picks as subjects name every subject
     HeaderChoice header = HeaderChoice::kGuess;
+    GroupChoice groups = GroupChoice::kGuess;
+    ColumnPick groupColumn = {};  // for GroupChoice::kColumn; its score flag is not read
 };
 
 struct ScoreColumnLayout {
@@ -74,6 +82,10 @@ struct ScoreColumnLayout {
     bool ownOutput = false;
     std::vector<std::size_t> scoreColumns;   // the table's columns, ascending
     std::vector<NotScoredColumn> notScored;  // columns of numbers not computed, ascending
+    // The column of the rows' classes, never a score column; guessed unless
+    // the user named it.
+    std::optional<std::size_t> groupColumn;
+    bool groupGuessed = false;
 };
 
 // Score columns are those where at least half of the non-empty body cells are
@@ -95,6 +107,11 @@ struct ScoreColumnLayout {
 // picked as a score column is one even without numbers, and with
 // `onlyPicked` the columns picked as scores are the only subjects. A name
 // that several columns share picks all of them.
+// The class column is the first header cell naming classes (組, クラス, …)
+// over a column with at least one non-empty body cell, or the one the user
+// named (the first, when several share the name). It is never a subject: a
+// guessed one that the user picks as a subject is no class column, a named
+// one stays out of the subjects whatever the picks say.
 //   "名前,国語\n佐藤,72\n鈴木,欠\n田中,80" -> header; score column 1 (国語)
 //   "72,x\n80,y" -> no header; score column 0 (列1)
 //   "番号,国語\n1,72\n2,80\n3,65" -> score column 1; column 0 not scored (identifier)

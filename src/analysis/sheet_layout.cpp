@@ -27,39 +27,34 @@ std::string_view RankText(std::uint32_t rank, std::string& buffer) {
 SheetOutputColumns::SheetOutputColumns(const ClassSheet& sheet)
     : sheet_(&sheet),
       labels_(!sheet.scoreColumns.empty() && sheet.scoreColumns.front().inputColumn == 0 ? 1 : 0),
-      totalsStart_(labels_ + sheet.table.ColumnCount() + 2 * sheet.scoreColumns.size()),
-      size_(totalsStart_ + (sheet.total ? 3 : 0)) {}
+      added_(sheet.groups ? 3 : 2),
+      totalsStart_(labels_ + sheet.table.ColumnCount() + added_ * sheet.scoreColumns.size()),
+      size_(totalsStart_ + (sheet.total ? 1 + added_ : 0)) {}
 
 SheetOutputColumn SheetOutputColumns::operator[](std::size_t c) const {
     if (c < labels_) return {SheetColumnKind::kLabel, 0, nullptr, sheet_};
     if (c >= totalsStart_) {
         const SheetColumnKind kinds[] = {SheetColumnKind::kTotal, SheetColumnKind::kDeviation,
-                                         SheetColumnKind::kRank};
+                                         SheetColumnKind::kRank, SheetColumnKind::kGroupRank};
         return {kinds[c - totalsStart_], 0, &*sheet_->total, sheet_};
     }
-    // Score column k's input column stands at labels_ + its column + 2k.
+    // Score column k's input column stands at labels_ + its column + added_ * k.
     const std::vector<ScoreColumn>& scores = sheet_->scoreColumns;
     std::size_t low = 0, high = scores.size();
     while (low < high) {
         const std::size_t middle = low + (high - low) / 2;
-        if (labels_ + scores[middle].inputColumn + 2 * middle <= c)
+        if (labels_ + scores[middle].inputColumn + added_ * middle <= c)
             low = middle + 1;
         else
             high = middle;
     }
     if (low == 0) return {SheetColumnKind::kInput, c - labels_, nullptr, sheet_};
     const ScoreColumn& score = scores[low - 1];
-    const std::size_t past = c - (labels_ + score.inputColumn + 2 * (low - 1));
-    switch (past) {
-        case 0:
-            return {SheetColumnKind::kInput, score.inputColumn, &score, sheet_};
-        case 1:
-            return {SheetColumnKind::kDeviation, 0, &score, sheet_};
-        case 2:
-            return {SheetColumnKind::kRank, 0, &score, sheet_};
-        default:
-            return {SheetColumnKind::kInput, score.inputColumn + past - 2, nullptr, sheet_};
-    }
+    const std::size_t past = c - (labels_ + score.inputColumn + added_ * (low - 1));
+    if (past > added_) return {SheetColumnKind::kInput, score.inputColumn + past - added_, nullptr, sheet_};
+    const SheetColumnKind kinds[] = {SheetColumnKind::kInput, SheetColumnKind::kDeviation,
+                                     SheetColumnKind::kRank, SheetColumnKind::kGroupRank};
+    return {kinds[past], past == 0 ? score.inputColumn : 0, &score, sheet_};
 }
 
 std::size_t SheetOutputColumns::OutputOf(std::size_t inputColumn) const {
@@ -68,7 +63,7 @@ std::size_t SheetOutputColumns::OutputOf(std::size_t inputColumn) const {
     const auto before = std::lower_bound(
         scores.begin(), scores.end(), inputColumn,
         [](const ScoreColumn& score, std::size_t column) { return score.inputColumn < column; });
-    return labels_ + inputColumn + 2 * static_cast<std::size_t>(before - scores.begin());
+    return labels_ + inputColumn + added_ * static_cast<std::size_t>(before - scores.begin());
 }
 
 SheetOutputColumns::operator std::vector<SheetOutputColumn>() const {
@@ -118,6 +113,12 @@ SheetOutputColumns::Iterator& SheetOutputColumns::Iterator::operator++() {
             current_.kind = SheetColumnKind::kRank;
             break;
         case SheetColumnKind::kRank:
+            if (columns_->added_ == 3) {
+                current_.kind = SheetColumnKind::kGroupRank;
+                break;
+            }
+            [[fallthrough]];
+        case SheetColumnKind::kGroupRank:
             if (!total) {
                 const std::size_t next = current_.score->inputColumn + 1;
                 ++score_;
@@ -144,6 +145,7 @@ std::string_view SheetColumnHeader(const ClassSheet& sheet, const SheetOutputCol
         AssignColumnName(sheet.table, sheet.hasHeader, input, buffer);
     if (column.kind == SheetColumnKind::kDeviation) buffer += "偏差値";
     if (column.kind == SheetColumnKind::kRank) buffer += "順位";
+    if (column.kind == SheetColumnKind::kGroupRank) buffer += "組内順位";
     return buffer;
 }
 
@@ -154,6 +156,10 @@ std::string_view SheetCellText(const ClassSheet& sheet, const SheetOutputColumn&
             return {};
         case SheetColumnKind::kInput:
             return sheet.InputCell(bodyRow, column.inputColumn);
+        case SheetColumnKind::kGroupRank: {
+            const std::optional<std::uint32_t> rank = sheet.GroupRankAt(*column.score, bodyRow);
+            return rank ? RankText(*rank, buffer) : std::string_view();
+        }
         case SheetColumnKind::kTotal:
         case SheetColumnKind::kDeviation:
         case SheetColumnKind::kRank:
@@ -174,6 +180,10 @@ std::string_view SheetCellText(const ClassSheet& sheet, const SheetOutputColumn&
 std::optional<Extended> SheetCellNumber(const ClassSheet& sheet, const SheetOutputColumn& column,
                                         std::size_t bodyRow, std::string_view separator) {
     if (column.kind == SheetColumnKind::kLabel) return std::nullopt;
+    if (column.kind == SheetColumnKind::kGroupRank) {
+        const std::optional<std::uint32_t> rank = sheet.GroupRankAt(*column.score, bodyRow);
+        return rank ? std::optional<Extended>(*rank) : std::nullopt;
+    }
     if (column.kind == SheetColumnKind::kInput && column.score == nullptr) {
         const auto number = ReadNumberCell(sheet.InputCell(bodyRow, column.inputColumn), separator);
         return number ? std::optional<Extended>(number->value) : std::nullopt;
@@ -192,16 +202,37 @@ std::optional<Extended> SheetCellNumber(const ClassSheet& sheet, const SheetOutp
 
 namespace {
 
+constexpr std::size_t kFigures = std::size(kSummaryLabels);
+
 std::string_view SummaryCellOf(const SheetOutputColumn& column, bool first, std::size_t row,
                                std::string& buffer) {
-    if (first) return kSummaryLabels[row];
+    const std::optional<std::size_t> figure = SummaryFigureOfRow(row);
+    if (!figure) return {};
+    const bool ofGroup = row > kFigures;
+    const std::size_t group = ofGroup ? (row - kFigures - 1) / kFigures : 0;
+    if (first) {
+        if (!ofGroup) return kSummaryLabels[*figure];
+        buffer.assign(column.sheet->groups->names[group]).append(" ").append(kSummaryLabels[*figure]);
+        return buffer;
+    }
     const bool figures = (column.kind == SheetColumnKind::kInput && column.score != nullptr) ||
                          column.kind == SheetColumnKind::kTotal;
     if (!figures) return {};
-    return column.sheet->SummaryFigure(*column.score, row, buffer);
+    if (!ofGroup) return column.sheet->SummaryFigure(*column.score, *figure, buffer);
+    return column.sheet->GroupSummaryFigure(*column.score, group, *figure, buffer);
 }
 
 }  // namespace
+
+std::size_t SheetSummaryRowCount(const ClassSheet& sheet) {
+    return kFigures + (sheet.groups ? 1 + kFigures * sheet.groups->names.size() : 0);
+}
+
+std::optional<std::size_t> SummaryFigureOfRow(std::size_t row) {
+    if (row < kFigures) return row;
+    if (row == kFigures) return std::nullopt;
+    return (row - kFigures - 1) % kFigures;
+}
 
 std::string_view SheetSummaryCell(const std::vector<SheetOutputColumn>& columns, std::size_t row,
                                   std::size_t c, std::string& buffer) {
@@ -214,8 +245,9 @@ std::string_view SheetSummaryCell(const SheetOutputColumns& columns, std::size_t
 }
 
 std::vector<std::vector<std::string>> SheetSummaryRows(const std::vector<SheetOutputColumn>& columns) {
-    std::vector<std::vector<std::string>> rows(std::size(kSummaryLabels),
-                                               std::vector<std::string>(columns.size()));
+    std::vector<std::vector<std::string>> rows(
+        columns.empty() ? kFigures : SheetSummaryRowCount(*columns.front().sheet),
+        std::vector<std::string>(columns.size()));
     std::string buffer;
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < columns.size(); ++c) rows[r][c] = SheetSummaryCell(columns, r, c, buffer);
@@ -238,7 +270,11 @@ void WriteSheetRows(const ClassSheet& sheet, TableTextWriter& out, CellText cell
         out.EndRow();
     }
     out.EndRow();
-    for (std::size_t r = 0; r < std::size(kSummaryLabels); ++r) {
+    for (std::size_t r = 0; r < SheetSummaryRowCount(sheet); ++r) {
+        if (!SummaryFigureOfRow(r)) {
+            out.EndRow();
+            continue;
+        }
         bool first = true;
         for (const SheetOutputColumn& column : columns) {
             out.Cell(summaryCell(column, first, r, buffer));
@@ -307,7 +343,8 @@ std::string_view ReportSummaryCellOf(const SheetOutputColumn& column, bool first
     const std::string_view text = SummaryCellOf(column, first, row, buffer);
     // 平均値, 標準偏差, 中央値 and the quartiles are rounded figures; 人数,
     // 最高点 and 最低点 are not.
-    const bool rounded = row == 1 || row == 2 || row >= 5;
+    const std::size_t figure = SummaryFigureOfRow(row).value_or(0);
+    const bool rounded = figure == 1 || figure == 2 || figure >= 5;
     if (first || !rounded || text.empty()) return text;
     buffer = FixedDecimalsText(text, form.decimals, form.separator);
     return buffer;
@@ -327,8 +364,9 @@ std::string_view ReportSummaryCell(const SheetOutputColumns& columns, std::size_
 
 std::vector<std::vector<std::string>> ReportSummaryRows(const std::vector<SheetOutputColumn>& columns,
                                                         const ReportForm& form) {
-    std::vector<std::vector<std::string>> rows(std::size(kSummaryLabels),
-                                               std::vector<std::string>(columns.size()));
+    std::vector<std::vector<std::string>> rows(
+        columns.empty() ? kFigures : SheetSummaryRowCount(*columns.front().sheet),
+        std::vector<std::string>(columns.size()));
     std::string buffer;
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < columns.size(); ++c)

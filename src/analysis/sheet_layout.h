@@ -24,6 +24,7 @@ enum class SheetColumnKind {
     kTotal,      // the per-row totals
     kDeviation,  // deviation values of a score column or of the totals
     kRank,       // ranks of a score column or of the totals
+    kGroupRank,  // ranks within the row's class, with a column of classes
 };
 
 // One column of the laid-out sheet; made when asked for (SheetOutputColumns).
@@ -36,13 +37,12 @@ struct SheetOutputColumn {
 };
 
 // The columns in order: each input column in place, each score column C
-// followed by C偏差値 and C順位, then 合計, 合計偏差値 and 合計順位 when
-// there are totals. The summary labels stand in the first column; when that
-// column holds scores, a column with an empty header comes first to hold them.
-// A view of `sheet`, which must outlive it: nothing is held per column, as a
-// table of one long line has millions of them. Going through the columns in
-// order takes constant time a column; one column by its place, a binary
-// search of the score columns.
+// followed by C偏差値 and C順位 (and C組内順位 when the sheet has classes),
+// then 合計, 合計偏差値 and 合計順位 (and 合計組内順位) when there are totals. The summary labels stand in
+// the first column; when that column holds scores, a column with an empty header comes first to hold them. A
+// view of `sheet`, which must outlive it: nothing is held per column, as a table of one long line has
+// millions of them. Going through the columns in order takes constant time a column; one column by its place,
+// a binary search of the score columns.
 class SheetOutputColumns {
 public:
     SheetOutputColumns() = default;  // no columns
@@ -79,19 +79,21 @@ public:
 private:
     const ClassSheet* sheet_ = nullptr;
     std::size_t labels_ = 0;       // 1 with a column of its own for the summary labels, else 0
+    std::size_t added_ = 2;        // columns after each score column: 偏差値, 順位 (, 組内順位)
     std::size_t totalsStart_ = 0;  // the place of 合計
     std::size_t size_ = 0;
 };
 
 // A column's header: the column name (列1, 列2, … without a header row),
-// C偏差値, C順位, 合計…; empty for the labels' column.
+// C偏差値, C順位, C組内順位, 合計…; empty for the labels' column.
 std::string SheetColumnHeader(const ClassSheet& sheet, const SheetOutputColumn& column);
 // The same in `buffer`, for a writer that goes through millions of columns.
 std::string_view SheetColumnHeader(const ClassSheet& sheet, const SheetOutputColumn& column,
                                    std::string& buffer);
 
 // The text of a body cell: the input cell as read (trimmed), the total, the
-// deviation value, the rank, or an empty text where there is none. Returns a
+// deviation value, the rank (in the grade or in the row's class), or an
+// empty text where there is none. Returns a
 // view into `sheet` or into `buffer`.
 std::string_view SheetCellText(const ClassSheet& sheet, const SheetOutputColumn& column, std::size_t bodyRow,
                                std::string& buffer);
@@ -101,12 +103,21 @@ std::string_view SheetCellText(const ClassSheet& sheet, const SheetOutputColumn&
 std::optional<Extended> SheetCellNumber(const ClassSheet& sheet, const SheetOutputColumn& column,
                                         std::size_t bodyRow, std::string_view separator = ".");
 
-// The six summary rows, one text per output column: the label in the first
+// How many summary rows the sheet has: the nine of kSummaryLabels, and with
+// classes an empty row and then the nine for each class in turn, labelled
+// with the class's name, a blank and the label ("1組 人数").
+std::size_t SheetSummaryRowCount(const ClassSheet& sheet);
+// Which of the nine figures a summary row shows (an index into
+// kSummaryLabels), or nothing for the empty row before the classes.
+std::optional<std::size_t> SummaryFigureOfRow(std::size_t row);
+
+// The summary rows, one text per output column: the label in the first
 // column, each figure under its score column (or under 合計); empty elsewhere.
 std::vector<std::vector<std::string>> SheetSummaryRows(const std::vector<SheetOutputColumn>& columns);
 
-// One cell of SheetSummaryRows (`row` 0 to 5, `c` an index into `columns`),
-// made when it is written. Returns a view into the sheet or into `buffer`.
+// One cell of SheetSummaryRows (`row` below SheetSummaryRowCount, `c` an
+// index into `columns`), made when it is written. Returns a view into the
+// sheet or into `buffer`.
 std::string_view SheetSummaryCell(const std::vector<SheetOutputColumn>& columns, std::size_t row,
                                   std::size_t c, std::string& buffer);
 std::string_view SheetSummaryCell(const SheetOutputColumns& columns, std::size_t row, std::size_t c,
@@ -115,7 +126,8 @@ std::string_view SheetSummaryCell(const SheetOutputColumns& columns, std::size_t
 enum class SheetFormat { kTsv, kCsv };
 
 // Writes the sheet as table text (TableTextWriter with `style`): the header
-// row, the body rows in input order, an empty line, the summary rows.
+// row, the body rows in input order, an empty line, the summary rows (with
+// classes, an empty line before the classes' rows).
 // `write` receives the text in pieces of about 64 KiB.
 //   名前\t国語\t国語偏差値\t国語順位\n佐藤\t45\t42.2\t4\n…\n\n人数\t5\t\t\n平均値\t60\t\t\n…
 void WriteSheetText(const ClassSheet& sheet, const TableTextStyle& style,

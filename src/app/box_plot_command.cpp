@@ -2,16 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_map>
 
-#include "analysis/data_lines.h"
 #include "analysis/errors.h"
 #include "analysis/number_text.h"
 #include "analysis/rounding.h"
-#include "analysis/single_value_check.h"
 #include "analysis/table_text_writer.h"
-#include "analysis/value_column.h"
-#include "app/messages/message_catalog.h"
-#include "platform/two_thread_halves.h"
+#include "app/value_lines_input.h"
 
 namespace vorlent {
 
@@ -50,12 +47,9 @@ BoxPlot BoxPlotOfValues(std::string_view text, std::string_view name, const Comm
                         const BoxPlotChoices& boxChoices) {
     BoxPlot plot;
     try {
-        std::optional<ValueColumn> column = ReadValueColumn(text, choices.separator, HalvesFor(text));
-        if (!column) {
-            plot.checkMessages.emplace_back(kSingleValueCheckMessage);
-            plot.faultyLine = FirstFaultySingleValueLine(SplitDataLines(text));
-            return plot;
-        }
+        std::optional<ValueColumn> column =
+            ReadCheckedValueLines(text, choices.separator, plot.checkMessages, plot.faultyLine);
+        if (!column) return plot;
         const ColumnFigures figures = FiguresOf(*column, choices.divisor);
         const std::vector<ValueCount> ascending = AscendingValueCounts(column->values.Distinct());
         column.reset();
@@ -85,36 +79,87 @@ BoxPlot BoxPlotOfValues(std::string_view text, std::string_view name, const Comm
     return plot;
 }
 
+namespace {
+
+// A box of the values `counts`, with the table's texts in kBoxTableHeaders'
+// order as `figure(i)` gives the sheet's summary figure i; none when its
+// figures cannot be computed.
+template <typename Figure>
+std::optional<BoxPlotBox> SheetBox(std::string name, const std::vector<ValueCount>& counts,
+                                   const BoxPlotChoices& choices, Figure figure) {
+    if (counts.empty()) return std::nullopt;
+    const std::vector<ValueCount> ascending = AscendingValueCounts(counts);
+    BoxPlotBox box;
+    box.name = std::move(name);
+    try {
+        box.figures = ComputeBoxFigures(ascending, choices.separateOutliers);
+    } catch (const CommandError&) {
+        return std::nullopt;
+    }
+    box.mean = DrawnMean(ascending, box.figures.count);
+    // The sheet's own texts, so the table says what the sheet says: 人数,
+    // 最低点, 第1四分位数, 中央値, 第3四分位数, 最高点, 平均値.
+    constexpr std::size_t kFigures[] = {0, 4, 6, 5, 7, 3, 1};
+    for (std::size_t i = 0; i < box.texts.size(); ++i) box.texts[i] = figure(kFigures[i]);
+    return box;
+}
+
+// The values of `column` in each class, counted.
+std::vector<std::vector<ValueCount>> CountsByGroup(const ClassSheet& sheet, const ScoreColumn& column) {
+    const SheetGroups& groups = *sheet.groups;
+    std::vector<std::vector<ValueCount>> counts(groups.names.size());
+    if (!column.HasFigures()) {
+        const std::uint32_t row = column.SingleRow();
+        if (row != ScoreColumn::kNoScore && groups.groupOf[row] != ScoreIndex::kNone)
+            counts[groups.groupOf[row]].push_back({sheet.ScoreAt(column, row)->value, 1});
+        return counts;
+    }
+    const ScoreFigures& figures = column.Figures();
+    // Per class, the place in its counts of each of the column's values.
+    std::vector<std::unordered_map<std::uint32_t, std::size_t>> places(groups.names.size());
+    for (std::size_t r = 0; r < figures.scoreOf.size(); ++r) {
+        const std::uint32_t g = groups.groupOf[r];
+        const std::uint32_t i = figures.scoreOf[r];
+        if (g == ScoreIndex::kNone || i == ScoreIndex::kNone) continue;
+        const auto [place, added] = places[g].try_emplace(i, counts[g].size());
+        if (added)
+            counts[g].push_back({figures.scores[i].value, 1});
+        else
+            ++counts[g][place->second].count;
+    }
+    return counts;
+}
+
+}  // namespace
+
 BoxPlot BoxPlotOfSheet(const SheetResults& results, const BoxPlotChoices& boxChoices) {
     BoxPlot plot;
     const ClassSheet& sheet = results.sheet;
-    for (const ScoreColumn& column : sheet.scoreColumns) {
-        std::vector<ValueCount> counts;
-        if (column.HasFigures()) {
-            for (const SheetScore& s : column.Figures().scores) counts.push_back({s.value, s.count});
-        } else if (column.SingleRow() != ScoreColumn::kNoScore) {
-            counts.push_back({sheet.ScoreAt(column, column.SingleRow())->value, 1});
+    const int subject = boxChoices.groupsOfSubject;
+    if (sheet.groups && subject >= 0 && static_cast<std::size_t>(subject) < sheet.scoreColumns.size()) {
+        const ScoreColumn& column = sheet.scoreColumns[static_cast<std::size_t>(subject)];
+        const std::vector<std::vector<ValueCount>> counts = CountsByGroup(sheet, column);
+        std::string buffer;
+        for (std::size_t g = 0; g < counts.size(); ++g) {
+            std::optional<BoxPlotBox> box = SheetBox(
+                sheet.groups->names[g], counts[g], boxChoices,
+                [&](std::size_t f) { return std::string(sheet.GroupSummaryFigure(column, g, f, buffer)); });
+            if (box) plot.boxes.push_back(std::move(*box));
         }
-        if (counts.empty()) continue;
-        const std::vector<ValueCount> ascending = AscendingValueCounts(counts);
-        BoxPlotBox box;
-        box.name = sheet.NameOf(column);
-        try {
-            box.figures = ComputeBoxFigures(ascending, boxChoices.separateOutliers);
-        } catch (const CommandError&) {
-            continue;
+    } else {
+        for (const ScoreColumn& column : sheet.scoreColumns) {
+            std::vector<ValueCount> counts;
+            if (column.HasFigures()) {
+                for (const SheetScore& s : column.Figures().scores) counts.push_back({s.value, s.count});
+            } else if (column.SingleRow() != ScoreColumn::kNoScore) {
+                counts.push_back({sheet.ScoreAt(column, column.SingleRow())->value, 1});
+            }
+            std::string buffer;
+            std::optional<BoxPlotBox> box =
+                SheetBox(sheet.NameOf(column), counts, boxChoices,
+                         [&](std::size_t f) { return std::string(sheet.SummaryFigure(column, f, buffer)); });
+            if (box) plot.boxes.push_back(std::move(*box));
         }
-        box.mean = DrawnMean(ascending, box.figures.count);
-        // The sheet's own texts, so the table says what the sheet says.
-        const SheetSummary summary = sheet.SummaryOf(column);
-        box.texts = {std::to_string(summary.count),
-                     summary.lowest,
-                     summary.q1,
-                     summary.median,
-                     summary.q3,
-                     summary.highest,
-                     summary.mean};
-        plot.boxes.push_back(std::move(box));
     }
     ScaleTheAxis(plot, boxChoices, results.options.separator);
     return plot;

@@ -34,6 +34,10 @@ struct BoxPlotChoices {
     bool separateOutliers = false;  // 外れ値を分ける
     double plotPixels = 600;        // the value axis's length, for its ticks
     double markerSize = 7;
+    // For a class sheet with a column of classes (組): the place among its
+    // score columns of the subject to draw one box per class of; -1 for a
+    // box per subject.
+    int groupsOfSubject = -1;
 };
 
 struct BoxAxisTick {
@@ -58,8 +62,10 @@ BoxPlot BoxPlotOfValues(std::string_view text, std::string_view name, const Comm
                         const BoxPlotChoices& box);
 
 // One box per score column of the sheet, in column order (合計 left out),
-// each from the sheet's own figures. A column whose figures cannot be
-// computed has no box.
+// each from the sheet's own figures; or, with `groupsOfSubject` naming a
+// subject of a sheet with classes, one box per class in the order the
+// classes first appear, named by the class, from the class's figures. A
+// column or class whose figures cannot be computed has no box.
 BoxPlot BoxPlotOfSheet(const SheetResults& sheet, const BoxPlotChoices& box);
 
 // The table as the window copies it: 科目 and kBoxTableHeaders, then a row

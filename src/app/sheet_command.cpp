@@ -21,6 +21,7 @@ SheetCommandResult Completed(SheetCommandResult result, SheetHints hints, Comput
     } catch (const UnknownColumnError& error) {
         result.failure = SheetFailure::kUnknownColumn;
         result.message = CommandErrorMessage(error);
+        result.unknownColumn = error.name();
         return result;
     } catch (const NoScoreColumnError& error) {
         result.failure = SheetFailure::kNoScoreColumn;

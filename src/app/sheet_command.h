@@ -24,7 +24,7 @@ struct SheetRequest {
     // The sheet of a workbook to read: "3", "name:1組" or "1組" (AskedSheet);
     // without it, the sheet the workbook opens on, never a hidden one.
     std::optional<std::string> sheet;
-    SheetOptions options;  // precision, divisor, separator, header, subjects
+    SheetOptions options;  // precision, divisor, separator, header, subjects, classes
     SheetHints hints = SheetHints::kCommandLine;
 };
 
@@ -34,7 +34,7 @@ enum class SheetFailure {
     kNotText,        // the bytes are neither a workbook nor text
     kSheetOfText,    // a sheet was asked for, but the file is table text
     kWorkbook,       // the workbook cannot be read, or has no such sheet
-    kUnknownColumn,  // a chosen subject names no column
+    kUnknownColumn,  // a chosen subject, or the chosen column of classes, names no column
     kNoScoreColumn,  // no column of scores (or none left by the choice)
     kTableText,      // an unclosed quote, a control character in a cell
 };
@@ -51,6 +51,7 @@ struct SheetCommandResult {
     // The failure's message as the user reads it; empty for kSheetOfText,
     // which only the front end can word (its own way of choosing a sheet).
     std::string message;
+    std::string unknownColumn;                // for kUnknownColumn: the name that matched no column
     std::optional<WorkbookReading> workbook;  // for a workbook whose sheet was read
 
     // The sheet, with the text it was read from; null after a failure.

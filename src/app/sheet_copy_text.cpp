@@ -24,8 +24,9 @@ std::string SheetCopyText(const SheetResults& results, std::span<const std::size
     }
     if (withSummary) {
         out.EndRow();
-        for (std::size_t r = 0; r < std::size(kSummaryLabels); ++r) {
-            for (const std::size_t c : columns) out.Cell(SheetSummaryCell(results.columns, r, c, buffer));
+        for (std::size_t r = 0; r < SheetSummaryRowCount(results.sheet); ++r) {
+            if (SummaryFigureOfRow(r))
+                for (const std::size_t c : columns) out.Cell(SheetSummaryCell(results.columns, r, c, buffer));
             out.EndRow();
         }
     }

@@ -73,6 +73,10 @@ SheetNotices CollectSheetNotices(const SheetResults& results, SheetHints hints) 
     reading.push_back({SubjectsText(sheet)});
     AddHeaderAndRows(sheet, reading);
     AddDuplicatePicks(results, reading);
+    if (sheet.groups)
+        reading.push_back({"組の列「" + ShortenedText(sheet.ColumnName(sheet.groups->column)) +
+                               "」で組ごとの順位と集計を加えました",
+                           -1, results.OutputColumnOf(sheet.groups->column)});
 
     std::vector<const NotScoredColumn*> reported;
     for (const NotScoredColumn& column : sheet.notScored)

@@ -1,6 +1,7 @@
 #pragma once
 // What the class sheet tells the user about how it read a table: the subjects
-// taken, the header's guess, the rows and columns left out, the cells it
+// taken, the header's guess, the column of classes (組) it ranks and sums
+// up by, the rows and columns left out, the cells it
 // could not read as scores, and the columns whose computation failed. The
 // window, the command line and the page show the same list.
 

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+// The sheet read when none is asked for (ChooseDefaultSheet), for the page.
+#include "analysis/default_sheet.h"
+
 namespace vorlent {
 
 enum class WorkbookKind { kXlsx, kOds };

@@ -138,6 +138,16 @@ const OptionSpec kHeader{"--header", "yes|no",
                          "1行目を見出しとして読むか（yes）、データとして読むか（no）。\n"
                          "                        なければ表から判断し、判断を標準エラーに書く",
                          SetHeader};
+void SetGroups(Options& options, const std::string& text) {
+    if (text.empty())
+        throw UsageError{"--by には組の列の見出しか番号、または none を指定します（'' は使えません）"};
+    options.groups = text == "none" ? GroupChoice::kNone : GroupChoice::kColumn;
+    options.groupColumn = {text};
+}
+const OptionSpec kBy{"--by", "COLUMN|none",
+                     "組の列（見出しか 1 からの列番号）。組ごとの順位と集計を加える。\n"
+                     "                        なければ見出しの 組・クラス・学級・Class の列。none で分けない",
+                     SetGroups};
 void SetHints(Options& options, const std::string& text) {
     if (text != "option" && text != "menu")
         throw UsageError{"--hints には option か menu を指定します（'" + ShownText(text) +
@@ -163,7 +173,7 @@ const std::vector<CommandSpec>& Commands() {
         {"pairs", Command::Pairs, {&kPrecision, &kDivisor, &kXName, &kYName, &kOutput}},
         {"sheet",
          Command::Sheet,
-         {&kPrecision, &kDivisor, &kFormat, &kSheet, &kHeader, &kScores, &kNotScores, &kHints, &kFixed,
+         {&kPrecision, &kDivisor, &kFormat, &kSheet, &kHeader, &kScores, &kNotScores, &kBy, &kHints, &kFixed,
           &kOutput}},
         {"summary", Command::Summary, {&kPrecision}},
     };
@@ -233,8 +243,9 @@ const char* CommandSummary(Command command) {
         case Command::Sheet:
             return "A class table back with each score column's deviation values and ranks, in\n"
                    "the input's row order, and a summary; with two or more score columns the\n"
-                   "per-row total too. Cells the score columns cannot use are reported on\n"
-                   "standard error.\n"
+                   "per-row total too. With a column of classes (組), each rank within the\n"
+                   "row's class too, and a summary of each class. Cells the score columns\n"
+                   "cannot use are reported on standard error.\n"
                    "\n"
                    "Input: a table (names and scores, a header row optional), its cells\n"
                    "separated by tabs when a tab stands outside the quoted cells, otherwise by\n"

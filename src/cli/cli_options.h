@@ -28,6 +28,8 @@ struct Options {
     std::vector<ColumnPick> columnPicks;         // --scores and --not-scores, in their order
     bool onlyPicked = false;                     // --scores names every subject
     HeaderChoice header = HeaderChoice::kGuess;  // --header yes|no
+    GroupChoice groups = GroupChoice::kGuess;    // --by COLUMN|none
+    ColumnPick groupColumn;                      // --by COLUMN
     bool menuHints = false;                      // --hints menu: notices name the page's choice
     bool fixedDecimals = false;                  // --fixed
 };

@@ -71,7 +71,9 @@ int RunSheet(InputText input, const Options& options, const std::string& separat
                                      .separator = separator,
                                      .picks = options.columnPicks,
                                      .onlyPicked = options.onlyPicked,
-                                     .header = options.header},
+                                     .header = options.header,
+                                     .groups = options.groups,
+                                     .groupColumn = options.groupColumn},
                          .hints = options.menuHints ? SheetHints::kMenus : SheetHints::kCommandLine});
     // Which sheet was read goes first among the notices.
     if (const std::optional<WorkbookReading>& workbook = result.workbook) {
@@ -90,6 +92,8 @@ int RunSheet(InputText input, const Options& options, const std::string& separat
                              (options.inputPath == "-" ? std::string("（標準入力）") : options.inputPath) +
                              " は表の文字です）"};
         case SheetFailure::kUnknownColumn:
+            if (options.groups == GroupChoice::kColumn && result.unknownColumn == options.groupColumn.name)
+                throw UsageError{result.message + "（--by）"};
             throw UsageError{result.message + "（--scores・--not-scores）"};
         case SheetFailure::kWorkbook:
             WriteMessage(result.message, err);

@@ -104,6 +104,7 @@ bool AllWhole(const ClassSheet& sheet, const ScoreColumn& column) {
 lxw_format* NumberFormatOf(const SheetOutputColumn& column, const Formats& formats) {
     switch (column.kind) {
         case SheetColumnKind::kRank:
+        case SheetColumnKind::kGroupRank:
             return formats.whole;
         case SheetColumnKind::kDeviation:
             return formats.decimals;
@@ -173,12 +174,14 @@ void WriteSummary(lxw_worksheet* worksheet, const ClassSheet& sheet,
     WriteHeader(worksheet, sheet, columns, formats);
     std::vector<std::size_t> widest(columns.size());
     std::string buffer;
-    for (std::size_t r = 0; r < std::size(kSummaryLabels); ++r) {
+    for (std::size_t r = 0; r < SheetSummaryRowCount(sheet); ++r) {
+        const std::optional<std::size_t> figure = SummaryFigureOfRow(r);
+        if (!figure) continue;  // the empty row before the classes' rows
         for (std::size_t c = 0; c < columns.size(); ++c) {
             // 人数 whole; 最高点 and 最低点 as the scores; the other figures with the decimals.
-            lxw_format* format = r == 0             ? formats.whole
-                                 : r == 3 || r == 4 ? NumberFormatOf(columns[c], formats)
-                                                    : formats.decimals;
+            lxw_format* format = *figure == 0                   ? formats.whole
+                                 : *figure == 3 || *figure == 4 ? NumberFormatOf(columns[c], formats)
+                                                                : formats.decimals;
             const std::string_view text = SheetSummaryCell(columns, r, c, buffer);
             widest[c] = std::max(widest[c], DisplayWidth(text));
             const auto row = static_cast<lxw_row_t>(r + 1);

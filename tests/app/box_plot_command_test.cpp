@@ -42,5 +42,23 @@ TEST(BoxPlotCommand, ABoxPerSubjectWithTheSheetsOwnFigures) {
               "数学\t3\t65\t65\t72\t80\t80\t72.33\n");
 }
 
+// One subject's boxes by class, each with its class's figures; a class
+// without that subject's scores has no box, and a sheet without classes
+// keeps a box per subject.
+TEST(BoxPlotCommand, ABoxPerClassOfOneSubject) {
+    const std::unique_ptr<const SheetResults> results = ComputeSheetResults(
+        "組,名前,国語,数学\n1組,A,80,72\n2組,B,70,60\n1組,C,90,80\n2組,D,70,65\n3組,E,欠,50\n", {});
+    const BoxPlot plot = BoxPlotOfSheet(*results, {.groupsOfSubject = 0});
+    EXPECT_EQ(BoxTableText(plot),
+              "科目\t人数\t最小値\t第1四分位数\t中央値\t第3四分位数\t最大値\t平均値\n"
+              "1組\t2\t80\t80\t85\t90\t90\t85\n"
+              "2組\t2\t70\t70\t70\t70\t70\t70\n");
+    EXPECT_EQ(BoxPlotOfSheet(*results, {.groupsOfSubject = 1}).boxes.size(), 3u);
+
+    const std::unique_ptr<const SheetResults> single =
+        ComputeSheetResults("組,名前,国語,数学\n1組,A,80,72\n2組,B,70,60\n", {.groups = GroupChoice::kNone});
+    EXPECT_EQ(BoxPlotOfSheet(*single, {.groupsOfSubject = 0}).boxes.size(), 2u);
+}
+
 }  // namespace
 }  // namespace vorlent

@@ -438,5 +438,103 @@ TEST_F(Differential, ClassSheetFiguresAreTheExactOnesRounded) {
     }
 }
 
+// A grade's classes: each row's 組内順位 and each class's summary rows
+// against the exact reference over that class's rows alone.
+void ExpectTheExactClassFigures(const std::string& tsv, const std::vector<std::string>& subjects,
+                                int decimals, bool population) {
+    const auto rows = TsvRows(tsv);
+    ASSERT_FALSE(rows.empty());
+    const std::vector<std::string>& header = rows[0];
+    const auto column = [&](const std::string& name) {
+        const auto found = std::find(header.begin(), header.end(), name);
+        EXPECT_NE(found, header.end()) << name;
+        return static_cast<std::size_t>(found - header.begin());
+    };
+    const auto blank = std::find(rows.begin(), rows.end(), std::vector<std::string>{""});
+    ASSERT_NE(blank, rows.end());
+    const std::vector<std::vector<std::string>> body(rows.begin() + 1, blank), summary(blank + 1, rows.end());
+    const auto summaryCell = [&](const std::string& label, std::size_t at) {
+        for (const auto& row : summary)
+            if (row[0] == label) return row.at(at);
+        ADD_FAILURE() << "no " << label;
+        return std::string();
+    };
+    const std::size_t classAt = column("組");
+    std::vector<std::string> classes;
+    for (const auto& row : body)
+        if (std::find(classes.begin(), classes.end(), row[classAt]) == classes.end())
+            classes.push_back(row[classAt]);
+    // The classes' rows follow the grade's nine and an empty row, in the order the classes appear.
+    ASSERT_EQ(summary.size(), 9 + 1 + 9 * classes.size());
+    for (std::size_t k = 0; k < classes.size(); ++k) EXPECT_EQ(summary[10 + 9 * k][0], classes[k] + " 人数");
+
+    std::vector<std::string> withTotal = subjects;
+    withTotal.push_back("合計");
+    for (const std::string& subject : withTotal) {
+        const std::size_t at = column(subject), inClass = column(subject + "組内順位");
+        for (const std::string& name : classes) {
+            SCOPED_TRACE(subject + " " + name);
+            std::vector<exact::Scaled> values;
+            for (const auto& row : body)
+                if (row[classAt] == name && IsScore(row.at(at)))
+                    values.push_back(exact::ScaledDecimal(row.at(at)));
+            const exact::ColumnReference reference(values, population);
+            for (std::size_t r = 0; r < body.size(); ++r) {
+                if (body[r][classAt] != name) continue;
+                const bool scored = IsScore(body[r].at(at));
+                EXPECT_EQ(body[r].at(inClass),
+                          scored ? std::to_string(reference.Rank(exact::ScaledDecimal(body[r].at(at)))) : "")
+                    << "row " << r + 1;
+            }
+            const std::string label = name + " ";
+            EXPECT_EQ(summaryCell(label + "人数", at), std::to_string(values.size()));
+            if (values.size() >= 2) {
+                EXPECT_TRUE(
+                    exact::ShowsRounded(summaryCell(label + "平均値", at), reference.Mean(), decimals));
+                EXPECT_TRUE(exact::ShowsRounded(summaryCell(label + "標準偏差", at),
+                                                reference.StandardDeviation(), decimals));
+            }
+            if (values.empty()) continue;
+            EXPECT_TRUE(
+                exact::ShowsRounded(summaryCell(label + "中央値", at), reference.Quartile(2), decimals));
+            EXPECT_TRUE(
+                exact::ShowsRounded(summaryCell(label + "第1四分位数", at), reference.Quartile(1), decimals));
+            EXPECT_TRUE(
+                exact::ShowsRounded(summaryCell(label + "第3四分位数", at), reference.Quartile(3), decimals));
+            EXPECT_TRUE(exact::ShowsRounded(summaryCell(label + "四分位範囲", at),
+                                            reference.InterquartileRange(), decimals));
+        }
+    }
+}
+
+// A grade of three classes of random scores: the grade's figures stay the
+// whole table's, each class's are the exact ones over its own rows.
+TEST_F(Differential, ClassFiguresOfAGradeAreTheExactOnesRounded) {
+    std::mt19937 random(23);
+    std::uniform_int_distribution<int> score(0, 10000), form(0, 9), group(1, 3);
+    for (const auto& [divisor, precision] : {std::pair{"n-1", 2}, std::pair{"n", 1}}) {
+        SCOPED_TRACE(std::string("--divisor ") + divisor);
+        std::string table = "組,名前,国語,数学\n";
+        for (int student = 1; student <= 60; ++student) {
+            table += std::to_string(group(random)) + "組,生徒" + std::to_string(student);
+            for (int subject = 0; subject < 2; ++subject) {
+                const int hundredths = score(random);
+                if (form(random) == 0)
+                    table += ",欠";
+                else if (form(random) < 4)
+                    table += "," + std::to_string(hundredths / 100) + ".5";
+                else
+                    table += "," + std::to_string(hundredths / 100);
+            }
+            table += "\n";
+        }
+        const Outcome run = Run(std::string("sheet --divisor ") + divisor + " --precision " +
+                                std::to_string(precision) + " " + Quoted(File("grade.csv", table)));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ExpectTheExactFigures(run.out, {"国語", "数学"}, precision, std::string(divisor) == "n");
+        ExpectTheExactClassFigures(run.out, {"国語", "数学"}, precision, std::string(divisor) == "n");
+    }
+}
+
 }  // namespace
 }  // namespace vorlent

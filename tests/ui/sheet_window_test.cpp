@@ -560,7 +560,7 @@ private slots:
         ClickHeader("国語");
         std::unique_ptr<QMenu> menu(sheet().CreateColumnMenu(ColumnOf("出席番号"), nullptr));
         QVERIFY(menu != nullptr);
-        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions().size(), 5);  // and, after a separator, the column of classes
         QCOMPARE(menu->actions()[0]->text(), QString("出席番号を科目として計算する"));
         QVERIFY(menu->actions()[1]->isChecked());
         menu->actions()[0]->trigger();
@@ -635,6 +635,32 @@ private slots:
         menu->actions()[1]->trigger();
         QCOMPARE(dialogs_->shown().size(), std::size_t(1));
         QCOMPARE(ColumnOf("国語偏差値"), 2);
+    }
+
+    // The column of classes: guessed from 組 and said, chosen from the
+    // header's menu, or none; the table and the summary follow.
+    void columnOfClassesFromTheHeaderMenu() {
+        sheet().TakeTable("組\t所属\t名前\t国語\n1組\tA\t青木\t70\n2組\tB\t石井\t80\n1組\tA\t上田\t75\n");
+        QCOMPARE(Cell(2, "国語組内順位"), QString("1"));
+        QCOMPARE(Cell(0, "国語組内順位"), QString("2"));
+        const auto summaryRows = [this] { return Controls(sheet()).summaryView->model()->rowCount(); };
+        QCOMPARE(summaryRows(), 9 + 1 + 2 * 9);
+        QCOMPARE(Controls(sheet()).summaryView->model()->index(10, 0).data().toString(), QString("1組 人数"));
+
+        std::unique_ptr<QMenu> menu(sheet().CreateColumnMenu(ColumnOf("所属"), nullptr));
+        QCOMPARE(menu->actions()[3]->text(), QString("この列を組として使う"));
+        QVERIFY(!menu->actions()[3]->isChecked());
+        QVERIFY(!menu->actions()[4]->isChecked());
+        menu->actions()[3]->trigger();
+        QCOMPARE(Cell(1, "国語組内順位"), QString("1"));
+        QCOMPARE(Controls(sheet()).summaryView->model()->index(10, 0).data().toString(), QString("A 人数"));
+
+        menu.reset(sheet().CreateColumnMenu(ColumnOf("組"), nullptr));
+        QCOMPARE(menu->actions()[4]->text(), QString("組で分けない"));
+        menu->actions()[4]->trigger();
+        QCOMPARE(ColumnOf("国語組内順位"), -1);
+        QCOMPARE(summaryRows(), 9);
+        QVERIFY(dialogs_->shown().empty());
     }
 
     void emptyClipboardIsSaidSo() {

@@ -29,6 +29,7 @@ FrequencyShown ShowFrequency(const FrequencyCall& call) {
     shown.below = static_cast<int>(distribution.table.figures.below);
     shown.above = static_cast<int>(distribution.table.figures.above);
     shown.copyText = distribution.copyText;
+    shown.countsText = distribution.countsText;
     return shown;
 }
 

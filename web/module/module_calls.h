@@ -80,6 +80,9 @@ struct SheetShown {
 
 SheetShown ShowSheet(const SheetCall& call);
 
+// The sheet command on the call's text with its choices.
+SheetCommandResult RunSheetCall(const SheetCall& call);
+
 // The sheet as the window copies it (TSV as typed) or saves it (the UTF-8 CSV
 // file), as a Uint8Array; null when nothing can be computed.
 emscripten::val SheetCopyBytes(const SheetCall& call);
@@ -102,7 +105,8 @@ struct FrequencyShown {
     bool rangeError = false;
     std::vector<std::vector<std::string>> rows;  // the window's table, 合計 last
     int total = 0, below = 0, above = 0;
-    std::string copyText;  // the table as the window copies it
+    std::string copyText;    // the table as the window copies it
+    std::string countsText;  // under the table: 全体, 下限未満, 上限超, or why the range was refused
 };
 
 FrequencyShown ShowFrequency(const FrequencyCall& call);
@@ -136,5 +140,36 @@ struct ChartShown {
 };
 
 ChartShown ShowChart(const ChartCall& call);
+
+// ---- 箱ひげ図 ----
+
+struct BoxPlotCall {
+    bool outliers = false;  // 外れ値を分ける
+    double width = 600;     // the value axis in pixels, for its ticks
+};
+
+struct BoxShown {
+    std::string name;
+    double min = 0, q1 = 0, median = 0, q3 = 0, max = 0;
+    double whiskerLow = 0, whiskerHigh = 0;
+    double mean = 0;
+    std::vector<double> outliers;    // each value beyond the fences once, ascending
+    std::vector<std::string> texts;  // the table's cells under `headers`
+};
+
+struct BoxPlotShown {
+    std::vector<std::string> checkMessages;  // the data lines' failed check
+    std::string error;                       // why there are no boxes
+    std::vector<BoxShown> boxes;             // top to bottom
+    ChartAxisShown axis;                     // the value axis under every box
+    std::vector<std::string> headers;        // the table's, after 科目
+    std::string copyText;                    // the table as the window copies it
+};
+
+// A box per subject of the class sheet the same call shows.
+BoxPlotShown ShowSheetBoxPlot(const SheetCall& sheet, const BoxPlotCall& call);
+// One box, データ, of the data lines after the deviation command's check.
+BoxPlotShown ShowValuesBoxPlot(const std::string& text, const CommandChoices& choices,
+                               const BoxPlotCall& call);
 
 }  // namespace vorlent::web

@@ -20,20 +20,20 @@ SheetOptions OptionsOf(const SheetCall& call) {
     return options;
 }
 
-SheetCommandResult Run(const SheetCall& call) {
-    return RunSheetCommandOnText(TextAsRead(call.text), OptionsOf(call), SheetHints::kMenus);
-}
-
 emscripten::val SheetFileBytes(const SheetCall& call, SheetBytesForm form) {
-    const SheetCommandResult result = Run(call);
+    const SheetCommandResult result = RunSheetCall(call);
     if (result.Failed()) return emscripten::val::null();
     return BytesArray(SheetBytes(result.results->sheet, form, result.results->Form()));
 }
 
 }  // namespace
 
+SheetCommandResult RunSheetCall(const SheetCall& call) {
+    return RunSheetCommandOnText(TextAsRead(call.text), OptionsOf(call), SheetHints::kMenus);
+}
+
 SheetShown ShowSheet(const SheetCall& call) {
-    SheetCommandResult result = Run(call);
+    SheetCommandResult result = RunSheetCall(call);
     SheetShown shown;
     if (result.Failed()) {
         shown.failed = true;

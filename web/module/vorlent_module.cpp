@@ -4,6 +4,8 @@
 
 #include <emscripten/bind.h>
 
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,17 @@ using namespace vorlent;
 using namespace vorlent::web;
 
 std::string WorkbookText(const WorkbookSheetCells& sheet) { return WorkbookTableText(sheet); }
+
+// The sheet vorlent-cli reads by default, of sheets hidden or not (1 or 0)
+// and the one the workbook opens on.
+int DefaultSheet(const std::vector<int>& hiddenFlags, int active) {
+    if (hiddenFlags.empty()) return 0;
+    const auto hidden = std::make_unique<bool[]>(hiddenFlags.size());
+    for (std::size_t i = 0; i < hiddenFlags.size(); ++i) hidden[i] = hiddenFlags[i] != 0;
+    const std::size_t opened = active < 0 ? hiddenFlags.size() : static_cast<std::size_t>(active);
+    return static_cast<int>(
+        ChooseDefaultSheet(std::span<const bool>(hidden.get(), hiddenFlags.size()), opened).index);
+}
 
 }  // namespace
 
@@ -81,6 +94,7 @@ EMSCRIPTEN_BINDINGS(vorlent) {
         .field("cellFormats", &WorkbookSheetCells::cellFormats)
         .field("date1904", &WorkbookSheetCells::date1904);
     function("workbookTableText", &WorkbookText);
+    function("defaultSheet", &DefaultSheet);
 
     value_object<SheetCall>("SheetCall")
         .field("text", &SheetCall::text)
@@ -127,6 +141,7 @@ EMSCRIPTEN_BINDINGS(vorlent) {
         .field("rangeError", &FrequencyShown::rangeError)
         .field("rows", &FrequencyShown::rows)
         .field("total", &FrequencyShown::total)
+        .field("countsText", &FrequencyShown::countsText)
         .field("below", &FrequencyShown::below)
         .field("above", &FrequencyShown::above)
         .field("copyText", &FrequencyShown::copyText);
@@ -154,4 +169,30 @@ EMSCRIPTEN_BINDINGS(vorlent) {
         .field("slope", &ChartShown::slope)
         .field("intercept", &ChartShown::intercept);
     function("showChart", &ShowChart);
+
+    value_object<BoxPlotCall>("BoxPlotCall")
+        .field("outliers", &BoxPlotCall::outliers)
+        .field("width", &BoxPlotCall::width);
+    value_object<BoxShown>("BoxShown")
+        .field("name", &BoxShown::name)
+        .field("min", &BoxShown::min)
+        .field("q1", &BoxShown::q1)
+        .field("median", &BoxShown::median)
+        .field("q3", &BoxShown::q3)
+        .field("max", &BoxShown::max)
+        .field("whiskerLow", &BoxShown::whiskerLow)
+        .field("whiskerHigh", &BoxShown::whiskerHigh)
+        .field("mean", &BoxShown::mean)
+        .field("outliers", &BoxShown::outliers)
+        .field("texts", &BoxShown::texts);
+    register_vector<BoxShown>("BoxShownList");
+    value_object<BoxPlotShown>("BoxPlotShown")
+        .field("checkMessages", &BoxPlotShown::checkMessages)
+        .field("error", &BoxPlotShown::error)
+        .field("boxes", &BoxPlotShown::boxes)
+        .field("axis", &BoxPlotShown::axis)
+        .field("headers", &BoxPlotShown::headers)
+        .field("copyText", &BoxPlotShown::copyText);
+    function("showSheetBoxPlot", &ShowSheetBoxPlot);
+    function("showValuesBoxPlot", &ShowValuesBoxPlot);
 }

@@ -235,6 +235,10 @@
     if (!computed) {
       $('sheet-section').hidden = true;
       $('distribution-section').hidden = true;
+      if (boxPlot && boxPlot.source.kind === 'sheet') {
+        $('box-plot-section').hidden = true;
+        boxPlot = null;
+      }
       sheet = null;
       return shown;
     }
@@ -255,6 +259,7 @@
     const text = $('data').value;
     if (!distribution || distribution.text !== text) distribution = { text, ranges: new Map(), shown: null };
     await runDistribution(distribution.shown ? distribution.shown.subject : 0, null);
+    await showBoxPlot({ kind: 'sheet', input, choices });
     return shown;
   }
 
@@ -299,15 +304,7 @@
         if (c > 0) td.className = 'number';
       });
     }
-    const outside = $('distribution-outside');
-    if (data.rangeError) {
-      outside.textContent = '階級の幅は正の数、上限は下限より大きく、階級は１万個までにして下さい。';
-    } else {
-      const parts = [`全体：${data.total}人`];
-      if (data.below > 0) parts.push(`下限未満：${data.below}人`);
-      if (data.above > 0) parts.push(`上限超：${data.above}人`);
-      outside.textContent = parts.join('　');
-    }
+    $('distribution-outside').textContent = data.countsText;
     $('distribution-section').hidden = false;
   }
 
@@ -337,15 +334,17 @@
     $('chart-section').hidden = false;
   }
 
-  function chartPng() {
+  const chartPng = () => svgPng(chartSvgText, VorlentChart.WIDTH, VorlentChart.HEIGHT);
+
+  // An SVG chart's PNG at twice its size.
+  function svgPng(svgText, width, height) {
     return new Promise((resolve, reject) => {
-      const { WIDTH, HEIGHT } = VorlentChart;
-      const url = URL.createObjectURL(new Blob([chartSvgText], { type: 'image/svg+xml' }));
+      const url = URL.createObjectURL(new Blob([svgText], { type: 'image/svg+xml' }));
       const image = new Image();
       image.onload = () => {
         const canvas = document.createElement('canvas');
-        canvas.width = WIDTH * 2;
-        canvas.height = HEIGHT * 2;
+        canvas.width = width * 2;
+        canvas.height = height * 2;
         const context = canvas.getContext('2d');
         context.scale(2, 2);
         context.drawImage(image, 0, 0);
@@ -356,6 +355,71 @@
       image.src = url;
     });
   }
+
+  // ---- 箱ひげ図 ----
+  // What the boxes are of: the class sheet shown ({ kind: 'sheet', input,
+  // choices }) or the data lines ({ kind: 'values', input, options }).
+  let boxPlot = null;  // { source, width (the chart's, in pixels), svg, height, data }
+
+  // The chart as wide as its box, so that its text keeps its size.
+  const boxPlotWidth = () => Math.max(240, Math.min($('box-plot-box').clientWidth, VorlentBoxPlot.MAX_WIDTH));
+
+  function drawBoxTable(data) {
+    const table = $('box-table');
+    table.textContent = '';
+    const head = table.createTHead().insertRow();
+    for (const name of ['科目', ...data.headers]) {
+      const th = document.createElement('th');
+      th.scope = 'col';
+      th.textContent = name;
+      head.appendChild(th);
+    }
+    const body = table.createTBody();
+    for (const box of data.boxes) {
+      const tr = body.insertRow();
+      const th = document.createElement('th');
+      th.scope = 'row';
+      th.textContent = box.name;
+      tr.appendChild(th);
+      for (const text of box.texts) {
+        const td = tr.insertCell();
+        td.textContent = text;
+        td.className = 'number';
+      }
+    }
+  }
+
+  // Draws the boxes of `source`. The data lines' failed check or error is
+  // shown as the deviation command's, and leaves the chart as it was; a
+  // sheet without a box hides it.
+  async function showBoxPlot(source) {
+    const section = $('box-plot-section');
+    const wasHidden = section.hidden;
+    section.hidden = false;  // to be measured
+    const width = boxPlotWidth();
+    section.hidden = wasHidden;
+    const outliers = $('box-outliers').checked;
+    const plotWidth = VorlentBoxPlot.plotWidth(width);
+    const data = source.kind === 'sheet'
+      ? await ask('boxPlotOfSheet', source.input, source.choices, outliers, plotWidth)
+      : await ask('boxPlotOfValues', source.input, source.options, outliers, plotWidth);
+    if (!data.boxes) {
+      if (source.kind === 'values') {
+        $('message').textContent = data.message.trim();
+      } else {
+        section.hidden = true;
+        boxPlot = null;
+      }
+      return;
+    }
+    if (source.kind === 'values') $('message').textContent = '';
+    boxPlot = { source, data, ...VorlentBoxPlot.boxPlotSvg(data, width) };
+    $('box-plot-box').innerHTML = boxPlot.svg;
+    drawBoxTable(data);
+    section.hidden = false;
+  }
+
+  const boxPlotOfValues = () => showBoxPlot({ kind: 'values', input: $('data').value, options: options() });
 
   // ---- opening files ----
   const xlsxName = /\.xlsx$/i;
@@ -368,8 +432,10 @@
         // The cells as the file stores them; the module makes them the texts
         // the spreadsheet shows, and those the table text.
         const bytes = new Uint8Array(await file.arrayBuffer());
-        const cells = odsName.test(file.name) ? VorlentOds.odsSheetCells(bytes) : VorlentXlsx.xlsxSheetCells(bytes);
-        $('data').value = await ask('workbookText', cells);
+        // The sheet vorlent-cli reads by default, chosen by the module.
+        const sheets = odsName.test(file.name) ? VorlentOds.odsSheets(bytes) : VorlentXlsx.xlsxSheets(bytes);
+        const index = sheets.hidden.length ? await ask('defaultSheet', sheets.hidden, sheets.active) : 0;
+        $('data').value = await ask('workbookText', sheets.cellsOf(index));
       } else {
         const bytes = new Uint8Array(await file.arrayBuffer());
         const decoded = await ask('decode', bytes);
@@ -413,6 +479,7 @@
     await runSheet();
   }));
   $('chart').addEventListener('click', guarded(runChart));
+  $('box-plot').addEventListener('click', guarded(boxPlotOfValues));
   $('clear').addEventListener('click', () => {
     $('data').value = '';
     $('data').focus();
@@ -444,6 +511,21 @@
   $('copy-distribution').addEventListener('click', () => distribution && copy(distribution.shown.copyText));
   $('save-svg').addEventListener('click', () => download(encoder.encode(chartSvgText), '散布図.svg', 'image/svg+xml'));
   $('save-png').addEventListener('click', guarded(async () => download(await chartPng(), '散布図.png', 'image/png')));
+  $('box-outliers').addEventListener('change', guarded(() => boxPlot && showBoxPlot(boxPlot.source)));
+  $('copy-box-table').addEventListener('click', () => boxPlot && copy(boxPlot.data.copyText));
+  $('save-box-svg').addEventListener('click', () => boxPlot && download(encoder.encode(boxPlot.svg), '箱ひげ図.svg', 'image/svg+xml'));
+  $('save-box-png').addEventListener('click', guarded(async () => {
+    if (boxPlot) download(await svgPng(boxPlot.svg, boxPlot.width, boxPlot.height), '箱ひげ図.png', 'image/png');
+  }));
+  // A narrower or wider page: the chart drawn again at its box's width, with
+  // the module's ticks for it.
+  let resizeTimer = 0;
+  window.addEventListener('resize', () => {
+    clearTimeout(resizeTimer);
+    resizeTimer = setTimeout(guarded(async () => {
+      if (boxPlot && !$('box-plot-section').hidden && boxPlotWidth() !== boxPlot.width) await showBoxPlot(boxPlot.source);
+    }), 150);
+  });
   $('file').addEventListener('change', (event) => {
     if (event.target.files[0]) openFile(event.target.files[0]);
     event.target.value = '';

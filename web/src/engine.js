@@ -52,6 +52,17 @@
     return r.isText ? { text: r.text, encoding: ENCODINGS[r.encoding] } : null;
   }
 
+  // The sheet of a workbook read when none is asked for: hidden, a flag per
+  // sheet; active, the one the workbook opens on.
+  function defaultSheet(M, hidden, active) {
+    const flags = vectorOf(M, 'IndexList', hidden.map((h) => (h ? 1 : 0)));
+    try {
+      return M.defaultSheet(flags, active);
+    } finally {
+      flags.delete();
+    }
+  }
+
   // A workbook's sheet, its cells as the file stores them, as table text.
   // sheet: { kind: 'xlsx' | 'ods', cells: [{ row, column, type, mark, value,
   // shown, formula, style }], numberFormats: [{ id, code }], cellFormats: [id], date1904 }.
@@ -109,7 +120,8 @@
 
   // The frequency table (度数分布) of a class sheet's subject as the
   // distribution window shows it: { subjects, subject, start, width, end,
-  // rows (its table, the 合計 row last), total, below, above, copyText } or
+  // rows (its table, the 合計 row last), total, below, above, copyText,
+  // countsText (what the window says under the table) } or
   // with rangeError; null when the text is no class sheet. range null: the
   // subject's default classes.
   function frequency(M, text, subject, range) {
@@ -117,7 +129,7 @@
       width: range ? range.width : 0, end: range ? range.end : 0 });
     const shown = { subjects: list(r.subjects), subject: r.subject, start: r.start, width: r.width, end: r.end,
       rows: list(r.rows, (row) => list(row)), total: r.total, below: r.below, above: r.above,
-      copyText: r.copyText };
+      copyText: r.copyText, countsText: r.countsText };
     if (r.rangeError) shown.rangeError = true;
     return r.shown ? shown : null;
   }
@@ -135,7 +147,37 @@
     return shown;
   }
 
-  const api = { lines, resultFile, decode, workbookText, sheet, sheetCopyText, sheetCsvFile, frequency, chart };
+  // A 箱ひげ図 as the module gives it: { boxes: [{ name, min, q1, median, q3,
+  // max, whiskerLow, whiskerHigh, mean, outliers: [values], texts (the
+  // table's cells) }], axis: { min, max, ticks: [{ value, label }] },
+  // headers (the table's after 科目), copyText }, or { checked (the data
+  // lines' check passed), message (the check's messages or the error) } when
+  // there is no box.
+  function boxPlotShown(r) {
+    const checkMessages = list(r.checkMessages);
+    const shown = { checked: true, boxes: list(r.boxes, (box) => ({ name: box.name, min: box.min, q1: box.q1, median: box.median,
+      q3: box.q3, max: box.max, whiskerLow: box.whiskerLow, whiskerHigh: box.whiskerHigh, mean: box.mean,
+      outliers: list(box.outliers), texts: list(box.texts) })),
+    axis: { min: r.axis.min, max: r.axis.max, ticks: list(r.axis.ticks) }, headers: list(r.headers),
+    copyText: r.copyText };
+    if (checkMessages.length) return { checked: false, message: checkMessages.join('\n') };
+    if (shown.boxes.length === 0) return { checked: true, message: r.error };
+    return shown;
+  }
+
+  // A box per subject of the class sheet the same text and choices show
+  // (see sheet); width: the value axis in pixels.
+  function boxPlotOfSheet(M, text, choices, outliers, width) {
+    return boxPlotShown(sheetCall(M, text, choices, (call) => M.showSheetBoxPlot(call, { outliers, width })));
+  }
+
+  // One box, データ, of the data lines after the deviation command's check.
+  function boxPlotOfValues(M, text, options, outliers, width) {
+    return boxPlotShown(M.showValuesBoxPlot(text, choicesOf(M, options), { outliers, width }));
+  }
+
+  const api = { lines, resultFile, decode, defaultSheet, workbookText, sheet, sheetCopyText, sheetCsvFile, frequency, chart,
+    boxPlotOfSheet, boxPlotOfValues };
   if (typeof module === 'object' && module.exports) module.exports = api;
   else root.VorlentEngine = api;
 })(this);

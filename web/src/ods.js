@@ -1,9 +1,7 @@
-// The cells of an OpenDocument spreadsheet's (.ods) chosen sheet as the file
-// stores them, for the module to show as a spreadsheet does: the archive
-// opened with fflate, its content.xml read with the browser's DOMParser. The
-// sheet is the one vorlent-cli reads by default: the one the file opens on
-// (settings.xml's ActiveTable), unless it is hidden (its table style's
-// table:display="false"), then the first sheet shown.
+// The sheets of an OpenDocument spreadsheet (.ods) and the cells of the one
+// the module chooses, as the file stores them, for the module to show as a
+// spreadsheet does: the archive opened with fflate, its content.xml read
+// with the browser's DOMParser.
 (function (root) {
   'use strict';
 
@@ -39,22 +37,23 @@
     return null;
   }
 
-  // The sheets' table elements (not tables inside cells), and the one to read.
-  function chosenTable(xml, settings) {
+  // The sheets' table elements (not tables inside cells) in order, whether
+  // each is hidden (its table style's table:display="false"), and the one
+  // the file opens on (settings.xml's ActiveTable; past the end when none).
+  function sheetList(xml, settings) {
     const tables = [...xml.getElementsByTagNameNS(TABLE, 'table')].filter(
       (table) => !table.parentNode || table.parentNode.namespaceURI !== TABLE ||
         !/^(covered-)?table-cell$/.test(table.parentNode.localName));
-    if (!tables.length) return null;
     const hiddenStyles = new Set();
     for (const style of xml.getElementsByTagNameNS(STYLE, 'style')) {
       if (style.getAttributeNS(STYLE, 'family') !== 'table') continue;
       for (const properties of style.getElementsByTagNameNS(STYLE, 'table-properties'))
         if (properties.getAttributeNS(TABLE, 'display') === 'false') hiddenStyles.add(style.getAttributeNS(STYLE, 'name'));
     }
-    const hidden = (table) => hiddenStyles.has(table.getAttributeNS(TABLE, 'style-name'));
-    const active = activeTableName(settings);
-    const opened = tables.find((table) => table.getAttributeNS(TABLE, 'name') === active) || tables[0];
-    return hidden(opened) ? tables.find((table) => !hidden(table)) || tables[0] : opened;
+    const activeName = activeTableName(settings);
+    const active = tables.findIndex((table) => table.getAttributeNS(TABLE, 'name') === activeName);
+    return { tables, hidden: tables.map((table) => hiddenStyles.has(table.getAttributeNS(TABLE, 'style-name'))),
+      active: active < 0 ? tables.length : active };
   }
 
   // The text of a paragraph: spaces (text:s), tabs and line breaks as written.
@@ -85,14 +84,21 @@
 
   const repeat = (node, name) => Math.max(1, Number(node.getAttributeNS(TABLE, name)) || 1);
 
-  // The chosen sheet's cells: { kind, cells: [{ row, column, type, mark,
-  // value, shown, formula }] }, rows and columns from 0. Repeated empty cells
-  // and rows only move the place (a sheet may repeat an empty row a million times).
-  function odsSheetCells(bytes) {
+  // The file's sheets: { hidden (one flag per sheet), active (the one it
+  // opens on), cellsOf(index) }. cellsOf gives the sheet's cells: { kind,
+  // cells: [{ row, column, type, mark, value, shown, formula }] }, rows and
+  // columns from 0. Which sheet to read is the module's choice (the page asks it).
+  function odsSheets(bytes) {
     const parts = partTexts(bytes);
     const xml = new DOMParser().parseFromString(parts.content, 'application/xml');
     if (xml.getElementsByTagName('parsererror').length) throw new Error('content.xml を読めません');
-    const sheet = chosenTable(xml, parts.settings);
+    const list = sheetList(xml, parts.settings);
+    return { hidden: list.hidden, active: list.active, cellsOf: (index) => sheetCells(list.tables[index]) };
+  }
+
+  // Repeated empty cells and rows only move the place (a sheet may repeat an
+  // empty row a million times).
+  function sheetCells(sheet) {
     const cells = [];
     if (!sheet) return { kind: 'ods', cells };
     let row = 0;
@@ -114,5 +120,5 @@
     return { kind: 'ods', cells };
   }
 
-  root.VorlentOds = { odsSheetCells };
+  root.VorlentOds = { odsSheets };
 })(this);

@@ -1,5 +1,5 @@
-// The cells of an .xlsx's chosen sheet as the file stores them, for the
-// module to show as a spreadsheet does: each cell's type, value and format,
+// The sheets of an .xlsx and the cells of the one the module chooses, as the
+// file stores them, for the module to show as a spreadsheet does: each cell's type, value and format,
 // the workbook's number formats and its date system. The archive opened with
 // fflate, its parts read with the browser's DOMParser.
 (function (root) {
@@ -17,32 +17,21 @@
     return xml;
   }
 
-  // The sheet vorlent-cli reads by default: the one the workbook opens on
-  // (the first view's activeTab), unless it is hidden (state="hidden" or
-  // "veryHidden"): then the first sheet shown. { index, name, element }, or
-  // null for a workbook without sheets.
-  function defaultSheet(workbook) {
-    const sheets = [...workbook.getElementsByTagNameNS(MAIN, 'sheet')];
-    if (!sheets.length) return null;
-    const hidden = (sheet) => /^(hidden|veryHidden)$/.test(sheet.getAttribute('state') || '');
-    const view = workbook.getElementsByTagNameNS(MAIN, 'workbookView')[0];
+  // The workbook's sheets in order, whether each is hidden (state="hidden"
+  // or "veryHidden"), and the one it opens on (the first view's activeTab).
+  function sheetList(workbook) {
+    const sheets = workbook ? [...workbook.getElementsByTagNameNS(MAIN, 'sheet')] : [];
+    const view = workbook && workbook.getElementsByTagNameNS(MAIN, 'workbookView')[0];
     const tab = view && /^\d+$/.test(view.getAttribute('activeTab') || '') ? Number(view.getAttribute('activeTab')) : 0;
-    let index = tab < sheets.length ? tab : 0;
-    if (hidden(sheets[index])) {
-      const shown = sheets.findIndex((sheet) => !hidden(sheet));
-      index = shown < 0 ? 0 : shown;
-    }
-    return { index, name: sheets[index].getAttribute('name') || '', element: sheets[index] };
+    return { sheets, hidden: sheets.map((sheet) => /^(hidden|veryHidden)$/.test(sheet.getAttribute('state') || '')),
+      active: tab };
   }
 
-  // The chosen sheet's part, as the workbook lists its sheets.
-  function chosenSheetPart(files) {
-    const workbook = partXml(files, 'xl/workbook.xml');
+  // The part of the sheet `element`, as the workbook lists its sheets.
+  function sheetPart(files, element) {
     const relations = partXml(files, 'xl/_rels/workbook.xml.rels');
-    if (!workbook || !relations) return null;
-    const chosen = defaultSheet(workbook);
-    if (!chosen) return null;
-    const id = chosen.element.getAttributeNS(RELATIONSHIPS, 'id');
+    if (!element || !relations) return null;
+    const id = element.getAttributeNS(RELATIONSHIPS, 'id');
     for (const relation of relations.getElementsByTagNameNS(PACKAGE_RELATIONSHIPS, 'Relationship')) {
       if (relation.getAttribute('Id') !== id) continue;
       const target = relation.getAttribute('Target') || '';
@@ -88,18 +77,27 @@
     return { numberFormats, cellFormats };
   }
 
-  // The chosen sheet's cells: { kind, cells: [{ row, column, type, value,
-  // style }], numberFormats, cellFormats, date1904 }, rows and columns from 0.
-  function xlsxSheetCells(bytes) {
+  // The workbook's sheets: { hidden (one flag per sheet), active (the one it
+  // opens on), cellsOf(index) }. cellsOf gives the sheet's cells: { kind,
+  // cells: [{ row, column, type, value, style }], numberFormats, cellFormats,
+  // date1904 }, rows and columns from 0; no cells for a sheet it cannot read.
+  // Which sheet to read is the module's choice (the page asks it).
+  function xlsxSheets(bytes) {
     const unzipped = (names) => fflate.unzipSync(bytes, { filter: (file) => names.includes(file.name) });
     const files = unzipped(['xl/styles.xml', 'xl/workbook.xml', 'xl/_rels/workbook.xml.rels', 'xl/sharedStrings.xml']);
     const workbook = partXml(files, 'xl/workbook.xml');
+    const list = sheetList(workbook);
+    return { hidden: list.hidden, active: list.active,
+      cellsOf: (index) => sheetCells(bytes, unzipped, files, workbook, list.sheets[index]) };
+  }
+
+  function sheetCells(bytes, unzipped, files, workbook, element) {
     const settings = workbook && workbook.getElementsByTagNameNS(MAIN, 'workbookPr')[0];
     const date1904 = !!settings && /^(1|true)$/.test(settings.getAttribute('date1904') || '');
     const shared = partXml(files, 'xl/sharedStrings.xml');
     const strings = shared ? [...shared.getElementsByTagNameNS(MAIN, 'si')].map(itemText) : [];
     const sheet = { kind: 'xlsx', cells: [], ...styleFormats(partXml(files, 'xl/styles.xml')), date1904 };
-    const name = chosenSheetPart(files);
+    const name = sheetPart(files, element);
     const part = name && partXml(unzipped([name]), name);
     if (!part) return sheet;
     let row = -1;
@@ -128,5 +126,5 @@
     return sheet;
   }
 
-  root.VorlentXlsx = { xlsxSheetCells };
+  root.VorlentXlsx = { xlsxSheets };
 })(this);

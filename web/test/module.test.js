@@ -89,6 +89,56 @@ function assertSameSheet(M, c) {
   assert.deepStrictEqual(Buffer.from(engine.sheetCsvFile(M, text, options)), csv.savedFile, what);
 }
 
+// The 箱ひげ図's table against vorlent-cli: for a class table, the sheet's
+// summary rows (as typed) under each subject; for the data lines, the
+// summary command's figures, or its check's messages and error.
+const SHEET_FIGURES = ['人数', '最低点', '第1四分位数', '中央値', '第3四分位数', '最高点', '平均値'];
+const SUMMARY_FIGURES = ['標本数', '最小値', '第1四分位数', '中央値', '第3四分位数', '最大値', '平均'];
+
+function assertBoxTableOfSheet(M, c) {
+  const options = c.options || {};
+  const text = pageText(M, c.input);
+  const want = native(nativeArgs('sheet', options), c.input);
+  const what = `box plot of sheet ${JSON.stringify(options)} ${JSON.stringify(String(c.input).slice(0, 80))}`;
+  const got = engine.boxPlotOfSheet(M, text, options, false, 500);
+  if (want.code !== 0 && want.code !== 1) {
+    assert.strictEqual(got.boxes, undefined, what);
+    assert.strictEqual(got.message, want.stderr.trim(), what);
+    return;
+  }
+  const { header, summary } = sheetParts(want.stdout.toString());
+  const row = (label) => summary.find((r) => r[0] === label);
+  // The subjects, each followed by its deviation values and ranks; 合計 has no box.
+  const subjects = header.map((name, i) => i).filter((i) => header[i] !== '合計'
+    && header[i + 1] === header[i] + '偏差値' && header[i + 2] === header[i] + '順位');
+  assert.deepStrictEqual(got.boxes.map((b) => b.name), subjects.map((i) => header[i]), what);
+  got.boxes.forEach((box, k) => {
+    assert.deepStrictEqual(box.texts, SHEET_FIGURES.map((label) => row(label)[subjects[k]]), `${what} ${box.name}`);
+  });
+  assert.deepStrictEqual(got.headers, ['人数', '最小値', '第1四分位数', '中央値', '第3四分位数', '最大値', '平均値']);
+  assert.strictEqual(got.copyText, ['科目\t' + got.headers.join('\t'),
+    ...got.boxes.map((b) => b.name + '\t' + b.texts.join('\t'))].join('\n') + '\n', what);
+}
+
+function assertBoxTableOfValues(M, c) {
+  const options = c.options || {};
+  const text = pageText(M, c.input);
+  const want = native(['summary', '--precision', String(options.precision ?? 2)], c.input);
+  const what = `box plot of values ${JSON.stringify(options)} ${JSON.stringify(String(c.input).slice(0, 80))}`;
+  const got = engine.boxPlotOfValues(M, text, options, false, 500);
+  if (want.code !== 0) {
+    assert.strictEqual(got.checked, want.code !== 2, what);
+    assert.strictEqual(got.message, want.stderr.trim(), what);
+    return;
+  }
+  const figures = new Map(want.stdout.toString().split('\n').filter(Boolean).map((line) => {
+    const [label, value] = line.split('：');
+    return [label.replace(/^\u3000+/, ''), value];
+  }));
+  assert.deepStrictEqual(got.boxes.map((b) => b.name), ['データ'], what);
+  assert.deepStrictEqual(got.boxes[0].texts, SUMMARY_FIGURES.map((label) => figures.get(label)), what);
+}
+
 function assertSame(M, c) {
   if (c.command === 'sheet') assertSameSheet(M, c);
   else assertSameLines(M, c);
@@ -101,6 +151,39 @@ test('the module gives vorlent-cli bytes', async (t) => {
   });
   await t.test('random data sets, both divisors, every precision', () => {
     for (const c of randomCases(200, 20261215)) assertSame(M, c);
+  });
+  await t.test('箱ひげ図: the table is the sheet\'s summary rows and the summary command\'s figures', () => {
+    const cases = [...worked, ...randomCases(150, 20261218)];
+    for (const c of cases.filter((c) => c.command === 'sheet')) assertBoxTableOfSheet(M, c);
+    for (const c of cases.filter((c) => c.command === 'deviation')) assertBoxTableOfValues(M, c);
+  });
+  await t.test('箱ひげ図: the drawn figures, the outliers apart, the axis under every box', () => {
+    const values = engine.boxPlotOfValues(M, '10\n11\n12\n13\n14\n15\n40\n', {}, false, 500);
+    const apart = engine.boxPlotOfValues(M, '10\n11\n12\n13\n14\n15\n40\n', {}, true, 500);
+    const figures = (b) => [b.min, b.q1, b.median, b.q3, b.max, b.whiskerLow, b.whiskerHigh];
+    assert.deepStrictEqual(figures(values.boxes[0]), [10, 11, 13, 15, 40, 10, 40]);
+    assert.deepStrictEqual(values.boxes[0].outliers, []);
+    // 40 lies beyond Q3 + 1.5 × (Q3 − Q1) = 21: a circle, and the whisker ends at 15.
+    assert.deepStrictEqual(figures(apart.boxes[0]), [10, 11, 13, 15, 40, 10, 15]);
+    assert.deepStrictEqual(apart.boxes[0].outliers, [40]);
+    assert.ok(Math.abs(apart.boxes[0].mean - 115 / 7) < 1e-12);
+    assert.deepStrictEqual(apart.boxes[0].texts, values.boxes[0].texts);
+    // Each tick labelled, both ends of the axis ticks, every value on it.
+    for (const plot of [values, apart]) {
+      const { min, max, ticks } = plot.axis;
+      assert.strictEqual(ticks[0].value, min);
+      assert.strictEqual(ticks.at(-1).value, max);
+      assert.ok(ticks.every((t) => t.label === String(t.value)), JSON.stringify(ticks));
+      assert.ok(min <= 10 && max >= 40);
+    }
+    // A narrow chart gets fewer ticks; a sheet's subjects share one axis.
+    assert.ok(engine.boxPlotOfValues(M, '10\n40\n', {}, false, 150).axis.ticks.length
+      < engine.boxPlotOfValues(M, '10\n40\n', {}, false, 600).axis.ticks.length);
+    const sheet = engine.boxPlotOfSheet(M, '名前,国語,数学\nA,80,12\nB,70,30\nC,95,20\n', {}, false, 500);
+    assert.ok(sheet.axis.min <= 12 && sheet.axis.max >= 95, JSON.stringify(sheet.axis));
+    // The sheet's choices: the first row as data gives the columns' own names.
+    const asData = engine.boxPlotOfSheet(M, '1,80,12\n2,70,30\n3,95,20\n', { header: 'no', subjects: [1, 2] }, false, 500);
+    assert.deepStrictEqual(asData.boxes.map((b) => b.name), ['列2', '列3']);
   });
   await t.test('decoding: UTF-16 and Shift-JIS become UTF-8 text, a NUL is not text', () => {
     assert.deepStrictEqual(engine.decode(M, new Uint8Array([0xff, 0xfe, 0x31, 0, 0x0d, 0, 0x0a, 0])),

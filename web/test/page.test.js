@@ -406,6 +406,116 @@ test('the chart: every point, the line and its label; PNG and SVG downloads', as
   assert.deepStrictEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [1280, 960]);
 });
 
+// The 箱ひげ図 as drawn: each tick's place and label give the axis's scale,
+// and from it the values at which the boxes, whiskers and circles stand.
+async function drawnBoxes() {
+  return page.$eval('#box-plot-box svg', (svg) => {
+    const ticks = [...svg.querySelectorAll('g.tick')].map((g) => ({
+      x: Number(g.querySelector('line').getAttribute('x1')), value: Number(g.querySelector('text').textContent) }));
+    const [a, b] = [ticks[0], ticks.at(-1)];
+    const value = (x) => a.value + ((Number(x) - a.x) / (b.x - a.x)) * (b.value - a.value);
+    // Places are written to a hundredth of a pixel.
+    const slack = 0.02 * Math.abs((b.value - a.value) / (b.x - a.x));
+    return [...svg.querySelectorAll('g.box-plot')].map((g) => {
+      const box = g.querySelector('rect.box');
+      const x = Number(box.getAttribute('x'));
+      return { name: g.querySelector('text').textContent, slack, q1: value(x), q3: value(x + Number(box.getAttribute('width'))),
+        median: value(g.querySelector('line.median').getAttribute('x1')),
+        whiskerEnds: [...g.querySelectorAll('line.whisker-end')].map((l) => value(l.getAttribute('x1'))),
+        outliers: [...g.querySelectorAll('circle.outlier')].map((c) => value(c.getAttribute('cx'))) };
+    });
+  });
+}
+const boxTable = () => page.$$eval('#box-table tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
+const near = (got, want, slack, what) => assert.ok(Math.abs(got - want) <= slack, `${what}: ${got} ≠ ${want}`);
+
+test('箱ひげ図 of the class sheet: the boxes on the drawn axis, outliers apart, the table and its files', async () => {
+  // 国語: Q1 70, Q3 78, 20 below the fence at 58; 数学: Q1 68, Q3 72, 99 above the fence at 78.
+  const input = '名前,国語,数学\nA,80,72\nB,70,65\nC,75,70\nD,72,68\nE,78,71\nF,20,69\nG,74,99\n';
+  await compute('sheet', input);
+  assert.strictEqual(await page.$eval('#box-plot-section', (s) => s.hidden), false);
+  // The table: the sheet's summary rows (as typed) under each subject.
+  const { header, summary } = sheetParts(native(['sheet', ...choices()], input).stdout);
+  const figure = (label, subject) => summary.find((r) => r[0] === label)[header.indexOf(subject)];
+  const rows = await boxTable();
+  assert.deepStrictEqual(rows[0], ['科目', '人数', '最小値', '第1四分位数', '中央値', '第3四分位数', '最大値', '平均値']);
+  assert.deepStrictEqual(rows.slice(1), ['国語', '数学'].map((subject) => [subject,
+    ...['人数', '最低点', '第1四分位数', '中央値', '第3四分位数', '最高点', '平均値'].map((l) => figure(l, subject))]));
+  assert.strictEqual(await page.$eval('#box-plot-box svg', (svg) => svg.getAttribute('aria-label')),
+    '箱ひげ図。国語：最小値 20、第1四分位数 70、中央値 74、第3四分位数 78、最大値 80。' +
+    '数学：最小値 65、第1四分位数 68、中央値 70、第3四分位数 72、最大値 99');
+
+  const check = async (outliers, whiskerEnds) => {
+    const boxes = await drawnBoxes();
+    assert.deepStrictEqual(boxes.map((b) => b.name), ['国語', '数学']);
+    boxes.forEach((box, i) => {
+      const [q1, median, q3] = [3, 4, 5].map((c) => Number(rows[i + 1][c]));
+      near(box.q1, q1, box.slack, `${box.name} Q1`);
+      near(box.q3, q3, box.slack, `${box.name} Q3`);
+      near(box.median, median, box.slack, `${box.name} 中央値`);
+      box.whiskerEnds.forEach((end, k) => near(end, whiskerEnds[i][k], box.slack, `${box.name} whisker`));
+      assert.strictEqual(box.outliers.length, outliers[i].length, box.name);
+      box.outliers.forEach((at, k) => near(at, outliers[i][k], box.slack, `${box.name} outlier`));
+    });
+  };
+  await check([[], []], [[20, 80], [65, 99]]);
+  // 外れ値を分ける from the keyboard: the circles appear, the whiskers end inside the fences.
+  await page.focus('#box-outliers');
+  await page.keyboard.press('Space');
+  await page.waitForFunction(() => document.querySelectorAll('#box-plot-box circle.outlier').length === 2);
+  await check([[20], [99]], [[70, 80], [65, 72]]);
+
+  // 表をコピー, and the chart as SVG and as PNG at twice its size.
+  await page.browserContext().overridePermissions(origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  await page.evaluate(() => navigator.clipboard.writeText(''));
+  await page.click('#copy-box-table');
+  await page.waitForFunction(async () => (await navigator.clipboard.readText()) !== '');
+  assert.strictEqual(await page.evaluate(() => navigator.clipboard.readText()), rows.map((r) => r.join('\t') + '\n').join(''));
+  const svg = (await downloaded('箱ひげ図.svg', '#save-box-svg')).toString();
+  // The chart as shown.
+  assert.ok(await page.evaluate((text) => {
+    const xml = (node) => new XMLSerializer().serializeToString(node);
+    return xml(new DOMParser().parseFromString(text, 'image/svg+xml').documentElement)
+      === xml(document.querySelector('#box-plot-box svg'));
+  }, svg));
+  assert.strictEqual(svg.match(/<circle/g).length, 2);
+  const [width, height] = await page.$eval('#box-plot-box svg', (s) => [s.width.baseVal.value, s.height.baseVal.value]);
+  const png = await downloaded('箱ひげ図.png', '#save-box-png');
+  assert.deepStrictEqual(png.subarray(0, 8), Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]));
+  assert.deepStrictEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [width * 2, height * 2]);
+
+  // On a phone the chart is drawn again at its box's width: within the page,
+  // its text no smaller than 12 px, Q1 to Q3 still on the drawn axis.
+  await page.setViewport({ width: 390, height: 844 });
+  await page.waitForFunction((w) => document.querySelector('#box-plot-box svg').width.baseVal.value < w, {}, width);
+  const smallest = await page.$$eval('#box-plot-box text', (texts) => Math.min(...texts.map((t) => t.getBoundingClientRect().height)));
+  assert.ok(smallest >= 12, `text ${smallest} px high`);
+  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth));
+  await check([[20], [99]], [[70, 80], [65, 72]]);
+  await page.setViewport({ width: 800, height: 600 });
+  await page.focus('#box-outliers');
+  await page.keyboard.press('Space');
+  await page.waitForFunction(() => document.querySelectorAll('#box-plot-box circle.outlier').length === 0);
+});
+
+test('箱ひげ図 of the data lines: one box データ with the summary command\'s figures; a failed check as the deviation command\'s', async () => {
+  const input = '55\n62\n48\n70\n81\n66\n59\n73\n90\n62\n';
+  await compute('box-plot', input, { precision: 1 });
+  const figures = new Map(native(['summary', '--precision', '1'], input).stdout.split('\n').filter(Boolean)
+    .map((line) => line.split('：')).map(([label, value]) => [label.replace(/^\u3000+/, ''), value]));
+  assert.deepStrictEqual((await boxTable())[1],
+    ['データ', ...['標本数', '最小値', '第1四分位数', '中央値', '第3四分位数', '最大値', '平均'].map((l) => figures.get(l))]);
+  const [box] = await drawnBoxes();
+  near(box.q1, 59, box.slack, 'Q1');
+  near(box.q3, 73, box.slack, 'Q3');
+  // The check's message as the deviation command shows it; the chart stays.
+  await compute('box-plot', '55\n6 2\n');
+  assert.strictEqual(await shownMessage(), native(['deviation', ...choices()], '55\n6 2\n').stderr.trim());
+  assert.deepStrictEqual((await boxTable())[1][0], 'データ');
+  await compute('box-plot', '45\n1.2.3\n60\n');
+  assert.strictEqual(await shownMessage(), native(['summary', ...choices().slice(0, 2)], '45\n1.2.3\n60\n').stderr.trim());
+});
+
 test('screenshots at phone, tablet and desktop sizes', async () => {
   const shots = path.join(root, 'build-web', 'screenshots');
   fs.mkdirSync(shots, { recursive: true });
@@ -414,6 +524,12 @@ test('screenshots at phone, tablet and desktop sizes', async () => {
   await compute('deviation', '45\n60\n72\n38\n85\n');
   for (const [width, height] of [[390, 844], [820, 1180], [1366, 768]]) {
     await page.setViewport({ width, height });
+    // The 箱ひげ図 drawn again at its box's width.
+    await page.waitForFunction(() => {
+      const svg = document.querySelector('#box-plot-box svg');
+      const room = Math.min(document.getElementById('box-plot-box').clientWidth, window.VorlentBoxPlot.MAX_WIDTH);
+      return svg && Math.abs(svg.width.baseVal.value - room) < 1 && document.getElementById('busy').hidden;
+    });
     const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
     assert.ok(overflow <= 0, `${width} px: the page is ${overflow} px wider than the window`);
     await page.screenshot({ path: path.join(shots, `page-${width}x${height}.png`), fullPage: true });

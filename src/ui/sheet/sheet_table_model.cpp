@@ -64,7 +64,8 @@ void SheetSummaryModel::SetResults(const SheetResults* results) {
 }
 
 int SheetSummaryModel::rowCount(const QModelIndex& parent) const {
-    return results_ == nullptr || parent.isValid() ? 0 : static_cast<int>(std::size(kSummaryLabels));
+    return results_ == nullptr || parent.isValid() ? 0
+                                                   : static_cast<int>(SheetSummaryRowCount(results_->sheet));
 }
 
 int SheetSummaryModel::columnCount(const QModelIndex& parent) const {

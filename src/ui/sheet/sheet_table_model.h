@@ -35,8 +35,9 @@ private:
     const SheetResults* results_ = nullptr;
 };
 
-// The six summary rows under the table (ReportSummaryCell), one column per
-// output column, made as they are drawn.
+// The summary rows under the table (ReportSummaryCell; with classes, an
+// empty row and each class's rows after the grade's), one column per output
+// column, made as they are drawn.
 class SheetSummaryModel : public QAbstractTableModel {
     Q_OBJECT
 

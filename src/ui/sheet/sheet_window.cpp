@@ -267,6 +267,7 @@ void SheetWindow::CreateMenus() {
 void SheetWindow::StartNewTable() {
     picks_.clear();
     header_ = HeaderChoice::kGuess;
+    groups_ = GroupChoice::kGuess;
     ui_.tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     proxy_->sort(-1);
     ui_.tableView->scrollToTop();
@@ -305,6 +306,8 @@ void SheetWindow::Compute(std::string text, bool sayColumnErrors) {
         options.separator = LocaleDecimalSeparator();
         options.picks = picks_;
         options.header = header_;
+        options.groups = groups_;
+        options.groupColumn = groupColumn_;
         SheetCommandResult result;
         try {
             result = WorkBesideEvents(
@@ -506,6 +509,15 @@ QMenu* SheetWindow::CreateColumnMenu(int outputColumn, QWidget* parent) {
     scored->setChecked(isScore);
     notScored->setCheckable(true);
     notScored->setChecked(!isScore);
+    menu->addSeparator();
+    const std::optional<SheetGroups>& groups = results_->sheet.groups;
+    QAction* byGroup = menu->addAction(QStringLiteral("この列を組として使う"), this,
+                                       [this, outputColumn] { SetGroupColumn(outputColumn); });
+    QAction* noGroups = menu->addAction(QStringLiteral("組で分けない"), this, [this] { SetGroupColumn(-1); });
+    byGroup->setCheckable(true);
+    byGroup->setChecked(groups && groups->column == column.inputColumn);
+    noGroups->setCheckable(true);
+    noGroups->setChecked(!groups);
     return menu;
 }
 
@@ -519,7 +531,33 @@ void SheetWindow::SetColumnScored(int outputColumn, bool scored) {
         return;
     }
     picks_.push_back({{}, column.inputColumn, scored});
+    // A subject is no column of classes.
+    const std::optional<SheetGroups>& groups = results_->sheet.groups;
+    if (scored && groups && groups->column == column.inputColumn) groups_ = GroupChoice::kNone;
     // The sorted column may move; the input's order again.
+    ui_.tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    proxy_->sort(-1);
+    Compute(results_->text, false);
+}
+
+void SheetWindow::SetGroupColumn(int outputColumn) {
+    if (!results_) return;
+    const std::optional<SheetGroups>& groups = results_->sheet.groups;
+    if (outputColumn < 0) {
+        if (!groups) return;
+        groups_ = GroupChoice::kNone;
+    } else {
+        if (static_cast<std::size_t>(outputColumn) >= results_->columns.size()) return;
+        const SheetOutputColumn& column = results_->columns[static_cast<std::size_t>(outputColumn)];
+        if (column.kind != SheetColumnKind::kInput || (groups && groups->column == column.inputColumn))
+            return;
+        if (column.score != nullptr && results_->sheet.scoreColumns.size() == 1) {
+            dialogs_.Information(QStringLiteral("計算する科目がなくなるので、この列は科目のままにします。"));
+            return;
+        }
+        groups_ = GroupChoice::kColumn;
+        groupColumn_ = {{}, column.inputColumn};
+    }
     ui_.tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     proxy_->sort(-1);
     Compute(results_->text, false);

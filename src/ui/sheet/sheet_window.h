@@ -87,6 +87,9 @@ public slots:
     // Computes the table again with the input column shown in `outputColumn`
     // as a subject, or not; the choice holds until another table comes in.
     void SetColumnScored(int outputColumn, bool scored);
+    // The column at `outputColumn` (an input column) as the rows' classes
+    // (組), or, for -1, no column of classes.
+    void SetGroupColumn(int outputColumn);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -138,6 +141,8 @@ private:
     std::optional<QString> pendingInput_;
     std::vector<ColumnPick> picks_;               // the user's choice of subjects for this table
     HeaderChoice header_ = HeaderChoice::kGuess;  // the user's word on the first row, for this table
+    GroupChoice groups_ = GroupChoice::kGuess;    // the user's word on the column of classes (組)
+    ColumnPick groupColumn_;                      // with GroupChoice::kColumn
     // The file the table was opened from, which 保存 never writes over.
     std::optional<FileIdentity> openedFile_;
 };
