@@ -280,28 +280,46 @@ bool IsScore(const std::string& text) {
     return !text.empty() && text.find_first_not_of("-.0123456789") == std::string::npos;
 }
 
+// A class sheet's TSV: its header, its body rows and, after the empty row,
+// its summary rows.
+struct SheetTsv {
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> body, summary;
+
+    explicit SheetTsv(const std::string& tsv) {
+        const auto rows = TsvRows(tsv);
+        const auto blank = std::find(rows.begin(), rows.end(), std::vector<std::string>{""});
+        if (rows.empty() || blank == rows.end()) return;
+        header = rows[0];
+        body.assign(rows.begin() + 1, blank);
+        summary.assign(blank + 1, rows.end());
+    }
+    bool Read() const { return !header.empty(); }
+    std::size_t Column(const std::string& name) const {
+        const auto found = std::find(header.begin(), header.end(), name);
+        EXPECT_NE(found, header.end()) << name;
+        return static_cast<std::size_t>(found - header.begin());
+    }
+    std::string SummaryCell(const std::string& label, std::size_t at) const {
+        for (const auto& row : summary)
+            if (row[0] == label) return row.at(at);
+        ADD_FAILURE() << "no " << label;
+        return {};
+    }
+};
+
 // Every figure of a class sheet (TSV) against the exact reference: each
 // subject's deviation values, ranks, 人数, 平均値, 標準偏差, 中央値 and the
 // quartiles from its number cells, and 合計 from the exact sums of the rows
 // with every score.
 void ExpectTheExactFigures(const std::string& tsv, const std::vector<std::string>& subjects, int decimals,
                            bool population) {
-    const auto rows = TsvRows(tsv);
-    ASSERT_FALSE(rows.empty());
-    const std::vector<std::string>& header = rows[0];
-    const auto column = [&](const std::string& name) {
-        const auto found = std::find(header.begin(), header.end(), name);
-        EXPECT_NE(found, header.end()) << name;
-        return static_cast<std::size_t>(found - header.begin());
-    };
-    const auto blank = std::find(rows.begin(), rows.end(), std::vector<std::string>{""});
-    ASSERT_NE(blank, rows.end());
-    const std::vector<std::vector<std::string>> body(rows.begin() + 1, blank), summary(blank + 1, rows.end());
-    const auto summaryCell = [&](const std::string& label, std::size_t at) {
-        for (const auto& row : summary)
-            if (row[0] == label) return row.at(at);
-        ADD_FAILURE() << "no " << label;
-        return std::string();
+    const SheetTsv sheet(tsv);
+    ASSERT_TRUE(sheet.Read());
+    const auto& body = sheet.body;
+    const auto column = [&sheet](const std::string& name) { return sheet.Column(name); };
+    const auto summaryCell = [&sheet](const std::string& label, std::size_t at) {
+        return sheet.SummaryCell(label, at);
     };
 
     std::vector<std::optional<exact::Scaled>> totals(body.size(), exact::Scaled{0});
@@ -442,22 +460,13 @@ TEST_F(Differential, ClassSheetFiguresAreTheExactOnesRounded) {
 // against the exact reference over that class's rows alone.
 void ExpectTheExactClassFigures(const std::string& tsv, const std::vector<std::string>& subjects,
                                 int decimals, bool population) {
-    const auto rows = TsvRows(tsv);
-    ASSERT_FALSE(rows.empty());
-    const std::vector<std::string>& header = rows[0];
-    const auto column = [&](const std::string& name) {
-        const auto found = std::find(header.begin(), header.end(), name);
-        EXPECT_NE(found, header.end()) << name;
-        return static_cast<std::size_t>(found - header.begin());
-    };
-    const auto blank = std::find(rows.begin(), rows.end(), std::vector<std::string>{""});
-    ASSERT_NE(blank, rows.end());
-    const std::vector<std::vector<std::string>> body(rows.begin() + 1, blank), summary(blank + 1, rows.end());
-    const auto summaryCell = [&](const std::string& label, std::size_t at) {
-        for (const auto& row : summary)
-            if (row[0] == label) return row.at(at);
-        ADD_FAILURE() << "no " << label;
-        return std::string();
+    const SheetTsv sheet(tsv);
+    ASSERT_TRUE(sheet.Read());
+    const auto& body = sheet.body;
+    const auto& summary = sheet.summary;
+    const auto column = [&sheet](const std::string& name) { return sheet.Column(name); };
+    const auto summaryCell = [&sheet](const std::string& label, std::size_t at) {
+        return sheet.SummaryCell(label, at);
     };
     const std::size_t classAt = column("組");
     std::vector<std::string> classes;
