@@ -144,7 +144,7 @@ vorlent-cli |--help --version deviation pairs sheet summary
 vorlent-cli pa|pairs
 vorlent-cli deviation --|--divisor --help --output --precision
 vorlent-cli pairs --|--divisor --help --output --precision --x-name --y-name
-vorlent-cli sheet --|--by --divisor --fixed --format --header --help --hints --not-scores --output --precision --scores --sheet
+vorlent-cli sheet --|--by --by-file --divisor --fixed --format --header --help --hints --not-scores --output --precision --scores --sheet
 vorlent-cli sheet --format |csv tsv xlsx
 vorlent-cli sheet --by |none
 vorlent-cli deviation --divisor |n n-1

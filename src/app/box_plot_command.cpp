@@ -139,6 +139,7 @@ BoxPlot BoxPlotOfSheet(const SheetResults& results, const BoxPlotChoices& boxCho
     if (sheet.groups && subject >= 0 && static_cast<std::size_t>(subject) < sheet.scoreColumns.size()) {
         const ScoreColumn& column = sheet.scoreColumns[static_cast<std::size_t>(subject)];
         const std::vector<std::vector<ValueCount>> counts = CountsByGroup(sheet, column);
+        plot.nameHeader = "組";
         std::string buffer;
         for (std::size_t g = 0; g < counts.size(); ++g) {
             std::optional<BoxPlotBox> box = SheetBox(
@@ -168,7 +169,7 @@ BoxPlot BoxPlotOfSheet(const SheetResults& results, const BoxPlotChoices& boxCho
 std::string BoxTableText(const BoxPlot& plot) {
     std::string text;
     TableTextWriter out({}, [&text](std::string_view piece) { text += piece; });
-    out.Cell("科目");
+    out.Cell(plot.nameHeader);
     for (const std::string_view header : kBoxTableHeaders) out.Cell(header);
     out.EndRow();
     for (const BoxPlotBox& box : plot.boxes) {

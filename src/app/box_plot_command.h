@@ -46,9 +46,10 @@ struct BoxAxisTick {
 };
 
 struct BoxPlot {
-    std::vector<BoxPlotBox> boxes;   // top to bottom as drawn
-    AxisScale axis;                  // the value axis under every box
-    std::vector<BoxAxisTick> ticks;  // from axis.min to axis.max
+    std::string nameHeader = "科目";  // what the boxes' names are: 科目, or 組 for a box per class
+    std::vector<BoxPlotBox> boxes;    // top to bottom as drawn
+    AxisScale axis;                   // the value axis under every box
+    std::vector<BoxAxisTick> ticks;   // from axis.min to axis.max
     // For the deviation data: the check's messages and its first faulty
     // line, or the error that stopped the figures (then `boxes` is empty).
     std::vector<std::string> checkMessages;
@@ -68,7 +69,7 @@ BoxPlot BoxPlotOfValues(std::string_view text, std::string_view name, const Comm
 // column or class whose figures cannot be computed has no box.
 BoxPlot BoxPlotOfSheet(const SheetResults& sheet, const BoxPlotChoices& box);
 
-// The table as the window copies it: 科目 and kBoxTableHeaders, then a row
+// The table as the window copies it: nameHeader and kBoxTableHeaders, then a row
 // per box, tab between the cells, LF after each row.
 std::string BoxTableText(const BoxPlot& plot);
 

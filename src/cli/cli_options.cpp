@@ -154,6 +154,11 @@ void SetHints(Options& options, const std::string& text) {
                          "' は使えません）"};
     options.menuHints = text == "menu";
 }
+const OptionSpec kByFile{
+    "--by-file", "",
+    "ファイルを一つずつ組として合わせて読む（1組.csv 2組.csv …、二つ以上）。\n"
+    "                        組の名前はファイル名から。見出しの行はどのファイルも同じであること",
+    [](Options& o, const std::string&) { o.byFile = true; }, false};
 const OptionSpec kHints{"--hints", "option|menu",
                         "計算しなかった列の知らせに、計算する方法として --scores を書くか（option）、\n"
                         "                        画面の「科目として計算する」を書くか（menu、ページ用）",
@@ -173,8 +178,8 @@ const std::vector<CommandSpec>& Commands() {
         {"pairs", Command::Pairs, {&kPrecision, &kDivisor, &kXName, &kYName, &kOutput}},
         {"sheet",
          Command::Sheet,
-         {&kPrecision, &kDivisor, &kFormat, &kSheet, &kHeader, &kScores, &kNotScores, &kBy, &kHints, &kFixed,
-          &kOutput}},
+         {&kPrecision, &kDivisor, &kFormat, &kSheet, &kHeader, &kScores, &kNotScores, &kBy, &kByFile, &kHints,
+          &kFixed, &kOutput}},
         {"summary", Command::Summary, {&kPrecision}},
     };
     return commands;
@@ -269,6 +274,19 @@ const char* const kInputAndOutput =
     "without a byte-order mark), Shift-JIS, or UTF-16 with a byte-order mark; lines\n"
     "end with LF, CR LF or CR. The results are written to standard output in UTF-8.\n";
 
+// One file, or with --by-file one file per class.
+void CheckInputFiles(Options& options) {
+    if (!options.byFile) {
+        if (options.gradeFiles.size() > 1) throw UsageError{"入力ファイルは一つだけです"};
+        options.gradeFiles.clear();
+        return;
+    }
+    if (options.groups != GroupChoice::kGuess) throw UsageError{"--by と --by-file は一緒には使えません"};
+    if (options.gradeFiles.size() < 2) throw UsageError{"--by-file には組のファイルを二つ以上指定します"};
+    for (const std::string& path : options.gradeFiles)
+        if (path == "-") throw UsageError{"--by-file では標準入力は読めません"};
+}
+
 }  // namespace
 
 Options ParseArguments(const std::vector<std::string>& args) {
@@ -297,8 +315,11 @@ Options ParseArguments(const std::vector<std::string>& args) {
                              spec->options[index]->apply(options, value);
                          },
                          [&](const std::string& operand) {
-                             if (haveFile) throw UsageError{"入力ファイルは一つだけです"};
-                             options.inputPath = operand;
+                             // sheet's files are counted once --by-file may have come
+                             if (haveFile && options.command != Command::Sheet)
+                                 throw UsageError{"入力ファイルは一つだけです"};
+                             if (!haveFile) options.inputPath = operand;
+                             options.gradeFiles.push_back(operand);
                              haveFile = true;
                          }});
         if (help) {
@@ -309,6 +330,7 @@ Options ParseArguments(const std::vector<std::string>& args) {
     } catch (const OptionError& error) {
         throw UsageError{Reason(error)};
     }
+    CheckInputFiles(options);
     if (options.outputPath && options.outputPath->empty()) throw UsageError{"--output のファイル名が空です"};
     TakeFormatFromExtension(options);
     if (options.sheetXlsx && (!options.outputPath || *options.outputPath == "-"))

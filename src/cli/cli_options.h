@@ -20,6 +20,8 @@ struct Options {
     std::string xName;
     std::string yName;
     std::string inputPath = "-";            // "-" is standard input
+    bool byFile = false;                    // --by-file: each of `gradeFiles` is a class (組)
+    std::vector<std::string> gradeFiles;    // with --by-file, in the order given
     std::optional<std::string> outputPath;  // "-" is standard output
     SheetFormat sheetFormat = SheetFormat::kTsv;
     bool sheetXlsx = false;                      // --format xlsx, which needs --output FILE
@@ -38,7 +40,8 @@ struct Options {
 // next argument or after "=" ("--precision 3", "--precision=3"). Throws
 // UsageError with a one-line reason for an unknown command or option, an
 // option of another command, a missing or bad value (an empty --scores list
-// among them), or more than one file. For sheet without --format, the
+// among them), or more than one file (for sheet --by-file, fewer than two,
+// or standard input among them). For sheet without --format, the
 // --output file's extension chooses the format: .xlsx, .csv, .tsv or .txt
 // (in any case of letters); any other is TSV.
 Options ParseArguments(const std::vector<std::string>& args);

@@ -138,6 +138,14 @@ int Run(const Options& options, const std::string& separator, OutputStream& out,
         case Command::Summary:
             break;
     }
+    if (options.byFile) {
+        std::vector<GradeFile> files;
+        for (const std::string& path : options.gradeFiles) {
+            files.push_back({path, ReadInputOrRefuse(path)});
+            if (OutputIsTheInput(files.back().input, options, err)) return kExitCannotCreate;
+        }
+        return RunGradeSheet(std::move(files), options, separator, out, err);
+    }
     InputText input = ReadInputOrRefuse(options.inputPath);
     if (OutputIsTheInput(input, options, err)) return kExitCannotCreate;
     if (options.command == Command::Sheet) return RunSheet(std::move(input), options, separator, out, err);

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/grade_files.h"
 #include "cli/cli_options.h"
 #include "cli/output_stream.h"
 #include "platform/input_file.h"
@@ -27,5 +29,14 @@ namespace vorlent::cli {
 // The input is let go once its table text is taken.
 int RunSheet(InputText input, const Options& options, const std::string& separator, OutputStream& out,
              std::FILE* err);
+
+// vorlent-cli sheet --by-file: the files, one per class, joined by
+// JoinGradeFiles and computed as one grade with 組 as its column of classes,
+// then delivered and reported as RunSheet does. A file that cannot be read
+// fails as RunSheet fails for it alone (a workbook's sheet read is said
+// with the file's path before it); files whose headers differ or that name
+// the same class are named on `err` with kExitCheckFailed, nothing written.
+int RunGradeSheet(std::vector<GradeFile> files, const Options& options, const std::string& separator,
+                  OutputStream& out, std::FILE* err);
 
 }  // namespace vorlent::cli

@@ -50,7 +50,7 @@ TEST(BoxPlotCommand, ABoxPerClassOfOneSubject) {
         "組,名前,国語,数学\n1組,A,80,72\n2組,B,70,60\n1組,C,90,80\n2組,D,70,65\n3組,E,欠,50\n", {});
     const BoxPlot plot = BoxPlotOfSheet(*results, {.groupsOfSubject = 0});
     EXPECT_EQ(BoxTableText(plot),
-              "科目\t人数\t最小値\t第1四分位数\t中央値\t第3四分位数\t最大値\t平均値\n"
+              "組\t人数\t最小値\t第1四分位数\t中央値\t第3四分位数\t最大値\t平均値\n"
               "1組\t2\t80\t80\t85\t90\t90\t85\n"
               "2組\t2\t70\t70\t70\t70\t70\t70\n");
     EXPECT_EQ(BoxPlotOfSheet(*results, {.groupsOfSubject = 1}).boxes.size(), 3u);

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -94,6 +95,30 @@ private slots:
         QCOMPARE(static_cast<double>(apart.boxes[1].figures.whiskerLow), 65.0);
         QCOMPARE(apart.boxes[1].figures.outliers.size(), std::size_t{1});
         QCOMPARE(static_cast<double>(apart.boxes[1].figures.outliers[0].value), 20.0);
+    }
+
+    // A grade with classes: a box per class of the chosen subject.
+    void aBoxPerClassOfTheChosenSubject() {
+        auto* classes = vorlent::testing::FindControl<QComboBox>(window(), "classesBox");
+        OpenBoxPlot();
+        QVERIFY(classes->isHidden());  // no 組 column
+        sheet_->TakeTable(
+            "名前\t組\t国語\t数学\n"
+            "A\t1組\t80\t72\n"
+            "B\t2組\t70\t80\n"
+            "C\t1組\t90\t65\n"
+            "D\t2組\t55\t88\n"
+            "E\t1組\t70\t95\n");
+        QVERIFY(!classes->isHidden());
+        QCOMPARE(classes->count(), 3);  // 科目ごと, 国語の組ごと, 数学の組ごと
+        QCOMPARE(table()->rowCount(), 2);
+        classes->setCurrentIndex(2);
+        QCOMPARE(table()->rowCount(), 2);
+        QCOMPARE(Row(0), QStringList({"1組", "3", "65", "65", "72", "95", "95", "77.33"}));
+        QCOMPARE(Row(1).first(), QString("2組"));
+        QVERIFY(window().TableText().startsWith("組\t人数\t"));
+        classes->setCurrentIndex(0);
+        QCOMPARE(Row(0).first(), QString("国語"));
     }
 
     // The SVG's boxes run from Q1 to Q3 on the drawn axis.

@@ -57,8 +57,12 @@ class ScriptedSheetFiles : public SheetFileDialogs {
 public:
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<SheetSaveChoice>> saveAnswers;
+    std::deque<std::optional<QStringList>> openManyAnswers;  // several chosen at once
 
     std::optional<QString> OpenTableFile() override { return Take(openAnswers); }
+    std::optional<QStringList> OpenTableFiles() override {
+        return openManyAnswers.empty() ? SheetFileDialogs::OpenTableFiles() : Take(openManyAnswers);
+    }
     std::optional<SheetSaveChoice> SaveSheetFile(const QString&) override { return Take(saveAnswers); }
 
 private:
@@ -397,6 +401,32 @@ private slots:
         QCOMPARE(view().headerData(0, Qt::Horizontal).toString(), QString("名前"));
         QCOMPARE(Cell(0, "名前"), QString("佐藤"));
         QCOMPARE(Cell(1, "国語偏差値"), QString("57.07"));
+    }
+
+    // Several files chosen at once are a grade, one class each; the sheet is
+    // then never saved over any of them.
+    void severalOpenedFilesAreJoinedAsClasses() {
+        const QString first = folder_->filePath("1組.csv"), second = folder_->filePath("2組.csv");
+        Put(first, "名前,国語\n青木,70\n上田,75\n");
+        Put(second, "名前,国語\n石井,80\n大野,60\n");
+        files_->openManyAnswers.push_back(QStringList{first, second});
+        QTest::keyClick(Controls(sheet()).tableView, Qt::Key_O, Qt::ControlModifier);
+        QVERIFY2(dialogs_->shown().empty(), qPrintable(dialogs_->TextsOf(Kind::Information).join('|')));
+        QCOMPARE(Cell(2, "組"), QString("2組"));
+        QCOMPARE(Cell(2, "国語順位"), QString("1"));
+        QCOMPARE(Cell(0, "国語組内順位"), QString("2"));
+
+        files_->saveAnswers.push_back(SheetSaveChoice{second, SheetFileFormat::kCsvUtf8WithMark});
+        sheet().Save();
+        QCOMPARE(dialogs_->shown().size(), std::size_t{1});
+        QCOMPARE(Slurp(second), QByteArray("名前,国語\n石井,80\n大野,60\n"));
+
+        dialogs_->Forget();
+        Put(second, "氏名,国語\n石井,80\n");
+        files_->openManyAnswers.push_back(QStringList{first, second});
+        sheet().Open();
+        QCOMPARE(dialogs_->TextsOf(Kind::Information), QStringList{"2組.csv の見出しが 1組.csv と違います"});
+        QCOMPARE(Cell(2, "組"), QString("2組"));  // the grade before stays
     }
 
     void openedSpreadsheetGivesTheSheetOfTheSameDataAsTsv_data() {

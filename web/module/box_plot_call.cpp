@@ -37,6 +37,7 @@ BoxPlotShown Shown(const BoxPlot& plot) {
             shown.error = ErrorReportText(CommandErrorMessage(error));
         }
     }
+    shown.headers.push_back(plot.nameHeader);
     for (const std::string_view header : kBoxTableHeaders) shown.headers.emplace_back(header);
     if (plot.boxes.empty()) return shown;
     for (const BoxPlotBox& box : plot.boxes) {

@@ -162,7 +162,7 @@ struct BoxPlotShown {
     std::string error;                       // why there are no boxes
     std::vector<BoxShown> boxes;             // top to bottom
     ChartAxisShown axis;                     // the value axis under every box
-    std::vector<std::string> headers;        // the table's, after 科目
+    std::vector<std::string> headers;        // the table's, 科目 (or 組) first
     std::string copyText;                    // the table as the window copies it
 };
 

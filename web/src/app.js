@@ -368,7 +368,7 @@
     const table = $('box-table');
     table.textContent = '';
     const head = table.createTHead().insertRow();
-    for (const name of ['科目', ...data.headers]) {
+    for (const name of data.headers) {
       const th = document.createElement('th');
       th.scope = 'col';
       th.textContent = name;

@@ -34,11 +34,12 @@
     return end === characters.length ? name : characters.slice(0, Math.max(end - 1, 1)).join('') + '…';
   }
 
-  // What a screen reader says of the chart: each box's five numbers.
+  // What a screen reader says of the chart: each box's five numbers (the
+  // headers start with the names' column).
   function spokenLabel(data) {
     const five = [1, 2, 3, 4, 5];
     return '箱ひげ図。' + data.boxes.map((box) =>
-      `${box.name}：` + five.map((k) => `${data.headers[k]} ${box.texts[k]}`).join('、')).join('。');
+      `${box.name}：` + five.map((k) => `${data.headers[k + 1]} ${box.texts[k]}`).join('、')).join('。');
   }
 
   // { svg (its text), width, height } of the chart `width` pixels wide.

@@ -150,7 +150,7 @@
   // A 箱ひげ図 as the module gives it: { boxes: [{ name, min, q1, median, q3,
   // max, whiskerLow, whiskerHigh, mean, outliers: [values], texts (the
   // table's cells) }], axis: { min, max, ticks: [{ value, label }] },
-  // headers (the table's after 科目), copyText }, or { checked (the data
+  // headers (the table's, 科目 first), copyText }, or { checked (the data
   // lines' check passed), message (the check's messages or the error) } when
   // there is no box.
   function boxPlotShown(r) {

@@ -115,8 +115,8 @@ function assertBoxTableOfSheet(M, c) {
   got.boxes.forEach((box, k) => {
     assert.deepStrictEqual(box.texts, SHEET_FIGURES.map((label) => row(label)[subjects[k]]), `${what} ${box.name}`);
   });
-  assert.deepStrictEqual(got.headers, ['人数', '最小値', '第1四分位数', '中央値', '第3四分位数', '最大値', '平均値']);
-  assert.strictEqual(got.copyText, ['科目\t' + got.headers.join('\t'),
+  assert.deepStrictEqual(got.headers, ['科目', '人数', '最小値', '第1四分位数', '中央値', '第3四分位数', '最大値', '平均値']);
+  assert.strictEqual(got.copyText, [got.headers.join('\t'),
     ...got.boxes.map((b) => b.name + '\t' + b.texts.join('\t'))].join('\n') + '\n', what);
 }
 

@@ -51,11 +51,18 @@ void BoxPlotView::SetSeparateOutliers(bool apart) {
     Recompute();
 }
 
+void BoxPlotView::SetGroupsOfSubject(int subject, bool redraw) {
+    groupsOfSubject_ = subject;
+    if (redraw) Recompute();
+}
+
 void BoxPlotView::Recompute() {
     if (!compute_) return;
     // The axis's ticks for about the plot's width: the view less the names and margins.
     const double plotPixels = std::max(100.0, viewport()->width() * 0.75);
-    plot_ = compute_({.separateOutliers = separateOutliers_, .plotPixels = plotPixels});
+    plot_ = compute_({.separateOutliers = separateOutliers_,
+                      .plotPixels = plotPixels,
+                      .groupsOfSubject = groupsOfSubject_});
     FitToViewport();
     item_->update();
     emit PlotChanged();

@@ -23,6 +23,10 @@ public:
     using Source = std::function<BoxPlot(const BoxPlotChoices&)>;
     void SetSource(Source compute);
     void SetSeparateOutliers(bool apart);
+    // For a sheet with classes: the subject (its place among the score
+    // columns) to draw a box per class of; -1 for a box per subject. Drawn
+    // again unless `redraw` is false (the source is about to change).
+    void SetGroupsOfSubject(int subject, bool redraw = true);
     const BoxPlot& Plot() const { return plot_; }
 
 signals:
@@ -38,6 +42,7 @@ private:
 
     Source compute_;
     bool separateOutliers_ = false;
+    int groupsOfSubject_ = -1;
     BoxPlot plot_;
     BoxPlotItem* item_;
 };

@@ -3,8 +3,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -24,6 +28,8 @@ QString FromView(std::string_view text) {
 BoxPlotWindow::BoxPlotWindow(QWidget* parent)
     : QWidget(parent),
       outliersBox_(new QCheckBox(QStringLiteral("外れ値を分ける(&O)"), this)),
+      viewLabel_(new QLabel(QStringLiteral("表示(&V)："), this)),
+      viewBox_(new QComboBox(this)),
       view_(new BoxPlotView(this)),
       table_(new QTableWidget(0, static_cast<int>(kBoxTableHeaders.size()) + 1, this)) {
     setWindowFlag(Qt::Window);
@@ -63,17 +69,45 @@ BoxPlotWindow::BoxPlotWindow(QWidget* parent)
     split->setStretchFactor(1, 1);
     split->setSizes({420, 140});
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(outliersBox_);
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(outliersBox_);
+    choices->addSpacing(16);
+    viewLabel_->setBuddy(viewBox_);
+    choices->addWidget(viewLabel_);
+    choices->addWidget(viewBox_);
+    choices->addStretch();
+    viewBox_->setObjectName(QStringLiteral("classesBox"));
+    viewLabel_->hide();
+    viewBox_->hide();
+    layout->addLayout(choices);
     layout->addWidget(split);
 
     connect(outliersBox_, &QCheckBox::toggled, view_, &BoxPlotView::SetSeparateOutliers);
+    connect(viewBox_, &QComboBox::currentIndexChanged, view_,
+            [this](int index) { view_->SetGroupsOfSubject(index - 1); });
     connect(view_, &BoxPlotView::PlotChanged, this, &BoxPlotWindow::ShowTable);
 }
 
 void BoxPlotWindow::SetSource(BoxPlotView::Source compute) { view_->SetSource(std::move(compute)); }
 
+void BoxPlotWindow::OfferClasses(const QStringList& subjects) {
+    QStringList items{QStringLiteral("科目ごと")};
+    for (const QString& subject : subjects) items << subject + QStringLiteral("の組ごと");
+    QStringList offered;
+    for (int i = 0; i < viewBox_->count(); ++i) offered << viewBox_->itemText(i);
+    if (offered != items) {
+        const QSignalBlocker quiet(viewBox_);
+        viewBox_->clear();
+        viewBox_->addItems(items);
+        view_->SetGroupsOfSubject(-1, false);
+    }
+    viewLabel_->setVisible(!subjects.isEmpty());
+    viewBox_->setVisible(!subjects.isEmpty());
+}
+
 void BoxPlotWindow::ShowTable() {
     const BoxPlot& plot = view_->Plot();
+    table_->setHorizontalHeaderItem(0, new QTableWidgetItem(QString::fromStdString(plot.nameHeader)));
     table_->setRowCount(static_cast<int>(plot.boxes.size()));
     for (std::size_t r = 0; r < plot.boxes.size(); ++r) {
         const BoxPlotBox& box = plot.boxes[r];

@@ -10,6 +10,8 @@
 #include "ui/boxplot/box_plot_view.h"
 
 class QCheckBox;
+class QComboBox;
+class QLabel;
 class QTableWidget;
 
 namespace vorlent {
@@ -22,6 +24,11 @@ public:
 
     // Draws what `compute` gives until the next call.
     void SetSource(BoxPlotView::Source compute);
+    // For a sheet with classes (組): offers a box per class of each of
+    // `subjects` besides a box per subject; none hides the choice. The choice
+    // goes back to a box per subject when the subjects change; call it before
+    // SetSource.
+    void OfferClasses(const QStringList& subjects);
 
     BoxPlotView& View() { return *view_; }
     // The table as tab-separated text with its header row.
@@ -31,6 +38,8 @@ private:
     void ShowTable();
 
     QCheckBox* outliersBox_;
+    QLabel* viewLabel_;
+    QComboBox* viewBox_;
     BoxPlotView* view_;
     QTableWidget* table_;
 };

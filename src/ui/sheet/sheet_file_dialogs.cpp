@@ -10,6 +10,7 @@ namespace {
 const QString kUtf8Filter = QStringLiteral("CSV UTF-8 (*.csv)");
 const QString kShiftJisFilter = QStringLiteral("CSV Shift-JIS (*.csv)");
 const QString kXlsxFilter = QStringLiteral("Excel ブック (*.xlsx)");
+const QString kTableFilter = QStringLiteral("表 (*.csv *.tsv *.txt *.xlsx *.ods);;すべてのファイル (*)");
 
 // The name's suffix wins over the filter chosen; the filter tells a CSV's encoding.
 SheetFileFormat FormatOf(const QString& path, const QString& filter) {
@@ -22,13 +23,26 @@ SheetFileFormat FormatOf(const QString& path, const QString& filter) {
 
 }  // namespace
 
+std::optional<QStringList> SheetFileDialogs::OpenTableFiles() {
+    const std::optional<QString> path = OpenTableFile();
+    if (!path) return std::nullopt;
+    return QStringList{*path};
+}
+
 std::optional<QString> QtSheetFileDialogs::OpenTableFile() {
-    const QString path = QFileDialog::getOpenFileName(
-        parent_, QStringLiteral("表を開く"), folder_,
-        QStringLiteral("表 (*.csv *.tsv *.txt *.xlsx *.ods);;すべてのファイル (*)"));
+    const QString path =
+        QFileDialog::getOpenFileName(parent_, QStringLiteral("表を開く"), folder_, kTableFilter);
     if (path.isEmpty()) return std::nullopt;
     folder_ = QFileInfo(path).absolutePath();
     return path;
+}
+
+std::optional<QStringList> QtSheetFileDialogs::OpenTableFiles() {
+    const QStringList paths =
+        QFileDialog::getOpenFileNames(parent_, QStringLiteral("表を開く"), folder_, kTableFilter);
+    if (paths.isEmpty()) return std::nullopt;
+    folder_ = QFileInfo(paths.front()).absolutePath();
+    return paths;
 }
 
 std::optional<SheetSaveChoice> QtSheetFileDialogs::SaveSheetFile(const QString& suggestedName) {

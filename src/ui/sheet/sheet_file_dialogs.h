@@ -3,6 +3,7 @@
 // can script the answers.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -26,6 +27,9 @@ public:
 
     // The table file to open (CSV, TSV, text, .xlsx or .ods); nullopt when cancelled.
     virtual std::optional<QString> OpenTableFile() = 0;
+    // One table file or several, each a class of a grade; nullopt when
+    // cancelled. Without a chooser of several, the one of OpenTableFile.
+    virtual std::optional<QStringList> OpenTableFiles();
     // Where to save the sheet and as what: CSV in either encoding, or a .xlsx
     // workbook; the chooser asks before a file is replaced. nullopt when cancelled.
     virtual std::optional<SheetSaveChoice> SaveSheetFile(const QString& suggestedName) = 0;
@@ -37,6 +41,7 @@ public:
     explicit QtSheetFileDialogs(QWidget* parent) : parent_(parent) {}
 
     std::optional<QString> OpenTableFile() override;
+    std::optional<QStringList> OpenTableFiles() override;
     std::optional<SheetSaveChoice> SaveSheetFile(const QString& suggestedName) override;
 
 private:

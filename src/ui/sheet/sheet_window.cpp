@@ -31,6 +31,7 @@
 #include <set>
 #include <utility>
 
+#include "app/grade_files.h"
 #include "app/messages/message_catalog.h"
 #include "app/result_files.h"
 #include "app/sheet_command.h"
@@ -275,7 +276,7 @@ void SheetWindow::StartNewTable() {
 
 void SheetWindow::TakeTable(const QString& text) {
     StartNewTable();
-    openedFile_.reset();
+    openedFiles_.clear();
     pendingInput_ = text;
     if (ui_.tabs->currentIndex() == 1) FillInputEdit();
     Compute(text.toStdString());
@@ -428,12 +429,48 @@ bool SheetWindow::OpenFile(const QString& path) {
             ? WorkBesideEvents([&] { return TakeWorkbookSheetText(std::move(*file->sheet), separator); })
             : std::move(file->text);
     TakeTable(QString::fromStdString(table));
-    openedFile_ = RegularFileIdentity(QFile::encodeName(path).toStdString());
+    if (auto identity = RegularFileIdentity(QFile::encodeName(path).toStdString()))
+        openedFiles_.push_back(*identity);
+    return true;
+}
+
+bool SheetWindow::OpenGradeFiles(const QStringList& paths) {
+    std::optional<std::string> table;
+    RunCommand(dialogs_, [&] {
+        GradeFilesRequest request;
+        request.options.separator = LocaleDecimalSeparator();
+        for (const QString& path : paths) {
+            try {
+                request.files.push_back(
+                    {path.toStdString(), ReadInput(QFile::encodeName(path).toStdString(), InputBudget())});
+            } catch (const InputReadError& error) {
+                dialogs_.Information(
+                    QString::fromStdString(ReadErrorMessage(path.toStdString(), error.error())));
+                return;
+            }
+        }
+        GradeFilesResult joined = WorkBesideEvents([&] { return JoinGradeFiles(std::move(request)); });
+        if (joined.Failed())
+            dialogs_.Information(
+                QString::fromStdString(joined.fileFailure ? joined.fileFailure->message : joined.mismatch));
+        else
+            table = std::move(joined.text);
+    });
+    if (!table) return false;
+    TakeTable(QString::fromStdString(*table));
+    for (const QString& path : paths)
+        if (auto identity = RegularFileIdentity(QFile::encodeName(path).toStdString()))
+            openedFiles_.push_back(*identity);
     return true;
 }
 
 void SheetWindow::Open() {
-    if (const std::optional<QString> path = files_->OpenTableFile()) OpenFile(*path);
+    const std::optional<QStringList> paths = files_->OpenTableFiles();
+    if (!paths || paths->isEmpty()) return;
+    if (paths->size() == 1)
+        OpenFile(paths->front());
+    else
+        OpenGradeFiles(*paths);
 }
 
 void SheetWindow::Save() {
@@ -445,7 +482,8 @@ void SheetWindow::Save() {
     const std::optional<SheetSaveChoice> choice = files_->SaveSheetFile(QStringLiteral("成績表.csv"));
     if (!choice) return;
     const std::string target = QFile::encodeName(choice->path).toStdString();
-    if (openedFile_ && RegularFileIdentity(target) == openedFile_) {
+    if (const std::optional<FileIdentity> identity = RegularFileIdentity(target);
+        identity && std::find(openedFiles_.begin(), openedFiles_.end(), *identity) != openedFiles_.end()) {
         dialogs_.Information(QString::fromStdString(SameAsInputMessage(choice->path.toStdString())));
         return;
     }
@@ -486,9 +524,15 @@ void SheetWindow::ShowBoxPlot() {
 void SheetWindow::ShowBoxPlotOfResults() {
     const SheetResults* results = results_.get();
     if (results == nullptr) {
+        boxPlot_->OfferClasses({});
         boxPlot_->SetSource([](const BoxPlotChoices&) { return BoxPlot{}; });
         return;
     }
+    QStringList subjects;
+    if (results->sheet.groups)
+        for (const ScoreColumn& column : results->sheet.scoreColumns)
+            subjects << QString::fromStdString(results->sheet.NameOf(column));
+    boxPlot_->OfferClasses(subjects);
     boxPlot_->SetSource(
         [results](const BoxPlotChoices& choices) { return BoxPlotOfSheet(*results, choices); });
 }

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/result_files.h"
 #include "app/sheet_command.h"
@@ -57,6 +58,11 @@ public:
     // table text. A file that cannot be read gets a message and changes
     // nothing. True when read.
     bool OpenFile(const QString& path);
+    // Reads the files `paths` as a grade's classes, one class a file named
+    // after it (JoinGradeFiles), and takes their joined table. A file that
+    // cannot be read, or files whose headers differ, get a message and
+    // change nothing. True when read.
+    bool OpenGradeFiles(const QStringList& paths);
     // What Copy puts on the clipboard: the selected cells' rows and columns,
     // or the whole sheet with its summary when nothing is selected; the rows
     // in input order unless 表示の順でコピー is on.
@@ -144,7 +150,7 @@ private:
     GroupChoice groups_ = GroupChoice::kGuess;    // the user's word on the column of classes (組)
     ColumnPick groupColumn_;                      // with GroupChoice::kColumn
     // The file the table was opened from, which 保存 never writes over.
-    std::optional<FileIdentity> openedFile_;
+    std::vector<FileIdentity> openedFiles_;
 };
 
 }  // namespace vorlent
