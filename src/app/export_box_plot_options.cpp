@@ -7,9 +7,9 @@
 namespace vorlent {
 
 ExportBoxPlotOptions ParseExportBoxPlotOptions(const std::vector<std::string>& args) {
-    enum Option : std::size_t { kOutput, kSubject, kOutliers, kPrecision, kSize };
-    static constexpr OptionName kOptions[] = {
-        {"--output"}, {"--subject"}, {"--outliers", false}, {"--precision"}, {"--size"}};
+    enum Option : std::size_t { kOutput, kSubject, kBy, kOutliers, kPrecision, kSize };
+    static constexpr OptionName kOptions[] = {{"--output"},          {"--subject"},   {"--by"},
+                                              {"--outliers", false}, {"--precision"}, {"--size"}};
     ExportBoxPlotOptions options;
     const auto take = [&options](std::size_t option, const std::string& value) {
         switch (option) {
@@ -18,6 +18,10 @@ ExportBoxPlotOptions ParseExportBoxPlotOptions(const std::vector<std::string>& a
                 return;
             case kSubject:
                 options.subject = value;
+                return;
+            case kBy:
+                if (value.empty()) throw ExportChartUsageError("--by needs a column");
+                options.byColumn = value;
                 return;
             case kOutliers:
                 options.outliers = true;

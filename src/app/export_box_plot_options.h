@@ -1,7 +1,7 @@
 #pragma once
 // The options of the program's headless box plot export:
-//   vorlent --export-boxplot FILE --output IMAGE [--subject NAME] [--outliers]
-//           [--precision N] [--size WxH]
+//   vorlent --export-boxplot FILE --output IMAGE [--subject NAME] [--by COLUMN]
+//           [--outliers] [--precision N] [--size WxH]
 
 #include <string>
 #include <vector>
@@ -15,6 +15,9 @@ struct ExportBoxPlotOptions {
     std::string imagePath;
     ImageFormat format = ImageFormat::kPng;
     std::string subject;  // empty: every subject
+    // The column of the rows' classes (組), as --by names it: a box per class
+    // of the subject (the first when none is named). Empty: a box per subject.
+    std::string byColumn;
     bool outliers = false;
     int precisionIndex = 2;
     int width = 800, height = 450;

@@ -84,6 +84,24 @@ private slots:
         QVERIFY(svg.open(QIODevice::ReadOnly));
         QVERIFY(svg.readAll().contains("数学"));
 
+        // A box per class of a subject, the classes from the column --by names:
+        // more boxes than the subject alone has.
+        const QByteArray grade = "組\t名前\t国語\t数学\n1組\tA\t40\t50\n2組\tB\t60\t70\n1組\tC\t45\t55\n";
+        const auto rectangles = [this](const QString& name) {
+            QFile drawn(Path(name));
+            return drawn.open(QIODevice::ReadOnly) ? drawn.readAll().count("<rect") : -1;
+        };
+        outcome =
+            Run({"-", "--output", Path("classes.svg"), "--by", "組", "--subject", "数学"}, grade, boxPlot);
+        QCOMPARE(outcome.err, QString());
+        QCOMPARE(outcome.exitCode, 0);
+        QCOMPARE(Run({"-", "--output", Path("subject.svg"), "--subject", "数学"}, grade, boxPlot).exitCode,
+                 0);
+        QVERIFY(rectangles("classes.svg") > rectangles("subject.svg"));
+        outcome = Run({data.fileName(), "--output", Path("none.png"), "--by", "音楽"}, {}, boxPlot);
+        QCOMPARE(outcome.exitCode, 64);
+        QVERIFY2(outcome.err.contains("--by"), qPrintable(outcome.err));
+
         outcome = Run({data.fileName(), "--output", Path("none.png"), "--subject", "理科"}, {}, boxPlot);
         QCOMPARE(outcome.exitCode, 2);
         QVERIFY2(outcome.err.contains("科目「理科」がありません"), qPrintable(outcome.err));

@@ -20,8 +20,8 @@ namespace vorlent {
 namespace {
 
 const char* const kUsage =
-    "usage: vorlent --export-boxplot FILE --output IMAGE [--subject NAME] [--outliers] [--precision N] "
-    "[--size WxH]\n";
+    "usage: vorlent --export-boxplot FILE --output IMAGE [--subject NAME] [--by COLUMN] [--outliers]\n"
+    "                                [--precision N] [--size WxH]\n";
 
 int Export(const ExportBoxPlotOptions& options, int argc, char* argv[]) {
     SheetRequest request;
@@ -29,16 +29,36 @@ int Export(const ExportBoxPlotOptions& options, int argc, char* argv[]) {
     request.path = options.dataPath;
     request.options.precisionIndex = options.precisionIndex;
     request.options.separator = LocaleDecimalSeparator();
+    const bool byClass = !options.byColumn.empty();
+    if (byClass) {
+        request.options.groups = GroupChoice::kColumn;
+        request.options.groupColumn = {options.byColumn};
+    }
     const SheetCommandResult sheet = RunSheetCommand(std::move(request));
+    if (sheet.failure == SheetFailure::kUnknownColumn) {
+        std::fprintf(stderr, "vorlent: %s（--by）\n%s", sheet.message.c_str(), kUsage);
+        return kExitUsage;
+    }
     if (sheet.Failed()) {
         std::fprintf(stderr, "%s\n", sheet.message.c_str());
         return kExitCheckFailed;
     }
     const SheetResults& results = *sheet.results;
     const std::string subject = options.subject;
-    const auto compute = [&results, subject](const BoxPlotChoices& choices) {
-        BoxPlot plot = BoxPlotOfSheet(results, choices);
-        if (!subject.empty())
+    // With classes, the boxes are those of one subject's classes.
+    int classesOf = -1;
+    if (byClass) {
+        const auto& columns = results.sheet.scoreColumns;
+        for (std::size_t i = 0; i < columns.size() && classesOf < 0; ++i)
+            if (subject.empty() || results.sheet.NameOf(columns[i]) == subject)
+                classesOf = static_cast<int>(i);
+    }
+    const auto compute = [&results, subject, byClass, classesOf](BoxPlotChoices choices) {
+        BoxPlot plot;
+        if (byClass && classesOf < 0) return plot;
+        choices.groupsOfSubject = classesOf;
+        plot = BoxPlotOfSheet(results, choices);
+        if (!subject.empty() && !byClass)
             std::erase_if(plot.boxes, [&subject](const BoxPlotBox& box) { return box.name != subject; });
         return plot;
     };
