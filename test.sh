@@ -5,6 +5,10 @@ cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
 ./scripts/check-format.sh
+# Compiled files kept between runs by ccache, found again from any folder the
+# tree is cloned into (paths taken relative to it, the build folder not hashed).
+export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 # In CI every compiler warning fails the build.
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON

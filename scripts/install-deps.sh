@@ -4,8 +4,9 @@
 set -euo pipefail
 
 packages=(
-  # build
-  g++ cmake make pkg-config
+  # build; ccache keeps compiled files between builds, so that a fresh clone
+  # of the tests' several configurations builds in minutes
+  g++ cmake make pkg-config ccache
   # tests and benchmarks (python3 writes the benchmarks' .ods files)
   libgtest-dev libgmock-dev libbenchmark-dev time python3
   # the class sheet's .xlsx read back by another program in the tests: its
