@@ -43,21 +43,34 @@ void ScaleTheAxis(BoxPlot& plot, const BoxPlotChoices& choices, std::string_view
 
 }  // namespace
 
-BoxPlot BoxPlotOfValues(std::string_view text, std::string_view name, const CommandChoices& choices,
-                        const BoxPlotChoices& boxChoices) {
-    BoxPlot plot;
+BoxPlotValues ReadBoxPlotValues(std::string_view text, std::string_view name, const CommandChoices& choices) {
+    BoxPlotValues values;
+    values.name = name;
+    values.choices = choices;
     try {
         std::optional<ValueColumn> column =
-            ReadCheckedValueLines(text, choices.separator, plot.checkMessages, plot.faultyLine);
-        if (!column) return plot;
-        const ColumnFigures figures = FiguresOf(*column, choices.divisor);
-        const std::vector<ValueCount> ascending = AscendingValueCounts(column->values.Distinct());
-        column.reset();
+            ReadCheckedValueLines(text, choices.separator, values.checkMessages, values.faultyLine);
+        if (!column) return values;
+        values.mean = FiguresOf(*column, choices.divisor).mean;
+        values.ascending = AscendingValueCounts(column->values.Distinct());
+    } catch (const CommandError&) {
+        values.error = std::current_exception();
+    }
+    return values;
+}
 
+BoxPlot BoxPlotOf(const BoxPlotValues& values, const BoxPlotChoices& boxChoices) {
+    BoxPlot plot;
+    plot.checkMessages = values.checkMessages;
+    plot.faultyLine = values.faultyLine;
+    plot.error = values.error;
+    if (values.ascending.empty()) return plot;
+    const CommandChoices& choices = values.choices;
+    try {
         BoxPlotBox box;
-        box.name = name;
-        box.figures = ComputeBoxFigures(ascending, boxChoices.separateOutliers);
-        box.mean = DrawnMean(ascending, box.figures.count);
+        box.name = values.name;
+        box.figures = ComputeBoxFigures(values.ascending, boxChoices.separateOutliers);
+        box.mean = DrawnMean(values.ascending, box.figures.count);
         const std::int32_t factor = PrecisionFactor(choices.precisionIndex);
         const auto rounded = [&](Extended v) {
             return NumberText(RoundToFactor(v, factor), choices.separator);
@@ -69,7 +82,7 @@ BoxPlot BoxPlotOfValues(std::string_view text, std::string_view name, const Comm
                      rounded(q.median),
                      rounded(q.q3),
                      NumberText(q.maximum, choices.separator),
-                     rounded(figures.mean)};
+                     rounded(values.mean)};
         plot.boxes.push_back(std::move(box));
     } catch (const CommandError&) {
         plot.boxes.clear();
@@ -77,6 +90,11 @@ BoxPlot BoxPlotOfValues(std::string_view text, std::string_view name, const Comm
     }
     ScaleTheAxis(plot, boxChoices, choices.separator);
     return plot;
+}
+
+BoxPlot BoxPlotOfValues(std::string_view text, std::string_view name, const CommandChoices& choices,
+                        const BoxPlotChoices& boxChoices) {
+    return BoxPlotOf(ReadBoxPlotValues(text, name, choices), boxChoices);
 }
 
 namespace {

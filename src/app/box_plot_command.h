@@ -57,8 +57,24 @@ struct BoxPlot {
     std::exception_ptr error;
 };
 
+// The deviation command's values (one a line) read once, after its input
+// check, for a box drawn again with other choices.
+struct BoxPlotValues {
+    std::string name;
+    CommandChoices choices;
+    std::vector<ValueCount> ascending;  // AscendingValueCounts; empty after a failure
+    Extended mean = 0;                  // the deviation command's
+    std::vector<std::string> checkMessages;
+    std::optional<std::size_t> faultyLine;
+    std::exception_ptr error;  // a value that cannot be read
+};
+BoxPlotValues ReadBoxPlotValues(std::string_view text, std::string_view name, const CommandChoices& choices);
+
+// The box of values read by ReadBoxPlotValues, with the failure it met.
+BoxPlot BoxPlotOf(const BoxPlotValues& values, const BoxPlotChoices& box);
+
 // One box of the deviation command's values (one a line), named `name`,
-// after the deviation command's input check.
+// after the deviation command's input check: BoxPlotOf(ReadBoxPlotValues(…)).
 BoxPlot BoxPlotOfValues(std::string_view text, std::string_view name, const CommandChoices& choices,
                         const BoxPlotChoices& box);
 

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "app/box_plot_command.h"
 #include "ui/boxplot/box_plot_window.h"
 #include "ui/main/main_window.h"
@@ -10,21 +12,19 @@ namespace vorlent {
 // pointed at, an error reported, and the window is left as it was.
 void MainWindow::ShowBoxPlot() {
     RunCommand(dialogs_, [this] {
-        std::string text = ui_.dataEdit->Utf8Text();
-        const CommandChoices choices = Choices();
-        const BoxPlot first = BoxPlotOfValues(text, "データ", choices, {});
-        if (!first.checkMessages.empty()) {
-            for (const std::string& message : first.checkMessages)
+        // Read once: the window draws the box again for its choices and size.
+        auto values = std::make_shared<const BoxPlotValues>(
+            ReadBoxPlotValues(ui_.dataEdit->Utf8Text(), "データ", Choices()));
+        if (!values->checkMessages.empty()) {
+            for (const std::string& message : values->checkMessages)
                 dialogs_.Information(QString::fromStdString(message));
-            PointAtLine(first.faultyLine);
+            PointAtLine(values->faultyLine);
             return;
         }
-        if (first.error) std::rethrow_exception(first.error);
+        if (values->error) std::rethrow_exception(values->error);
 
         if (boxPlot_ == nullptr) boxPlot_ = new BoxPlotWindow(this);
-        boxPlot_->SetSource([text = std::move(text), choices](const BoxPlotChoices& box) {
-            return BoxPlotOfValues(text, "データ", choices, box);
-        });
+        boxPlot_->SetSource([values](const BoxPlotChoices& box) { return BoxPlotOf(*values, box); });
         boxPlot_->show();
         boxPlot_->raise();
         boxPlot_->activateWindow();

@@ -34,14 +34,14 @@ void DropPlatformNotices(QtMsgType type, const QMessageLogContext& context, cons
 HeadlessApplication::HeadlessApplication(int& argc, char* argv[]) {
     // No display is needed or used.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    passOn_ = passOn = qInstallMessageHandler(DropPlatformNotices);
+    passOn = qInstallMessageHandler(DropPlatformNotices);
     app_ = std::make_unique<QApplication>(argc, argv);
     PrepareApplication(*app_);
 }
 
 HeadlessApplication::~HeadlessApplication() {
     app_.reset();
-    qInstallMessageHandler(passOn_);
+    qInstallMessageHandler(passOn);
 }
 
 int RunHeadlessExport(const char* usage, const std::function<int(std::string& imagePath)>& work) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace vorlent {
@@ -19,7 +20,6 @@ public:
     HeadlessApplication& operator=(const HeadlessApplication&) = delete;
 
 private:
-    QtMessageHandler passOn_;
     std::unique_ptr<QApplication> app_;
 };
 
